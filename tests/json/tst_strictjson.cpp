@@ -1,0 +1,115 @@
+// The strict JSON layer: integer vs. fraction, truncation limits, key naming, output form.
+
+#include "strictjson.h"
+
+#include <QTest>
+
+using namespace strictjson;
+
+class TestStrictJson : public QObject {
+    Q_OBJECT
+
+private slots:
+    void integerKeys_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("integer") << R"({"k":10})" << true << qint64(10);
+        QTest::newRow("negative") << R"({"k":-3})" << true << qint64(-3);
+        QTest::newRow("fraction mark") << R"({"k":10.0})" << false << qint64(0);
+        QTest::newRow("exponent") << R"({"k":1e2})" << false << qint64(0);
+        QTest::newRow("string") << R"({"k":"10"})" << false << qint64(0);
+        QTest::newRow("above int64") << R"({"k":9223372036854775808})" << false << qint64(0);
+        QTest::newRow("absent uses default") << R"({})" << true << qint64(7);
+        QTest::newRow("null uses default") << R"({"k":null})" << true << qint64(7);
+    }
+    void integerKeys() {
+        QFETCH(QString, document);
+        QFETCH(bool, ok);
+        QFETCH(qint64, value);
+        const Json j = parse(document.toStdString());
+        if (ok) {
+            QCOMPARE(optInteger(j, "k", 7), value);
+        } else {
+            try {
+                (void)optInteger(j, "k", 7);
+                QFAIL("accepted");
+            } catch (const JsonError& e) {
+                QCOMPARE(e.key(), std::string("k"));
+                QVERIFY(QString::fromUtf8(e.what()).contains("\"k\""));
+            }
+        }
+    }
+
+    void truncatedNumbers_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("fraction cut") << R"({"k":512.7})" << true << qint64(512);
+        QTest::newRow("negative toward zero") << R"({"k":-2.9})" << true << qint64(-2);
+        QTest::newRow("whole float") << R"({"k":4.0})" << true << qint64(4);
+        QTest::newRow("integer") << R"({"k":4})" << true << qint64(4);
+        QTest::newRow("huge float") << R"({"k":1e300})" << false << qint64(0);
+        QTest::newRow("just past int64") << R"({"k":9.3e18})" << false << qint64(0);
+        QTest::newRow("largest fitting") << R"({"k":-9.2e18})" << true << qint64(-9200000000000000000LL);
+        QTest::newRow("boolean") << R"({"k":true})" << false << qint64(0);
+    }
+    void truncatedNumbers() {
+        QFETCH(QString, document);
+        QFETCH(bool, ok);
+        QFETCH(qint64, value);
+        const Json j = parse(document.toStdString());
+        if (ok)
+            QCOMPARE(requireTruncated(j, "k"), value);
+        else
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireTruncated(j, "k"));
+    }
+
+    void nonFiniteValuesAreErrors() {
+        Json j = Json::object();
+        j["nan"] = std::numeric_limits<double>::quiet_NaN();
+        j["inf"] = std::numeric_limits<double>::infinity();
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireTruncated(j, "nan"));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireTruncated(j, "inf"));
+    }
+
+    void narrowingChecksRange() {
+        QCOMPARE(narrow<int>(42, "k"), 42);
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)narrow<int>(std::int64_t(1) << 40, "k"));
+    }
+
+    void requiredAndTypedKeys() {
+        const Json j = parse(R"({"s":"x","b":true,"a":["p","q"],"bad":["p",1],"o":{}})");
+        QCOMPARE(requireString(j, "s"), QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "missing"));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "b"));
+        QCOMPARE(optStringList(j, "a"), QStringList({"p", "q"}));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "bad"));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "s"));
+        // Keys read but not kept are still type-checked.
+        checkOptional(j, "o", Kind::Object);
+        checkOptional(j, "absent", Kind::Bool);
+        QVERIFY_THROWS_EXCEPTION(JsonError, checkOptional(j, "s", Kind::Bool));
+    }
+
+    void writesInInsertionOrderWithFractionMarks() {
+        Json j = Json::object();
+        j["zeta"] = 2.0;
+        j["alpha"] = 0.5;
+        j["mid"] = 3;
+        j["text"] = "é";
+        QCOMPARE(QString::fromStdString(dump(j)), QStringLiteral(R"({"zeta":2.0,"alpha":0.5,"mid":3,"text":"é"})"));
+        // Reading back keeps integer and fraction apart.
+        const Json back = parse(dump(j));
+        QVERIFY(back["zeta"].is_number_float());
+        QVERIFY(back["mid"].is_number_integer());
+    }
+
+    void syntaxErrorsAreJsonErrors() {
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)parse(std::string_view("{\"a\":")));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)parse(std::string_view("<html>")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrictJson)
+#include "tst_strictjson.moc"

@@ -1,0 +1,71 @@
+#pragma once
+// Test doubles for the platform seams.
+
+#include "platform/appdirectories.h"
+#include "platform/assetbundle.h"
+#include "platform/clock.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+
+// A clock the test sets and advances.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000)) : m_now(std::move(start)) {}
+    [[nodiscard]] QDateTime now() const override { return m_now; }
+    void set(const QDateTime& now) { m_now = now; }
+    void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void advanceSeconds(qint64 s) { m_now = m_now.addSecs(s); }
+
+private:
+    QDateTime m_now;
+};
+
+// App directories inside a fresh temporary folder, removed with the object.
+class TempAppDirectories final : public AppDirectories {
+public:
+    TempAppDirectories() : m_fixed(m_dir.path()) {}
+    [[nodiscard]] QString documentsPath() const override { return m_fixed.documentsPath(); }
+    [[nodiscard]] QString temporaryPath() const override { return m_fixed.temporaryPath(); }
+    [[nodiscard]] QString root() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    FixedAppDirectories m_fixed;
+};
+
+// Assets held in memory; unknown paths throw like the real bundle.
+class FakeAssetBundle final : public AssetBundle {
+public:
+    void put(const QString& path, const QByteArray& bytes) { m_assets.insert(path, bytes); }
+    [[nodiscard]] QByteArray load(const QString& assetPath) const override {
+        const auto it = m_assets.constFind(assetPath);
+        if (it == m_assets.constEnd())
+            throw AssetNotFound(assetPath);
+        return *it;
+    }
+
+private:
+    QHash<QString, QByteArray> m_assets;
+};
+
+// Runs the event loop until `done` is true or the time-out passes.
+template <typename Pred>
+bool waitUntil(Pred done, int timeoutMs = 5000);
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+template <typename Pred>
+bool waitUntil(Pred done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
