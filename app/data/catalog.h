@@ -1,0 +1,72 @@
+#pragma once
+// The recipe catalog: the built-in recipes, the recipe asset and the imported
+// recipes, in that order, with lookups by id; the picture tables; the small
+// built-in pantry list used to find ingredient pictures.
+//
+// One instance lives for the whole process, made by the composition root and
+// handed to whoever reads recipes. It does not notify: readers read `recipes()`
+// when they build. Every change assigns a new list, so a copy taken earlier keeps
+// its contents.
+
+#include "data/pantryitem.h"
+#include "data/recipe.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <optional>
+#include <stdexcept>
+
+class AppDatabase;
+class AssetBundle;
+
+class NoSuchRecipe : public std::runtime_error {
+public:
+    explicit NoSuchRecipe(const QString& id);
+};
+
+class Catalog {
+public:
+    Catalog(AppDatabase& database, const AssetBundle& assets);
+
+    // Loads the asset, starts copying it into the database without waiting, then
+    // loads the imported recipes. Fails (and keeps the built-in list) when the asset
+    // is missing or unreadable.
+    QCoro::Task<> initRecipes();
+
+    [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
+    // The first recipe with this id; throws NoSuchRecipe when there is none.
+    [[nodiscard]] const Recipe& recipeById(const QString& id) const;
+    // The same lookup for callers that must not fail.
+    [[nodiscard]] std::optional<Recipe> findRecipe(const QString& id) const;
+    // `id` when no recipe has it, else the first of id-2, id-3, ... that is free.
+    [[nodiscard]] QString freeId(const QString& id) const;
+
+    void addImported(const Recipe& recipe);
+    // Stores an imported recipe object; never fails.
+    QCoro::Task<> saveImported(strictjson::Json json);
+
+    [[nodiscard]] static const QList<Recipe>& originalRecipes();
+    [[nodiscard]] static const QList<PantryItem>& pantry();
+
+    static constexpr const char* assetPath = "assets/data/recipes.json";
+
+private:
+    QCoro::Task<> copyAssetToDatabase(strictjson::Json elements);
+    QCoro::Task<> loadImported();
+
+    AppDatabase& m_database;
+    const AssetBundle& m_assets;
+    QList<Recipe> m_recipes;
+};
+
+// The first built-in pantry item whose lower-cased name equals, contains or is
+// contained in the lower-cased name; none when no item matches.
+[[nodiscard]] std::optional<PantryItem> pantryMatch(const QString& name);
+// Lower case, every run of characters other than a-z and 0-9 becomes "-", no "-" at the ends.
+[[nodiscard]] QString slugify(const QString& name);
+// The picture address of a slug at the ingredient image service; empty when the
+// service's address is not set.
+[[nodiscard]] QString ingredientImageAddress(const QString& slug);
+// The picture address of an ingredient by display name (pantry match, else slug).
+[[nodiscard]] QString ingredientImageUrl(const QString& name);

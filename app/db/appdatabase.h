@@ -1,0 +1,71 @@
+#pragma once
+// The app's one database handle: pantry items, stored recipes, saved recipes and
+// preps in `larderly.db`, schema version 1.
+//
+// Every operation is issued on the UI thread, runs on the connection's worker
+// thread strictly in the order issued (also when nobody awaits it), and completes
+// back on the UI thread. Insert records are validated before any SQL runs. No
+// operation catches: SQLite errors, refused records and opening failures fail the
+// returned task.
+
+#include "db/rows.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <memory>
+#include <stdexcept>
+
+class DatabaseConnection;
+class AppDirectories;
+
+// An insert record lacks a slot that its table requires.
+class InvalidDataException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// SQLite reported an error, or the file could not be opened at its schema version.
+class DatabaseException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A connection that opens `larderly.db` in the documents directory on its first
+// statement. Making it does no I/O.
+[[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const AppDirectories& directories);
+
+class AppDatabase {
+public:
+    static constexpr int schemaVersion = 1;
+
+    explicit AppDatabase(std::unique_ptr<DatabaseConnection> connection);
+    ~AppDatabase();
+    AppDatabase(const AppDatabase&) = delete;
+    AppDatabase& operator=(const AppDatabase&) = delete;
+
+    // pantry_items
+    QCoro::Task<std::int64_t> upsertPantryItem(PantryItemsCompanion item);
+    QCoro::Task<int> deletePantryItem(QString slug);
+    QCoro::Task<QList<DbPantryItem>> allPantryItems();
+    QCoro::Task<> seedPantryItems();
+
+    // saved_recipes
+    QCoro::Task<std::int64_t> insertSaved(QString recipeId);
+    QCoro::Task<int> deleteSaved(QString recipeId);
+    QCoro::Task<QList<DbSavedRecipe>> allSavedRecipes();
+
+    // preps
+    QCoro::Task<std::int64_t> upsertPrep(PrepsCompanion prep);
+    QCoro::Task<QList<DbPrep>> allPreps();
+    QCoro::Task<> seedPreps();
+
+    // recipes
+    QCoro::Task<std::int64_t> upsertImportedRecipe(QString id, QString json);
+    QCoro::Task<QList<DbRecipe>> allImportedRecipes();
+    QCoro::Task<bool> hasBundledRecipes();
+    QCoro::Task<> seedBundledRecipes(QList<RecipesCompanion> rows);
+
+private:
+    std::unique_ptr<DatabaseConnection> m_connection;
+};

@@ -1,0 +1,46 @@
+#include "desktopmethodchannels.h"
+
+#include <QCoroFuture>
+#include <QFuture>
+#include <QPromise>
+
+// One lane per channel: the tail of the call chain, so each call awaits the one before.
+struct DesktopMethodChannels::Lane {
+    Handler handler;
+    QFuture<void> tail = QtFuture::makeReadyFuture();
+};
+
+DesktopMethodChannels::DesktopMethodChannels() = default;
+DesktopMethodChannels::~DesktopMethodChannels() = default;
+
+void DesktopMethodChannels::setHandler(const QString& channel, Handler handler) {
+    auto& lane = m_lanes[channel];
+    if (!lane)
+        lane = std::make_shared<Lane>();
+    lane->handler = std::move(handler);
+}
+
+QCoro::Task<QVariant> DesktopMethodChannels::invoke(QString channel, QString method, QVariant arguments) {
+    auto& slot = m_lanes[channel];
+    if (!slot)
+        slot = std::make_shared<Lane>();
+    const std::shared_ptr<Lane> lane = slot;
+
+    // Take our place in the lane before the first suspension, so the order of
+    // invoke() calls is the order the handler sees.
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    const QFuture<void> previous = std::exchange(lane->tail, done->future());
+
+    if (!previous.isFinished())
+        co_await previous;
+
+    struct Finish {
+        std::shared_ptr<QPromise<void>> promise;
+        ~Finish() { promise->finish(); }
+    } finish{done};
+
+    if (!lane->handler)
+        throw MissingPluginException(channel, method);
+    co_return co_await lane->handler(method, arguments);
+}
