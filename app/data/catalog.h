@@ -14,6 +14,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -31,7 +32,9 @@ public:
 
     // Loads the asset, starts copying it into the database without waiting, then
     // loads the imported recipes. Fails (and keeps the built-in list) when the asset
-    // is missing or unreadable.
+    // is missing or unreadable. A stored imported recipe that does not read is
+    // skipped with a "[catalog] skipping unreadable imported recipe" log line; the
+    // others still load, and database failures are ignored.
     QCoro::Task<> initRecipes();
 
     [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
@@ -41,6 +44,10 @@ public:
     [[nodiscard]] std::optional<Recipe> findRecipe(const QString& id) const;
     // `id` when no recipe has it, else the first of id-2, id-3, ... that is free.
     [[nodiscard]] QString freeId(const QString& id) const;
+
+    // True while the copy of the asset into the database started by initRecipes()
+    // has not finished (it is never awaited by anyone).
+    [[nodiscard]] bool isCopyingAsset() const { return *m_copiesRunning > 0; }
 
     void addImported(const Recipe& recipe);
     // Stores an imported recipe object; never fails.
@@ -52,12 +59,15 @@ public:
     static constexpr const char* assetPath = "assets/data/recipes.json";
 
 private:
-    QCoro::Task<> copyAssetToDatabase(strictjson::Json elements);
+    // Holds no reference to the catalog, so it may outlive it.
+    static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, strictjson::Json elements,
+                                             std::shared_ptr<int> running);
     QCoro::Task<> loadImported();
 
     AppDatabase& m_database;
     const AssetBundle& m_assets;
     QList<Recipe> m_recipes;
+    std::shared_ptr<int> m_copiesRunning = std::make_shared<int>(0);
 };
 
 // The first built-in pantry item whose lower-cased name equals, contains or is
@@ -68,5 +78,8 @@ private:
 // The picture address of a slug at the ingredient image service; empty when the
 // service's address is not set.
 [[nodiscard]] QString ingredientImageAddress(const QString& slug);
+// The picture key of an ingredient by display name: the matching pantry item's
+// slug, else the name's slug.
+[[nodiscard]] QString ingredientImageKey(const QString& name);
 // The picture address of an ingredient by display name (pantry match, else slug).
 [[nodiscard]] QString ingredientImageUrl(const QString& name);

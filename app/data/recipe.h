@@ -47,6 +47,8 @@ struct RecipeStep {
     std::optional<int> timerSeconds;
 
     [[nodiscard]] static RecipeStep fromJson(const strictjson::Json& json);
+    // The timer of a step with these times (see timerSeconds).
+    [[nodiscard]] static std::optional<int> timerFor(int activeSeconds, int passiveSeconds);
     friend bool operator==(const RecipeStep&, const RecipeStep&) = default;
 };
 

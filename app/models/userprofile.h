@@ -88,6 +88,7 @@ struct UserProfile {
         bool clearGoal = false;
         bool clearPrepStyle = false;
     };
+    // Sets given here lose their repeats like sets read from JSON.
     [[nodiscard]] UserProfile copyWith(const Changes& changes) const;
 
     friend bool operator==(const UserProfile&, const UserProfile&) = default;

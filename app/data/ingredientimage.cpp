@@ -1,0 +1,53 @@
+// Ingredient picture addresses: pantry matching, slugs and the image service.
+
+#include "data/catalog.h"
+
+#ifndef LARDERLY_INGREDIENT_IMAGE_BASE
+#define LARDERLY_INGREDIENT_IMAGE_BASE ""
+#endif
+
+std::optional<PantryItem> pantryMatch(const QString& name) {
+    const QString query = name.toLower();
+    for (const PantryItem& item : Catalog::pantry()) {
+        const QString itemName = item.name.toLower();
+        if (itemName == query || itemName.contains(query) || query.contains(itemName))
+            return item;
+    }
+    return std::nullopt;
+}
+
+QString slugify(const QString& name) {
+    const QString lower = name.toLower();
+    QString slug;
+    slug.reserve(lower.size());
+    bool pendingDash = false;
+    for (const QChar c : lower) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {
+            if (pendingDash && !slug.isEmpty())
+                slug.append(QLatin1Char('-'));
+            pendingDash = false;
+            slug.append(c);
+        } else {
+            pendingDash = true; // a trailing run is never written
+        }
+    }
+    return slug;
+}
+
+QString ingredientImageAddress(const QString& slug) {
+    static const QString base = QString::fromUtf8(LARDERLY_INGREDIENT_IMAGE_BASE);
+    if (base.isEmpty())
+        return {};
+    return base + QStringLiteral("ingredients_100x100/") + slug + QStringLiteral(".jpg");
+}
+
+QString ingredientImageKey(const QString& name) {
+    if (const std::optional<PantryItem> match = pantryMatch(name))
+        return match->slug;
+    return slugify(name);
+}
+
+QString ingredientImageUrl(const QString& name) {
+    return ingredientImageAddress(ingredientImageKey(name));
+}

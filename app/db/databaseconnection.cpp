@@ -1,0 +1,62 @@
+#include "db/databaseconnection.h"
+
+#include "db/appdatabase.h"
+
+DatabaseConnection::DatabaseConnection(Locate locate, Prepare prepare)
+    : m_locate(std::move(locate)), m_prepare(std::move(prepare)) {}
+
+DatabaseConnection::~DatabaseConnection() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void DatabaseConnection::throwOpenError(const QString& openError) {
+    throw DatabaseException(openError.toStdString());
+}
+
+void DatabaseConnection::enqueue(std::unique_ptr<Job> job) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(job));
+        if (!m_worker.joinable())
+            m_worker = std::thread([this] { workerLoop(); });
+    }
+    m_wake.notify_one();
+}
+
+void DatabaseConnection::workerLoop() {
+    openOnWorker();
+    for (;;) {
+        std::unique_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                break; // stopping, and every queued job has run
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        job->execute(m_session.get(), m_openError);
+    }
+    m_session.reset();
+}
+
+void DatabaseConnection::openOnWorker() {
+    try {
+        const QString path = m_locate();
+        if (path.isEmpty())
+            throw DatabaseException("There is no documents directory to keep the database in");
+        auto session = SqliteSession::open(path);
+        m_prepare(*session);
+        m_session = std::move(session);
+    } catch (const std::exception& error) {
+        m_openError = QString::fromStdString(error.what());
+    } catch (...) {
+        m_openError = QStringLiteral("The database could not be opened");
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The background connection: one worker thread that owns the only SQLite
+// connection and runs jobs one at a time, strictly in the order they were queued,
+// whether or not anyone waits for them. A job that runs a transaction keeps the
+// connection until the transaction ends, so nothing queued after it sees the
+// tables half-changed.
+//
+// Opening is lazy: making the object does no I/O and starts no thread. The first
+// job starts the worker, which locates the file, opens it and lets `prepare`
+// bring the schema up (or refuse it) before running the job. When opening fails,
+// that job and every later one fail with DatabaseException.
+//
+// Jobs are queued from the UI thread; each returns a QFuture that an awaiting
+// coroutine resumes from on its own thread. The destructor lets the worker finish
+// every queued job, closes the connection and joins the thread.
+
+#include "db/sqlitesession.h"
+
+#include <QFuture>
+#include <QPromise>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+class DatabaseConnection {
+  public:
+    // Answers the path of the database file; an empty path means there is nowhere
+    // to keep it. Called once, on the worker.
+    using Locate = std::function<QString()>;
+    // Runs once on the freshly opened connection, before any job; throwing refuses
+    // the file.
+    using Prepare = std::function<void(SqliteSession&)>;
+
+    DatabaseConnection(Locate locate, Prepare prepare);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // Queues `work(SqliteSession&)` behind every job queued before it. The future
+    // holds its result, or the exception it (or the opening) threw.
+    template <typename Work>
+    auto run(Work work) -> QFuture<std::invoke_result_t<Work&, SqliteSession&>> {
+        using Result = std::invoke_result_t<Work&, SqliteSession&>;
+        auto job = std::make_unique<TypedJob<Result, Work>>(std::move(work));
+        QFuture<Result> future = job->promise.future();
+        enqueue(std::move(job));
+        return future;
+    }
+
+  private:
+    struct Job {
+        virtual ~Job() = default;
+        // `session` is null when opening failed; `openError` then says why.
+        virtual void execute(SqliteSession* session, const QString& openError) = 0;
+    };
+
+    template <typename Result, typename Work> struct TypedJob final : Job {
+        explicit TypedJob(Work w) : work(std::move(w)) {}
+
+        void execute(SqliteSession* session, const QString& openError) override {
+            promise.start();
+            try {
+                if (!session)
+                    throwOpenError(openError);
+                if constexpr (std::is_void_v<Result>) {
+                    work(*session);
+                } else {
+                    promise.addResult(work(*session));
+                }
+            } catch (...) {
+                promise.setException(std::current_exception());
+            }
+            promise.finish();
+        }
+
+        Work work;
+        QPromise<Result> promise;
+    };
+
+    [[noreturn]] static void throwOpenError(const QString& openError);
+    void enqueue(std::unique_ptr<Job> job);
+    void workerLoop();
+    void openOnWorker();
+
+    Locate m_locate;
+    Prepare m_prepare;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::unique_ptr<Job>> m_queue; // guarded by m_mutex
+    bool m_stopping = false;                  // guarded by m_mutex
+    std::thread m_worker;                     // started by the first job
+
+    // Worker thread only.
+    std::unique_ptr<SqliteSession> m_session;
+    QString m_openError;
+};

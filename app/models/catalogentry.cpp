@@ -1,0 +1,25 @@
+#include "models/catalogentry.h"
+
+#include "data/catalog.h"
+
+using namespace strictjson;
+
+CatalogEntry CatalogEntry::fromJson(const Json& json) {
+    requireObject(json, "entry");
+    CatalogEntry entry;
+    entry.slug = requireString(json, "slug");
+    entry.name = requireString(json, "name");
+    entry.unit = optString(json, "unit");
+    entry.daysFresh = narrow<int>(requireTruncated(json, "daysFresh"), "daysFresh");
+    checkOptional(json, "freezable", Kind::Bool);
+    checkOptional(json, "daysFrozen", Kind::Number);
+    checkOptional(json, "storage", Kind::Array);
+    checkOptional(json, "category", Kind::Array);
+    entry.aliases = optStringList(json, "aliases");
+    checkOptional(json, "allergens", Kind::Array);
+    return entry;
+}
+
+QString CatalogEntry::imageUrl() const {
+    return ingredientImageAddress(slug);
+}
