@@ -1,9 +1,29 @@
 #pragma once
-// Entry points the host program needs from the App library.
+// The app as the host program runs it: start-up in its fixed order, then the
+// app state and the root view.
+//
+// Start-up, each step finished before the next begins:
+//   1. the toolkit bound (the host has made the application object)
+//   2. the configuration asset loaded (missing or empty: start-up fails)
+//   3. the database handle made (it opens its file on first use)
+//   4. the recipe catalog loaded (its copy into the database runs on, unawaited);
+//      the bundled fonts are registered while the database opens
+//   5. the ingredient catalog: cached copy loaded, one server sync started
+//   6. the notification scheduler initialised
+//   7. analytics initialised
+// then run() makes the app state (the controllers) and shows the root view.
+// Failures of steps 5 to 7 are the services' own: logged, service disabled.
 
+#include "platform/platformseams.h"
+
+#include <QCoro/QCoroTask>
 #include <QUrl>
 
+#include <memory>
+
+class AppState;
 class QQmlEngine;
+class QQuickView;
 
 namespace AppEntry {
 // The root QML item of the app.
@@ -11,3 +31,31 @@ namespace AppEntry {
 // Makes the app's QML module importable by the engine.
 void prepareEngine(QQmlEngine& engine);
 } // namespace AppEntry
+
+class LarderlyApp {
+public:
+    explicit LarderlyApp(PlatformSeams platform);
+    ~LarderlyApp();
+    LarderlyApp(const LarderlyApp&) = delete;
+    LarderlyApp& operator=(const LarderlyApp&) = delete;
+
+    // Steps 1 to 7. Fails when the configuration asset is missing or empty or
+    // the recipe asset cannot be read.
+    QCoro::Task<> start();
+    // Makes the app state and publishes it to `engine` (after start()).
+    AppState& createState(QQmlEngine& engine);
+    // createState for the view's engine, then loads the root QML into it.
+    // Answers false when the root QML has errors.
+    bool run(QQuickView& view);
+
+    [[nodiscard]] AppState* state() const;
+
+private:
+    struct Parts;
+    PlatformSeams m_platform;
+    std::unique_ptr<Parts> m;
+};
+
+// Start-up, then run() in `view`. A start-up failure is printed on stderr and
+// ends the event loop with exit code 1 (no view is shown).
+QCoro::Task<> launch(LarderlyApp& app, QQuickView& view);

@@ -1,23 +1,20 @@
-// larderly: the desktop host. It shows the app in a phone-sized window.
+// larderly: the desktop host. It shows the app in a phone-sized window and
+// answers the platform channels' native side.
 
 #include "app.h"
+#include "liveactivityhost.h"
+#include "platform/desktopplatform.h"
 #include "selftest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickView>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-
-    const bool selfTest = [&] {
-        for (int i = 1; i < argc; ++i)
-            if (qstrcmp(argv[i], "--self-test") == 0)
-                return true;
-        return false;
-    }();
+    const bool selfTest = SelfTest::requested(argc, argv);
     if (selfTest)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -25,16 +22,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("larderly"));
     QGuiApplication::setOrganizationName(QStringLiteral("larderly"));
 
+    // The self-test runs on fresh files of its own, never the user's.
+    QTemporaryDir selfTestRoot;
+    DesktopPlatform platform(selfTest ? selfTestRoot.path() : QString());
+    const auto liveActivity = installLiveActivityHost(platform.channels());
+
+    LarderlyApp larderly(platform.seams());
     QQuickView view;
     view.setTitle(QStringLiteral("Larderly"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 844);
-    AppEntry::prepareEngine(*view.engine());
     if (selfTest)
-        SelfTest::arm(view, sinceStart);
-    view.setSource(AppEntry::mainQmlUrl());
-    if (view.status() == QQuickView::Error)
-        return 1;
-    view.show();
+        SelfTest::arm(view, larderly, sinceStart);
+    launch(larderly, view);
     return app.exec();
 }

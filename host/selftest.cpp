@@ -1,7 +1,13 @@
 #include "selftest.h"
 
+#include "app.h"
+#include "state/appstate.h"
+#include "state/profilecontroller.h"
+#include "state/tabrouter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTimer>
@@ -11,29 +17,65 @@
 
 namespace SelfTest {
 
-void arm(QQuickView& view, const QElapsedTimer& sinceStart) {
+namespace {
+
+// Peak resident memory of this process in KiB (Linux), 0 when unknown.
+long peakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void finish(const std::shared_ptr<int>& failures) {
+    std::fprintf(stderr, "self-test: peak memory %.1f MiB\n", peakKiB() / 1024.0);
+    QCoreApplication::exit(*failures == 0 ? 0 : 1);
+}
+
+} // namespace
+
+bool requested(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--self-test") == 0)
+            return true;
+    return false;
+}
+
+void arm(QQuickView& view, LarderlyApp& app, const QElapsedTimer& sinceStart) {
     auto failures = std::make_shared<int>(0);
     QObject::connect(view.engine(), &QQmlEngine::warnings, &view, [failures](const QList<QQmlError>& warnings) {
         for (const QQmlError& w : warnings)
             std::fprintf(stderr, "QML: %s\n", qPrintable(w.toString()));
         *failures += int(warnings.size());
     });
-    QObject::connect(&view, &QQuickView::statusChanged, &view, [failures, &view](QQuickView::Status status) {
-        if (status == QQuickView::Error) {
-            for (const QQmlError& e : view.errors())
-                std::fprintf(stderr, "QML: %s\n", qPrintable(e.toString()));
-            ++*failures;
-            QCoreApplication::exit(1);
-        }
-    });
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [failures, &sinceStart] {
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [failures, &app, &sinceStart] {
         std::fprintf(stderr, "self-test: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
-        // Let bindings and deferred loads settle for a moment, then judge.
-        QTimer::singleShot(200, [failures] { QCoreApplication::exit(*failures == 0 ? 0 : 1); });
+        // Walk the shell once the profile has loaded: leave onboarding, visit every tab.
+        auto* timer = new QTimer(QCoreApplication::instance());
+        auto step = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, step, failures, &app] {
+            AppState* state = app.state();
+            if (!state || !state->profile().loaded())
+                return;
+            const int s = (*step)++;
+            if (s == 0 && !state->profile().onboardingComplete())
+                state->profile().setOnboardingComplete();
+            else if (s >= 1 && s <= 5)
+                state->tabs().switchTo(s % 5); // Recipes, Scan, Pantry, Profile, Today
+            else if (s > 5) {
+                timer->stop();
+                timer->deleteLater();
+                finish(failures);
+            }
+        });
+        timer->start(300);
     }, Qt::SingleShotConnection);
     // A view that never draws is a failure too.
-    QTimer::singleShot(30000, [] {
-        std::fprintf(stderr, "self-test: no frame within 30 s\n");
+    QTimer::singleShot(60000, [] {
+        std::fprintf(stderr, "self-test: did not finish within 60 s\n");
         QCoreApplication::exit(1);
     });
 }

@@ -1,12 +1,14 @@
 #pragma once
-// --self-test: load the whole UI offscreen, wait for the first frame and exit.
+// --self-test: start the app offscreen on fresh files, wait for the first
+// frame, then walk through the whole shell (leave onboarding, visit every
+// tab) and exit: 0 when QML reported no error or warning, 1 otherwise. Prints
+// the time to the first frame and the peak memory on stderr.
 
-class QQuickView;
+class LarderlyApp;
 class QElapsedTimer;
+class QQuickView;
 
 namespace SelfTest {
-// Arms the view so that the process exits after the first frame: 0 when QML
-// loaded without errors or warnings, 1 otherwise. Prints the time to the first
-// frame on stderr.
-void arm(QQuickView& view, const QElapsedTimer& sinceStart);
+[[nodiscard]] bool requested(int argc, char* argv[]);
+void arm(QQuickView& view, LarderlyApp& app, const QElapsedTimer& sinceStart);
 } // namespace SelfTest

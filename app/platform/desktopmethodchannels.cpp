@@ -40,7 +40,10 @@ QCoro::Task<QVariant> DesktopMethodChannels::invoke(QString channel, QString met
         ~Finish() { promise->finish(); }
     } finish{done};
 
-    if (!lane->handler)
+    // A copy: the handler may be replaced while this call is still running, and
+    // a coroutine handler's captures live in the function object.
+    const Handler handler = lane->handler;
+    if (!handler)
         throw MissingPluginException(channel, method);
-    co_return co_await lane->handler(method, arguments);
+    co_return co_await handler(method, arguments);
 }

@@ -1,20 +1,37 @@
 import QtQuick
-import QtQuick.Controls
+import Larderly
 
-// The app's root item; the host puts it in a window.
+// The app's root: the routes (the root router is the first), the modal sheets
+// above them and the snack bars above everything.
 Item {
     id: root
-    anchors.fill: parent
 
     Rectangle {
         anchors.fill: parent
-        color: "#F5F1E8"
+        color: Theme.palette.background
     }
 
-    Label {
-        anchors.centerIn: parent
-        text: "Larderly"
-        font.pixelSize: 32
-        color: "#2A2E22"
+    PageStack {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+        initialPage: Component {
+            RootRouter {}
+        }
+    }
+
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    SnackBarHost {
+        anchors.fill: parent
+        floatingInset: 90
+    }
+
+    Component.onCompleted: {
+        Navigator.pageStack = pages
+        Navigator.sheetHost = sheets
     }
 }

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-template <typename T> T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 30000) {
+template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 30000) {
     using Value = std::conditional_t<std::is_void_v<T>, bool, T>;
     struct Outcome {
         std::optional<Value> value;

@@ -1,0 +1,31 @@
+#pragma once
+// Where the host and the activity program meet: a local socket in a directory
+// that only this user can enter (mode 0700, owned by us), under $XDG_RUNTIME_DIR
+// or, without one, under /tmp with the user id in its name. A directory that
+// exists with another owner, other permissions or as a symbolic link is refused:
+// someone else could be listening there.
+
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+class ActivityEndpoint {
+public:
+    // Creates the directory when missing and checks it. On refusal returns nullopt
+    // and, when `error` is given, says why.
+    [[nodiscard]] static std::optional<ActivityEndpoint> prepare(QString* error = nullptr);
+
+    [[nodiscard]] const QString& directory() const { return m_directory; }
+    [[nodiscard]] QString socketPath() const;
+    // Held by the running program so that only one instance listens.
+    [[nodiscard]] QString lockPath() const;
+
+private:
+    explicit ActivityEndpoint(QString directory) : m_directory(std::move(directory)) {}
+    QString m_directory;
+};
+
+// The user id of the process at the other end of a connected local socket, from
+// the kernel (SO_PEERCRED); nullopt when it cannot be read.
+[[nodiscard]] std::optional<uid_t> activityPeerUid(qintptr socketDescriptor);

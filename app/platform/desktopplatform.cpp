@@ -1,0 +1,45 @@
+#include "platform/desktopplatform.h"
+
+#include "platform/appdirectories.h"
+#include "platform/assetbundle.h"
+#include "platform/clock.h"
+#include "platform/desktopmethodchannels.h"
+#include "platform/desktopnotifications.h"
+#include "platform/fileanalyticssdk.h"
+#include "platform/filepreferencesstore.h"
+#include "platform/haptics.h"
+#include "platform/networkhttpclient.h"
+
+namespace {
+std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
+    if (root.isEmpty())
+        return std::make_unique<DesktopAppDirectories>();
+    return std::make_unique<FixedAppDirectories>(root);
+}
+} // namespace
+
+struct DesktopPlatform::Parts {
+    explicit Parts(const QString& root)
+        : directories(directoriesFor(root)), preferences(*directories), notifications(*directories, clock),
+          analytics(*directories, clock) {}
+
+    SystemClock clock;
+    std::unique_ptr<AppDirectories> directories;
+    ResourceAssetBundle assets;
+    FilePreferencesStore preferences;
+    DesktopNotifications notifications;
+    FileAnalyticsSdk analytics;
+    DesktopMethodChannels channels;
+    NoHaptics haptics;
+    NetworkHttpClient http;
+};
+
+DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
+DesktopPlatform::~DesktopPlatform() = default;
+
+PlatformSeams DesktopPlatform::seams() {
+    return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
+                         m->analytics,    m->channels, m->haptics, m->http};
+}
+
+DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

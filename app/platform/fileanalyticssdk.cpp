@@ -1,0 +1,81 @@
+#include "fileanalyticssdk.h"
+
+#include "platform/appdirectories.h"
+#include "platform/clock.h"
+#include "strictjson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
+
+using strictjson::Json;
+
+namespace {
+
+Json toJson(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: return value.toDouble();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        Json list = Json::array();
+        for (const QVariant& element : value.toList())
+            list.push_back(toJson(element));
+        return list;
+    }
+    default:
+        if (!value.isValid() || value.isNull())
+            return nullptr;
+        return strictjson::toStd(value.toString());
+    }
+}
+
+} // namespace
+
+FileAnalyticsSdk::FileAnalyticsSdk(const AppDirectories& directories, const Clock& clock)
+    : m_clock(clock), m_path(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))) {}
+
+FileAnalyticsSdk::~FileAnalyticsSdk() = default;
+
+QCoro::Task<> FileAnalyticsSdk::initialize(QString projectToken, bool trackAutomaticEvents, bool optOutByDefault) {
+    if (projectToken.isEmpty())
+        throw std::invalid_argument("analytics needs a project token");
+    m_initialized = true;
+    m_optedOut = optOutByDefault;
+    if (trackAutomaticEvents)
+        append(QStringLiteral("$app_open"), {});
+    co_return;
+}
+
+void FileAnalyticsSdk::track(const QString& event, const AnalyticsProperties& properties) {
+    if (m_initialized)
+        append(event, properties);
+}
+
+void FileAnalyticsSdk::setOptedOut(bool optedOut) { m_optedOut = optedOut; }
+
+void FileAnalyticsSdk::append(const QString& event, const AnalyticsProperties& properties) {
+    if (m_optedOut)
+        return;
+    Json props = Json::object();
+    for (const auto& [key, value] : properties)
+        props[strictjson::toStd(key)] = toJson(value);
+    Json line = Json::object();
+    line["event"] = strictjson::toStd(event);
+    line["time"] = m_clock.nowMillis();
+    line["properties"] = std::move(props);
+    QByteArray bytes = strictjson::dumpBytes(line);
+    bytes.append('\n');
+    (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes] {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(bytes);
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop analytics facility: events are appended, one JSON object a line,
+// to "analytics_events.jsonl" in the documents folder. Nothing leaves the
+// machine and the project token is never written. Appends run on a worker
+// thread in call order; opting out stops them.
+
+#include "platform/analyticssdk.h"
+#include "platform/atomicfile.h"
+
+class AppDirectories;
+class Clock;
+
+class FileAnalyticsSdk final : public AnalyticsSdk {
+public:
+    FileAnalyticsSdk(const AppDirectories& directories, const Clock& clock);
+    ~FileAnalyticsSdk() override;
+
+    QCoro::Task<> initialize(QString projectToken, bool trackAutomaticEvents, bool optOutByDefault) override;
+    void track(const QString& event, const AnalyticsProperties& properties) override;
+    void setOptedOut(bool optedOut) override;
+
+    [[nodiscard]] const QString& filePath() const { return m_path; }
+
+    static constexpr const char* fileName = "analytics_events.jsonl";
+
+private:
+    void append(const QString& event, const AnalyticsProperties& properties);
+
+    const Clock& m_clock;
+    QString m_path;
+    bool m_initialized = false;
+    bool m_optedOut = false;
+    SerialFileWorker m_worker;
+};

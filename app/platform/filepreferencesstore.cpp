@@ -1,0 +1,119 @@
+#include "filepreferencesstore.h"
+
+#include "platform/appdirectories.h"
+#include "strictjson.h"
+
+#include <QCoroFuture>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+using strictjson::Json;
+
+// Touched only by the worker thread.
+struct FilePreferencesStore::State {
+    QString path;
+    bool loaded = false;
+    Json values = Json::object();
+
+    void ensureLoaded() {
+        if (loaded)
+            return;
+        loaded = true;
+        QFile file(path);
+        if (!file.exists())
+            return;
+        QString problem;
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = file.errorString();
+        } else {
+            try {
+                Json parsed = strictjson::parse(file.readAll());
+                strictjson::requireObject(parsed, "preferences");
+                values = std::move(parsed);
+                return;
+            } catch (const std::exception& e) {
+                problem = QString::fromUtf8(e.what());
+            }
+        }
+        // Keep the unreadable file aside for inspection; start empty.
+        file.close();
+        const QString aside = path + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+        qDebug().noquote() << QStringLiteral("[prefs] unreadable preferences file set aside: ") + problem;
+    }
+
+    bool store() {
+        const QString error = writeFileAtomically(path, strictjson::dumpBytes(values));
+        if (!error.isEmpty()) {
+            qDebug().noquote() << QStringLiteral("[prefs] write failed: ") + error;
+            return false;
+        }
+        return true;
+    }
+};
+
+FilePreferencesStore::FilePreferencesStore(const AppDirectories& directories)
+    : FilePreferencesStore(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))) {}
+
+FilePreferencesStore::FilePreferencesStore(QString filePath) : m_state(std::make_shared<State>()) {
+    m_state->path = std::move(filePath);
+}
+
+FilePreferencesStore::~FilePreferencesStore() = default;
+
+const QString& FilePreferencesStore::filePath() const { return m_state->path; }
+
+QCoro::Task<std::optional<QString>> FilePreferencesStore::getString(QString key) {
+    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key]() -> std::optional<QString> {
+        state->ensureLoaded();
+        const auto it = state->values.find(strictjson::toStd(key));
+        if (it == state->values.end() || !it->is_string())
+            return std::nullopt;
+        return strictjson::toQString(it->get<std::string>());
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<std::optional<bool>> FilePreferencesStore::getBool(QString key) {
+    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key]() -> std::optional<bool> {
+        state->ensureLoaded();
+        const auto it = state->values.find(strictjson::toStd(key));
+        if (it == state->values.end() || !it->is_boolean())
+            return std::nullopt;
+        return it->get<bool>();
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<bool> FilePreferencesStore::setString(QString key, QString value) {
+    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] {
+        state->ensureLoaded();
+        state->values[strictjson::toStd(key)] = strictjson::toStd(value);
+        return state->store();
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<bool> FilePreferencesStore::setBool(QString key, bool value) {
+    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] {
+        state->ensureLoaded();
+        state->values[strictjson::toStd(key)] = value;
+        return state->store();
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<bool> FilePreferencesStore::remove(QString key) {
+    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key] {
+        state->ensureLoaded();
+        const auto it = state->values.find(strictjson::toStd(key));
+        if (it == state->values.end())
+            return true;
+        state->values.erase(it);
+        return state->store();
+    });
+    co_return co_await future;
+}

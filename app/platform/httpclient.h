@@ -1,0 +1,89 @@
+#pragma once
+// The app's HTTP seam. A request names its absolute address, its headers in the
+// order they go on the wire, an optional body and its own time-outs:
+// - connect: from the start until the connection is up and the request is on
+//   its way (no byte of it sent yet counts as still connecting);
+// - receive: from then until the whole answer has arrived (not an inactivity
+//   timer: a trickling answer still ends at the limit);
+// - idle (streams only): the longest silence between two pieces of the answer.
+// Every status is an answer; callers decide which statuses count as success.
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString url;
+    HttpHeaders headers;
+    std::optional<QByteArray> body;
+    int connectTimeoutMs = 10'000; // 0: none
+    int receiveTimeoutMs = 0;      // 0: none
+    int idleTimeoutMs = 0;         // streams only; 0: none
+};
+
+struct HttpResponse {
+    int status = 0;
+    HttpHeaders headers; // as received; repeated fields may arrive joined by ", "
+    QByteArray body;
+
+    // Values of the header `name` (case-insensitive), in order.
+    [[nodiscard]] QList<QByteArray> headerValues(const QByteArray& name) const;
+};
+
+// A failed request: no answer (address, connection, time-out, cancellation) or
+// an answer whose status the caller refused (kind BadStatus, answer attached).
+class HttpError : public std::runtime_error {
+public:
+    enum class Kind { InvalidUrl, Connection, ConnectTimeout, ReceiveTimeout, IdleTimeout, Cancelled, BadStatus };
+
+    HttpError(Kind kind, const QString& message, std::optional<HttpResponse> response = std::nullopt);
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] QString message() const { return QString::fromUtf8(what()); }
+    [[nodiscard]] const std::optional<HttpResponse>& response() const { return m_response; }
+    // The status of the answer, when there was one.
+    [[nodiscard]] std::optional<int> statusCode() const;
+
+    // Turns an answer with a refused status into the error the caller throws.
+    [[nodiscard]] static HttpError badStatus(HttpResponse response);
+
+private:
+    Kind m_kind;
+    std::optional<HttpResponse> m_response;
+};
+
+// An answer that arrives piece by piece. Signals come in this order:
+// responseStarted once, dataReceived any number of times, then exactly one of
+// finished or failed. Destroying the stream aborts the request at once.
+class HttpStream : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~HttpStream() override = default;
+
+Q_SIGNALS:
+    void responseStarted(int status, const HttpHeaders& headers);
+    void dataReceived(const QByteArray& bytes);
+    void finished();
+    void failed(const HttpError& error);
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    // Sends the request and answers the whole answer, whatever its status;
+    // throws HttpError when there is none.
+    virtual QCoro::Task<HttpResponse> send(HttpRequest request) = 0;
+    // Starts the request at once; its answer is delivered through the stream's signals.
+    [[nodiscard]] virtual std::unique_ptr<HttpStream> openStream(HttpRequest request) = 0;
+};

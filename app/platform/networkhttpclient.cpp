@@ -1,0 +1,245 @@
+#include "networkhttpclient.h"
+
+#include <QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The address must be absolute, over http or https, and name a host.
+std::optional<HttpError> addressError(const HttpRequest& request) {
+    const QUrl url(request.url);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return HttpError(HttpError::Kind::InvalidUrl, QStringLiteral("No host specified in URI ") + request.url);
+    return std::nullopt;
+}
+
+QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& request) {
+    QNetworkRequest out{QUrl(request.url)};
+    for (const auto& [name, value] : request.headers)
+        out.setRawHeader(name, value);
+    out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (request.body)
+        return network.sendCustomRequest(out, request.method, *request.body);
+    return network.sendCustomRequest(out, request.method);
+}
+
+// Errors below 200 are about the connection (refused, closed, host not found,
+// TLS, proxy); later ones describe an HTTP answer that did arrive.
+bool isConnectionFailure(QNetworkReply::NetworkError error) {
+    return error != QNetworkReply::NoError && int(error) < 200;
+}
+
+std::optional<int> statusOf(const QNetworkReply& reply) {
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return std::nullopt;
+    return status.toInt();
+}
+
+HttpHeaders headersOf(const QNetworkReply& reply) {
+    HttpHeaders headers;
+    for (const auto& pair : reply.rawHeaderPairs())
+        headers.append({pair.first, pair.second});
+    return headers;
+}
+
+// The time limits of one reply. The connect phase ends with the first sign that
+// the request is on the wire; the receive limit then runs to the end, the idle
+// limit restarts with every piece of the answer. A limit that passes records
+// its error and aborts the reply on the next turn of the event loop (never from
+// inside the timer's own signal, so the owner may be gone by then).
+class ReplyLimits {
+public:
+    ReplyLimits(QNetworkReply* reply, const HttpRequest& request)
+        : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs) {
+        for (QTimer* timer : {&m_connect, &m_receive, &m_idle})
+            timer->setSingleShot(true);
+        const int connectMs = request.connectTimeoutMs;
+        QObject::connect(&m_connect, &QTimer::timeout, &m_connect, [this, connectMs] {
+            fail(HttpError(HttpError::Kind::ConnectTimeout,
+                           QStringLiteral("Connection timed out after %1 ms").arg(connectMs)));
+        });
+        QObject::connect(&m_receive, &QTimer::timeout, &m_receive, [this] {
+            fail(HttpError(HttpError::Kind::ReceiveTimeout,
+                           QStringLiteral("Receive timed out after %1 ms").arg(m_receiveMs)));
+        });
+        QObject::connect(&m_idle, &QTimer::timeout, &m_idle, [this] {
+            fail(HttpError(HttpError::Kind::IdleTimeout, QStringLiteral("No data received for %1 ms").arg(m_idleMs)));
+        });
+        const auto up = [this] { connected(); };
+        QObject::connect(reply, &QNetworkReply::requestSent, &m_connect, up);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_connect, up);
+        QObject::connect(reply, &QNetworkReply::encrypted, &m_connect, up);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_connect, [this](qint64 sent, qint64) {
+            if (sent > 0)
+                connected();
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { dataArrived(); });
+        if (connectMs > 0)
+            m_connect.start(connectMs);
+    }
+
+    [[nodiscard]] const std::optional<HttpError>& error() const { return m_error; }
+
+    void stop() {
+        m_connect.stop();
+        m_receive.stop();
+        m_idle.stop();
+    }
+
+private:
+    void connected() {
+        if (m_connected)
+            return;
+        m_connected = true;
+        m_connect.stop();
+        if (m_receiveMs > 0)
+            m_receive.start(m_receiveMs);
+        if (m_idleMs > 0)
+            m_idle.start(m_idleMs);
+    }
+
+    void dataArrived() {
+        connected();
+        if (m_idleMs > 0 && !m_error)
+            m_idle.start(m_idleMs);
+    }
+
+    void fail(HttpError error) {
+        if (m_error)
+            return;
+        m_error = std::move(error);
+        stop();
+        if (m_reply)
+            QMetaObject::invokeMethod(m_reply.data(), &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    int m_receiveMs;
+    int m_idleMs;
+    QTimer m_connect;
+    QTimer m_receive;
+    QTimer m_idle;
+    bool m_connected = false;
+    std::optional<HttpError> m_error;
+};
+
+// Aborts an unfinished reply (which closes its connection) and deletes it on
+// the next turn. Receivers must have disconnected themselves first; the reply's
+// own internal connections must stay, they carry the abort to the HTTP thread.
+struct LaterDeleter {
+    void operator()(QNetworkReply* reply) const {
+        if (!reply->isFinished())
+            reply->abort();
+        reply->deleteLater();
+    }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, LaterDeleter>;
+
+// One streamed answer: owns its reply; destroying it aborts the reply.
+class NetworkHttpStream final : public HttpStream {
+public:
+    NetworkHttpStream(QNetworkAccessManager& network, HttpRequest request) {
+        if (auto error = addressError(request)) {
+            // Report on the next turn, once the caller has connected to the signals.
+            QTimer::singleShot(0, this, [this, error = *error] { Q_EMIT failed(error); });
+            return;
+        }
+        m_reply.reset(startReply(network, request));
+        m_limits = std::make_unique<ReplyLimits>(m_reply.get(), request);
+        connect(m_reply.get(), &QNetworkReply::metaDataChanged, this, [this] { announce(); });
+        connect(m_reply.get(), &QNetworkReply::readyRead, this, [this] { deliver(); });
+        connect(m_reply.get(), &QNetworkReply::finished, this, [this] { end(); });
+    }
+
+    ~NetworkHttpStream() override {
+        m_limits.reset();
+        if (m_reply)
+            QObject::disconnect(m_reply.get(), nullptr, this, nullptr);
+        m_reply.reset();
+    }
+
+private:
+    // Emits responseStarted once the status is known; false when this stream is
+    // gone afterwards (a listener may destroy it from any of its slots).
+    bool announce() {
+        if (m_started || !m_reply)
+            return true;
+        const auto status = statusOf(*m_reply);
+        if (!status)
+            return true;
+        m_started = true;
+        QPointer<NetworkHttpStream> self(this);
+        Q_EMIT responseStarted(*status, headersOf(*m_reply));
+        return !self.isNull();
+    }
+
+    bool deliver() {
+        if (!announce())
+            return false;
+        if (!m_started)
+            return true;
+        const QByteArray bytes = m_reply->readAll();
+        if (bytes.isEmpty())
+            return true;
+        QPointer<NetworkHttpStream> self(this);
+        Q_EMIT dataReceived(bytes);
+        return !self.isNull();
+    }
+
+    void end() {
+        m_limits->stop();
+        if (const auto& error = m_limits->error()) {
+            Q_EMIT failed(*error);
+            return;
+        }
+        const auto code = m_reply->error();
+        if (isConnectionFailure(code) || !statusOf(*m_reply)) {
+            Q_EMIT failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
+                                                                                  : HttpError::Kind::Connection,
+                                    m_reply->errorString()));
+            return;
+        }
+        if (!deliver())
+            return;
+        Q_EMIT finished();
+    }
+
+    ReplyPtr m_reply;
+    std::unique_ptr<ReplyLimits> m_limits;
+    bool m_started = false;
+};
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient() : m_network(std::make_unique<QNetworkAccessManager>()) {}
+
+NetworkHttpClient::~NetworkHttpClient() = default;
+
+QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
+    if (auto error = addressError(request))
+        throw *error;
+    ReplyPtr reply(startReply(*m_network, request));
+    ReplyLimits limits(reply.get(), request);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get(), &QNetworkReply::finished);
+    limits.stop();
+    if (limits.error())
+        throw *limits.error();
+    const auto code = reply->error();
+    const auto status = statusOf(*reply);
+    if (isConnectionFailure(code) || !status)
+        throw HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
+                                                                      : HttpError::Kind::Connection,
+                        reply->errorString());
+    co_return HttpResponse{*status, headersOf(*reply), reply->readAll()};
+}
+
+std::unique_ptr<HttpStream> NetworkHttpClient::openStream(HttpRequest request) {
+    return std::make_unique<NetworkHttpStream>(*m_network, std::move(request));
+}

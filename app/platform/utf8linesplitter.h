@@ -1,0 +1,34 @@
+#pragma once
+// Turns the pieces of a streamed body into text lines. The bytes are decoded as
+// UTF-8 across piece boundaries (a character split between two pieces is joined),
+// and a line ends at "\n", "\r\n" or "\r", also when the "\r" and the "\n" of one
+// terminator arrive in different pieces.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+class InvalidUtf8 : public std::runtime_error {
+public:
+    InvalidUtf8() : std::runtime_error("Invalid UTF-8 in the answer body") {}
+};
+
+class Utf8LineSplitter {
+public:
+    // The lines this piece completes, without their terminators. Throws
+    // InvalidUtf8 on a malformed byte sequence.
+    [[nodiscard]] QStringList feed(QByteArrayView bytes);
+    // Ends the body: the last line when it had no terminator. Throws InvalidUtf8
+    // when the body stops inside a character.
+    [[nodiscard]] std::optional<QString> finish();
+
+private:
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QString m_line;
+    bool m_hasLine = false; // characters arrived since the last terminator
+    bool m_skipNewline = false; // the last terminator was "\r": a "\n" right after belongs to it
+};

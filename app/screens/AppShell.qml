@@ -1,0 +1,68 @@
+import QtQuick
+import Larderly
+
+// The five-tab shell: the selected tab's body (faded on a switch), the
+// floating tab bar and the one floating button.
+Item {
+    id: shell
+
+    readonly property alias model: model
+
+    AppShellModel {
+        id: model
+        cart: Cart
+        cookSession: CookSession
+        scanQueue: ScanQueue
+        tabs: Tabs
+        recipes: Recipes
+        haptics: Haptics
+        onOpenCookScreen: (recipeIds, strategy) => Navigator.openCookScreen(recipeIds, strategy)
+        onOpenImportMethodSheet: Navigator.showImportMethodSheet()
+        onOpenPlanWizard: Navigator.openPlanWizard()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+
+    FadeSwitcher {
+        id: body
+        objectName: "tabBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+        index: model.tabIndex
+        components: [today, recipes, scan, pantry, profile]
+    }
+
+    Component { id: today; TodayScreen {} }
+    Component { id: recipes; RecipesScreen {} }
+    Component { id: scan; ScanScreen {} }
+    Component { id: pantry; PantryScreen {} }
+    Component { id: profile; ProfileScreen {} }
+
+    FloatingTabBar {
+        id: bar
+        objectName: "tabBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        shell: model
+    }
+
+    FloatingButton {
+        objectName: "floatingButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: bar.top
+        anchors.bottomMargin: 16
+        visible: model.floatingButton !== AppShellModel.None
+        showDot: model.floatingButton === AppShellModel.Resume
+        badgeText: model.floatingButton === AppShellModel.Plan ? model.badgeText : ""
+        codePoint: model.floatingIcon
+        iconSize: model.floatingIconSize
+        onTapped: model.tapFloatingButton()
+    }
+}

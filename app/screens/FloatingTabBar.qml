@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Larderly
+
+// The floating tab bar: a card-coloured pill of five equal slots, padded 20 at
+// the sides and 14 below; the Scan slot is a filled square with a dot while
+// scans wait for review.
+Item {
+    id: bar
+
+    required property AppShellModel shell
+
+    implicitHeight: 64 + 14
+
+    BoxShadow {
+        anchors.fill: pill
+        anchors.margins: -margin
+        color: Ui.withAlpha(Theme.palette.shadow, 0.1)
+        blurRadius: 18
+        offsetY: 6
+        radius: 32
+    }
+
+    Rectangle {
+        id: pill
+        objectName: "tabPill"
+        x: 20
+        width: bar.width - 40
+        height: 64
+        radius: height / 2
+        color: Theme.palette.card
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: bar.shell.tabItems
+
+                Item {
+                    id: slot
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: bar.shell.tabIndex === index
+                    readonly property bool isScan: index === bar.shell.scanTab
+
+                    objectName: "tab" + index
+                    width: pill.width / 5
+                    height: pill.height
+
+                    SvgIcon {
+                        visible: !slot.isScan
+                        anchors.centerIn: parent
+                        width: 22
+                        height: 22
+                        source: slot.modelData.icon
+                        color: slot.selected ? Theme.palette.primary : Theme.palette.inkMuted
+                    }
+
+                    Rectangle {
+                        id: scanSquare
+                        objectName: "scanSquare"
+                        visible: slot.isScan
+                        anchors.centerIn: parent
+                        width: 48
+                        height: 48
+                        radius: 14
+                        color: Theme.palette.primary
+
+                        SvgIcon {
+                            anchors.centerIn: parent
+                            width: 22
+                            height: 22
+                            source: slot.modelData.icon
+                            color: Theme.palette.background
+                        }
+
+                        Rectangle {
+                            objectName: "readyDot"
+                            visible: bar.shell.scanReady
+                            x: parent.width - width + 3
+                            y: -3
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: Theme.palette.warning
+                            border.width: 2
+                            border.color: Theme.palette.card
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: bar.shell.selectTab(slot.index)
+                    }
+                }
+            }
+        }
+    }
+}

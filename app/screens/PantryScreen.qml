@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The Pantry tab.
+ScreenScaffold {
+    title: "Pantry"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The plan wizard.
+ScreenScaffold {
+    title: "Plan"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The Profile tab.
+ScreenScaffold {
+    title: "Profile"
+}

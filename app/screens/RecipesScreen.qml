@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The Recipes tab.
+ScreenScaffold {
+    title: "Recipes"
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Larderly
+
+// Nothing until the profile has loaded; then the onboarding questionnaire or
+// the tab shell, switched at once when the profile changes.
+Item {
+    id: root
+
+    readonly property int shownRoute: router.route
+
+    RootRouterModel {
+        id: router
+        profile: Profile
+    }
+
+    Loader {
+        objectName: "routeLoader"
+        anchors.fill: parent
+        sourceComponent: router.route === RootRouterModel.Shell ? shell
+                       : router.route === RootRouterModel.Onboarding ? onboarding : null
+    }
+
+    Component {
+        id: shell
+        AppShell {}
+    }
+    Component {
+        id: onboarding
+        OnboardingFlow {}
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The Scan tab.
+ScreenScaffold {
+    title: "Scan"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Larderly
+
+// The Today tab.
+ScreenScaffold {
+    title: "Today"
+}

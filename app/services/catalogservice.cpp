@@ -1,0 +1,225 @@
+#include "catalogservice.h"
+
+#include "platform/appdirectories.h"
+#include "platform/preferencesstore.h"
+#include "services/backendconnection.h"
+#include "services/deviceid.h"
+
+#include <QCoroFuture>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+using strictjson::Json;
+
+namespace {
+
+void log(const QString& line) { qDebug().noquote() << line; }
+
+QList<CatalogEntry> convert(const Json& items) {
+    if (!items.is_array())
+        throw strictjson::JsonError("items", "expected an array");
+    QList<CatalogEntry> entries;
+    entries.reserve(qsizetype(items.size()));
+    for (const Json& item : items)
+        entries.append(CatalogEntry::fromJson(strictjson::requireObject(item, "items")));
+    return entries;
+}
+
+struct Decoded {
+    Json answer;
+    QList<CatalogEntry> entries;
+    QString error;
+};
+
+// Runs off the UI thread.
+Decoded readCache(const QString& path) {
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(file.errorString().toStdString());
+        Json answer = strictjson::parse(file.readAll());
+        strictjson::requireObject(answer, "catalog");
+        QList<CatalogEntry> entries = convert(strictjson::requireArray(answer, "items"));
+        return {std::move(answer), std::move(entries), {}};
+    } catch (const std::exception& e) {
+        return {{}, {}, QString::fromUtf8(e.what())};
+    }
+}
+
+// Runs off the UI thread: the answer must be an object; its items are converted
+// separately so that a bad entry is reported after the tag checks.
+Decoded decodeAnswer(const QByteArray& body) {
+    try {
+        Json answer = strictjson::parse(body);
+        strictjson::requireObject(answer, "catalog");
+        return {std::move(answer), {}, {}};
+    } catch (const std::exception& e) {
+        return {{}, {}, QString::fromUtf8(e.what())};
+    }
+}
+
+// The entity tag header; several values (joined by commas outside quotes) fail.
+std::optional<QString> etagOf(const HttpResponse& response) {
+    const QList<QByteArray> values = response.headerValues("etag");
+    if (values.isEmpty())
+        return std::nullopt;
+    if (values.size() > 1)
+        throw std::runtime_error("the answer holds several etag values");
+    const QByteArray value = values.first();
+    bool quoted = false;
+    for (char c : value) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            throw std::runtime_error("the answer holds several etag values");
+    }
+    return QString::fromLatin1(value);
+}
+
+} // namespace
+
+CatalogService::CatalogService(BackendConnection& connection, PreferencesStore& preferences,
+                               const AppDirectories& directories, QObject* parent)
+    : QObject(parent), m_connection(connection), m_preferences(preferences), m_directories(directories) {}
+
+CatalogService::~CatalogService() = default;
+
+QString CatalogService::cachePath() const {
+    return m_directories.documentsPath() + u'/' + QString::fromLatin1(cacheFileName);
+}
+
+void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
+    QList<QString> lower;
+    lower.reserve(entries.size());
+    for (const CatalogEntry& entry : std::as_const(entries))
+        lower.append(entry.name.toLower());
+    m_entries = std::move(entries);
+    m_lowerNames = std::move(lower);
+}
+
+void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
+
+QCoro::Task<> CatalogService::init() {
+    co_await loadFromCache();
+    QCoro::connect(syncFromServer(), this, [this] { Q_EMIT syncFinished(); });
+}
+
+QCoro::Task<> CatalogService::loadFromCache() {
+    QPointer<CatalogService> self(this);
+    const QString path = cachePath();
+    if (!QFile::exists(path))
+        co_return;
+    const QFuture<Decoded> reading = QtConcurrent::run(readCache, path);
+    const Decoded cache = co_await reading;
+    if (!self)
+        co_return;
+    if (!cache.error.isEmpty()) {
+        log(QStringLiteral("[catalog] cache load failed: ") + cache.error);
+        co_return;
+    }
+    replaceEntries(cache.entries);
+    m_cacheLoaded = true;
+    log(QStringLiteral("[catalog] loaded %1 entries from cache").arg(m_entries.size()));
+}
+
+QCoro::Task<> CatalogService::syncFromServer() {
+    QPointer<CatalogService> self(this);
+    const QString base = m_connection.baseUrl();
+    if (base.isEmpty())
+        co_return;
+    try {
+        const std::optional<QString> stored = co_await m_preferences.getString(QString::fromLatin1(etagKey));
+        const QString tag = stored.value_or(QString());
+        const QString deviceId = co_await m_connection.deviceId().getDeviceId();
+        if (!self)
+            co_return;
+        HttpRequest request;
+        request.url = base + QStringLiteral("/v1/catalog");
+        request.headers.append(std::pair(QByteArray("Authorization"), "Bearer " + m_connection.token().toUtf8()));
+        request.headers.append(std::pair(QByteArray("X-Device-ID"), deviceId.toUtf8()));
+        if (m_cacheLoaded)
+            request.headers.append(std::pair(QByteArray("If-None-Match"), tag.toUtf8()));
+        request.connectTimeoutMs = m_connection.timeouts().connect;
+        request.receiveTimeoutMs = m_connection.timeouts().catalog;
+        HttpResponse response;
+        try {
+            response = co_await m_connection.http().send(std::move(request));
+            if (response.status >= 300 && response.status != 304)
+                throw HttpError::badStatus(std::move(response));
+        } catch (const HttpError& e) {
+            if (self)
+                log(QStringLiteral("[catalog] sync skipped: ") + e.message());
+            co_return;
+        }
+        if (!self)
+            co_return;
+        if (response.status == 304) {
+            log(QStringLiteral("[catalog] already up to date (etag ") + tag + u')');
+            co_return;
+        }
+        const QFuture<Decoded> decoding = QtConcurrent::run(decodeAnswer, response.body);
+        const Decoded decoded = co_await decoding;
+        if (!self)
+            co_return;
+        if (!decoded.error.isEmpty())
+            throw std::runtime_error(decoded.error.toStdString());
+        QString newTag;
+        if (const auto header = etagOf(response))
+            newTag = *header;
+        else
+            newTag = strictjson::optString(decoded.answer, "version");
+        parseAndCache(strictjson::requireArray(decoded.answer, "items"));
+        const QFuture<QString> writing = m_worker.write(cachePath(), strictjson::dumpBytes(decoded.answer));
+        const QString error = co_await writing;
+        if (!self)
+            co_return;
+        if (!error.isEmpty())
+            throw std::runtime_error("cannot write the catalog cache: " + error.toStdString());
+        if (!co_await m_preferences.setString(QString::fromLatin1(etagKey), newTag))
+            throw std::runtime_error("the entity tag could not be stored");
+        if (!self)
+            co_return;
+        log(QStringLiteral("[catalog] updated to ") + newTag + QStringLiteral(" (%1 entries)").arg(m_entries.size()));
+    } catch (const std::exception& e) {
+        if (self)
+            log(QStringLiteral("[catalog] sync error: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QList<CatalogEntry> CatalogService::search(const QString& query, int limit) const {
+    if (query.trimmed().isEmpty() || limit < 0)
+        return {};
+    const QString q = query.toLower().trimmed();
+    const qsizetype enough = 2 * qsizetype(limit);
+    QList<qsizetype> prefix;
+    QList<qsizetype> inName;
+    QList<qsizetype> inAlias;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const QString& name = m_lowerNames[i];
+        if (name.startsWith(q)) {
+            prefix.append(i);
+        } else if (name.contains(q)) {
+            inName.append(i);
+        } else {
+            for (const QString& alias : m_entries[i].aliases) {
+                if (alias.contains(q)) {
+                    inAlias.append(i);
+                    break;
+                }
+            }
+        }
+        if (prefix.size() + inName.size() + inAlias.size() >= enough)
+            break;
+    }
+    QList<CatalogEntry> answer;
+    for (const QList<qsizetype>* group : {&prefix, &inName, &inAlias})
+        for (qsizetype i : *group) {
+            if (answer.size() >= limit)
+                return answer;
+            answer.append(m_entries[i]);
+        }
+    return answer;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The ingredient catalog: the backend's list of known groceries, used to find
+// an ingredient by name as the user types. It starts from the copy cached in
+// "catalog_v1.json" in the documents folder and is brought up to date once per
+// launch from the backend, asking with the stored entity tag
+// (`catalog_etag_v1`) so an unchanged catalog is not sent again.
+//
+// The entity tag is sent only when the cached catalog loaded: without a usable
+// cache the whole catalog is asked for. A new catalog is written to the cache
+// file atomically before its tag is stored, so a tag never names a catalog the
+// file does not hold. Files are read and written, and answers decoded, off the
+// UI thread; the in-memory list is only ever replaced as a whole.
+
+#include "models/catalogentry.h"
+#include "platform/atomicfile.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+
+class AppDirectories;
+class BackendConnection;
+class PreferencesStore;
+
+class CatalogService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* cacheFileName = "catalog_v1.json";
+    static constexpr const char* etagKey = "catalog_etag_v1";
+
+    CatalogService(BackendConnection& connection, PreferencesStore& preferences, const AppDirectories& directories,
+                   QObject* parent = nullptr);
+    ~CatalogService() override;
+
+    // Loads the cache, then starts one sync without waiting for it (syncFinished
+    // tells when it is over). Never fails.
+    QCoro::Task<> init();
+
+    // At most `limit` entries: names starting with the lower-cased, trimmed query,
+    // then names containing it, then entries with an alias containing it (aliases
+    // as stored), each group in catalog order. The scan stops once the groups
+    // hold twice the limit, so later entries are not looked at.
+    [[nodiscard]] QList<CatalogEntry> search(const QString& query, int limit) const;
+
+    [[nodiscard]] const QList<CatalogEntry>& entries() const { return m_entries; }
+    [[nodiscard]] QString cachePath() const;
+
+    QCoro::Task<> loadFromCache();
+    QCoro::Task<> syncFromServer();
+    // Replaces the entries with the converted `items`; throws (and keeps the old
+    // entries) when one element is not a valid entry.
+    void parseAndCache(const strictjson::Json& items);
+
+Q_SIGNALS:
+    void syncFinished();
+
+private:
+    void replaceEntries(QList<CatalogEntry> entries);
+
+    BackendConnection& m_connection;
+    PreferencesStore& m_preferences;
+    const AppDirectories& m_directories;
+    QList<CatalogEntry> m_entries;
+    QList<QString> m_lowerNames; // lower-cased names beside the entries, for search
+    bool m_cacheLoaded = false;
+    SerialFileWorker m_worker;
+};

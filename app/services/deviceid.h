@@ -1,0 +1,37 @@
+#pragma once
+// The install's device id: a random version-4 UUID made at the first launch and
+// kept under `device_uuid_v1` in the preferences store for good. It is read
+// once per process; calls that arrive while the first lookup is pending share
+// it, so one id is stored even when the first requests start together. The log
+// shows only the id's first eight characters.
+
+#include <QCoro/QCoroTask>
+#include <QFuture>
+#include <QPromise>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class PreferencesStore;
+
+class DeviceId {
+public:
+    static constexpr const char* preferencesKey = "device_uuid_v1";
+
+    explicit DeviceId(PreferencesStore& preferences);
+
+    // The id. Fails when the store fails; nothing is kept then, so the next call
+    // tries again.
+    [[nodiscard]] QCoro::Task<QString> getDeviceId();
+
+    // What the log shows of an id.
+    [[nodiscard]] static QString shortForm(const QString& id);
+
+private:
+    QCoro::Task<> lookUp(std::shared_ptr<QPromise<QString>> promise);
+
+    PreferencesStore& m_preferences;
+    QString m_id;
+    std::optional<QFuture<QString>> m_pending;
+};

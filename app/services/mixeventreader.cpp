@@ -1,0 +1,23 @@
+#include "mixeventreader.h"
+
+MixEventReader::Result MixEventReader::read(const QString& line) {
+    if (line.isEmpty()) {
+        m_event.clear();
+        return Nothing{};
+    }
+    if (line.startsWith(u"event: ")) {
+        m_event = line.mid(7).trimmed();
+        return Nothing{};
+    }
+    if (!line.startsWith(u"data: "))
+        return Nothing{};
+    strictjson::Json object = strictjson::parse(line.mid(6).toUtf8());
+    strictjson::requireObject(object, "data");
+    if (m_event == u"progress")
+        return MixProgressEvent{strictjson::optString(object, "step"), strictjson::optString(object, "message")};
+    if (m_event == u"done")
+        return MixDoneEvent{std::move(object)};
+    if (m_event == u"error")
+        return MixServiceException::fromErrorEvent(object);
+    return Nothing{};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The grammar of the mix call's event stream, one text line at a time:
+// - "event: <name>" sets the current event name (trimmed);
+// - "data: <json>" must hold one JSON object, under any name; then under
+//   "progress" it is a progress event, under "done" the final event, under
+//   "error" the backend's failure, and under any other name it is ignored.
+//   A data line does not reset the name;
+// - an empty line resets the name;
+// - every other line (comments, other fields, a field without ": ") is ignored.
+
+#include "services/mixevents.h"
+
+#include <variant>
+
+class MixEventReader {
+public:
+    struct Nothing {};
+    using Result = std::variant<Nothing, MixProgressEvent, MixDoneEvent, MixServiceException>;
+
+    // What the line means. Throws strictjson::JsonError when a data line does
+    // not hold a JSON object.
+    [[nodiscard]] Result read(const QString& line);
+
+private:
+    QString m_event;
+};

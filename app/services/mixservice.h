@@ -1,0 +1,93 @@
+#pragma once
+// The streamed mix call: the backend merges the plan's recipes into one cook
+// timeline and answers with server-sent events, progress messages and then the
+// merged timeline.
+//
+// mix() hands back a MixStream that does nothing until start(). The stream then
+// emits progress() any number of times and ends with exactly one of done(),
+// failed() or ended() (the backend closed the answer before the timeline),
+// followed by finished(). Signals always come from the event loop, never from
+// inside start(). Destroying the stream aborts the request at once, also from a
+// slot connected to one of its signals.
+//
+// The call has no receive limit (the answer streams as long as the backend
+// works) but gives up when connecting takes 10 s or when 120 s pass without any
+// byte; both are failures that the backend did not report.
+
+#include "data/recipe.h"
+#include "services/mixevents.h"
+#include "services/mixeventreader.h"
+#include "platform/utf8linesplitter.h"
+#include "state/cartentry.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class Analytics;
+class BackendConnection;
+class HttpStream;
+
+// Why a mix stream failed: a failure the backend reported (`backend` set), or
+// any other one (no backend, connection, time-out, a malformed stream).
+struct MixFailure {
+    std::optional<MixServiceException> backend;
+    QString message;
+
+    [[nodiscard]] bool isBackendFailure() const { return backend.has_value(); }
+};
+
+class MixStream : public QObject {
+    Q_OBJECT
+public:
+    ~MixStream() override;
+
+    // Runs the request once; later calls do nothing.
+    void start();
+
+Q_SIGNALS:
+    void progress(const MixProgressEvent& event);
+    void done(const MixDoneEvent& event);
+    void failed(const MixFailure& failure);
+    void ended();
+    void finished();
+
+private:
+    friend class MixService;
+    MixStream(BackendConnection& connection, Analytics& analytics, QList<CartEntry> entries, QList<Recipe> recipes);
+
+    QCoro::Task<> run();
+    void onResponse(int status);
+    void onData(const QByteArray& bytes);
+    void onFinished();
+    // Handles one line; false when the stream is over (or this object gone).
+    bool handleLine(const QString& line);
+    void fail(MixFailure failure);
+    void close();
+
+    BackendConnection& m_connection;
+    Analytics& m_analytics;
+    QList<CartEntry> m_entries;
+    QList<Recipe> m_recipes;
+    std::unique_ptr<HttpStream> m_http;
+    Utf8LineSplitter m_lines;
+    MixEventReader m_reader;
+    int m_status = 0;
+    QByteArray m_errorBody;
+    bool m_started = false;
+    bool m_closed = false;
+};
+
+class MixService {
+public:
+    MixService(BackendConnection& connection, Analytics& analytics);
+
+    // A stream over one mix call for the plan; `recipes` holds every entry's recipe.
+    [[nodiscard]] std::unique_ptr<MixStream> mix(QList<CartEntry> entries, QList<Recipe> recipes);
+
+private:
+    BackendConnection& m_connection;
+    Analytics& m_analytics;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The usage statistics shown by the mix-limit and import-limit badges. Fetched
+// when the controller is created and again after every successful mix or
+// import (the backend connection says when), so the badges stay true. A fetch
+// that brings nothing keeps the previous figures and notifies nobody.
+
+#include "services/usagestats.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+class BackendService;
+
+class BackendController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool hasStats READ hasStats NOTIFY changed)
+    Q_PROPERTY(int todayImports READ todayImports NOTIFY changed)
+    Q_PROPERTY(int todayMixes READ todayMixes NOTIFY changed)
+    Q_PROPERTY(int limitImports READ limitImports NOTIFY changed)
+    Q_PROPERTY(int limitMixes READ limitMixes NOTIFY changed)
+public:
+    // Starts the first fetch without waiting for it.
+    explicit BackendController(BackendService& backend, QObject* parent = nullptr);
+
+    [[nodiscard]] const std::optional<UsageStats>& stats() const { return m_stats; }
+    [[nodiscard]] bool hasStats() const { return m_stats.has_value(); }
+    [[nodiscard]] int todayImports() const { return m_stats ? m_stats->todayImports : 0; }
+    [[nodiscard]] int todayMixes() const { return m_stats ? m_stats->todayMixes : 0; }
+    [[nodiscard]] int limitImports() const { return m_stats ? m_stats->limitImports : 0; }
+    [[nodiscard]] int limitMixes() const { return m_stats ? m_stats->limitMixes : 0; }
+
+    QCoro::Task<> refreshStats();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    BackendService& m_backend;
+    std::optional<UsageStats> m_stats;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The meal plan of the planning calendar: for each calendar day and meal slot,
+// the recipe ids planned then, in the order added (a recipe may appear several
+// times: each is one planned meal). Memory only; empty at every launch.
+//
+// Days are calendar dates without a time of day: a date-time is reduced to the
+// date it carries, with no time-zone conversion, so 00:00 and 23:59 of one day
+// share that day's lists.
+
+#include "state/mealslot.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+
+class PlanningController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlanningController(QObject* parent = nullptr);
+
+    // "YYYY-MM-DD", the year zero-filled to 4 digits.
+    [[nodiscard]] static QString dayKey(const QDate& date);
+    [[nodiscard]] static QString dayKey(const QDateTime& dateTime) { return dayKey(dateTime.date()); }
+
+    // A copy; empty when nothing is planned there.
+    [[nodiscard]] QStringList entriesFor(const QDate& date, MealSlot slot) const;
+    void add(const QDate& date, MealSlot slot, const QString& recipeId);
+    // Nothing (and no notification) when the position is outside the list.
+    void remove(const QDate& date, MealSlot slot, int position);
+    // Occurrences of the recipe over all days and slots.
+    Q_INVOKABLE int allocatedCount(const QString& recipeId) const;
+
+    // The same for views; `slot` is 0 breakfast, 1 lunch, 2 dinner, 3 snack, and
+    // a slot outside that range reads as empty and changes nothing.
+    Q_INVOKABLE QStringList entriesFor(const QDateTime& date, int slot) const;
+    Q_INVOKABLE void add(const QDateTime& date, int slot, const QString& recipeId);
+    Q_INVOKABLE void remove(const QDateTime& date, int slot, int position);
+
+signals:
+    void changed();
+
+private:
+    using Day = std::array<QStringList, allMealSlots.size()>;
+
+    QHash<QString, Day> m_plan;
+};

@@ -1,0 +1,284 @@
+#include "scanqueuecontroller.h"
+
+#include "platform/appdirectories.h"
+#include "platform/clock.h"
+#include "platform/preferencesstore.h"
+#include "services/backendservice.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+using strictjson::Json;
+
+namespace {
+
+bool isFinal(ScanJobStatus status) { return status == ScanJobStatus::confirmed || status == ScanJobStatus::discarded; }
+
+bool isInside(const QString& path, const QString& folder) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString root = QDir(folder).absolutePath() + u'/';
+    return file.startsWith(root);
+}
+
+} // namespace
+
+ScanQueueController::ScanQueueController(BackendService& backend, PreferencesStore& preferences, const Clock& clock,
+                                         const AppDirectories& directories, QObject* parent)
+    : QObject(parent),
+      m_backend(backend),
+      m_preferences(preferences),
+      m_clock(clock),
+      m_directories(directories),
+      m_random(QRandomGenerator::securelySeeded()) {
+    load();
+}
+
+ScanQueueController::~ScanQueueController() = default;
+
+QString ScanQueueController::newId() {
+    return QStringLiteral("scan_%1_%2").arg(m_clock.nowMillis() * 1000).arg(m_random.bounded(1048576));
+}
+
+const ScanJob* ScanQueueController::find(const QString& id) const {
+    for (const ScanJob& job : m_jobs)
+        if (job.id == id)
+            return &job;
+    return nullptr;
+}
+
+QList<ScanJob> ScanQueueController::readyJobs() const {
+    QList<ScanJob> out;
+    for (const ScanJob& job : m_jobs)
+        if (job.status == ScanJobStatus::ready)
+            out.append(job);
+    return out;
+}
+
+QList<ScanJob> ScanQueueController::inFlight() const {
+    QList<ScanJob> out;
+    for (const ScanJob& job : m_jobs)
+        if (!isFinal(job.status))
+            out.append(job);
+    return out;
+}
+
+int ScanQueueController::readyCount() const { return int(readyJobs().size()); }
+
+int ScanQueueController::completedToday() const {
+    const QDate today = m_clock.now().toLocalTime().date();
+    int count = 0;
+    for (const ScanJob& job : m_jobs)
+        if ((job.status == ScanJobStatus::ready || job.status == ScanJobStatus::confirmed) &&
+            job.capturedAt.toLocalTime().date() == today)
+            ++count;
+    return count;
+}
+
+void ScanQueueController::replaceJobs(QList<ScanJob> jobs) {
+    m_jobs = std::move(jobs);
+    Q_EMIT changed();
+    persist();
+}
+
+ScanJob ScanQueueController::changeJob(const QString& id, ScanJobStatus status, std::optional<ScanResult> result) {
+    const ScanJob* job = find(id);
+    if (!job)
+        return ScanJob::placeholder();
+    const ScanJob changed = job->copyWith(status, std::move(result));
+    QList<ScanJob> jobs = m_jobs;
+    jobs[job - m_jobs.constData()] = changed;
+    replaceJobs(std::move(jobs));
+    return changed;
+}
+
+ScanJob ScanQueueController::enqueue(ScanJobKind kind, const QString& pathOrCode) {
+    ScanJob job;
+    job.id = newId();
+    job.kind = kind;
+    job.capturedAt = m_clock.now().toLocalTime();
+    job.status = ScanJobStatus::pending;
+    if (kind == ScanJobKind::photo)
+        job.imagePath = pathOrCode;
+    else
+        job.barcode = pathOrCode;
+    QList<ScanJob> jobs = m_jobs;
+    jobs.append(job);
+    replaceJobs(std::move(jobs));
+    process(job.id);
+    return job;
+}
+
+ScanJob ScanQueueController::enqueuePhoto(const QString& path) { return enqueue(ScanJobKind::photo, path); }
+
+ScanJob ScanQueueController::enqueueBarcode(const QString& code) { return enqueue(ScanJobKind::barcode, code); }
+
+ScanJob ScanQueueController::confirm(const QString& id, std::optional<ScanResult> result) {
+    return changeJob(id, ScanJobStatus::confirmed, std::move(result));
+}
+
+ScanJob ScanQueueController::discard(const QString& id) { return changeJob(id, ScanJobStatus::discarded); }
+
+QCoro::Task<> ScanQueueController::process(QString id) {
+    QPointer<ScanQueueController> self(this);
+    changeJob(id, ScanJobStatus::processing);
+    const ScanJob* found = find(id);
+    if (!found)
+        co_return;
+    const ScanJob job = *found;
+    try {
+        QList<ScanResult> items;
+        if (job.kind == ScanJobKind::photo && job.imagePath)
+            items = co_await m_backend.recognizePantryItems(*job.imagePath);
+        else if (job.kind == ScanJobKind::barcode && job.barcode)
+            items = co_await m_backend.lookupBarcode(*job.barcode);
+        else {
+            changeJob(id, ScanJobStatus::failed);
+            co_return;
+        }
+        if (!self)
+            co_return;
+        applyAnswer(id, items, job.kind);
+    } catch (const std::exception& e) {
+        if (!self)
+            co_return;
+        const ScanJob* now = find(id);
+        if (!now || now->status != ScanJobStatus::processing)
+            co_return;
+        qDebug().noquote() << QStringLiteral("[scan] processing error: ") + QString::fromUtf8(e.what());
+        changeJob(id, ScanJobStatus::failed);
+    }
+}
+
+void ScanQueueController::applyAnswer(const QString& id, const QList<ScanResult>& items, ScanJobKind kind) {
+    const ScanJob* now = find(id);
+    if (!now || now->status != ScanJobStatus::processing)
+        return; // discarded or confirmed while the request was pending
+    if (items.isEmpty()) {
+        changeJob(id, ScanJobStatus::failed);
+        return;
+    }
+    const ScanJob ready = changeJob(id, ScanJobStatus::ready, items.first());
+    if (kind == ScanJobKind::photo && items.size() > 1) {
+        QList<ScanJob> jobs = m_jobs;
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            ScanJob extra;
+            extra.id = newId();
+            extra.kind = ScanJobKind::photo;
+            extra.capturedAt = ready.capturedAt;
+            extra.status = ScanJobStatus::ready;
+            extra.imagePath = ready.imagePath;
+            extra.result = items[i];
+            jobs.append(extra);
+        }
+        replaceJobs(std::move(jobs));
+    }
+    Q_EMIT scanSucceeded(completedToday());
+}
+
+void ScanQueueController::persist() {
+    if (!m_loaded) {
+        m_changedBeforeLoad = true;
+        return;
+    }
+    Json list = Json::array();
+    for (const ScanJob& job : std::as_const(m_jobs))
+        list.push_back(job.toJson());
+    write(strictjson::dumpBytes(list));
+}
+
+QCoro::Task<> ScanQueueController::write(QByteArray text) {
+    QString problem;
+    try {
+        if (!co_await m_preferences.setString(QString::fromLatin1(preferencesKey), QString::fromUtf8(text)))
+            problem = QStringLiteral("the store refused the write");
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!problem.isEmpty())
+        qDebug().noquote() << QStringLiteral("ScanQueueController: persist failed (") + problem + u')';
+}
+
+QList<ScanJob> ScanQueueController::pruned(QList<ScanJob> loaded) {
+    int finals = 0;
+    for (const ScanJob& job : loaded)
+        finals += isFinal(job.status) ? 1 : 0;
+    int toDrop = finals - keptFinishedJobs;
+    if (toDrop <= 0)
+        return loaded;
+    QList<ScanJob> kept;
+    QSet<QString> droppedPaths;
+    for (ScanJob& job : loaded) {
+        if (toDrop > 0 && isFinal(job.status)) {
+            --toDrop;
+            if (job.imagePath)
+                droppedPaths.insert(*job.imagePath);
+            continue;
+        }
+        kept.append(std::move(job));
+    }
+    for (const ScanJob& job : std::as_const(kept))
+        if (job.imagePath)
+            droppedPaths.remove(*job.imagePath);
+    for (const ScanJob& job : std::as_const(m_jobs)) // queued before the load
+        if (job.imagePath)
+            droppedPaths.remove(*job.imagePath);
+    const QString documents = m_directories.documentsPath();
+    QStringList files;
+    for (const QString& path : std::as_const(droppedPaths))
+        if (isInside(path, documents))
+            files.append(path);
+    if (!files.isEmpty())
+        (void)QtConcurrent::run([files] {
+            for (const QString& file : files)
+                QFile::remove(file);
+        });
+    return kept;
+}
+
+QCoro::Task<> ScanQueueController::load() {
+    QPointer<ScanQueueController> self(this);
+    std::optional<QList<ScanJob>> loaded;
+    try {
+        const std::optional<QString> stored = co_await m_preferences.getString(QString::fromLatin1(preferencesKey));
+        if (!self)
+            co_return;
+        if (stored) {
+            const Json list = strictjson::parse(stored->toUtf8());
+            if (!list.is_array())
+                throw strictjson::JsonError("$", "expected an array of scan jobs");
+            QList<ScanJob> jobs;
+            for (const Json& item : list)
+                jobs.append(ScanJob::fromJson(item));
+            loaded = std::move(jobs);
+        }
+    } catch (const std::exception& e) {
+        if (!self)
+            co_return;
+        qDebug().noquote() << QStringLiteral("ScanQueueController: hydrate failed (") + QString::fromUtf8(e.what()) + u')';
+    }
+    m_loaded = true;
+    if (!loaded) {
+        if (m_changedBeforeLoad)
+            persist();
+        co_return;
+    }
+    const qsizetype before = loaded->size();
+    QList<ScanJob> jobs = pruned(std::move(*loaded));
+    const bool prunedSome = jobs.size() != before;
+    QStringList resume;
+    for (const ScanJob& job : std::as_const(jobs))
+        if (job.status == ScanJobStatus::pending || job.status == ScanJobStatus::processing)
+            resume.append(job.id);
+    jobs.append(m_jobs); // captured before the stored queue arrived
+    m_jobs = std::move(jobs);
+    Q_EMIT changed();
+    if (prunedSome || m_changedBeforeLoad)
+        persist();
+    for (const QString& id : std::as_const(resume))
+        process(id);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The scan queue: every capture (a photo or a barcode) becomes a job that is
+// processed at once in the background, through the backend's recognition or
+// barcode lookup, into jobs ready for review. The queue is stored under
+// `scan_queue_v1` after every change; unfinished jobs resume at the next start.
+//
+// Every change replaces the list, so lists handed out earlier never change. An
+// answer is applied only while its job is still processing: a job discarded or
+// confirmed meanwhile keeps its status.
+//
+// Storage stays bounded: at start, confirmed and discarded jobs beyond the
+// newest 50 of them are dropped, together with photo files (in the documents
+// folder) that no remaining job refers to. Jobs queued before the stored queue
+// has loaded are kept and follow the loaded ones; nothing is stored until the
+// load has finished, so the stored queue is never overwritten by a partial one.
+
+#include "state/scanjob.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QRandomGenerator>
+
+class AppDirectories;
+class BackendService;
+class Clock;
+class PreferencesStore;
+
+class ScanQueueController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int readyCount READ readyCount NOTIFY changed)
+    Q_PROPERTY(int inFlightCount READ inFlightCount NOTIFY changed)
+    Q_PROPERTY(int completedToday READ completedToday NOTIFY changed)
+public:
+    static constexpr const char* preferencesKey = "scan_queue_v1";
+    static constexpr int keptFinishedJobs = 50;
+
+    // Starts loading the stored queue without waiting for it.
+    ScanQueueController(BackendService& backend, PreferencesStore& preferences, const Clock& clock,
+                        const AppDirectories& directories, QObject* parent = nullptr);
+    ~ScanQueueController() override;
+
+    // Adds a pending job and starts processing it; answers the new job.
+    ScanJob enqueuePhoto(const QString& path);
+    ScanJob enqueueBarcode(const QString& code);
+    // Status confirmed, with `result` when given; the placeholder job for an unknown id.
+    ScanJob confirm(const QString& id, std::optional<ScanResult> result = std::nullopt);
+    // Status discarded; the placeholder job for an unknown id.
+    ScanJob discard(const QString& id);
+    Q_INVOKABLE void discardJob(const QString& id) { discard(id); }
+
+    [[nodiscard]] QList<ScanJob> jobs() const { return m_jobs; }
+    [[nodiscard]] QList<ScanJob> readyJobs() const;
+    // Not yet dealt with: pending, processing, ready or failed.
+    [[nodiscard]] QList<ScanJob> inFlight() const;
+    [[nodiscard]] int readyCount() const;
+    [[nodiscard]] int inFlightCount() const { return int(inFlight().size()); }
+    // Jobs captured today (local date) that are ready or confirmed.
+    [[nodiscard]] int completedToday() const;
+    // Whether the stored queue has been read (or found missing or unreadable).
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+
+Q_SIGNALS:
+    void changed();
+    // After each successful recognition or lookup, with completedToday().
+    void scanSucceeded(int completedToday);
+
+private:
+    ScanJob enqueue(ScanJobKind kind, const QString& pathOrCode);
+    ScanJob changeJob(const QString& id, ScanJobStatus status, std::optional<ScanResult> result = std::nullopt);
+    [[nodiscard]] const ScanJob* find(const QString& id) const;
+    [[nodiscard]] QString newId();
+    void replaceJobs(QList<ScanJob> jobs);
+    void persist();
+    QCoro::Task<> write(QByteArray text);
+    QCoro::Task<> load();
+    QCoro::Task<> process(QString id);
+    void applyAnswer(const QString& id, const QList<ScanResult>& items, ScanJobKind kind);
+    QList<ScanJob> pruned(QList<ScanJob> loaded);
+
+    BackendService& m_backend;
+    PreferencesStore& m_preferences;
+    const Clock& m_clock;
+    const AppDirectories& m_directories;
+    QList<ScanJob> m_jobs;
+    bool m_loaded = false;
+    bool m_changedBeforeLoad = false;
+    QRandomGenerator m_random;
+};

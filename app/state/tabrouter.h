@@ -1,0 +1,28 @@
+#pragma once
+// Which of the shell's five tabs is selected (0 Today, 1 Recipes, 2 Scan,
+// 3 Pantry, 4 Profile), so any view can switch tabs, not only the tab bar.
+// Starts at Today at every launch; not stored.
+
+#include <QObject>
+
+class Analytics;
+
+class TabRouter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int index READ index NOTIFY changed)
+
+public:
+    explicit TabRouter(Analytics& analytics, QObject* parent = nullptr);
+
+    [[nodiscard]] int index() const { return m_index; }
+    // Selecting the selected tab changes nothing; any other index is selected,
+    // reported as a tab view and notified. Callers pass 0 to 4.
+    Q_INVOKABLE void switchTo(int index);
+
+signals:
+    void changed();
+
+private:
+    Analytics& m_analytics;
+    int m_index = 0;
+};

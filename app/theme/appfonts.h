@@ -1,0 +1,21 @@
+#pragma once
+// The bundled typefaces: Fraunces for display and headline text, Inter for the
+// rest, and the Material icon font. They are loaded once at start-up from the
+// app's assets; a face that is missing falls back to a system face of the same
+// kind, with one log line.
+
+#include <QString>
+
+struct FontFamilies {
+    QString display; // serif
+    QString text;    // sans-serif
+    QString icons;   // Material icons; empty when not bundled
+
+    friend bool operator==(const FontFamilies&, const FontFamilies&) = default;
+};
+
+namespace AppFonts {
+// Registers every font under ":/assets/fonts" with the application and answers
+// the families to use. Needs a QGuiApplication. Safe to call more than once.
+[[nodiscard]] FontFamilies load();
+} // namespace AppFonts

@@ -1,0 +1,89 @@
+import QtQuick
+import Larderly
+
+// The app's primary pill button. Disabled (`enabled: false`) it shows its pill
+// at 45 % alpha and ignores taps. A tap gives a medium haptic, then `tapped`.
+Item {
+    id: root
+
+    property string label
+    property color fillColor: Theme.palette.primary
+    property color contentColor: Theme.palette.onPrimary
+    property real fontSize: 15
+    // Opacity of the white highlight over the upper half; 0 draws none.
+    property real sheen: 0
+    // Code points of optional icons before and after the label (0: none).
+    property int leadingIcon: 0
+    property int trailingIcon: 0
+
+    signal tapped()
+
+    implicitHeight: 56
+    implicitWidth: parent ? parent.width : content.implicitWidth + 32
+
+    Rectangle {
+        id: pill
+        objectName: "pill"
+        anchors.fill: parent
+        radius: height / 2
+        color: Ui.buttonPillColor(root.fillColor, root.enabled)
+    }
+
+    Rectangle {
+        objectName: "sheen"
+        anchors.fill: parent
+        radius: height / 2
+        visible: root.sheen > 0
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, root.sheen) }
+            GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0) }
+            GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0) }
+        }
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 6
+
+        MaterialIcon {
+            visible: root.leadingIcon !== 0
+            anchors.verticalCenter: parent.verticalCenter
+            codePoint: root.leadingIcon
+            size: 18
+            color: root.contentColor
+        }
+        AppText {
+            id: labelText
+            objectName: "label"
+            anchors.verticalCenter: parent.verticalCenter
+            // Cut at the room left beside the padding and the icons.
+            width: Math.min(implicitWidth, root.width - 32
+                            - (root.leadingIcon !== 0 ? 24 : 0) - (root.trailingIcon !== 0 ? 24 : 0))
+            text: root.label
+            textStyle: Theme.labelLarge
+            size: root.fontSize
+            weight: 500
+            color: root.contentColor
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            clip: true
+        }
+        MaterialIcon {
+            visible: root.trailingIcon !== 0
+            anchors.verticalCenter: parent.verticalCenter
+            codePoint: root.trailingIcon
+            size: 18
+            color: root.contentColor
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.enabled
+        onClicked: {
+            Haptics.mediumImpact()
+            root.tapped()
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Larderly
+
+// Text in one of the theme's styles. Always plain text: what it shows may come
+// from data, and data is never read as markup. A view states only what it
+// changes (size, weight, colour, line height factor).
+Text {
+    id: root
+
+    property appTextStyle textStyle: Theme.bodyMedium
+    property real size: textStyle.pixelSize
+    property int weight: textStyle.weight
+    property real heightFactor: textStyle.height
+
+    color: textStyle.color
+    font: textStyle.fontFor(size, weight)
+    lineHeightMode: heightFactor > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: heightFactor > 0 ? size * heightFactor : 1.0
+    textFormat: Text.PlainText
+}

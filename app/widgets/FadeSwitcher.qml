@@ -1,0 +1,70 @@
+import QtQuick
+import Larderly
+
+// Shows the component of the current `index`; on a change the new one fades
+// in (ease-out cubic) while the old one fades out (ease-in cubic), and the old
+// one is destroyed afterwards, so a view's state is never kept across switches.
+Item {
+    id: root
+
+    property int index: 0
+    // One component per index.
+    property var components: []
+    property int duration: 280
+    // The item on show (the one fading in during a switch).
+    readonly property Item currentItem: front.item
+    readonly property bool switching: switchAnimation.running
+
+    property Loader front: a
+    property Loader back: b
+
+    function _componentFor(i) {
+        return i >= 0 && i < components.length ? components[i] : null
+    }
+
+    onIndexChanged: {
+        switchAnimation.stop()
+        const incoming = back
+        const outgoing = front
+        incoming.sourceComponent = _componentFor(index)
+        incoming.opacity = 0
+        incoming.z = 1
+        outgoing.z = 0
+        front = incoming
+        back = outgoing
+        switchAnimation.restart()
+    }
+
+    Loader {
+        id: a
+        objectName: "slotA"
+        anchors.fill: parent
+        sourceComponent: root._componentFor(root.index)
+    }
+
+    Loader {
+        id: b
+        objectName: "slotB"
+        anchors.fill: parent
+        opacity: 0
+    }
+
+    ParallelAnimation {
+        id: switchAnimation
+        NumberAnimation {
+            target: root.front
+            property: "opacity"
+            to: 1
+            duration: root.duration
+            easing: Curves.easeOutCubic
+        }
+        NumberAnimation {
+            target: root.back
+            property: "opacity"
+            to: 0
+            duration: root.duration
+            easing: Curves.easeInCubic
+        }
+        onFinished: root.back.sourceComponent = null
+    }
+}

@@ -1,0 +1,68 @@
+pragma Singleton
+import QtQuick
+import Larderly
+
+// Opens routes and sheets from anywhere in the views. The app's root sets
+// `pageStack` and `sheetHost`; view models ask for screens through their
+// signals and the root calls the matching function here.
+QtObject {
+    id: nav
+
+    property Item pageStack: null
+    property Item sheetHost: null
+
+    // --- the toolkit ---------------------------------------------------------
+    function push(component, properties, options) {
+        return pageStack.push(component, properties, options)
+    }
+    function replace(component, properties, options, result) {
+        return pageStack.replace(component, properties, options, result)
+    }
+    function pop(result) {
+        return pageStack.pop(result)
+    }
+    function popToFirst() {
+        pageStack.popToFirst()
+    }
+    function showModalBottomSheet(component, properties, options) {
+        return sheetHost.open(component, properties, options)
+    }
+
+    // --- screens other views open -------------------------------------------
+    // The cook screen for recipes (in cooking order) and a strategy name.
+    function openCookScreen(recipes, strategy) {
+        return push(_component("../screens/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+    }
+    function openRecipeDetail(recipe) {
+        return push(_component("../screens/RecipeDetailScreen.qml"), { recipe: recipe })
+    }
+    function openBatchReview() {
+        return push(_component("../screens/BatchReviewScanScreen.qml"), {})
+    }
+    // The plan wizard slides up: 360 ms in, 280 ms out.
+    function openPlanWizard() {
+        return push(_component("../screens/PlanWizardScreen.qml"), {}, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
+    }
+    // The import flow's choice of method; the answer's `finished(result)` tells the choice.
+    function showImportMethodSheet() {
+        return showModalBottomSheet(_component("../screens/ImportMethodSheet.qml"), {}, { topRadius: 28 })
+    }
+    // The prep sheet for a recipe; nobody waits for it.
+    function showPrepDetailSheet(recipeId) {
+        showModalBottomSheet(_component("PrepDetailSheet.qml"), { recipeId: recipeId },
+                             { scrollControlled: true, transparent: true })
+    }
+
+    // Screens are compiled on first use (and not named as types here, which
+    // would make this singleton depend on every screen of its own module).
+    property var _components: ({})
+    function _component(path) {
+        if (!_components[path]) {
+            const c = Qt.createComponent(Qt.resolvedUrl(path))
+            if (c.status === Component.Error)
+                console.warn("Navigator:", c.errorString())
+            _components[path] = c
+        }
+        return _components[path]
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import Larderly
+
+// The app's routes, bottom to top. push / replace / pop / popToFirst take the
+// same options: { transition: "standard" | "slideUp" | "fade" | "none",
+// forwardMs, reverseMs } (durationMs sets both). push and replace answer the
+// new route; its `finished(result)` tells what it was closed with.
+Item {
+    id: stack
+
+    // Route frames, bottom to top (reassigned on every change, so bindings follow).
+    property var frames: []
+    readonly property int depth: frames.length
+    readonly property Item currentPage: depth > 0 ? frames[depth - 1].page : null
+    readonly property Item currentRoute: depth > 0 ? frames[depth - 1] : null
+    // The first route's page, shown without a transition.
+    property Component initialPage: null
+
+    Component {
+        id: frameFactory
+        RouteFrame {}
+    }
+
+    Component.onCompleted: {
+        if (initialPage)
+            push(initialPage, {}, { transition: "none" })
+    }
+
+    function _defaultMs(kind) {
+        return kind === "none" ? 0 : 300
+    }
+
+    function push(component, properties, options) {
+        const o = options || {}
+        const kind = o.transition || "standard"
+        const both = o.durationMs !== undefined ? o.durationMs : _defaultMs(kind)
+        const frame = frameFactory.createObject(stack, {
+            transitionKind: kind,
+            forwardMs: o.forwardMs !== undefined ? o.forwardMs : both,
+            reverseMs: o.reverseMs !== undefined ? o.reverseMs : both,
+            stack: stack
+        })
+        if (!frame.load(component, properties)) {
+            frame.destroy()
+            return null
+        }
+        frames = frames.concat([frame])
+        frame.enter()
+        return frame
+    }
+
+    // The new route comes in over the top one, which goes when it is in place
+    // and finishes with `result`.
+    function replace(component, properties, options, result) {
+        const old = currentRoute
+        const frame = push(component, properties, options)
+        if (frame && old) {
+            _remove(old)
+            frame.entered.connect(() => old.discard(result))
+            if (frame.transitionKind === "none")
+                old.discard(result)
+        }
+        return frame
+    }
+
+    // Closes the top route; the first route never goes. Answers whether one closed.
+    function pop(result) {
+        if (depth <= 1)
+            return false
+        const frame = frames[depth - 1]
+        _remove(frame)
+        frame.leave(result)
+        return true
+    }
+
+    // Closes every route above the first: the top one animates, the others go at once.
+    function popToFirst() {
+        while (depth > 2) {
+            const frame = frames[depth - 2]
+            _remove(frame)
+            frame.discard(undefined)
+        }
+        pop(undefined)
+    }
+
+    function popRoute(frame, result) {
+        if (frame === currentRoute)
+            pop(result)
+        else if (_indexOf(frame) > 0) {
+            _remove(frame)
+            frame.discard(result)
+        }
+    }
+
+    function _indexOf(frame) {
+        for (let i = 0; i < frames.length; ++i)
+            if (frames[i] === frame)
+                return i
+        return -1
+    }
+
+    function _remove(frame) {
+        const kept = []
+        for (let i = 0; i < frames.length; ++i)
+            if (frames[i] !== frame)
+                kept.push(frames[i])
+        frames = kept
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import Larderly
+
+// One route of the page stack: it holds the page, plays the route's entrance
+// and exit, and reports the route's result once the route is gone.
+//   "standard": slides in from the right (300 ms forward and back)
+//   "slideUp":  slides up from one height below, ease-out cubic; back down when popped
+//   "fade":     fades in and out, linear
+//   "none":     appears and disappears at once
+Item {
+    id: frame
+
+    property string transitionKind: "standard"
+    property int forwardMs: 300
+    property int reverseMs: 300
+    property Item page: null
+    property Item stack: null
+    property bool leaving: false
+
+    // The route is in place (its entrance has finished).
+    signal entered()
+    // The route is gone; `result` is what it was closed with.
+    signal finished(var result)
+
+    property var _result
+
+    readonly property string _property: transitionKind === "fade" ? "opacity"
+                                       : transitionKind === "slideUp" ? "y" : "x"
+    readonly property real _hidden: transitionKind === "fade" ? 0
+                                   : transitionKind === "slideUp" ? height : width
+    readonly property real _shown: transitionKind === "fade" ? 1 : 0
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    // A route takes every touch, so the routes below it stay still.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    function load(component, properties) {
+        page = component.createObject(frame, properties || {})
+        if (!page) {
+            console.warn("RouteFrame: cannot create the page:", component.errorString())
+            return false
+        }
+        page.anchors.fill = frame
+        if ("route" in page)
+            page.route = frame
+        return true
+    }
+
+    function enter() {
+        if (transitionKind === "none") {
+            entered()
+            return
+        }
+        _place(_hidden)
+        enterAnimation.start()
+    }
+
+    // Closes this route with a result (pops it when it is on top of its stack).
+    function close(result) {
+        if (stack)
+            stack.popRoute(frame, result)
+        else
+            leave(result)
+    }
+
+    // Plays the exit, then reports and goes away.
+    function leave(result) {
+        if (leaving)
+            return
+        leaving = true
+        _result = result
+        enterAnimation.stop()
+        if (transitionKind === "none")
+            discard(result)
+        else
+            exitAnimation.start()
+    }
+
+    function _place(value) {
+        if (transitionKind === "fade")
+            opacity = value
+        else if (transitionKind === "slideUp")
+            y = value
+        else
+            x = value
+    }
+
+    // Goes away at once.
+    function discard(result) {
+        leaving = true
+        finished(result)
+        frame.destroy()
+    }
+
+    NumberAnimation {
+        id: enterAnimation
+        target: frame
+        property: frame._property
+        to: frame._shown
+        duration: frame.forwardMs
+        easing: frame.transitionKind === "slideUp" ? Curves.easeOutCubic
+              : frame.transitionKind === "standard" ? Curves.linearToEaseOut : Curves.linear
+        onFinished: frame.entered()
+    }
+
+    NumberAnimation {
+        id: exitAnimation
+        target: frame
+        property: frame._property
+        to: frame._hidden
+        duration: frame.reverseMs
+        // A reversed animation plays its curve backwards in time.
+        easing: frame.transitionKind === "slideUp" ? Curves.flipped(Curves.easeOutCubic)
+              : frame.transitionKind === "standard" ? Curves.flipped(Curves.easeInToLinear) : Curves.linear
+        onFinished: frame.discard(frame._result)
+    }
+}

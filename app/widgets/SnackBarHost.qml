@@ -1,0 +1,70 @@
+import QtQuick
+import Larderly
+
+// Shows the app's current snack bar (SnackBars) at the bottom: full width, or
+// floating above `floatingInset` with side margins. Swiping it sideways
+// dismisses it; its action button reports the tap.
+Item {
+    id: host
+
+    // Room a floating snack bar keeps free at the bottom (tab bar, buttons).
+    property real floatingInset: 0
+
+    Rectangle {
+        id: bar
+        objectName: "snackBar"
+        readonly property bool isFloating: SnackBars.floating
+        x: (isFloating ? 16 : 0) + drag.translation.x
+        width: host.width - (isFloating ? 32 : 0)
+        height: Math.max(48, message.implicitHeight + 28)
+        y: host.height - height - (isFloating ? host.floatingInset + 12 : 0)
+        radius: isFloating ? 4 : 0
+        color: Theme.palette.ink
+        visible: opacity > 0
+        opacity: SnackBars.showing ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 250; easing: Curves.easeOutCubic }
+        }
+
+        AppText {
+            id: message
+            objectName: "snackText"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: action.visible ? action.left : parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: SnackBars.text
+            textStyle: Theme.bodyMedium
+            color: Theme.palette.background
+            wrapMode: Text.Wrap
+        }
+
+        AppText {
+            id: action
+            objectName: "snackAction"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: SnackBars.actionLabel.length > 0
+            text: SnackBars.actionLabel
+            textStyle: Theme.labelLarge
+            color: Theme.palette.highlight
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -10
+                onClicked: SnackBars.triggerAction()
+            }
+        }
+
+        DragHandler {
+            id: drag
+            yAxis.enabled: false
+            target: null
+            onActiveChanged: {
+                if (!active && Math.abs(translation.x) > bar.width / 3)
+                    SnackBars.swipeAway()
+            }
+        }
+    }
+}

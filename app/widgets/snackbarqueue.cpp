@@ -1,0 +1,61 @@
+#include "widgets/snackbarqueue.h"
+
+SnackBarQueue::SnackBarQueue(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { close(CloseReason::Timeout); });
+}
+
+int SnackBarQueue::show(const QString& text, const QVariantMap& options) {
+    SnackBar bar;
+    bar.text = text;
+    bar.durationMs = options.value(QStringLiteral("durationMs"), defaultDurationMs).toInt();
+    bar.floating = options.value(QStringLiteral("floating"), false).toBool();
+    bar.actionLabel = options.value(QStringLiteral("action")).toString();
+    return show(std::move(bar));
+}
+
+int SnackBarQueue::show(SnackBar bar) {
+    bar.id = m_nextId++;
+    m_queue.enqueue(bar);
+    if (!m_current)
+        showNext();
+    else
+        emit currentChanged();
+    return bar.id;
+}
+
+void SnackBarQueue::showNext() {
+    m_timer.stop();
+    m_current.reset();
+    if (!m_queue.isEmpty()) {
+        m_current = m_queue.dequeue();
+        if (m_current->durationMs > 0)
+            m_timer.start(m_current->durationMs);
+    }
+    emit currentChanged();
+}
+
+void SnackBarQueue::close(CloseReason reason) {
+    if (!m_current)
+        return;
+    const int id = m_current->id;
+    showNext();
+    emit closed(id, reason);
+}
+
+void SnackBarQueue::triggerAction() {
+    if (!m_current || m_current->actionLabel.isEmpty())
+        return;
+    const int id = m_current->id;
+    emit actionTriggered(id);
+    close(CloseReason::Action);
+}
+
+void SnackBarQueue::swipeAway() { close(CloseReason::Swipe); }
+void SnackBarQueue::hideCurrent() { close(CloseReason::Hide); }
+void SnackBarQueue::removeCurrent() { close(CloseReason::Remove); }
+
+void SnackBarQueue::clear() {
+    m_queue.clear();
+    close(CloseReason::Remove);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The app's snack bars: one shows at a time, later ones wait in order. A snack
+// bar closes after its duration, when its action is tapped, when it is swiped
+// away, or when code hides or removes it; then the next one shows. A duration
+// of 0 keeps it until it is acted on or swiped away.
+
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+
+struct SnackBar {
+    int id = 0;
+    QString text;
+    QString actionLabel; // empty: no action
+    bool floating = false;
+    int durationMs = 4000;
+};
+
+class SnackBarQueue : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
+    Q_PROPERTY(int currentId READ currentId NOTIFY currentChanged)
+    Q_PROPERTY(QString text READ text NOTIFY currentChanged)
+    Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
+    Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
+    Q_PROPERTY(int waiting READ waiting NOTIFY currentChanged)
+
+public:
+    enum class CloseReason { Timeout, Action, Swipe, Hide, Remove };
+    Q_ENUM(CloseReason)
+
+    static constexpr int defaultDurationMs = 4000;
+
+    explicit SnackBarQueue(QObject* parent = nullptr);
+
+    // Options: "durationMs" (default 4000; 0 = until acted on), "floating" (bool),
+    // "action" (label of the action). Returns the snack bar's id.
+    Q_INVOKABLE int show(const QString& text, const QVariantMap& options = {});
+    int show(SnackBar bar);
+
+    // The action was tapped: reports it and closes the snack bar.
+    Q_INVOKABLE void triggerAction();
+    Q_INVOKABLE void swipeAway();
+    // Closes the one showing (animated in the view); the next one follows.
+    Q_INVOKABLE void hideCurrent();
+    // Drops the one showing at once; the next one follows.
+    Q_INVOKABLE void removeCurrent();
+    // Drops the one showing and all that wait.
+    Q_INVOKABLE void clear();
+
+    [[nodiscard]] bool showing() const { return m_current.has_value(); }
+    [[nodiscard]] int currentId() const { return m_current ? m_current->id : 0; }
+    [[nodiscard]] QString text() const { return m_current ? m_current->text : QString(); }
+    [[nodiscard]] QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
+    [[nodiscard]] bool floating() const { return m_current && m_current->floating; }
+    [[nodiscard]] int waiting() const { return int(m_queue.size()); }
+
+signals:
+    void currentChanged();
+    void actionTriggered(int id);
+    void closed(int id, SnackBarQueue::CloseReason reason);
+
+private:
+    void close(CloseReason reason);
+    void showNext();
+
+    std::optional<SnackBar> m_current;
+    QQueue<SnackBar> m_queue;
+    QTimer m_timer;
+    int m_nextId = 1;
+};

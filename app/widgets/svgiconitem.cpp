@@ -1,0 +1,52 @@
+#include "widgets/svgiconitem.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+
+SvgIconItem::SvgIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+
+void SvgIconItem::setSource(const QString& source) {
+    if (source == m_source)
+        return;
+    m_source = source;
+    m_valid = QSvgRenderer(QStringLiteral(":/") + source).isValid();
+    if (!m_valid)
+        qWarning().noquote() << "[icons] no such SVG asset:" << source;
+    emit changed();
+    update();
+}
+
+void SvgIconItem::setColor(const QColor& color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    emit changed();
+    update();
+}
+
+QImage SvgIconItem::render(const QString& assetPath, QSize size, const QColor& tint) {
+    QSvgRenderer svg(QStringLiteral(":/") + assetPath);
+    if (!svg.isValid() || size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p, QRectF(QPointF(0, 0), size));
+    if (tint.isValid()) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), tint);
+    }
+    return image;
+}
+
+void SvgIconItem::paint(QPainter* painter) {
+    if (!m_valid)
+        return;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (boundingRect().size() * dpr).toSize();
+    QImage image = render(m_source, pixels, m_color);
+    image.setDevicePixelRatio(dpr);
+    painter->drawImage(QPointF(0, 0), image);
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The root router and the tab shell over the real app state: onboarding
+// first, then the shell with its tabs, floating buttons and badge.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { RootRouter {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "AppShell"
+        when: windowShown
+
+        property var shell: null
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function router() {
+            return pages.currentPage
+        }
+
+        function reachShell() {
+            if (router().shownRoute !== RootRouterModel.Shell) {
+                tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+                Profile.setOnboardingComplete()
+            }
+            compare(router().shownRoute, RootRouterModel.Shell)
+            shell = findChild(router(), "tabBody").parent
+            return shell
+        }
+
+        function fab() {
+            return findChild(shell, "floatingButton")
+        }
+
+        function cleanup() {
+            while (pages.depth > 1)
+                pages.pop()
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            CookSession.endSession()
+            Cart.clear()
+            Tabs.switchTo(0)
+            wait(400)
+            TestHelpers.clearHaptics()
+        }
+
+        function test_1_onboardingThenShell() {
+            tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+            TestHelpers.saveWindow(root, "onboarding")
+            mouseClick(findChild(router(), "getStarted"))
+            compare(router().shownRoute, RootRouterModel.Shell)
+            reachShell()
+            wait(300)
+            TestHelpers.saveWindow(root, "shell-today")
+        }
+
+        function test_tabsSwitchAndRebuild() {
+            reachShell()
+            const body = findChild(shell, "tabBody")
+            const pantryTab = findChild(shell, "tab3")
+            const first = body.currentItem
+            mouseClick(pantryTab)
+            compare(Tabs.index, 3)
+            compare(TestHelpers.haptics(), []) // tab taps give no haptic
+            const pantry = body.currentItem
+            verify(pantry !== first)
+            compare(pantry.title, "Pantry")
+            wait(350)
+            mouseClick(findChild(shell, "tab0"))
+            wait(350)
+            mouseClick(pantryTab)
+            verify(body.currentItem !== pantry) // built afresh
+            wait(350)
+            TestHelpers.saveWindow(root, "shell-pantry")
+        }
+
+        function test_floatingButtons_data() {
+            return [
+                { tag: "today", tab: 0, session: false, visible: true, icon: 0xF0107 },
+                { tag: "recipes", tab: 1, session: false, visible: true, icon: 0xF537 },
+                { tag: "scan", tab: 2, session: false, visible: false, icon: 0 },
+                { tag: "pantry", tab: 3, session: false, visible: true, icon: 0xF0107 },
+                { tag: "profile", tab: 4, session: false, visible: true, icon: 0xF0107 },
+                { tag: "today cooking", tab: 0, session: true, visible: true, icon: 0xF86B },
+                { tag: "recipes cooking", tab: 1, session: true, visible: true, icon: 0xF86B },
+                { tag: "scan cooking", tab: 2, session: true, visible: false, icon: 0 },
+            ]
+        }
+        function test_floatingButtons(data) {
+            reachShell()
+            Tabs.switchTo(data.tab)
+            if (data.session)
+                CookSession.startSession([Recipes.knownIds(["x"]).length ? "x" : "missing-recipe"], "classic")
+            compare(fab().visible, data.visible)
+            if (data.visible) {
+                compare(findChild(fab(), "icon").codePoint, data.icon)
+                compare(findChild(fab(), "dot").visible, data.session)
+            }
+        }
+
+        function test_planBadge() {
+            reachShell()
+            const badge = findChild(fab(), "badge")
+            verify(!badge.visible)
+            for (let i = 0; i < 12; ++i)
+                Cart.add("recipe-" + i, 2)
+            verify(badge.visible)
+            compare(findChild(fab(), "badgeText").text, "12")
+            verify(Qt.colorEqual(badge.color, Theme.palette.accent))
+            verify(badge.width >= 20 && badge.height >= 20)
+            wait(100)
+            TestHelpers.saveWindow(root, "shell-badge")
+        }
+
+        function test_planButtonSlidesUpTheWizard() {
+            reachShell()
+            mouseClick(fab())
+            compare(TestHelpers.haptics(), ["medium"])
+            compare(pages.depth, 2)
+            compare(pages.currentPage.title, "Plan")
+            compare(pages.currentRoute.transitionKind, "slideUp")
+            compare(pages.currentRoute.forwardMs, 360)
+            compare(pages.currentRoute.reverseMs, 280)
+        }
+
+        function test_addRecipeOpensTheImportSheet() {
+            reachShell()
+            Tabs.switchTo(1)
+            mouseClick(fab())
+            compare(sheets.count, 1)
+            compare(sheets.current().topRadius, 28)
+            compare(TestHelpers.haptics(), ["medium"])
+        }
+
+        // A recipe that left the catalog is skipped, never an error.
+        function test_resumeOpensTheCookScreen() {
+            reachShell()
+            CookSession.startSession(["no-such-recipe"], "optimized")
+            mouseClick(fab())
+            compare(pages.depth, 2)
+            compare(pages.currentPage.title, "Cook")
+            compare(pages.currentPage.recipes, [])
+            compare(pages.currentPage.strategy, "optimized")
+        }
+    }
+}

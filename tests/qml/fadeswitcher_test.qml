@@ -1,0 +1,62 @@
+import QtQuick
+import QtTest
+import Larderly
+
+// The tab switcher: the new body fades in, the old one fades out and is
+// destroyed, so returning to a tab builds it afresh.
+Item {
+    id: root
+    width: 390
+    height: 400
+
+    property int created: 0
+
+    Component {
+        id: body
+        Rectangle {
+            property int serial: 0
+            Component.onCompleted: serial = ++root.created
+            property string typed: ""
+            color: "white"
+        }
+    }
+
+    FadeSwitcher {
+        id: switcher
+        anchors.fill: parent
+        components: [body, body, body]
+    }
+
+    TestCase {
+        name: "FadeSwitcher"
+        when: windowShown
+
+        function test_switchFadesAndDiscards() {
+            const first = switcher.currentItem
+            first.typed = "kept?"
+            switcher.index = 1
+            const second = switcher.currentItem
+            verify(second !== first)
+            wait(100)
+            verify(second.parent.opacity > 0 && second.parent.opacity < 1)
+            verify(first.parent.opacity > 0 && first.parent.opacity < 1)
+            tryCompare(second.parent, "opacity", 1, 1000)
+            tryVerify(() => findChild(switcher, "slotA").item === null
+                            || findChild(switcher, "slotB").item === null, 1000)
+            switcher.index = 0
+            const again = switcher.currentItem
+            compare(again.typed, "")
+            verify(again.serial > second.serial)
+            wait(400)
+        }
+
+        // The fade-in takes 280 ms.
+        function test_duration() {
+            switcher.index = 2
+            const incoming = switcher.currentItem.parent
+            wait(200)
+            verify(incoming.opacity < 1)
+            tryCompare(incoming, "opacity", 1, 300)
+        }
+    }
+}

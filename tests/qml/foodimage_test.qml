@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// Where pictures may come from, and the lettered tile for the rest.
+Item {
+    id: root
+    width: 390
+    height: 400
+
+    Component {
+        id: imageComponent
+        FoodImage {
+            width: 72
+            height: 72
+            imageWidth: 72
+            imageHeight: 72
+            radius: 12
+            fallbackText: "c"
+        }
+    }
+
+    TestCase {
+        name: "FoodImage"
+        when: windowShown
+
+        function make(source) {
+            return createTemporaryObject(imageComponent, root, { source: source })
+        }
+
+        function picture(image) {
+            return findChild(image, "picture")
+        }
+
+        function test_sources_data() {
+            const inside = TestHelpers.writePng("scans/dish.png", 8, 8, "red")
+            const outside = TestHelpers.writePng(TestHelpers.outsidePath() + "/dish.png", 8, 8, "red")
+            return [
+                { tag: "asset", source: "assets/icons/today.svg", shows: true },
+                { tag: "documents file", source: inside, shows: true },
+                { tag: "outside file", source: outside, shows: false },
+                { tag: "http", source: "http://127.0.0.1:9/dish.png", shows: false },
+                { tag: "empty", source: "", shows: false },
+                { tag: "missing asset", source: "assets/images/none.png", shows: false },
+            ]
+        }
+        function test_sources(data) {
+            const image = make(data.source)
+            if (data.shows)
+                tryVerify(() => image.showingPicture)
+            else
+                wait(100)
+            compare(image.showingPicture, data.shows)
+            compare(findChild(image, "fallback").visible, !data.shows)
+        }
+
+        // An https address is loaded (and falls back while nothing has arrived).
+        function test_httpsIsFetched() {
+            const image = make("https://127.0.0.1:9/dish.png")
+            compare(picture(image).status, RoundedImage.Loading)
+            verify(findChild(image, "fallback").visible)
+            tryCompare(picture(image), "status", RoundedImage.Error, 5000)
+            verify(findChild(image, "fallback").visible)
+        }
+
+        function test_fallbackLetter() {
+            const image = make("")
+            const letter = findChild(image, "fallbackLetter")
+            compare(letter.text, "C")
+            fuzzyCompare(letter.size, 28.8, 0.001)
+            compare(letter.font.pixelSize, 29)
+            verify(Qt.colorEqual(letter.color, Theme.palette.inkMuted))
+            verify(Qt.colorEqual(findChild(image, "fallback").color, Theme.palette.surfaceMuted))
+        }
+
+        function test_fallbackWithoutHeight() {
+            const image = createTemporaryObject(imageComponent, root, { imageHeight: NaN, fallbackText: "x" })
+            fuzzyCompare(findChild(image, "fallbackLetter").size, 17.6, 0.001)
+        }
+
+        function test_roundedCorners() {
+            const inside = TestHelpers.writePng("scans/square.png", 72, 72, "#0000FF")
+            const image = make(inside)
+            tryVerify(() => image.showingPicture)
+            wait(50)
+            verify(Qt.colorEqual(TestHelpers.pixel(image, 36, 36), "#0000FF"))
+            // The corner is clipped away: the window's white shows.
+            const corner = TestHelpers.pixel(image, 0.5, 0.5)
+            verify(corner.b < 0.5 || corner.r > 0.5, corner)
+        }
+    }
+}

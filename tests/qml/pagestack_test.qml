@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import Larderly
+
+// Routes: push, replace, pop, pop to first, with results; the slide-up and fade
+// routes with their durations and curves.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Component {
+        id: page
+        Rectangle {
+            property var route: null
+            property string label
+            color: "white"
+        }
+    }
+
+    PageStack {
+        id: stack
+        anchors.fill: parent
+        initialPage: page
+    }
+
+    TestCase {
+        name: "PageStack"
+        when: windowShown
+
+        function cleanup() {
+            while (stack.depth > 1) {
+                const top = stack.currentRoute
+                stack.pop()
+                tryVerify(() => !top || !top.parent || top.leaving)
+            }
+            wait(400)
+        }
+
+        function test_pushAndPopWithResult() {
+            compare(stack.depth, 1)
+            const route = stack.push(page, { label: "second" })
+            compare(stack.depth, 2)
+            compare(stack.currentPage.label, "second")
+            compare(stack.currentPage.route, route)
+            let result = "none"
+            route.finished.connect(r => result = r)
+            wait(350)
+            compare(route.x, 0)
+            verify(stack.pop("done"))
+            compare(stack.depth, 1)
+            tryVerify(() => result === "done", 1000)
+        }
+
+        function test_firstRouteNeverPops() {
+            verify(!stack.pop())
+            compare(stack.depth, 1)
+        }
+
+        function test_pageClosesItsOwnRoute() {
+            const route = stack.push(page, { label: "own" }, { transition: "none" })
+            let result
+            route.finished.connect(r => result = r)
+            stack.currentPage.route.close(42)
+            tryVerify(() => result === 42, 1000)
+            compare(stack.depth, 1)
+        }
+
+        function test_replaceFinishesTheOldRoute() {
+            const first = stack.push(page, { label: "a" }, { transition: "none" })
+            let oldResult
+            first.finished.connect(r => oldResult = r)
+            stack.replace(page, { label: "b" }, { transition: "fade", durationMs: 100 }, "replaced")
+            compare(stack.depth, 2)
+            compare(stack.currentPage.label, "b")
+            tryVerify(() => oldResult === "replaced", 1000)
+        }
+
+        function test_popToFirst() {
+            stack.push(page, { label: "a" }, { transition: "none" })
+            stack.push(page, { label: "b" }, { transition: "none" })
+            const top = stack.push(page, { label: "c" }, { durationMs: 100 })
+            compare(stack.depth, 4)
+            stack.popToFirst()
+            compare(stack.depth, 1)
+            verify(top.leaving)
+        }
+
+        // Rises from one height below on the ease-out cubic, 360 ms; falls back in 280 ms.
+        function test_slideUpRoute() {
+            const route = stack.push(page, { label: "plan" }, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
+            compare(route.y, root.height)
+            wait(120)
+            verify(route.y > 0 && route.y < root.height * 0.6, route.y)
+            tryCompare(route, "y", 0, 1000)
+            const t0 = Date.now()
+            let done = false
+            route.finished.connect(() => done = true)
+            stack.pop()
+            wait(60)
+            // Going down starts slowly (the curve played backwards).
+            verify(route.y < root.height * 0.2, route.y)
+            tryVerify(() => done, 1000)
+            const took = Date.now() - t0
+            verify(took >= 250 && took < 900, took)
+        }
+
+        function test_fadeRoute() {
+            const route = stack.push(page, { label: "f" }, { transition: "fade", durationMs: 400 })
+            compare(route.x, 0)
+            wait(150)
+            verify(route.opacity > 0.1 && route.opacity < 0.9, route.opacity)
+            tryCompare(route, "opacity", 1, 1000)
+        }
+
+        // The standard route comes in from the right.
+        function test_standardRoute() {
+            const route = stack.push(page, { label: "s" })
+            verify(route.x > 0)
+            tryCompare(route, "x", 0, 1000)
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What each QML test engine reaches: the whole app state, started like the
+// real app on the desktop platform but over fresh temporary files, with
+// recording haptics.
+
+#include "app.h"
+#include "platform/desktopplatform.h"
+#include "recordinghaptics.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class AppState;
+class QQmlEngine;
+
+class QmlTestScope : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QmlTestScope(QObject* parent = nullptr);
+    ~QmlTestScope() override;
+    // Starts the app (awaited) and publishes its state to `engine`.
+    void publish(QQmlEngine& engine);
+
+    [[nodiscard]] AppState& state() const;
+    [[nodiscard]] QString documentsPath() const;
+
+    RecordingHaptics haptics;
+
+private:
+    QTemporaryDir m_root;
+    mutable DesktopPlatform m_platform;
+    std::unique_ptr<LarderlyApp> m_app;
+};

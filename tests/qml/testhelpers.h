@@ -1,0 +1,41 @@
+#pragma once
+// LarderlyTest.TestHelpers: what the QML tests need beyond Qt Quick Test:
+// the haptics given, files in the documents folder, palette changes, and
+// screenshots of the window as PNG files.
+
+#include <QColor>
+#include <QObject>
+#include <QQuickItem>
+#include <QtQmlIntegration>
+
+class QmlTestScope;
+
+class TestHelpers : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit TestHelpers(QObject* parent = nullptr) : QObject(parent) {}
+
+    // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
+    Q_INVOKABLE QStringList haptics();
+    Q_INVOKABLE void clearHaptics();
+    Q_INVOKABLE QString documentsPath();
+    // Writes a small PNG (w x h, one colour) and answers its absolute path; a
+    // relative path lands in the documents folder.
+    Q_INVOKABLE QString writePng(const QString& path, int w, int h, const QColor& color);
+    // A fresh folder outside the documents folder.
+    Q_INVOKABLE QString outsidePath();
+    // Replaces one palette role (e.g. "primary") with a colour.
+    Q_INVOKABLE void setPaletteRole(const QString& role, const QColor& color);
+    Q_INVOKABLE void resetPalette();
+    // Saves the item's window as PNG under $LARDERLY_SCREENSHOT_DIR (or the
+    // temporary folder) and answers the file's path.
+    Q_INVOKABLE QString saveWindow(QQuickItem* item, const QString& name);
+    // The colour of the window's pixel at the item's local point.
+    Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
+
+private:
+    QmlTestScope* scope();
+};

@@ -1,0 +1,105 @@
+// The C++-painted pieces: graph-paper lines, the blurred box shadow, tinted
+// SVG icons, and where a picture lands for each fit.
+
+#include "widgets/boxshadowitem.h"
+#include "widgets/graphpaperitem.h"
+#include "widgets/roundedimageitem.h"
+#include "widgets/svgiconitem.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPaintedItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gridLines_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<QList<double>>("xs");
+        QTest::addColumn<QList<double>>("ys");
+        QTest::newRow("100 x 50 at 22") << QSizeF(100, 50) << 22.0 << QList<double>{0, 22, 44, 66, 88}
+                                        << QList<double>{0, 22, 44};
+        QTest::newRow("line on the far edge") << QSizeF(44, 22) << 22.0 << QList<double>{0, 22, 44}
+                                              << QList<double>{0, 22};
+        QTest::newRow("empty") << QSizeF(0, 0) << 22.0 << QList<double>{0} << QList<double>{0};
+        QTest::newRow("no spacing") << QSizeF(10, 10) << 0.0 << QList<double>{} << QList<double>{};
+    }
+    void gridLines() {
+        QFETCH(QSizeF, size);
+        QFETCH(double, spacing);
+        QFETCH(QList<double>, xs);
+        QFETCH(QList<double>, ys);
+        const GridLines lines = ::gridLines(size, spacing);
+        QCOMPARE(lines.xs, xs);
+        QCOMPARE(lines.ys, ys);
+    }
+
+    void graphPaperNotifiesOnlyOnChange() {
+        GraphPaperItem paper;
+        QSignalSpy changed(&paper, &GraphPaperItem::changed);
+        paper.setSpacing(22);
+        paper.setLineColor(QColor(1, 2, 3));
+        paper.setLineColor(QColor(1, 2, 3));
+        paper.setBackgroundColor(Qt::white);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void graphPaperPixels() {
+        GraphPaperItem paper;
+        paper.setSize(QSizeF(100, 50));
+        paper.setBackgroundColor(Qt::white);
+        paper.setLineColor(Qt::black);
+        paper.setLineWidth(1);
+        QImage image(100, 50, QImage::Format_ARGB32);
+        QPainter p(&image);
+        paper.paint(&p);
+        p.end();
+        QVERIFY(qGray(image.pixel(22, 10)) < 200);  // a vertical line
+        QVERIFY(qGray(image.pixel(10, 44)) < 200);  // a horizontal line
+        QCOMPARE(image.pixel(11, 11), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(99, 49), qRgb(255, 255, 255)); // no line at 110
+    }
+
+    void shadowIsSoftAroundTheBox() {
+        const QImage s = BoxShadowItem::shadowImage(QSize(100, 64), 32, 18 * 0.57735 + 0.5, 40,
+                                                    QColor::fromRgba(0x553D4A1F));
+        QCOMPARE(s.size(), QSize(180, 144));
+        const int centre = qAlpha(s.pixel(90, 72));
+        QVERIFY2(std::abs(centre - 0x55) <= 2, qPrintable(QString::number(centre)));
+        QCOMPARE(qAlpha(s.pixel(0, 0)), 0);
+        const int edge = qAlpha(s.pixel(40, 72)); // on the box's left edge: about half
+        QVERIFY2(edge > 0x55 / 3 && edge < 0x55 * 2 / 3 + 2, qPrintable(QString::number(edge)));
+    }
+
+    void svgTint() {
+        const QImage tinted = SvgIconItem::render(QStringLiteral("assets/icons/today.svg"), QSize(22, 22),
+                                                  QColor::fromRgba(0xFF556B2F));
+        if (tinted.isNull())
+            QSKIP("icon asset missing");
+        int painted = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x) {
+                const QRgb px = tinted.pixel(x, y);
+                if (qAlpha(px) == 255) {
+                    ++painted;
+                    QCOMPARE(px, QRgb(0xFF556B2F));
+                }
+            }
+        QVERIFY(painted > 20);
+        QVERIFY(SvgIconItem::render(QStringLiteral("assets/icons/none.svg"), QSize(22, 22), Qt::red).isNull());
+    }
+
+    void fitPlacement() {
+        const QRectF box(0, 0, 100, 50);
+        QCOMPARE(RoundedImageItem::targetRect(QSizeF(200, 200), box, RoundedImageItem::Fit::Cover),
+                 QRectF(0, -25, 100, 100));
+        QCOMPARE(RoundedImageItem::targetRect(QSizeF(200, 200), box, RoundedImageItem::Fit::Contain),
+                 QRectF(25, 0, 50, 50));
+        QCOMPARE(RoundedImageItem::targetRect(QSizeF(200, 200), box, RoundedImageItem::Fit::Fill), box);
+    }
+};
+
+QTEST_MAIN(TestPaintedItems)
+#include "tst_painteditems.moc"

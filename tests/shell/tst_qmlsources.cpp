@@ -1,0 +1,69 @@
+// Checks over the app's QML sources: text from data is never read as markup,
+// and every bundled file that the code names exists.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestQmlSources : public QObject {
+    Q_OBJECT
+
+    QString m_root;
+
+    QStringList files(const QStringList& patterns) const {
+        QStringList out;
+        QDirIterator it(m_root + "/app", patterns, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        return out;
+    }
+    static QString read(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll());
+    }
+
+private slots:
+    void initTestCase() {
+        m_root = qEnvironmentVariable("LARDERLY_SOURCE_DIR");
+        QVERIFY2(!m_root.isEmpty(), "LARDERLY_SOURCE_DIR not set");
+    }
+
+    // Text items are AppText (plain text always); a bare Text or Label must set plain text itself.
+    void textIsPlain() {
+        const QRegularExpression markup(QStringLiteral("Text\\.(RichText|StyledText|MarkdownText|AutoText)"));
+        const QRegularExpression bare(QStringLiteral("(^|[^\\w.])(Text|Label|TextEdit)\\s*\\{"));
+        const QRegularExpression plain(QStringLiteral("textFormat:\\s*Text\\.PlainText"));
+        for (const QString& path : files({QStringLiteral("*.qml")})) {
+            const QString text = read(path);
+            QVERIFY2(!markup.match(text).hasMatch(), qPrintable(path + ": markup text format"));
+            const auto count = [&text](const QRegularExpression& re) {
+                int n = 0;
+                for (auto it = re.globalMatch(text); it.hasNext(); it.next())
+                    ++n;
+                return n;
+            };
+            QVERIFY2(count(bare) <= count(plain),
+                     qPrintable(path + ": a Text or Label without textFormat: Text.PlainText (use AppText)"));
+        }
+    }
+
+    void namedAssetsExist() {
+        const QRegularExpression asset(QStringLiteral("\"(assets/(?:icons|fonts|data)/[\\w./-]+)\""));
+        int checked = 0;
+        for (const QString& path : files({QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
+            const QString text = read(path);
+            for (auto it = asset.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                QVERIFY2(QFile::exists(m_root + '/' + name), qPrintable(path + " names a missing asset: " + name));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 5); // the tab icons at least
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQmlSources)
+#include "tst_qmlsources.moc"

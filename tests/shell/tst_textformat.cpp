@@ -1,0 +1,62 @@
+// The shared text forms: elapsed times and freshness labels.
+
+#include "utils/textformat.h"
+#include "widgets/viewlogic.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+class TestTextFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void elapsed_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00";
+        QTest::newRow("4 min 7 s") << qint64((4 * 60 + 7) * 1000) << "04:07";
+        QTest::newRow("fractions cut") << qint64(59'999) << "00:59";
+        QTest::newRow("just under an hour") << qint64(3599'000) << "59:59";
+        QTest::newRow("one hour") << qint64(3600'000) << "1:00:00";
+        QTest::newRow("1 h 5 min 7 s") << qint64((3600 + 5 * 60 + 7) * 1000) << "1:05:07";
+        QTest::newRow("hours unpadded") << qint64((12 * 3600 + 1) * 1000) << "12:00:01";
+        QTest::newRow("negative") << qint64(-5000) << "00:00";
+    }
+    void elapsed() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(formatElapsed(std::chrono::milliseconds(ms)), text);
+    }
+
+    void days_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("past") << -3 << "Eat today";
+        QTest::newRow("today") << 0 << "Eat today";
+        QTest::newRow("tomorrow") << 1 << "Expires tomorrow";
+        QTest::newRow("two") << 2 << "Expires in 2 days";
+        QTest::newRow("many") << 14 << "Expires in 14 days";
+    }
+    void days() {
+        QFETCH(int, days);
+        QFETCH(QString, text);
+        QCOMPARE(daysLabel(days), text);
+    }
+
+    void counts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "0 steps";
+        QTest::newRow("1") << 1 << "1 step";
+        QTest::newRow("2") << 2 << "2 steps";
+    }
+    void counts() {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(ViewLogic::countLabel(count, QStringLiteral("step")), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFormat)
+#include "tst_textformat.moc"

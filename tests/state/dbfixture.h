@@ -1,0 +1,55 @@
+#pragma once
+// A database in a temporary folder with preferences in memory, for the
+// controllers that mirror their state into tables. The file can be spoiled
+// before first use (every statement then fails) or made to refuse writes to a
+// table after it was loaded. LogCapture (support) checks the log lines.
+
+#include "db/appdatabase.h"
+#include "db/databaseconnection.h"
+
+#include "awaittask.h"
+#include "logcapture.h"
+#include "memorypreferences.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+struct DbFixture {
+    TempAppDirectories directories;
+    std::unique_ptr<AppDatabase> database = std::make_unique<AppDatabase>(openConnection(directories));
+    MemoryPreferences preferences;
+
+    [[nodiscard]] QString databasePath() const {
+        return QDir(directories.documentsPath()).filePath(QStringLiteral("larderly.db"));
+    }
+
+    // Before the first statement: the file is not a database.
+    void spoilFile() const {
+        QFile file(databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+
+    // From now on inserts, updates and deletes on `table` fail.
+    void refuseWrites(const QString& table) const {
+        sqlite3* handle = nullptr;
+        QCOMPARE(sqlite3_open(databasePath().toUtf8().constData(), &handle), SQLITE_OK);
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+            const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 "
+                                               "BEGIN SELECT RAISE(ABORT, 'writes refused'); END;")
+                                    .arg(table, QLatin1String(event));
+            char* error = nullptr;
+            const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error);
+            sqlite3_free(error);
+            QCOMPARE(rc, SQLITE_OK);
+        }
+        sqlite3_close(handle);
+    }
+};

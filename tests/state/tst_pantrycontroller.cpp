@@ -1,0 +1,228 @@
+// The pantry: merge and clamp rules, the one-time purge, the load, changes made
+// before the load, and failures of the database.
+
+#include "state/pantrycontroller.h"
+
+#include "dbfixture.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+PantryItem item(const QString& slug, int count, const QString& unit = QStringLiteral("pcs"),
+                std::optional<QString> needed = std::nullopt, const QString& name = {}, int days = 5) {
+    return PantryItem{count, unit, name.isEmpty() ? slug : name, slug, days, std::move(needed)};
+}
+
+QString describe(const PantryItem& i) {
+    return QStringLiteral("%1:%2:%3:%4:%5:%6")
+        .arg(i.slug, QString::number(i.count), i.unit, i.name, QString::number(i.daysLeft),
+             i.neededQty.value_or(QStringLiteral("-")));
+}
+
+QStringList describe(const QList<PantryItem>& items) {
+    QStringList lines;
+    for (const PantryItem& i : items)
+        lines.append(describe(i));
+    return lines;
+}
+
+QStringList storedRows(AppDatabase& database) {
+    QStringList lines;
+    for (const DbPantryItem& row : awaitTask(database.allPantryItems()))
+        lines.append(describe(PantryItem{int(row.count), row.unit, row.name, row.slug, int(row.daysLeft), row.neededQty}));
+    lines.sort();
+    return lines;
+}
+
+void seed(DbFixture& f, const QList<PantryItem>& items, bool purged = true) {
+    for (const PantryItem& i : items) {
+        PantryItemsCompanion row;
+        row.slug = i.slug;
+        row.name = i.name;
+        row.unit = i.unit;
+        row.count = i.count;
+        row.daysLeft = i.daysLeft;
+        row.neededQty = i.neededQty;
+        awaitTask(f.database->upsertPantryItem(row));
+    }
+    if (purged)
+        f.preferences.put(PantryController::purgedFlagKey, true);
+}
+
+// "add|slug|count|unit|needed|name", "update|slug|count|unit|name|days", "count|slug|n",
+// "needed|slug|text or -", "remove|slug".
+void run(PantryController& pantry, const QString& action) {
+    const QStringList p = action.split(QLatin1Char('|'));
+    const auto needed = [](const QString& text) {
+        return text == QLatin1String("-") ? std::nullopt : std::optional<QString>(text);
+    };
+    if (p[0] == QLatin1String("add"))
+        pantry.add(item(p[1], p[2].toInt(), p.value(3, "pcs"), needed(p.value(4, "-")), p.value(5)));
+    else if (p[0] == QLatin1String("update"))
+        pantry.update(item(p[1], p[2].toInt(), p[3], std::nullopt, p[4], p[5].toInt()));
+    else if (p[0] == QLatin1String("count"))
+        pantry.setCount(p[1], p[2].toInt());
+    else if (p[0] == QLatin1String("needed"))
+        pantry.setNeededQty(p[1], needed(p[2]));
+    else if (p[0] == QLatin1String("remove"))
+        pantry.remove(p[1]);
+    else
+        QFAIL(qPrintable(action));
+}
+
+} // namespace
+
+class TestPantryController : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Shutting down while the first load is still under way: the load must not
+    // reach the database once the controller and the database are gone.
+    void teardownDuringFirstLoad() {
+        DbFixture f;
+        auto controller = std::make_unique<PantryController>(*f.database, f.preferences);
+        controller.reset();
+        f.database.reset(); // finishes the queued purge, which resumes the load
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+    }
+
+    void rules_data() {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("notifications");
+        const QString tomato = QStringLiteral("tomato:3:pcs:tomato:5:-");
+        const QString flour = QStringLiteral("flour:0:g:flour:5:500 g");
+        QTest::newRow("adding a present slug raises its count, keeps the rest")
+            << QStringList{"add|tomato|2|kg|-|Tomatoes"} << QStringList{"tomato:5:pcs:tomato:5:-", flour} << 1;
+        QTest::newRow("adding a new slug appends it")
+            << QStringList{"add|basil|1"} << QStringList{tomato, flour, "basil:1:pcs:basil:5:-"} << 1;
+        QTest::newRow("a grocery item for a home slug leaves it, still notifies")
+            << QStringList{"add|tomato|0|pcs|2 kg"} << QStringList{tomato, flour} << 1;
+        QTest::newRow("a home item for a grocery slug moves it home")
+            << QStringList{"add|flour|2"} << QStringList{tomato, "flour:2:g:flour:5:500 g"} << 1;
+        QTest::newRow("setCount below 0 stores 0 and keeps the item")
+            << QStringList{"count|tomato|-1"} << QStringList{"tomato:0:pcs:tomato:5:-", flour} << 1;
+        QTest::newRow("setCount to the present count does nothing")
+            << QStringList{"count|tomato|3"} << QStringList{tomato, flour} << 0;
+        QTest::newRow("setCount of an absent slug does nothing")
+            << QStringList{"count|basil|3"} << QStringList{tomato, flour} << 0;
+        QTest::newRow("setNeededQty with none keeps the quantity and notifies")
+            << QStringList{"needed|flour|-"} << QStringList{tomato, flour} << 1;
+        QTest::newRow("setNeededQty sets the quantity")
+            << QStringList{"needed|flour|1 kg"} << QStringList{tomato, "flour:0:g:flour:5:1 kg"} << 1;
+        QTest::newRow("update replaces every field")
+            << QStringList{"update|tomato|7|kg|Roma|2"} << QStringList{"tomato:7:kg:Roma:2:-", flour} << 1;
+        QTest::newRow("update of an absent slug does nothing")
+            << QStringList{"update|basil|1|pcs|Basil|3"} << QStringList{tomato, flour} << 0;
+        QTest::newRow("remove of an absent slug does nothing")
+            << QStringList{"remove|Tomato"} << QStringList{tomato, flour} << 0;
+        QTest::newRow("remove deletes the item") << QStringList{"remove|tomato"} << QStringList{flour} << 1;
+    }
+
+    void rules() {
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, items);
+        QFETCH(int, notifications);
+        DbFixture f;
+        seed(f, {item("tomato", 3), item("flour", 0, "g", QStringLiteral("500 g"))});
+        PantryController pantry(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QSignalSpy changed(&pantry, &PantryController::changed);
+        for (const QString& action : actions)
+            run(pantry, action);
+        QCOMPARE(describe(pantry.items()), items);
+        QCOMPARE(changed.count(), notifications);
+        QStringList sorted = items;
+        sorted.sort();
+        QCOMPARE(storedRows(*f.database), sorted);
+    }
+
+    void bySlugComparesExactly() {
+        DbFixture f;
+        seed(f, {item("tomato", 3)});
+        PantryController pantry(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QVERIFY(pantry.bySlug(QStringLiteral("tomato")));
+        QVERIFY(!pantry.bySlug(QStringLiteral("Tomato")));
+        const QList<PantryItem> before = pantry.items();
+        pantry.remove(QStringLiteral("tomato"));
+        QCOMPARE(before.size(), 1); // a copy
+    }
+
+    void firstStartEmptiesTheTableOnce() {
+        DbFixture f;
+        seed(f, {item("tomato", 3)}, /*purged*/ false);
+        {
+            PantryController pantry(*f.database, f.preferences);
+            QSignalSpy changed(&pantry, &PantryController::changed);
+            QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+            QCOMPARE(changed.count(), 1);
+            QVERIFY(pantry.items().isEmpty());
+            QCOMPARE(f.preferences.value(PantryController::purgedFlagKey), QVariant(true));
+            QVERIFY(storedRows(*f.database).isEmpty());
+            pantry.add(item("basil", 1));
+        }
+        PantryController second(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return second.loaded(); }));
+        QCOMPARE(describe(second.items()), QStringList{"basil:1:pcs:basil:5:-"});
+    }
+
+    void changesBeforeTheLoadAreKept_data() {
+        QTest::addColumn<bool>("purged");
+        QTest::addColumn<QStringList>("items");
+        // Loaded stock plus the early add, counted once.
+        QTest::newRow("later start") << true << QStringList{"tomato:5:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
+        // The purge runs first; the early changes are written after it.
+        QTest::newRow("first start") << false << QStringList{"tomato:2:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
+    }
+
+    void changesBeforeTheLoadAreKept() {
+        QFETCH(bool, purged);
+        QFETCH(QStringList, items);
+        DbFixture f;
+        seed(f, {item("tomato", 3)}, purged);
+        PantryController pantry(*f.database, f.preferences);
+        pantry.add(item("tomato", 2));
+        pantry.add(item("basil", 1));
+        QCOMPARE(pantry.items().size(), 2); // shown at once
+        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QCOMPARE(describe(pantry.items()), items);
+        QStringList sorted = items;
+        sorted.sort();
+        QCOMPARE(storedRows(*f.database), sorted);
+    }
+
+    void aBrokenDatabaseLeavesAnEmptyPantry() {
+        DbFixture f;
+        f.preferences.put(PantryController::purgedFlagKey, true);
+        f.spoilFile();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^PantryController: hydrate failed \\(.+\\)$"));
+        PantryController pantry(*f.database, f.preferences);
+        QSignalSpy changed(&pantry, &PantryController::changed);
+        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(pantry.items().isEmpty());
+    }
+
+    void aFailedWriteIsLoggedAndKeptInMemory() {
+        DbFixture f;
+        seed(f, {item("tomato", 3)});
+        PantryController pantry(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        f.refuseWrites(QStringLiteral("pantry_items"));
+        LogCapture log;
+        pantry.setCount(QStringLiteral("tomato"), 1);
+        pantry.remove(QStringLiteral("tomato"));
+        QVERIFY(waitUntil([&] {
+            return log.lines().filter(QStringLiteral("PantryController: persist failed (")).size() == 2;
+        }));
+        QVERIFY(pantry.items().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPantryController)
+#include "tst_pantrycontroller.moc"

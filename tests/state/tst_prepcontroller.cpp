@@ -1,0 +1,166 @@
+// Preps: portions eaten and added, the order of active preps, the one-time
+// purge, changes made before the load, and failures of the database.
+
+#include "state/prepcontroller.h"
+
+#include "dbfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString describe(const Prep& p) {
+    return QStringLiteral("%1:%2/%3:%4").arg(p.recipeId).arg(p.remaining).arg(p.totalPortions).arg(p.daysLeft);
+}
+
+QStringList describe(const QList<Prep>& preps) {
+    QStringList lines;
+    for (const Prep& p : preps)
+        lines.append(describe(p));
+    return lines;
+}
+
+QStringList storedRows(AppDatabase& database) {
+    QStringList lines;
+    for (const DbPrep& row : awaitTask(database.allPreps()))
+        lines.append(describe(Prep{row.recipeId, int(row.totalPortions), int(row.remaining), int(row.daysLeft)}));
+    lines.sort();
+    return lines;
+}
+
+// Preps as "id:remaining/total:days".
+void seed(DbFixture& f, const QStringList& preps, bool purged = true) {
+    for (const QString& text : preps) {
+        const QStringList p = text.split(QRegularExpression("[:/]"));
+        PrepsCompanion row;
+        row.recipeId = p[0];
+        row.remaining = p[1].toInt();
+        row.totalPortions = p[2].toInt();
+        row.daysLeft = p[3].toInt();
+        awaitTask(f.database->upsertPrep(row));
+    }
+    if (purged)
+        f.preferences.put(PrepController::purgedFlagKey, true);
+}
+
+} // namespace
+
+class TestPrepController : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Shutting down while the first load is still under way: the load must not
+    // reach the database once the controller and the database are gone.
+    void teardownDuringFirstLoad() {
+        DbFixture f;
+        auto controller = std::make_unique<PrepController>(*f.database, f.preferences);
+        controller.reset();
+        f.database.reset(); // finishes the queued purge, which resumes the load
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+    }
+
+    void eatAndAdd_data() {
+        QTest::addColumn<QStringList>("actions"); // "eat|id" or "add|id"
+        QTest::addColumn<QString>("prep");        // the curry prep afterwards
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("eating the last portion keeps the prep at 0") << QStringList{"eat|curry"} << "curry:0/4:2" << 1;
+        QTest::newRow("nothing left to eat changes nothing")
+            << QStringList{"eat|curry", "eat|curry"} << "curry:0/4:2" << 1;
+        QTest::newRow("adding below the total") << QStringList{"add|curry", "add|curry"} << "curry:3/4:2" << 2;
+        QTest::newRow("adding to a full prep grows it")
+            << QStringList{"add|curry", "add|curry", "add|curry", "add|curry"} << "curry:5/5:2" << 4;
+        QTest::newRow("a recipe without a prep gets none")
+            << QStringList{"eat|stew", "add|stew"} << "curry:1/4:2" << 0;
+    }
+
+    void eatAndAdd() {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, prep);
+        QFETCH(int, notifications);
+        DbFixture f;
+        seed(f, {"curry:1/4:2"});
+        PrepController preps(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QSignalSpy changed(&preps, &PrepController::changed);
+        for (const QString& action : actions) {
+            const QStringList p = action.split(QLatin1Char('|'));
+            if (p[0] == QLatin1String("eat"))
+                preps.markEaten(p[1]);
+            else
+                preps.addPrep(p[1]);
+        }
+        QCOMPARE(describe(preps.preps()), QStringList{prep});
+        QCOMPARE(changed.count(), notifications);
+        QCOMPARE(storedRows(*f.database), QStringList{prep});
+    }
+
+    void activeOrder() {
+        DbFixture f;
+        seed(f, {"a:2/4:3", "b:1/2:1", "c:0/3:0", "d:3/3:2", "e:1/1:1"});
+        PrepController preps(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QStringList active;
+        for (const Prep& p : preps.active())
+            active.append(p.recipeId);
+        // b and e share 1 day left; their order is the table's.
+        QCOMPARE(active.size(), 4);
+        QVERIFY(active.mid(0, 2).contains("b") && active.mid(0, 2).contains("e"));
+        QCOMPARE(active.mid(2), (QStringList{"d", "a"}));
+
+        preps.markEaten(QStringLiteral("b"));
+        QVERIFY(!preps.active().contains(*preps.byRecipeId(QStringLiteral("b"))));
+        QCOMPARE(preps.preps().size(), 5);
+    }
+
+    void firstStartEmptiesTheTableOnce() {
+        DbFixture f;
+        seed(f, {"curry:1/4:2"}, /*purged*/ false);
+        PrepController preps(*f.database, f.preferences);
+        QSignalSpy changed(&preps, &PrepController::changed);
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(preps.preps().isEmpty());
+        QVERIFY(preps.active().isEmpty());
+        QCOMPARE(f.preferences.value(PrepController::purgedFlagKey), QVariant(true));
+        QVERIFY(storedRows(*f.database).isEmpty());
+    }
+
+    void changesBeforeTheLoadAreKept() {
+        DbFixture f;
+        seed(f, {"curry:2/4:2"});
+        PrepController preps(*f.database, f.preferences);
+        preps.markEaten(QStringLiteral("curry")); // nothing shown yet, applied on the loaded prep
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QCOMPARE(describe(preps.preps()), QStringList{"curry:1/4:2"});
+        QCOMPARE(storedRows(*f.database), QStringList{"curry:1/4:2"});
+    }
+
+    void aBrokenDatabaseLeavesNoPrepsQuietly() {
+        DbFixture f;
+        f.spoilFile();
+        LogCapture log;
+        PrepController preps(*f.database, f.preferences);
+        QSignalSpy changed(&preps, &PrepController::changed);
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(preps.preps().isEmpty());
+        QVERIFY(log.lines().filter(QStringLiteral("PrepController")).isEmpty());
+    }
+
+    void aFailedWriteIsLogged() {
+        DbFixture f;
+        seed(f, {"curry:2/4:2"});
+        PrepController preps(*f.database, f.preferences);
+        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        f.refuseWrites(QStringLiteral("preps"));
+        LogCapture log;
+        preps.markEaten(QStringLiteral("curry"));
+        QVERIFY(waitUntil([&] { return !log.lines().filter(QStringLiteral("PrepController: persist failed (")).isEmpty(); }));
+        QCOMPARE(preps.byRecipeId(QStringLiteral("curry"))->remaining, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrepController)
+#include "tst_prepcontroller.moc"

@@ -1,0 +1,71 @@
+#pragma once
+// Preferences held in memory, for tests. Values are kept as the store would
+// keep them (texts and flags per key); a test can seed values, read them back
+// directly and switch on failures.
+
+#include "platform/preferencesstore.h"
+
+#include <QHash>
+#include <QVariant>
+
+#include <stdexcept>
+
+class MemoryPreferences final : public PreferencesStore {
+public:
+    // Failure switches: failing writes answer false and store nothing; failing
+    // reads throw, like a store whose file cannot be read.
+    void setFailWrites(bool fail) { m_failWrites = fail; }
+    void setFailReads(bool fail) { m_failReads = fail; }
+
+    // Direct access for set-up and checks (no coroutine needed).
+    void put(const QString& key, const QVariant& value) { m_values.insert(key, value); }
+    [[nodiscard]] QVariant value(const QString& key) const { return m_values.value(key); }
+    [[nodiscard]] bool contains(const QString& key) const { return m_values.contains(key); }
+    [[nodiscard]] const QHash<QString, QVariant>& values() const { return m_values; }
+    [[nodiscard]] int writeCount() const { return m_writes; }
+
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) override {
+        checkRead();
+        const auto it = m_values.constFind(key);
+        if (it == m_values.constEnd() || it->typeId() != QMetaType::QString)
+            co_return std::nullopt;
+        co_return it->toString();
+    }
+
+    [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) override {
+        checkRead();
+        const auto it = m_values.constFind(key);
+        if (it == m_values.constEnd() || it->typeId() != QMetaType::Bool)
+            co_return std::nullopt;
+        co_return it->toBool();
+    }
+
+    QCoro::Task<bool> setString(QString key, QString value) override { co_return write(key, QVariant(value)); }
+    QCoro::Task<bool> setBool(QString key, bool value) override { co_return write(key, QVariant(value)); }
+
+    QCoro::Task<bool> remove(QString key) override {
+        ++m_writes;
+        if (m_failWrites)
+            co_return false;
+        m_values.remove(key);
+        co_return true;
+    }
+
+private:
+    void checkRead() const {
+        if (m_failReads)
+            throw std::runtime_error("preferences unavailable");
+    }
+    bool write(const QString& key, const QVariant& value) {
+        ++m_writes;
+        if (m_failWrites)
+            return false;
+        m_values.insert(key, value);
+        return true;
+    }
+
+    QHash<QString, QVariant> m_values;
+    bool m_failWrites = false;
+    bool m_failReads = false;
+    int m_writes = 0;
+};
