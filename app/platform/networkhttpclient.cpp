@@ -20,8 +20,9 @@ std::optional<HttpError> addressError(const HttpRequest& request) {
 
 QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& request) {
     QNetworkRequest out{QUrl(request.url)};
+    // A null value would remove the header; an empty one is sent as such.
     for (const auto& [name, value] : request.headers)
-        out.setRawHeader(name, value);
+        out.setRawHeader(name, value.isNull() ? QByteArray("") : value);
     out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (request.body)
         return network.sendCustomRequest(out, request.method, *request.body);

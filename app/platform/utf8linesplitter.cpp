@@ -1,6 +1,23 @@
 #include "utf8linesplitter.h"
 
+namespace {
+
+// Whether `tail` (the last bytes of the body so far) stops inside a character.
+bool endsInsideCharacter(const QByteArray& tail) {
+    for (qsizetype back = 1; back <= tail.size(); ++back) {
+        const auto byte = uchar(tail.at(tail.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for its lead byte
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return back < length;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList Utf8LineSplitter::feed(QByteArrayView bytes) {
+    m_tail = (m_tail + bytes.toByteArray()).right(4);
     const QString text = m_decoder.decode(bytes);
     if (m_decoder.hasError())
         throw InvalidUtf8();
@@ -32,10 +49,7 @@ QStringList Utf8LineSplitter::feed(QByteArrayView bytes) {
 }
 
 std::optional<QString> Utf8LineSplitter::finish() {
-    // A byte that cannot continue a character flushes the decoder: when the body
-    // stopped inside one, this reports the error.
-    (void)m_decoder.decode(QByteArrayView("\n", 1));
-    if (m_decoder.hasError())
+    if (endsInsideCharacter(m_tail))
         throw InvalidUtf8();
     if (!m_hasLine)
         return std::nullopt;

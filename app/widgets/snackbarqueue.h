@@ -55,6 +55,8 @@ public:
     [[nodiscard]] QString text() const { return m_current ? m_current->text : QString(); }
     [[nodiscard]] QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
     [[nodiscard]] bool floating() const { return m_current && m_current->floating; }
+    // How long the shown bar stays (0: until acted on or swiped away).
+    [[nodiscard]] int currentDurationMs() const { return m_current ? m_current->durationMs : 0; }
     [[nodiscard]] int waiting() const { return int(m_queue.size()); }
 
 signals:

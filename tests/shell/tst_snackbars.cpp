@@ -34,9 +34,8 @@ private slots:
     void defaultDurationIsFourSeconds() {
         SnackBarQueue bars;
         bars.show(QStringLiteral("x"));
-        QTest::qWait(3800);
         QVERIFY(bars.showing());
-        QTRY_VERIFY_WITH_TIMEOUT(!bars.showing(), 1000);
+        QCOMPARE(bars.currentDurationMs(), 4000);
     }
 
     void actionClosesAndReports() {

@@ -1,0 +1,275 @@
+// The ingredient catalog: search order and its early stop, the cached copy,
+// and the sync with entity tags (200, 304, failures) against the fake backend.
+
+#include "logcapture.h"
+#include "servicefixture.h"
+
+#include "services/catalogservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray entry(const QString& slug, const QString& name, const QStringList& aliases = {}) {
+    QStringList quoted;
+    for (const QString& a : aliases)
+        quoted.append('"' + a + '"');
+    return QStringLiteral(R"({"slug":"%1","name":"%2","unit":"g","daysFresh":5,"aliases":[%3]})")
+        .arg(slug, name, quoted.join(','))
+        .toUtf8();
+}
+
+QByteArray catalog(const QList<QByteArray>& entries, const QByteArray& extra = {}) {
+    QByteArray out = R"({"items":[)";
+    out += entries.isEmpty() ? QByteArray() : entries.first();
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        out += "," + entries[i];
+    return out + "]" + extra + "}";
+}
+
+QStringList names(const QList<CatalogEntry>& entries) {
+    QStringList out;
+    for (const CatalogEntry& e : entries)
+        out.append(e.name);
+    return out;
+}
+
+struct Catalog {
+    ServiceFixture f;
+    TempAppDirectories dirs;
+    std::unique_ptr<CatalogService> service;
+
+    explicit Catalog(const QByteArray& env = {}, BackendTimeouts t = {}) : f(env, t) { restart(); }
+    void restart() { service = std::make_unique<CatalogService>(*f.connection, f.preferences, dirs); }
+    QString cacheFile() const { return dirs.documentsPath() + "/catalog_v1.json"; }
+    void writeCache(const QByteArray& bytes) const {
+        QFile file(cacheFile());
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QByteArray readCache() const {
+        QFile file(cacheFile());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    QList<QByteArray> sentHeaders(qsizetype index) const {
+        return f.backend.requests("/v1/catalog").value(index).headerNames();
+    }
+};
+
+// Catalog-relevant header names as sent, without the ones Qt adds itself.
+QList<QByteArray> ours(const QList<QByteArray>& names) {
+    QList<QByteArray> out;
+    for (const QByteArray& n : names)
+        if (n == "Authorization" || n.startsWith("X-") || n == "If-None-Match")
+            out.append(n);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FakeReply)
+
+class TstCatalogService : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void search_data() {
+        QTest::addColumn<QList<QByteArray>>("entries");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("found");
+        const QList<QByteArray> rice{entry("rice", "Rice"), entry("brown-rice", "Brown rice"),
+                                     entry("rice-noodles", "Rice noodles")};
+        QTest::newRow("prefix before name match") << rice << "RIC" << 5 << QStringList{"Rice", "Rice noodles", "Brown rice"};
+        QTest::newRow("blank query") << rice << "   " << 5 << QStringList{};
+        QTest::newRow("limit 0") << rice << "rice" << 0 << QStringList{};
+        QTest::newRow("surrounding spaces") << rice << "  brown " << 5 << QStringList{"Brown rice"};
+        QTest::newRow("aliases come last")
+            << QList<QByteArray>{entry("basmati", "Fragrant grain", {"jasmine rice"}), entry("rice", "Rice")} << "rice" << 5
+            << QStringList{"Rice", "Fragrant grain"};
+        QTest::newRow("aliases match as stored")
+            << QList<QByteArray>{entry("a", "Chickpeas", {"Garbanzo"}), entry("b", "Beans", {"garbanzo mix"})} << "GARBANZO"
+            << 5 << QStringList{"Beans"};
+        QTest::newRow("limit 1 stops after two matches")
+            << QList<QByteArray>{entry("a", "Wild rice"), entry("b", "Brown rice"), entry("c", "Rice")} << "rice" << 1
+            << QStringList{"Wild rice"};
+        QTest::newRow("cut to the limit") << rice << "rice" << 2 << QStringList{"Rice", "Rice noodles"};
+        QTest::newRow("unicode lower-casing")
+            << QList<QByteArray>{entry("a", "Äpfel"), entry("b", "Birnen")} << "äp" << 3 << QStringList{"Äpfel"};
+    }
+    void search() {
+        QFETCH(QList<QByteArray>, entries);
+        QFETCH(QString, query);
+        QFETCH(int, limit);
+        QFETCH(QStringList, found);
+        Catalog c("BACKEND_URL=\n");
+        c.service->parseAndCache(strictjson::parse(catalog(entries))["items"]);
+        QCOMPARE(names(c.service->search(query, limit)), found);
+    }
+
+    void emptyCatalogFindsNothing() {
+        Catalog c("BACKEND_URL=\n");
+        QVERIFY(c.service->search("rice", 5).isEmpty());
+    }
+
+    void cacheLoading_data() {
+        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no cache") << QByteArray() << 0 << "";
+        QTest::newRow("good cache") << catalog({entry("a", "A"), entry("b", "B")}, R"(,"version":"v7")") << 2
+                                    << "[catalog] loaded 2 entries from cache";
+        QTest::newRow("a list instead of an object") << QByteArray("[]") << 0
+                                                     << "[catalog] cache load failed: JSON error at \"catalog\": expected an object, got an array";
+        QTest::newRow("not json") << QByteArray("{\"items\":[") << 0 << "[catalog] cache load failed: JSON error at \"$\"";
+        QTest::newRow("bad entry") << catalog({entry("a", "A"), R"({"slug":"b"})"}) << 0
+                                   << "[catalog] cache load failed: JSON error at \"name\": required key is missing";
+    }
+    void cacheLoading() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        Catalog c("BACKEND_URL=\n");
+        if (!file.isEmpty())
+            c.writeCache(file);
+        LogCapture log;
+        QCoro::waitFor(c.service->loadFromCache());
+        QCOMPARE(c.service->entries().size(), count);
+        const QStringList lines = log.startingWith("[catalog]");
+        QCOMPARE(lines.size(), line.isEmpty() ? 0 : 1);
+        if (!line.isEmpty())
+            QVERIFY2(lines[0].startsWith(line), qPrintable(lines[0]));
+    }
+
+    void firstSyncAsksForEverything() {
+        Catalog c;
+        LogCapture log;
+        QSignalSpy finished(c.service.get(), &CatalogService::syncFinished);
+        QCoro::waitFor(c.service->init());
+        QVERIFY(waitUntil([&] { return finished.count() == 1; }));
+        QCOMPARE(ours(c.sentHeaders(0)), (QList<QByteArray>{"Authorization", "X-Device-ID"})); // no cache: no tag
+        QCOMPARE(c.f.backend.requests("/v1/catalog")[0].header("Authorization").value(), QByteArray("Bearer tok-secret-123"));
+        QCOMPARE(names(c.service->search("ri", 5)), QStringList{"Rice"});
+        QVERIFY(strictjson::parse(c.readCache()) == strictjson::parse(FakeBackend::catalogBody));
+        QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("\"v1\""));
+        QVERIFY(log.contains("[catalog] updated to \"v1\" (1 entries)"));
+
+        // The next launch: cache first, then a 304 that changes nothing.
+        c.restart();
+        log.clear();
+        QCoro::waitFor(c.service->init());
+        QSignalSpy again(c.service.get(), &CatalogService::syncFinished);
+        QVERIFY(waitUntil([&] { return again.count() == 1; }));
+        QCOMPARE(ours(c.sentHeaders(1)), (QList<QByteArray>{"Authorization", "X-Device-ID", "If-None-Match"}));
+        QCOMPARE(c.f.backend.requests("/v1/catalog")[1].header("If-None-Match").value(), QByteArray("\"v1\""));
+        QCOMPARE(log.startingWith("[catalog]"), (QStringList{"[catalog] loaded 1 entries from cache",
+                                                             "[catalog] already up to date (etag \"v1\")"}));
+        QCOMPARE(c.service->entries().size(), 1);
+    }
+
+    void tagSources_data() {
+        QTest::addColumn<QByteArray>("etag");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("header") << QByteArray("W/\"abc\"") << QByteArray(R"(,"version":"v9")") << "W/\"abc\"";
+        QTest::newRow("version") << QByteArray() << QByteArray(R"(,"version":"v9")") << "v9";
+        QTest::newRow("neither") << QByteArray() << QByteArray(R"(,"version":null)") << "";
+    }
+    void tagSources() {
+        QFETCH(QByteArray, etag);
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, tag);
+        Catalog c;
+        c.writeCache(catalog({entry("old", "Old")}));
+        c.f.preferences.put("catalog_etag_v1", QStringLiteral("stale"));
+        c.f.backend.setCatalog(catalog({entry("a", "A"), entry("b", "B")}, extra), etag);
+        QCoro::waitFor(c.service->loadFromCache());
+        LogCapture log;
+        QCoro::waitFor(c.service->syncFromServer());
+        QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), tag);
+        QCOMPARE(log.startingWith("[catalog]"), QStringList{"[catalog] updated to " + tag + " (2 entries)"});
+        if (tag.isEmpty()) {
+            // The next launch sends the empty tag, the cache having loaded.
+            c.restart();
+            QCoro::waitFor(c.service->loadFromCache());
+            QCoro::waitFor(c.service->syncFromServer());
+            QCOMPARE(c.f.backend.requests("/v1/catalog").last().header("If-None-Match"), std::optional<QByteArray>(""));
+        }
+    }
+
+    void failedSyncKeepsTheCache_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("replaced");
+        FakeReply slow = FakeReply::json(200, FakeBackend::catalogBody);
+        slow.delayMs = 900;
+        FakeReply twoTags = FakeReply::json(200, FakeBackend::catalogBody);
+        twoTags.headers += {{"ETag", "\"a\""}, {"ETag", "\"b\""}};
+        QTest::newRow("server error") << FakeReply::json(500, "oops") << "[catalog] sync skipped: Request failed with status 500" << false;
+        QTest::newRow("time-out") << slow << "[catalog] sync skipped: Receive timed out after 300 ms" << false;
+        QTest::newRow("not an object") << FakeReply::json(200, "[]")
+                                       << "[catalog] sync error: JSON error at \"catalog\": expected an object, got an array" << false;
+        QTest::newRow("html") << FakeReply::text(200, "text/html", "<html>") << "[catalog] sync error: JSON error at \"$\"" << false;
+        QTest::newRow("items not a list") << FakeReply::json(200, R"({"items":{}})")
+                                          << "[catalog] sync error: JSON error at \"items\": expected an array" << false;
+        QTest::newRow("bad entry") << FakeReply::json(200, catalog({R"({"slug":1})"}))
+                                   << "[catalog] sync error: JSON error at \"slug\"" << false;
+        QTest::newRow("version a number") << FakeReply::json(200, catalog({}, R"(,"version":3)"))
+                                          << "[catalog] sync error: JSON error at \"version\"" << false;
+        QTest::newRow("several etag values") << twoTags << "[catalog] sync error: the answer holds several etag values" << false;
+    }
+    void failedSyncKeepsTheCache() {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, line);
+        QFETCH(bool, replaced);
+        Catalog c({}, BackendTimeouts{}.scaled(0.01));
+        const QByteArray cached = catalog({entry("old", "Old")}, R"(,"version":"v0")");
+        c.writeCache(cached);
+        c.f.preferences.put("catalog_etag_v1", QStringLiteral("v0"));
+        c.f.backend.setReply("/v1/catalog", reply);
+        QCoro::waitFor(c.service->loadFromCache());
+        LogCapture log;
+        QCoro::waitFor(c.service->syncFromServer());
+        const QStringList lines = log.startingWith("[catalog]");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(line), qPrintable(lines[0]));
+        QCOMPARE(names(c.service->entries()), replaced ? QStringList{"Rice"} : QStringList{"Old"});
+        QCOMPARE(c.readCache(), cached);
+        QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("v0"));
+    }
+
+    void cacheFileIsWrittenBeforeTheTag() {
+        // The file cannot be written: the tag stays, so the next launch asks again.
+        Catalog c;
+        QDir().mkpath(c.cacheFile()); // a folder in the file's place
+        c.f.preferences.put("catalog_etag_v1", QStringLiteral("v0"));
+        LogCapture log;
+        QCoro::waitFor(c.service->syncFromServer());
+        QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("v0"));
+        QCOMPARE(names(c.service->entries()), QStringList{"Rice"}); // in memory for this launch
+        QVERIFY(log.startingWith("[catalog] sync error: cannot write the catalog cache").size() == 1);
+
+        // The tag cannot be stored: the file already holds the new catalog.
+        Catalog d;
+        d.f.preferences.setFailWrites(true);
+        log.clear();
+        QCoro::waitFor(d.service->syncFromServer());
+        QVERIFY(strictjson::parse(d.readCache()) == strictjson::parse(FakeBackend::catalogBody));
+        QVERIFY(log.contains("[catalog] sync error: the entity tag could not be stored"));
+    }
+
+    void withoutBackendThereIsNoSync() {
+        Catalog c("BACKEND_URL=\n");
+        LogCapture log;
+        QCoro::waitFor(c.service->syncFromServer());
+        QVERIFY(c.f.backend.requests().isEmpty());
+        QVERIFY(log.lines().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCatalogService)
+#include "tst_catalogservice.moc"

@@ -1,0 +1,280 @@
+// The HTTP client over Qt's network access: wire order of headers, every
+// status as an answer, its own connect / receive / idle limits, streams and
+// their cancellation.
+
+#include "fakebackend.h"
+#include "testsupport.h"
+
+#include "platform/networkhttpclient.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+HttpRequest get(const QString& url, int receiveMs = 2000) {
+    HttpRequest r;
+    r.url = url;
+    r.connectTimeoutMs = 2000;
+    r.receiveTimeoutMs = receiveMs;
+    return r;
+}
+
+// Runs send() to its end: the answer or the error.
+struct Outcome {
+    std::optional<HttpResponse> response;
+    std::optional<HttpError> error;
+};
+
+Outcome run(HttpClient& client, HttpRequest request) {
+    Outcome out;
+    auto task = [&]() -> QCoro::Task<> {
+        try {
+            out.response = co_await client.send(std::move(request));
+        } catch (const HttpError& e) {
+            out.error = e;
+        }
+    };
+    QCoro::waitFor(task());
+    return out;
+}
+
+// A listening socket whose accept queue is full, so new connections hang in
+// the handshake: the way to see a connect time-out on the loopback interface.
+class FullBacklog {
+public:
+    FullBacklog() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_listener, 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::fcntl(fd, F_SETFL, O_NONBLOCK);
+            (void)::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            m_fillers.append(fd);
+        }
+        QThread::msleep(50);
+    }
+    ~FullBacklog() {
+        for (int fd : m_fillers)
+            ::close(fd);
+        ::close(m_listener);
+    }
+    [[nodiscard]] quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+    QList<int> m_fillers;
+};
+
+} // namespace
+
+class TstHttpClient : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headersGoOutInOrderWithTheBody() {
+        FakeBackend backend;
+        NetworkHttpClient client;
+        HttpRequest request = get(backend.baseUrl() + "/v1/pantry/lookup-barcode");
+        request.method = "POST";
+        request.headers = {{"Authorization", "Bearer x"}, {"X-Device-ID", "id"}, {"X-Platform", "ios"},
+                           {"Content-Type", "application/json"}};
+        request.body = QByteArray(R"({"b":1,"a":2.0})");
+        const Outcome out = run(client, request);
+        QVERIFY(out.response);
+        QCOMPARE(out.response->status, 200);
+        const RecordedRequest sent = backend.requests().constFirst();
+        QCOMPARE(sent.method, QByteArray("POST"));
+        QCOMPARE(sent.headerNames({"Authorization", "X-Device-ID", "X-Platform", "Content-Type"}),
+                 (QList<QByteArray>{"Authorization", "X-Device-ID", "X-Platform", "Content-Type"}));
+        QCOMPARE(sent.body, QByteArray(R"({"b":1,"a":2.0})"));
+    }
+
+    void everyStatusIsAnAnswer_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("ok") << 200 << QByteArray("{}");
+        QTest::newRow("not modified") << 304 << QByteArray();
+        QTest::newRow("not found") << 404 << QByteArray("<html>nope</html>");
+        QTest::newRow("too many") << 429 << QByteArray(R"({"error":{}})");
+        QTest::newRow("server error") << 500 << QByteArray("oops");
+    }
+    void everyStatusIsAnAnswer() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        FakeBackend backend;
+        backend.setReply("/x", FakeReply::text(status, "text/plain", body));
+        NetworkHttpClient client;
+        const Outcome out = run(client, get(backend.baseUrl() + "/x"));
+        QVERIFY2(out.response, out.error ? out.error->what() : "");
+        QCOMPARE(out.response->status, status);
+        QCOMPARE(out.response->body, body);
+    }
+
+    void receiveLimitCoversTheWholeAnswer_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("timesOut");
+        QTest::newRow("inside the limit") << 150 << false;
+        QTest::newRow("past the limit") << 900 << true;
+    }
+    void receiveLimitCoversTheWholeAnswer() {
+        QFETCH(int, delayMs);
+        QFETCH(bool, timesOut);
+        FakeBackend backend;
+        FakeReply reply = FakeReply::json(200, "{}");
+        reply.delayMs = delayMs;
+        backend.setReply("/slow", reply);
+        NetworkHttpClient client;
+        const Outcome out = run(client, get(backend.baseUrl() + "/slow", 500));
+        QCOMPARE(bool(out.error), timesOut);
+        if (timesOut) {
+            QCOMPARE(out.error->kind(), HttpError::Kind::ReceiveTimeout);
+            QCOMPARE(out.error->message(), QStringLiteral("Receive timed out after 500 ms"));
+            QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
+        }
+    }
+
+    void aTricklingAnswerStillEndsAtTheReceiveLimit() {
+        FakeBackend backend;
+        FakeReply reply = FakeReply::events(FakeReply::bytewise("0123456789"), 100);
+        backend.setReply("/trickle", reply);
+        NetworkHttpClient client;
+        const Outcome out = run(client, get(backend.baseUrl() + "/trickle", 400));
+        QVERIFY(out.error);
+        QCOMPARE(out.error->kind(), HttpError::Kind::ReceiveTimeout);
+    }
+
+    void connectLimit() {
+        FullBacklog hanging;
+        NetworkHttpClient client;
+        HttpRequest request = get(QStringLiteral("http://127.0.0.1:%1/x").arg(hanging.port()));
+        request.connectTimeoutMs = 300;
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome out = run(client, request);
+        QVERIFY(out.error);
+        QCOMPARE(out.error->kind(), HttpError::Kind::ConnectTimeout);
+        QCOMPARE(out.error->message(), QStringLiteral("Connection timed out after 300 ms"));
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+    void addressWithoutHostIsRefusedBeforeSending_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("bare path") << "/v1/mix";
+        QTest::newRow("empty") << "";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/x";
+    }
+    void addressWithoutHostIsRefusedBeforeSending() {
+        QFETCH(QString, url);
+        NetworkHttpClient client;
+        const Outcome out = run(client, get(url));
+        QVERIFY(out.error);
+        QCOMPARE(out.error->kind(), HttpError::Kind::InvalidUrl);
+        QCOMPARE(out.error->message(), QStringLiteral("No host specified in URI ") + url);
+    }
+
+    void refusedConnectionAndCutBodyFail_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("nobody listening") << false;
+        QTest::newRow("body cut mid-way") << true;
+    }
+    void refusedConnectionAndCutBodyFail() {
+        QFETCH(bool, cut);
+        NetworkHttpClient client;
+        QString url;
+        std::unique_ptr<FakeBackend> backend;
+        if (cut) {
+            backend = std::make_unique<FakeBackend>();
+            FakeReply reply = FakeReply::json(200, R"({"items":[1,2,3,4,5,6,7,8]})");
+            reply.cut = true;
+            backend->setReply("/cut", reply);
+            url = backend->baseUrl() + "/cut";
+        } else {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            url = QStringLiteral("http://127.0.0.1:%1/x").arg(probe.serverPort());
+        }
+        const Outcome out = run(client, get(url));
+        QVERIFY(out.error);
+        QCOMPARE(out.error->kind(), HttpError::Kind::Connection);
+        QVERIFY(!out.error->statusCode());
+    }
+
+    void streamDeliversPiecesAsTheyArrive() {
+        FakeBackend backend;
+        backend.setReply("/s", FakeReply::events({"ab", "cd", "ef"}, 30));
+        NetworkHttpClient client;
+        auto stream = client.openStream(get(backend.baseUrl() + "/s", 0));
+        int status = 0;
+        QByteArray received;
+        int pieces = 0;
+        bool finished = false;
+        connect(stream.get(), &HttpStream::responseStarted, this, [&](int s, const HttpHeaders&) { status = s; });
+        connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray& b) {
+            received += b;
+            ++pieces;
+        });
+        connect(stream.get(), &HttpStream::finished, this, [&] { finished = true; });
+        QVERIFY(waitUntil([&] { return finished; }));
+        QCOMPARE(status, 200);
+        QCOMPARE(received, QByteArray("abcdef"));
+        QVERIFY(pieces >= 2); // not buffered to the end
+    }
+
+    void streamFailures_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("cut mid-way") << true << int(HttpError::Kind::Connection);
+        QTest::newRow("silent too long") << false << int(HttpError::Kind::IdleTimeout);
+    }
+    void streamFailures() {
+        QFETCH(bool, cut);
+        QFETCH(int, kind);
+        FakeBackend backend;
+        FakeReply reply = FakeReply::events({"a", "b"}, cut ? 10 : 800);
+        reply.cut = cut;
+        backend.setReply("/s", reply);
+        NetworkHttpClient client;
+        HttpRequest request = get(backend.baseUrl() + "/s", 0);
+        request.idleTimeoutMs = 300;
+        auto stream = client.openStream(request);
+        std::optional<HttpError> error;
+        bool finished = false;
+        connect(stream.get(), &HttpStream::failed, this, [&](const HttpError& e) { error = e; });
+        connect(stream.get(), &HttpStream::finished, this, [&] { finished = true; });
+        QVERIFY(waitUntil([&] { return error || finished; }));
+        QVERIFY(!finished);
+        QCOMPARE(int(error->kind()), kind);
+    }
+
+    void destroyingAStreamAbortsItsRequest() {
+        FakeBackend backend;
+        backend.setReply("/s", FakeReply::events({"a", "b", "c", "d"}, 500));
+        NetworkHttpClient client;
+        auto stream = client.openStream(get(backend.baseUrl() + "/s", 0));
+        bool gotData = false;
+        connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray&) { gotData = true; });
+        QVERIFY(waitUntil([&] { return gotData; }));
+        stream.reset();
+        
+        QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }, 400));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHttpClient)
+#include "tst_httpclient.moc"

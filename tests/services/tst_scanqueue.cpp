@@ -1,0 +1,311 @@
+// The scan queue against the fake backend: processing of photo and barcode
+// jobs, answers that arrive after the user moved on, storing and resuming,
+// jobs queued before the stored queue arrived, and pruning of finished jobs.
+
+#include "logcapture.h"
+#include "servicefixture.h"
+
+#include "platform/filepreferencesstore.h"
+#include "services/backendservice.h"
+#include "state/scanqueuecontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QByteArray threeItems =
+    R"({"items":[{"name":"Milk","count":1,"unit":"l","daysFresh":7,"slug":"milk","confidence":0.9},)"
+    R"({"name":"Eggs","count":6,"unit":"pcs","daysFresh":20,"slug":"egg","confidence":0.8},)"
+    R"({"name":"Rice","count":1,"unit":"kg","weightG":1000,"daysFresh":365,"slug":"rice","confidence":0.7}]})";
+
+QStringList statuses(const QList<ScanJob>& jobs) {
+    QStringList out;
+    for (const ScanJob& job : jobs)
+        out.append(scanJobStatusName(job.status));
+    return out;
+}
+
+QByteArray storedForm(const QList<ScanJob>& jobs) {
+    strictjson::Json list = strictjson::Json::array();
+    for (const ScanJob& job : jobs)
+        list.push_back(job.toJson());
+    return strictjson::dumpBytes(list);
+}
+
+ScanJob storedJob(const QString& id, ScanJobStatus status, const QDateTime& at, std::optional<QString> path = {}) {
+    ScanJob job;
+    job.id = id;
+    job.kind = ScanJobKind::photo;
+    job.capturedAt = at;
+    job.status = status;
+    job.imagePath = std::move(path);
+    return job;
+}
+
+struct Queue {
+    ServiceFixture f;
+    TempAppDirectories dirs;
+    BackendService service{*f.connection, f.analytics};
+    std::unique_ptr<ScanQueueController> queue;
+
+    explicit Queue(const QByteArray& env = {}) : f(env) {}
+    void start() { queue = std::make_unique<ScanQueueController>(service, f.preferences, f.clock, dirs); }
+    bool settled() const {
+        for (const ScanJob& job : queue->jobs())
+            if (job.status == ScanJobStatus::pending || job.status == ScanJobStatus::processing)
+                return false;
+        return true;
+    }
+    QString stored() const { return f.preferences.value("scan_queue_v1").toString(); }
+};
+
+} // namespace
+
+class TstScanQueue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void photoWithThreeProducts() {
+        Queue q;
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, threeItems));
+        q.start();
+        QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+        const QString photo = q.dirs.documentsPath() + "/scan_1.jpg";
+        QFile(photo).open(QIODevice::WriteOnly);
+        const ScanJob job = q.queue->enqueuePhoto(photo);
+        QCOMPARE(job.status, ScanJobStatus::pending);
+        QVERIFY(job.id.startsWith("scan_"));
+        QVERIFY(waitUntil([&] { return success.count() == 1; }));
+        const QList<ScanJob> jobs = q.queue->jobs();
+        QCOMPARE(statuses(jobs), (QStringList{"ready", "ready", "ready"}));
+        QCOMPARE(jobs[0].id, job.id);
+        QCOMPARE(jobs[0].result->slug, QStringLiteral("milk"));
+        QCOMPARE(jobs[1].result->slug, QStringLiteral("egg"));
+        QCOMPARE(jobs[2].result->slug, QStringLiteral("rice"));
+        for (const ScanJob& extra : {jobs[1], jobs[2]}) {
+            QCOMPARE(extra.capturedAt, job.capturedAt);
+            QCOMPARE(extra.imagePath, job.imagePath);
+            QVERIFY(extra.id != job.id);
+        }
+        QCOMPARE(success.at(0).at(0).toInt(), 3);
+        QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(jobs); }));
+    }
+
+    void barcodeKeepsTheFirstProduct() {
+        Queue q;
+        q.f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(200, threeItems));
+        q.start();
+        QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+        q.queue->enqueueBarcode("4006381333931");
+        QVERIFY(waitUntil([&] { return success.count() == 1; }));
+        const QList<ScanJob> jobs = q.queue->jobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].result->slug, QStringLiteral("milk"));
+        QCOMPARE(jobs[0].barcode, std::optional<QString>("4006381333931"));
+        QCOMPARE(success.at(0).at(0).toInt(), 1);
+    }
+
+    void emptyAnswersFail_data() {
+        QTest::addColumn<QByteArray>("env");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no backend") << QByteArray("BACKEND_URL=\n") << FakeBackend::itemsBody;
+        QTest::newRow("nothing recognised") << QByteArray() << QByteArray(R"({"items":[]})");
+        QTest::newRow("server error") << QByteArray() << QByteArray("<html>");
+    }
+    void emptyAnswersFail() {
+        QFETCH(QByteArray, env);
+        QFETCH(QByteArray, answer);
+        Queue q(env);
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, answer));
+        q.f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(200, answer));
+        q.start();
+        QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+        LogCapture log;
+        q.queue->enqueuePhoto(q.dirs.documentsPath() + "/missing.jpg");
+        q.queue->enqueueBarcode("1");
+        QVERIFY(waitUntil([&] { return q.settled(); }));
+        QCOMPARE(statuses(q.queue->jobs()), (QStringList{"failed", "failed"}));
+        QCOMPARE(success.count(), 0);
+        QVERIFY(log.startingWith("[scan]").isEmpty());
+        QCOMPARE(q.queue->inFlightCount(), 2);
+    }
+
+    void lateAnswersKeepTheUsersChoice_data() {
+        QTest::addColumn<bool>("confirmFirst");
+        QTest::newRow("discarded while processing") << false;
+        QTest::newRow("confirmed while processing") << true;
+    }
+    void lateAnswersKeepTheUsersChoice() {
+        QFETCH(bool, confirmFirst);
+        Queue q;
+        FakeReply slow = FakeReply::json(200, threeItems);
+        slow.delayMs = 300;
+        q.f.backend.setReply("/v1/pantry/recognize", slow);
+        q.start();
+        QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+        const QString photo = q.dirs.documentsPath() + "/a.jpg";
+        QFile(photo).open(QIODevice::WriteOnly);
+        const ScanJob job = q.queue->enqueuePhoto(photo);
+        QVERIFY(waitUntil([&] { return q.f.backend.requests().size() == 1; }));
+        QCOMPARE(q.queue->jobs()[0].status, ScanJobStatus::processing);
+        const ScanResult mine{"Oat milk", 2, "l", std::nullopt, 10, "oat-milk", 1.0};
+        const ScanJob changed = confirmFirst ? q.queue->confirm(job.id, mine) : q.queue->discard(job.id);
+        QTest::qWait(600); // the answer arrives meanwhile
+        const QList<ScanJob> jobs = q.queue->jobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0], changed);
+        QCOMPARE(jobs[0].status, confirmFirst ? ScanJobStatus::confirmed : ScanJobStatus::discarded);
+        QCOMPARE(success.count(), 0);
+    }
+
+    void unknownIdsChangeNothing() {
+        Queue q;
+        q.start();
+        QSignalSpy changed(q.queue.get(), &ScanQueueController::changed);
+        const ScanJob answer = q.queue->confirm("nope", std::nullopt);
+        QCOMPARE(answer.id, QStringLiteral("_missing"));
+        QCOMPARE(answer.status, ScanJobStatus::failed);
+        QCOMPARE(answer.capturedAt.toMSecsSinceEpoch(), 0);
+        QCOMPARE(q.queue->discard("nope").id, QStringLiteral("_missing"));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!q.f.preferences.contains("scan_queue_v1"));
+    }
+
+    void resumesStoredJobs() {
+        Queue q;
+        const QDateTime at = q.f.clock.now();
+        ScanJob ready = storedJob("scan_ready", ScanJobStatus::ready, at, "/x/a.jpg");
+        ready.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
+        const QByteArray stored = "[" + strictjson::dumpBytes(storedJob("scan_busy", ScanJobStatus::processing, at, q.dirs.documentsPath() + "/p.jpg").toJson()) +
+                                  "," + strictjson::dumpBytes(ready.toJson()) +
+                                  R"(,{"id":"scan_odd","kind":"hologram","capturedAt":1700000000000.9,"status":"weird","barcode":"42"})"
+                                  R"(,{"id":"scan_gone","kind":"barcode","capturedAt":1,"status":"failed"}])";
+        q.f.preferences.put("scan_queue_v1", QString::fromUtf8(stored));
+        q.start();
+        QVERIFY(waitUntil([&] { return q.settled(); }));
+        const QList<ScanJob> jobs = q.queue->jobs();
+        QCOMPARE(jobs.size(), 4);
+        QCOMPARE(jobs[0].status, ScanJobStatus::failed); // its photo file is gone
+        QCOMPARE(jobs[1], ready);                        // left as it was
+        QCOMPARE(jobs[2].kind, ScanJobKind::photo);      // unknown kind reads as photo...
+        QCOMPARE(jobs[2].status, ScanJobStatus::failed); // ...pending, processed again: a photo job without path
+        QCOMPARE(jobs[2].capturedAt.toMSecsSinceEpoch(), 1700000000000);
+        QCOMPARE(jobs[3].status, ScanJobStatus::failed);
+        QVERIFY(q.f.backend.requests().isEmpty()); // nothing left to send
+    }
+
+    void unreadableStoredQueue_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("errorStart");
+        QTest::newRow("not json") << "[{" << "JSON error at \"$\"";
+        QTest::newRow("object") << "{}" << "JSON error at \"$\": expected an array";
+        QTest::newRow("job without id") << R"([{"capturedAt":1}])" << "JSON error at \"id\": required key is missing";
+    }
+    void unreadableStoredQueue() {
+        QFETCH(QString, stored);
+        QFETCH(QString, errorStart);
+        Queue q;
+        q.f.preferences.put("scan_queue_v1", stored);
+        LogCapture log;
+        q.start();
+        QVERIFY(q.queue->isLoaded());
+        QVERIFY(q.queue->jobs().isEmpty());
+        const QStringList lines = log.startingWith("ScanQueueController:");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("ScanQueueController: hydrate failed (" + errorStart), qPrintable(lines[0]));
+        QVERIFY(lines[0].endsWith(')'));
+        QCOMPARE(q.stored(), stored); // untouched until the next change
+        q.queue->enqueueBarcode("1");
+        QVERIFY(waitUntil([&] { return q.settled(); }));
+        QCOMPARE(q.stored().toUtf8(), storedForm(q.queue->jobs()));
+    }
+
+    void persistFailureIsLogged() {
+        Queue q;
+        q.start();
+        q.f.preferences.setFailWrites(true);
+        LogCapture log;
+        q.queue->enqueueBarcode("1");
+        QVERIFY(waitUntil([&] { return q.settled(); }));
+        QVERIFY(log.contains("ScanQueueController: persist failed (the store refused the write)"));
+        QCOMPARE(q.queue->jobs().size(), 1);
+    }
+
+    void jobsQueuedBeforeTheLoadFollowTheLoadedOnes() {
+        Queue q;
+        const QString file = q.dirs.documentsPath() + "/preferences.json";
+        {
+            FilePreferencesStore seed(file);
+            ScanJob old = storedJob("scan_old", ScanJobStatus::ready, q.f.clock.now(), "/x.jpg");
+            old.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
+            QVERIFY(QCoro::waitFor(seed.setString("scan_queue_v1", QString::fromUtf8(storedForm({old})))));
+        }
+        FilePreferencesStore prefs(file); // answers on its worker: the load is still pending below
+        ScanQueueController queue(q.service, prefs, q.f.clock, q.dirs);
+        QVERIFY(!queue.isLoaded());
+        const ScanJob early = queue.enqueueBarcode("4006381333931");
+        QVERIFY(waitUntil([&] {
+            const auto jobs = queue.jobs();
+            return jobs.size() == 2 && jobs[1].status == ScanJobStatus::ready;
+        }));
+        QCOMPARE(queue.jobs()[0].id, QStringLiteral("scan_old"));
+        QCOMPARE(queue.jobs()[1].id, early.id);
+        QVERIFY(waitUntil([&] {
+            return QCoro::waitFor(prefs.getString("scan_queue_v1")).value_or(QString()).toUtf8() == storedForm(queue.jobs());
+        }));
+    }
+
+    void finishedJobsBeyondFiftyArePrunedWithTheirPhotos() {
+        Queue q;
+        const QString docs = q.dirs.documentsPath();
+        const QDateTime at = q.f.clock.now();
+        QList<ScanJob> stored;
+        QStringList paths;
+        for (int i = 0; i < 55; ++i) {
+            const QString path = docs + QStringLiteral("/scan_%1.jpg").arg(i);
+            QFile(path).open(QIODevice::WriteOnly);
+            paths.append(path);
+            stored.append(storedJob(QStringLiteral("scan_%1").arg(i), i % 2 ? ScanJobStatus::confirmed : ScanJobStatus::discarded, at, path));
+        }
+        stored[3].imagePath = paths[40]; // pruned, but its photo is still used by scan_40
+        const QString outside = q.dirs.root() + "/elsewhere.jpg";
+        QFile(outside).open(QIODevice::WriteOnly);
+        stored[2].imagePath = outside; // pruned; not in the documents folder, not ours to delete
+        stored.insert(0, storedJob("scan_failed", ScanJobStatus::failed, at, paths[0])); // failed jobs stay
+        q.f.preferences.put("scan_queue_v1", QString::fromUtf8(storedForm(stored)));
+        q.start();
+        const QList<ScanJob> jobs = q.queue->jobs();
+        QCOMPARE(jobs.size(), 51);
+        QCOMPARE(jobs[0].id, QStringLiteral("scan_failed"));
+        QCOMPARE(jobs[1].id, QStringLiteral("scan_5")); // the five oldest finished jobs went
+        QCOMPARE(jobs.last().id, QStringLiteral("scan_54"));
+        QVERIFY(waitUntil([&] { return !QFile::exists(paths[1]) && !QFile::exists(paths[4]); }));
+        QVERIFY(QFile::exists(paths[0]));  // the failed job's photo
+        QVERIFY(QFile::exists(paths[40])); // still referred to
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(q.stored().toUtf8(), storedForm(jobs));
+    }
+
+    void todayCountsOnlyTodaysReadyAndConfirmedJobs() {
+        Queue q;
+        q.f.clock.set(QDateTime(QDate(2024, 3, 10), QTime(0, 30)));
+        const QDateTime today = q.f.clock.now();
+        const QDateTime yesterday = today.addSecs(-3600);
+        q.f.preferences.put("scan_queue_v1",
+                            QString::fromUtf8(storedForm({storedJob("a", ScanJobStatus::ready, yesterday),
+                                                          storedJob("b", ScanJobStatus::ready, today),
+                                                          storedJob("c", ScanJobStatus::confirmed, today),
+                                                          storedJob("d", ScanJobStatus::discarded, today),
+                                                          storedJob("e", ScanJobStatus::failed, today)})));
+        q.start();
+        QCOMPARE(q.queue->completedToday(), 2);
+        QCOMPARE(q.queue->readyCount(), 2);
+        QCOMPARE(q.queue->inFlightCount(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstScanQueue)
+#include "tst_scanqueue.moc"

@@ -1,0 +1,42 @@
+#pragma once
+// The backend services wired to a fake backend on 127.0.0.1, with in-memory
+// preferences, a fake clock and a recording analytics facility.
+
+#include "fakebackend.h"
+#include "memorypreferences.h"
+#include "recordinganalyticssdk.h"
+#include "testsupport.h"
+
+#include "platform/networkhttpclient.h"
+#include "services/analytics.h"
+#include "services/backendconnection.h"
+#include "services/config.h"
+#include "services/deviceid.h"
+
+#include <memory>
+
+struct ServiceFixture {
+    FakeBackend backend;
+    Config config;
+    MemoryPreferences preferences;
+    FakeClock clock;
+    NetworkHttpClient http;
+    DeviceId deviceId{preferences};
+    RecordingAnalyticsSdk sdk;
+    Analytics analytics{config, sdk};
+    std::unique_ptr<BackendConnection> connection;
+
+    static constexpr const char* token = "tok-secret-123";
+    static constexpr const char* knownDeviceId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+    // `env` replaces the configuration; by default the fake backend with a token.
+    explicit ServiceFixture(const QByteArray& env = {}, BackendTimeouts timeouts = {}) {
+        config.loadText(env.isEmpty() ? defaultEnv() : env);
+        preferences.put(QString::fromLatin1(DeviceId::preferencesKey), QString::fromLatin1(knownDeviceId));
+        connection = std::make_unique<BackendConnection>(config, http, deviceId, clock, timeouts);
+    }
+
+    [[nodiscard]] QByteArray defaultEnv() const {
+        return "BACKEND_URL=" + backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=" + token + "\nMIXPANEL_TOKEN=\n";
+    }
+};
