@@ -101,6 +101,9 @@ BENCHMARK_CAPTURE(search, alias_only_limit4, "store brand", 4)->Unit(benchmark::
 BENCHMARK_CAPTURE(search, uppercase_limit30, "  SMOKED SALMON ", 30)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, no_match_full_scan_limit6, "xylophone", 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, no_match_full_scan_limit30, "qq", 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, no_match_common_first_letter, "ez", 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, no_match_single_letter, "z", 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, no_match_common_letters_only, "oe", 30)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -92,12 +92,8 @@ QString CatalogService::cachePath() const {
 }
 
 void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
-    QList<QString> lower;
-    lower.reserve(entries.size());
-    for (const CatalogEntry& entry : std::as_const(entries))
-        lower.append(entry.name.toLower());
+    m_searchText = CatalogSearchText(entries);
     m_entries = std::move(entries);
-    m_lowerNames = std::move(lower);
 }
 
 void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
@@ -190,32 +186,11 @@ QCoro::Task<> CatalogService::syncFromServer() {
 }
 
 QList<CatalogEntry> CatalogService::search(const QString& query, int limit) const {
-    if (query.trimmed().isEmpty() || limit < 0)
+    if (query.trimmed().isEmpty() || limit <= 0)
         return {};
-    const QString q = query.toLower().trimmed();
-    const qsizetype enough = 2 * qsizetype(limit);
-    QList<qsizetype> prefix;
-    QList<qsizetype> inName;
-    QList<qsizetype> inAlias;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const QString& name = m_lowerNames[i];
-        if (name.startsWith(q)) {
-            prefix.append(i);
-        } else if (name.contains(q)) {
-            inName.append(i);
-        } else {
-            for (const QString& alias : m_entries[i].aliases) {
-                if (alias.contains(q)) {
-                    inAlias.append(i);
-                    break;
-                }
-            }
-        }
-        if (prefix.size() + inName.size() + inAlias.size() >= enough)
-            break;
-    }
+    const CatalogSearchText::Groups groups = m_searchText.find(query.toLower().trimmed(), 2 * qsizetype(limit));
     QList<CatalogEntry> answer;
-    for (const QList<qsizetype>* group : {&prefix, &inName, &inAlias})
+    for (const QList<qsizetype>* group : {&groups.prefix, &groups.inName, &groups.inAlias})
         for (qsizetype i : *group) {
             if (answer.size() >= limit)
                 return answer;

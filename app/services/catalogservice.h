@@ -12,6 +12,7 @@
 // UI thread; the in-memory list is only ever replaced as a whole.
 
 #include "models/catalogentry.h"
+#include "services/catalogsearchtext.h"
 #include "platform/atomicfile.h"
 
 #include <QCoro/QCoroTask>
@@ -61,7 +62,7 @@ private:
     PreferencesStore& m_preferences;
     const AppDirectories& m_directories;
     QList<CatalogEntry> m_entries;
-    QList<QString> m_lowerNames; // lower-cased names beside the entries, for search
+    CatalogSearchText m_searchText; // what search walks, rebuilt with the entries
     bool m_cacheLoaded = false;
     SerialFileWorker m_worker;
 };

@@ -7,6 +7,7 @@
 #include "services/catalogservice.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,51 @@ private Q_SLOTS:
         Catalog c("BACKEND_URL=\n");
         c.service->parseAndCache(strictjson::parse(catalog(entries))["items"]);
         QCOMPARE(names(c.service->search(query, limit)), found);
+    }
+
+    // The fast walk answers exactly what a plain entry-by-entry scan answers.
+    void matchesTheStraightforwardScan() {
+        const QStringList words{"Rice", "brown", "Äpfel", "crème", "oat", "milk", "Oat milk", "rice noodles", "ÉCLAIR",
+                                "chick", "peas", "a", "aa", "ab", "b", "garbanzo", "ñame"};
+        QRandomGenerator random(7);
+        QList<QByteArray> generated;
+        QList<CatalogEntry> entries;
+        for (int i = 0; i < 400; ++i) {
+            const QString name =
+                words[random.bounded(words.size())] + (random.bounded(2) ? " " + words[random.bounded(words.size())] : "");
+            QStringList aliases;
+            for (int a = random.bounded(3); a > 0; --a)
+                aliases.append(words[random.bounded(words.size())]);
+            generated.append(entry(QStringLiteral("s%1").arg(i), name, aliases));
+            entries.append(CatalogEntry{QStringLiteral("s%1").arg(i), name, "g", 5, aliases});
+        }
+        const auto reference = [&](const QString& query, int limit) {
+            QStringList prefix, inName, inAlias;
+            if (query.trimmed().isEmpty())
+                return QStringList{};
+            const QString q = query.toLower().trimmed();
+            for (const CatalogEntry& e : entries) {
+                const QString lower = e.name.toLower();
+                if (lower.startsWith(q))
+                    prefix.append(e.name);
+                else if (lower.contains(q))
+                    inName.append(e.name);
+                else if (std::any_of(e.aliases.begin(), e.aliases.end(), [&](const QString& a) { return a.contains(q); }))
+                    inAlias.append(e.name);
+                if (prefix.size() + inName.size() + inAlias.size() >= 2 * limit)
+                    break;
+            }
+            return (prefix + inName + inAlias).mid(0, limit);
+        };
+        Catalog c("BACKEND_URL=\n");
+        c.service->parseAndCache(strictjson::parse(catalog(generated))["items"]);
+        QStringList queries{"a", "A", " ab ", "ä", "Ä", "é", "ème", "zz", "e", "rice n", "k", "o", "noodles", "garb", "b"};
+        for (const QString& w : words)
+            for (int len = 1; len <= qMin(4, int(w.size())); ++len)
+                queries.append(w.mid(random.bounded(int(w.size()) - len + 1), len));
+        for (const QString& query : std::as_const(queries))
+            for (int limit : {1, 3, 6, 30, 500})
+                QCOMPARE(names(c.service->search(query, limit)), reference(query, limit));
     }
 
     void emptyCatalogFindsNothing() {
