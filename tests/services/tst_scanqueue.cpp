@@ -5,7 +5,6 @@
 #include "logcapture.h"
 #include "servicefixture.h"
 
-#include "platform/filepreferencesstore.h"
 #include "services/backendservice.h"
 #include "state/scanqueuecontroller.h"
 
@@ -236,26 +235,21 @@ private Q_SLOTS:
 
     void jobsQueuedBeforeTheLoadFollowTheLoadedOnes() {
         Queue q;
-        const QString file = q.dirs.documentsPath() + "/preferences.json";
-        {
-            FilePreferencesStore seed(file);
-            ScanJob old = storedJob("scan_old", ScanJobStatus::ready, q.f.clock.now(), "/x.jpg");
-            old.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
-            QVERIFY(QCoro::waitFor(seed.setString("scan_queue_v1", QString::fromUtf8(storedForm({old})))));
-        }
-        FilePreferencesStore prefs(file); // answers on its worker: the load is still pending below
-        ScanQueueController queue(q.service, prefs, q.f.clock, q.dirs);
-        QVERIFY(!queue.isLoaded());
-        const ScanJob early = queue.enqueueBarcode("4006381333931");
+        ScanJob old = storedJob("scan_old", ScanJobStatus::ready, q.f.clock.now(), "/x.jpg");
+        old.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
+        q.f.preferences.put("scan_queue_v1", QString::fromUtf8(storedForm({old})));
+        q.f.preferences.holdReads();
+        q.start();
+        QVERIFY(!q.queue->isLoaded());
+        const ScanJob early = q.queue->enqueueBarcode("4006381333931");
+        q.f.preferences.releaseReads();
         QVERIFY(waitUntil([&] {
-            const auto jobs = queue.jobs();
+            const auto jobs = q.queue->jobs();
             return jobs.size() == 2 && jobs[1].status == ScanJobStatus::ready;
         }));
-        QCOMPARE(queue.jobs()[0].id, QStringLiteral("scan_old"));
-        QCOMPARE(queue.jobs()[1].id, early.id);
-        QVERIFY(waitUntil([&] {
-            return QCoro::waitFor(prefs.getString("scan_queue_v1")).value_or(QString()).toUtf8() == storedForm(queue.jobs());
-        }));
+        QCOMPARE(q.queue->jobs()[0].id, QStringLiteral("scan_old"));
+        QCOMPARE(q.queue->jobs()[1].id, early.id);
+        QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
     }
 
     void finishedJobsBeyondFiftyArePrunedWithTheirPhotos() {

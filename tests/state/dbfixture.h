@@ -2,7 +2,9 @@
 // A database in a temporary folder with preferences in memory, for the
 // controllers that mirror their state into tables. The file can be spoiled
 // before first use (every statement then fails) or made to refuse writes to a
-// table after it was loaded. LogCapture (support) checks the log lines.
+// table after it was loaded, and its worker can be held busy so that a
+// controller's first load is certainly still pending. LogCapture (support)
+// checks the log lines.
 
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
@@ -19,12 +21,44 @@
 
 #include <sqlite3.h>
 
+#include <future>
 #include <memory>
+
+// Keeps the database worker busy from construction until release() or
+// destruction: everything queued meanwhile waits behind it.
+class WorkerHold {
+public:
+    explicit WorkerHold(DatabaseConnection& connection) {
+        std::shared_future<void> gate = m_gate.get_future().share();
+        connection.run([gate](SqliteSession&) { gate.wait(); });
+    }
+    ~WorkerHold() { release(); }
+    WorkerHold(const WorkerHold&) = delete;
+    WorkerHold& operator=(const WorkerHold&) = delete;
+
+    void release() {
+        if (!m_released)
+            m_gate.set_value();
+        m_released = true;
+    }
+
+private:
+    std::promise<void> m_gate;
+    bool m_released = false;
+};
 
 struct DbFixture {
     TempAppDirectories directories;
-    std::unique_ptr<AppDatabase> database = std::make_unique<AppDatabase>(openConnection(directories));
+    DatabaseConnection* connection = nullptr; // owned by `database`
+    std::unique_ptr<AppDatabase> database = [this] {
+        std::unique_ptr<DatabaseConnection> opened = openConnection(directories);
+        connection = opened.get();
+        return std::make_unique<AppDatabase>(std::move(opened));
+    }();
     MemoryPreferences preferences;
+
+    // Valid while `database` lives; release it before resetting `database`.
+    [[nodiscard]] std::unique_ptr<WorkerHold> holdWorker() const { return std::make_unique<WorkerHold>(*connection); }
 
     [[nodiscard]] QString databasePath() const {
         return QDir(directories.documentsPath()).filePath(QStringLiteral("larderly.db"));

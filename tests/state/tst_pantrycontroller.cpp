@@ -185,10 +185,13 @@ private slots:
         QFETCH(QStringList, items);
         DbFixture f;
         seed(f, {item("tomato", 3)}, purged);
+        const auto hold = f.holdWorker();
         PantryController pantry(*f.database, f.preferences);
         pantry.add(item("tomato", 2));
         pantry.add(item("basil", 1));
         QCOMPARE(pantry.items().size(), 2); // shown at once
+        QVERIFY(!pantry.loaded());
+        hold->release();
         QVERIFY(waitUntil([&] { return pantry.loaded(); }));
         QCOMPARE(describe(pantry.items()), items);
         QStringList sorted = items;

@@ -130,8 +130,11 @@ private slots:
     void changesBeforeTheLoadAreKept() {
         DbFixture f;
         seed(f, {"curry:2/4:2"});
+        const auto hold = f.holdWorker();
         PrepController preps(*f.database, f.preferences);
         preps.markEaten(QStringLiteral("curry")); // nothing shown yet, applied on the loaded prep
+        QVERIFY(!preps.loaded());
+        hold->release();
         QVERIFY(waitUntil([&] { return preps.loaded(); }));
         QCOMPARE(describe(preps.preps()), QStringList{"curry:1/4:2"});
         QCOMPARE(storedRows(*f.database), QStringList{"curry:1/4:2"});

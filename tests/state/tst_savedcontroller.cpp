@@ -80,6 +80,7 @@ private slots:
     void changesBeforeTheLoadAreKept() {
         DbFixture f;
         seed(*f.database, {"a", "b"});
+        const auto hold = f.holdWorker();
         SavedController saved(*f.database);
         // The user sees nothing saved yet: saving "a" again, saving "c", and
         // saving then unsaving "d" must neither lose nor double anything.
@@ -87,6 +88,8 @@ private slots:
         saved.add(QStringLiteral("c"));
         saved.toggle(QStringLiteral("d"));
         saved.toggle(QStringLiteral("d"));
+        QVERIFY(!saved.loaded());
+        hold->release();
         QVERIFY(waitUntil([&] { return saved.loaded(); }));
         QCOMPARE(saved.ids(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedIds(*f.database), (QStringList{"a", "b", "c"}));

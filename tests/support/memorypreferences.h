@@ -1,13 +1,18 @@
 #pragma once
 // Preferences held in memory, for tests. Values are kept as the store would
 // keep them (texts and flags per key); a test can seed values, read them back
-// directly and switch on failures.
+// directly, switch on failures, and hold reads back so that a load is
+// certainly still pending while the test acts.
 
 #include "platform/preferencesstore.h"
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
 #include <QHash>
+#include <QPromise>
 #include <QVariant>
 
+#include <memory>
 #include <stdexcept>
 
 class MemoryPreferences final : public PreferencesStore {
@@ -17,6 +22,17 @@ public:
     void setFailWrites(bool fail) { m_failWrites = fail; }
     void setFailReads(bool fail) { m_failReads = fail; }
 
+    // While held, reads wait (on the event loop) until releaseReads().
+    void holdReads() {
+        m_hold = std::make_shared<QPromise<void>>();
+        m_hold->start();
+    }
+    void releaseReads() {
+        if (m_hold)
+            m_hold->finish();
+        m_hold.reset();
+    }
+
     // Direct access for set-up and checks (no coroutine needed).
     void put(const QString& key, const QVariant& value) { m_values.insert(key, value); }
     [[nodiscard]] QVariant value(const QString& key) const { return m_values.value(key); }
@@ -25,6 +41,10 @@ public:
     [[nodiscard]] int writeCount() const { return m_writes; }
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) override {
+        if (m_hold) {
+            const QFuture<void> released = m_hold->future();
+            co_await released;
+        }
         checkRead();
         const auto it = m_values.constFind(key);
         if (it == m_values.constEnd() || it->typeId() != QMetaType::QString)
@@ -33,6 +53,10 @@ public:
     }
 
     [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) override {
+        if (m_hold) {
+            const QFuture<void> released = m_hold->future();
+            co_await released;
+        }
         checkRead();
         const auto it = m_values.constFind(key);
         if (it == m_values.constEnd() || it->typeId() != QMetaType::Bool)
@@ -65,6 +89,7 @@ private:
     }
 
     QHash<QString, QVariant> m_values;
+    std::shared_ptr<QPromise<void>> m_hold;
     bool m_failWrites = false;
     bool m_failReads = false;
     int m_writes = 0;
