@@ -1,6 +1,7 @@
 #include "pantrycontroller.h"
 
 #include "state/backgroundwrite.h"
+#include "state/purgedload.h"
 
 #include "db/appdatabase.h"
 #include "platform/preferencesstore.h"
@@ -167,27 +168,16 @@ void PantryController::commit(const Write& write) {
 QCoro::Task<> PantryController::hydrate() {
     QPointer<PantryController> self(this);
     AppDatabase& database = m_database;
-    PreferencesStore& preferences = m_preferences;
-    const QString flag = QString::fromLatin1(purgedFlagKey);
 
     QList<PantryItem> loaded;
     try {
-        const std::optional<bool> purged = co_await preferences.getBool(flag);
-        // The controller may be gone by the time each step resumes, and the database
-        // and preferences with it: touch neither after that.
-        if (!self)
+        auto loading = loadAfterOneTimePurge<QList<DbPantryItem>>(
+            this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPantryItems(); },
+            [&database] { return database.allPantryItems(); });
+        const std::optional<QList<DbPantryItem>> rows = co_await loading;
+        if (!rows)
             co_return;
-        if (!purged.value_or(false)) {
-            co_await database.seedPantryItems();
-            if (!self)
-                co_return;
-            if (!co_await preferences.setBool(flag, true))
-                throw std::runtime_error("could not store " + flag.toStdString());
-            if (!self)
-                co_return;
-        }
-        const QList<DbPantryItem> rows = co_await database.allPantryItems();
-        for (const DbPantryItem& row : rows)
+        for (const DbPantryItem& row : *rows)
             loaded.append(itemOfRow(row));
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("PantryController: hydrate failed (") + QString::fromUtf8(e.what())

@@ -1,6 +1,7 @@
 #include "prepcontroller.h"
 
 #include "state/backgroundwrite.h"
+#include "state/purgedload.h"
 
 #include "db/appdatabase.h"
 #include "platform/preferencesstore.h"
@@ -119,27 +120,16 @@ void PrepController::commit(const Prep& prep) {
 QCoro::Task<> PrepController::hydrate() {
     QPointer<PrepController> self(this);
     AppDatabase& database = m_database;
-    PreferencesStore& preferences = m_preferences;
-    const QString flag = QString::fromLatin1(purgedFlagKey);
 
     QList<Prep> loaded;
     try {
-        const std::optional<bool> purged = co_await preferences.getBool(flag);
-        // The controller may be gone by the time each step resumes, and the database
-        // and preferences with it: touch neither after that.
-        if (!self)
+        auto loading = loadAfterOneTimePurge<QList<DbPrep>>(
+            this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPreps(); },
+            [&database] { return database.allPreps(); });
+        const std::optional<QList<DbPrep>> rows = co_await loading;
+        if (!rows)
             co_return;
-        if (!purged.value_or(false)) {
-            co_await database.seedPreps();
-            if (!self)
-                co_return;
-            if (!co_await preferences.setBool(flag, true))
-                throw std::runtime_error("could not store " + flag.toStdString());
-            if (!self)
-                co_return;
-        }
-        const QList<DbPrep> rows = co_await database.allPreps();
-        for (const DbPrep& row : rows)
+        for (const DbPrep& row : *rows)
             loaded.append(Prep{row.recipeId, static_cast<int>(row.totalPortions), static_cast<int>(row.remaining),
                                static_cast<int>(row.daysLeft)});
     } catch (...) {
