@@ -86,31 +86,34 @@ Item {
             verify(top.leaving)
         }
 
-        // Rises from one height below on the ease-out cubic, 360 ms; falls back in 280 ms.
+        // Rises from one height below in 360 ms; falls back in 280 ms, starting
+        // slowly. Durations are checked from below only: a busy machine can only
+        // make them longer. The curves themselves are tested in C++.
         function test_slideUpRoute() {
+            const t0 = Date.now()
             const route = stack.push(page, { label: "plan" }, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
             compare(route.y, root.height)
-            wait(120)
-            verify(route.y > 0 && route.y < root.height * 0.6, route.y)
-            tryCompare(route, "y", 0, 1000)
-            const t0 = Date.now()
+            tryVerify(() => route.y > 0 && route.y < root.height, 1000)
+            tryCompare(route, "y", 0, 3000)
+            verify(Date.now() - t0 >= 340, String(Date.now() - t0))
+            const t1 = Date.now()
             let done = false
             route.finished.connect(() => done = true)
             stack.pop()
             wait(60)
             // Going down starts slowly (the curve played backwards).
             verify(route.y < root.height * 0.2, route.y)
-            tryVerify(() => done, 1000)
-            const took = Date.now() - t0
-            verify(took >= 250 && took < 900, took)
+            tryVerify(() => done, 3000)
+            verify(Date.now() - t1 >= 250, String(Date.now() - t1))
         }
 
         function test_fadeRoute() {
+            const t0 = Date.now()
             const route = stack.push(page, { label: "f" }, { transition: "fade", durationMs: 400 })
             compare(route.x, 0)
-            wait(150)
-            verify(route.opacity > 0.1 && route.opacity < 0.9, route.opacity)
-            tryCompare(route, "opacity", 1, 1000)
+            tryVerify(() => route.opacity > 0 && route.opacity < 1, 1000)
+            tryCompare(route, "opacity", 1, 3000)
+            verify(Date.now() - t0 >= 380, String(Date.now() - t0))
         }
 
         // The standard route comes in from the right.

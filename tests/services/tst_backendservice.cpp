@@ -180,7 +180,7 @@ private Q_SLOTS:
     }
 
     void lookupPastTheReceiveLimitFails() {
-        ServiceFixture f({}, BackendTimeouts{}.scaled(0.02)); // receive limit 300 ms
+        ServiceFixture f({}, shortTimeouts(0.02)); // receive limit 300 ms
         FakeReply slow = FakeReply::json(200, FakeBackend::itemsBody);
         slow.delayMs = 700;
         f.backend.setReply("/v1/pantry/lookup-barcode", slow);
@@ -258,7 +258,7 @@ private Q_SLOTS:
     void recognizeLimit() {
         QFETCH(int, delayMs);
         QFETCH(int, count);
-        ServiceFixture f({}, BackendTimeouts{}.scaled(1.0 / 40));
+        ServiceFixture f({}, shortTimeouts(1.0 / 40));
         FakeReply slow = FakeReply::json(200, FakeBackend::itemsBody);
         slow.delayMs = delayMs;
         f.backend.setReply("/v1/pantry/recognize", slow);

@@ -251,28 +251,30 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("replaced");
+        QTest::addColumn<double>("scale"); // of the time limits
         FakeReply slow = FakeReply::json(200, FakeBackend::catalogBody);
         slow.delayMs = 900;
         FakeReply twoTags = FakeReply::json(200, FakeBackend::catalogBody);
         twoTags.headers += {{"ETag", "\"a\""}, {"ETag", "\"b\""}};
-        QTest::newRow("server error") << FakeReply::json(500, "oops") << "[catalog] sync skipped: Request failed with status 500" << false;
-        QTest::newRow("time-out") << slow << "[catalog] sync skipped: Receive timed out after 300 ms" << false;
+        QTest::newRow("server error") << FakeReply::json(500, "oops") << "[catalog] sync skipped: Request failed with status 500" << false << 1.0;
+        QTest::newRow("time-out") << slow << "[catalog] sync skipped: Receive timed out after 300 ms" << false << 0.01;
         QTest::newRow("not an object") << FakeReply::json(200, "[]")
-                                       << "[catalog] sync error: JSON error at \"catalog\": expected an object, got an array" << false;
-        QTest::newRow("html") << FakeReply::text(200, "text/html", "<html>") << "[catalog] sync error: JSON error at \"$\"" << false;
+                                       << "[catalog] sync error: JSON error at \"catalog\": expected an object, got an array" << false << 1.0;
+        QTest::newRow("html") << FakeReply::text(200, "text/html", "<html>") << "[catalog] sync error: JSON error at \"$\"" << false << 1.0;
         QTest::newRow("items not a list") << FakeReply::json(200, R"({"items":{}})")
-                                          << "[catalog] sync error: JSON error at \"items\": expected an array" << false;
+                                          << "[catalog] sync error: JSON error at \"items\": expected an array" << false << 1.0;
         QTest::newRow("bad entry") << FakeReply::json(200, catalog({R"({"slug":1})"}))
-                                   << "[catalog] sync error: JSON error at \"slug\"" << false;
+                                   << "[catalog] sync error: JSON error at \"slug\"" << false << 1.0;
         QTest::newRow("version a number") << FakeReply::json(200, catalog({}, R"(,"version":3)"))
-                                          << "[catalog] sync error: JSON error at \"version\"" << false;
-        QTest::newRow("several etag values") << twoTags << "[catalog] sync error: the answer holds several etag values" << false;
+                                          << "[catalog] sync error: JSON error at \"version\"" << false << 1.0;
+        QTest::newRow("several etag values") << twoTags << "[catalog] sync error: the answer holds several etag values" << false << 1.0;
     }
     void failedSyncKeepsTheCache() {
         QFETCH(FakeReply, reply);
         QFETCH(QString, line);
         QFETCH(bool, replaced);
-        Catalog c({}, BackendTimeouts{}.scaled(0.01));
+        QFETCH(double, scale);
+        Catalog c({}, shortTimeouts(scale));
         const QByteArray cached = catalog({entry("old", "Old")}, R"(,"version":"v0")");
         c.writeCache(cached);
         c.f.preferences.put("catalog_etag_v1", QStringLiteral("v0"));

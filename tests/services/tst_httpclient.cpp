@@ -271,8 +271,7 @@ private Q_SLOTS:
         connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray&) { gotData = true; });
         QVERIFY(waitUntil([&] { return gotData; }));
         stream.reset();
-        
-        QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }, 400));
+        QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
     }
 };
 

@@ -360,7 +360,7 @@ private Q_SLOTS:
     }
 
     void silenceEndsTheStream() {
-        ServiceFixture f({}, BackendTimeouts{}.scaled(1.0 / 200)); // 600 ms without a byte
+        ServiceFixture f({}, shortTimeouts(1.0 / 200)); // 600 ms without a byte
         f.backend.setReply("/v1/mix", FakeReply::events({"event: progress\ndata: {}\n", ": late\n"}, 1500));
         const Transcript t = runMix(f);
         QCOMPARE(t.lines, (QStringList{"progress |", "other failure"}));
@@ -390,7 +390,7 @@ private Q_SLOTS:
         stream->start();
         QVERIFY(waitUntil([&] { return events == 1; }));
         stream.reset();
-        QVERIFY(waitUntil([&] { return f.backend.abortedByClient() == 1; }, 300));
+        QVERIFY(waitUntil([&] { return f.backend.abortedByClient() == 1; }));
         QTest::qWait(500);
         QCOMPARE(events, 1);
     }

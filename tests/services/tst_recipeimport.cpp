@@ -174,7 +174,7 @@ private Q_SLOTS:
     }
 
     void answerPastTheLimitFails() {
-        ServiceFixture f({}, BackendTimeouts{}.scaled(0.01)); // 450 ms
+        ServiceFixture f({}, shortTimeouts(0.01)); // 450 ms
         FakeReply slow = FakeReply::json(200, FakeBackend::reviewBody);
         slow.delayMs = 900;
         f.backend.setReply("/v1/recipe/review", slow);

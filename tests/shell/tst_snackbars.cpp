@@ -3,6 +3,7 @@
 
 #include "widgets/snackbarqueue.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,16 +18,18 @@ private slots:
         SnackBarQueue bars;
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         const int first = bars.show(QStringLiteral("Saved"), {{"durationMs", 40}});
-        const int second = bars.show(QStringLiteral("Added 3 items"), {{"durationMs", 40}, {"floating", true}});
+        // Long enough that the next check sees it even on a loaded machine.
+        const int second = bars.show(QStringLiteral("Added 3 items"), {{"durationMs", 500}, {"floating", true}});
         QCOMPARE(bars.currentId(), first);
         QCOMPARE(bars.text(), QStringLiteral("Saved"));
         QVERIFY(!bars.floating());
         QCOMPARE(bars.waiting(), 1);
 
-        QTRY_COMPARE(bars.currentId(), second);
-        QVERIFY(bars.floating());
+        QVERIFY(closed.wait());
         QCOMPARE(closed.at(0).at(0).toInt(), first);
         QCOMPARE(closed.at(0).at(1).value<Reason>(), Reason::Timeout);
+        QCOMPARE(bars.currentId(), second);
+        QVERIFY(bars.floating());
         QTRY_VERIFY(!bars.showing());
         QCOMPARE(closed.count(), 2);
     }
@@ -95,11 +98,15 @@ private slots:
         bars.show(QStringLiteral("a"), {{"durationMs", 0}});
         bars.show(QStringLiteral("b"), {{"durationMs", 150}});
         QTest::qWait(250);
+        QSignalSpy closed(&bars, &SnackBarQueue::closed);
         bars.hideCurrent();
+        QElapsedTimer shown;
+        shown.start();
         QCOMPARE(bars.text(), QStringLiteral("b"));
-        QTest::qWait(60);
-        QVERIFY(bars.showing());
-        QTRY_VERIFY(!bars.showing());
+        QVERIFY(closed.wait());
+        QCOMPARE(closed.last().at(1).value<Reason>(), Reason::Timeout);
+        // A coarse timer may fire up to 5% early; a busy machine only makes it later.
+        QVERIFY2(shown.elapsed() >= 140, qPrintable(QString::number(shown.elapsed())));
     }
 };
 

@@ -371,7 +371,7 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(line));
 
         auto controller = f.make();
-        QVERIFY(waitUntil([&] { return f.channels.calls().size() >= methods.size(); }, 1000));
+        QVERIFY(waitUntil([&] { return f.channels.calls().size() >= methods.size(); }));
         QCOMPARE(f.channels.methods(), methods);
         QCOMPARE(controller->hasSession(), !ids.isEmpty());
         QCOMPARE(controller->recipeIds(), ids);

@@ -15,6 +15,14 @@
 
 #include <memory>
 
+// Limits scaled down for time-out tests, except the connect limit: on a busy
+// machine even a loopback connection can take longer than a scaled one.
+inline BackendTimeouts shortTimeouts(double factor) {
+    BackendTimeouts timeouts = BackendTimeouts{}.scaled(factor);
+    timeouts.connect = BackendTimeouts{}.connect;
+    return timeouts;
+}
+
 struct ServiceFixture {
     FakeBackend backend;
     Config config;
