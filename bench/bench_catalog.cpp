@@ -5,6 +5,7 @@
 // file, so the copy's rows are built too when they land before the load ends.
 
 #include "data/catalog.h"
+#include "data/recipeasset.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
 #include "platform/appdirectories.h"
@@ -196,6 +197,12 @@ void fromJsonOnly(benchmark::State& state, const QByteArray& bytes) {
     }
 }
 
+// The asset read as the catalog reads it (in parallel when large), without the database.
+void readAssetOnly(benchmark::State& state, const QByteArray& bytes) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readRecipeAsset(bytes).recipes.size());
+}
+
 void parseOnly(benchmark::State& state, const QByteArray& bytes) {
     for (auto _ : state)
         benchmark::DoNotOptimize(strictjson::parse(bytes).size());
@@ -238,6 +245,12 @@ void BM_Compact10kParseOnly(benchmark::State& s) {
 void BM_Generated10kReadersOnly(benchmark::State& s) {
     readOnly(s, generated());
 }
+void BM_Generated10kReadAssetOnly(benchmark::State& s) {
+    readAssetOnly(s, generated());
+}
+void BM_Compact10kReadAssetOnly(benchmark::State& s) {
+    readAssetOnly(s, compact());
+}
 void BM_Generated10kParseOnly(benchmark::State& s) {
     parseOnly(s, generated());
 }
@@ -255,6 +268,8 @@ BENCHMARK(BM_Compact10kWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compact10kFirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Compact10kParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Generated10kReadersOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated10kReadAssetOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Compact10kReadAssetOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Generated10kParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Generated10kFromJsonOnly)->Unit(benchmark::kMillisecond);
 

@@ -17,36 +17,30 @@ Catalog::Catalog(AppDatabase& database, const AssetBundle& assets)
 
 QCoro::Task<> Catalog::initRecipes() {
     // Any failure up to the assignment leaves the built-in list in place.
-    Json elements = parse(m_assets.load(QString::fromLatin1(assetPath)));
-    if (!elements.is_array())
-        throw JsonError("$", "the recipe asset is not an array");
-
+    RecipeAsset asset = readRecipeAsset(m_assets.load(QString::fromLatin1(assetPath)));
     QList<Recipe> recipes;
-    recipes.reserve(originalRecipes().size() + qsizetype(elements.size()));
+    recipes.reserve(originalRecipes().size() + asset.recipes.size());
     recipes.append(originalRecipes());
-    int index = 0;
-    for (const Json& element : elements)
-        recipes.append(Recipe::fromJson(element, index++));
+    recipes.append(std::exchange(asset.recipes, {}));
     m_recipes = std::move(recipes);
 
     // Detached on purpose: the copy is best effort and nobody waits for it.
-    copyAssetToDatabase(m_database, std::move(elements), m_copiesRunning);
+    copyAssetToDatabase(m_database, std::move(asset), m_copiesRunning);
     co_await loadImported();
 }
 
-QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, Json elements,
+QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, RecipeAsset asset,
                                            std::shared_ptr<int> running) {
     ++*running;
     try {
         // Copied once, on the first start; a later asset change is not copied again.
         if (!co_await database.hasBundledRecipes()) {
             QList<RecipesCompanion> rows;
-            rows.reserve(qsizetype(elements.size()));
-            for (const Json& element : elements)
-                rows.append(RecipesCompanion::insert(requireString(element, "id"),
-                                                     toQString(dump(element)),
+            rows.reserve(qsizetype(asset.elements.size()));
+            for (CompactElement& element : compactElements(asset))
+                rows.append(RecipesCompanion::insert(std::move(element.id), std::move(element.json),
                                                      QStringLiteral("bundled")));
-            elements = Json(); // the rows hold the text now
+            asset = {}; // the rows hold the text now
             co_await database.seedBundledRecipes(std::move(rows));
         }
     } catch (...) {

@@ -10,6 +10,7 @@
 
 #include "data/pantryitem.h"
 #include "data/recipe.h"
+#include "data/recipeasset.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -60,7 +61,7 @@ public:
 
 private:
     // Holds no reference to the catalog, so it may outlive it.
-    static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, strictjson::Json elements,
+    static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, RecipeAsset asset,
                                              std::shared_ptr<int> running);
     QCoro::Task<> loadImported();
 

@@ -134,6 +134,43 @@ private slots:
         QCOMPARE(start.catalog.recipes().last().imageUrl, std::optional<QString>("/p.jpg"));
     }
 
+    // A large asset is read on several threads: the order, the positions and the
+    // stored compact copy must come out as from a front-to-back read.
+    void largeAssetKeepsItsOrder() {
+        QStringList ids;
+        for (int i = 0; i < 1000; ++i)
+            ids.append(QStringLiteral("r%1").arg(i));
+        Json array = parse(asset(ids));
+        TempAppDirectories dirs;
+        Start start(dirs, QByteArray::fromStdString(array.dump(2))); // pretty-printed
+        start.load();
+        QCOMPARE(idsOf(start.catalog.recipes()), builtInIds + ids);
+        QCOMPARE(start.catalog.recipes().at(4 + 999).imageUrl,
+                 Recipe::fromJson(array[999], 999).imageUrl);
+        const QList<StoredRow> rows = storedRows(dirs);
+        QCOMPARE(rows.size(), 1000);
+        QCOMPARE(rows.first().json, QStringLiteral(R"({"id":"r0","name":"Asset r0","servings":2})"));
+    }
+
+    // When several elements fail, the error is the first one's, whatever thread read it.
+    void largeAssetReportsTheFirstBadElement() {
+        QStringList ids;
+        for (int i = 0; i < 1000; ++i)
+            ids.append(QStringLiteral("r%1").arg(i));
+        Json array = parse(asset(ids));
+        array[900]["prepMinutes"] = 10.5;
+        array[300].erase("name");
+        TempAppDirectories dirs;
+        Start start(dirs, dumpBytes(array));
+        try {
+            awaitTask(start.catalog.initRecipes());
+            QFAIL("the load succeeded");
+        } catch (const JsonError& e) {
+            QCOMPARE(e.key(), std::string("name"));
+        }
+        QCOMPARE(start.catalog.recipes(), Catalog::originalRecipes());
+    }
+
     // The copy fails as a whole (and is retried next start); the catalog keeps everything.
     void copyConflicts_data() {
         QTest::addColumn<QStringList>("assetIds");

@@ -1,0 +1,19 @@
+#pragma once
+// The element texts of a top-level JSON array, found by a scan that follows
+// strings and nesting but reads no values, so that the elements of a large
+// document can be parsed on their own, in parallel.
+//
+// The array's frame is checked here: an opening bracket (after an optional
+// UTF-8 byte order mark and whitespace), elements separated by single commas, a
+// closing bracket and nothing after it but whitespace. A broken frame is a
+// JsonError with key "$". What lies inside an element is not checked: parsing
+// the element finds that.
+
+#include <string_view>
+#include <vector>
+
+namespace strictjson {
+
+[[nodiscard]] std::vector<std::string_view> splitArrayElements(std::string_view text);
+
+} // namespace strictjson
