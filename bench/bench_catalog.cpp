@@ -199,8 +199,13 @@ void fromJsonOnly(benchmark::State& state, const QByteArray& bytes) {
 
 // The asset read as the catalog reads it (in parallel when large), without the database.
 void readAssetOnly(benchmark::State& state, const QByteArray& bytes) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readRecipeAsset(bytes).recipes.size());
+    for (auto _ : state) {
+        auto asset = std::make_unique<RecipeAsset>(readRecipeAsset(bytes));
+        benchmark::DoNotOptimize(asset->recipes.size());
+        state.PauseTiming();
+        asset.reset(); // freeing the recipes is not part of the load
+        state.ResumeTiming();
+    }
 }
 
 void parseOnly(benchmark::State& state, const QByteArray& bytes) {
