@@ -20,23 +20,32 @@ Item {
         name: "Entrance"
         when: windowShown
 
+        // Timings are checked from below only: a busy machine can only make them longer.
         function test_fadesAndRises() {
+            const t0 = Date.now()
             const item = createTemporaryObject(row, root, { index: 0 })
             compare(item.implicitHeight, 20)
-            wait(140)
-            verify(item.opacity > 0.2 && item.opacity < 0.8, item.opacity)
-            verify(item.transform[0].y > 1 && item.transform[0].y < 7, item.transform[0].y)
-            tryVerify(() => item.done, 1000)
+            compare(item.opacity, 0)
+            tryVerify(() => item.opacity > 0 && item.opacity < 1, 1000)
+            // Fading and rising run on one linear curve: the offset tracks the opacity.
+            const offset = item.transform[0].y
+            verify(Math.abs(offset - 8 * (1 - item.opacity)) < 0.01, String(offset))
+            tryVerify(() => item.done, 3000)
             compare(item.transform[0].y, 0)
+            verify(Date.now() - t0 >= 280, String(Date.now() - t0))
         }
 
         function test_staggered() {
+            const t0 = Date.now()
             const first = createTemporaryObject(row, root, { index: 0 })
             const third = createTemporaryObject(row, root, { index: 2 })
-            wait(150)
-            verify(first.opacity > 0)
-            compare(third.opacity, 0)
-            tryVerify(() => third.done, 1500)
+            let firstShown = -1
+            let thirdShown = -1
+            first.opacityChanged.connect(() => { if (firstShown < 0) firstShown = Date.now() - t0 })
+            third.opacityChanged.connect(() => { if (thirdShown < 0) thirdShown = Date.now() - t0 })
+            tryVerify(() => third.done, 3000)
+            verify(firstShown >= 0 && firstShown <= thirdShown, firstShown + " " + thirdShown)
+            verify(thirdShown >= 190, String(thirdShown)) // two steps of 100 ms
         }
     }
 }

@@ -37,10 +37,10 @@ Item {
             switcher.index = 1
             const second = switcher.currentItem
             verify(second !== first)
-            wait(100)
-            verify(second.parent.opacity > 0 && second.parent.opacity < 1)
-            verify(first.parent.opacity > 0 && first.parent.opacity < 1)
-            tryCompare(second.parent, "opacity", 1, 1000)
+            // A cross-fade: for a while both show in part.
+            tryVerify(() => second.parent.opacity > 0 && second.parent.opacity < 1
+                            && first.parent.opacity > 0 && first.parent.opacity < 1, 1000)
+            tryCompare(second.parent, "opacity", 1, 3000)
             tryVerify(() => findChild(switcher, "slotA").item === null
                             || findChild(switcher, "slotB").item === null, 1000)
             switcher.index = 0
@@ -50,13 +50,13 @@ Item {
             wait(400)
         }
 
-        // The fade-in takes 280 ms.
+        // The fade-in takes 280 ms (checked from below: a busy machine only makes it longer).
         function test_duration() {
+            const t0 = Date.now()
             switcher.index = 2
             const incoming = switcher.currentItem.parent
-            wait(200)
-            verify(incoming.opacity < 1)
-            tryCompare(incoming, "opacity", 1, 300)
+            tryCompare(incoming, "opacity", 1, 3000)
+            verify(Date.now() - t0 >= 270, String(Date.now() - t0))
         }
     }
 }

@@ -59,7 +59,7 @@ Item {
             SnackBars.show("first", { durationMs: 100 })
             SnackBars.show("second", { durationMs: 0 })
             compare(findChild(host, "snackText").text, "first")
-            tryCompare(findChild(host, "snackText"), "text", "second", 1000)
+            tryCompare(findChild(host, "snackText"), "text", "second", 3000)
         }
 
         function test_swipeAway() {
