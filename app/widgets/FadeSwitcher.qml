@@ -26,6 +26,9 @@ Item {
         switchAnimation.stop()
         const incoming = back
         const outgoing = front
+        // Switching back before a fade ended finds the old view still in this
+        // slot; unloading it first makes the view fresh, as after any switch.
+        incoming.sourceComponent = null
         incoming.sourceComponent = _componentFor(index)
         incoming.opacity = 0
         incoming.z = 1

@@ -50,6 +50,22 @@ Item {
             wait(400)
         }
 
+        // Switching back while the old view is still fading out builds it afresh too.
+        function test_quickSwitchBackBuildsAfresh() {
+            tryVerify(() => !switcher.switching, 3000)
+            const start = switcher.index
+            const shown = switcher.currentItem
+            const shownSerial = shown.serial
+            shown.typed = "kept?"
+            switcher.index = (start + 1) % 3
+            switcher.index = start // at once: the old view has not faded out yet
+            const again = switcher.currentItem
+            verify(again !== shown)
+            compare(again.typed, "")
+            verify(again.serial > shownSerial)
+            tryVerify(() => !switcher.switching, 3000)
+        }
+
         // The fade-in takes 280 ms (checked from below: a busy machine only makes it longer).
         function test_duration() {
             const t0 = Date.now()
