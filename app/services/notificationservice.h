@@ -37,6 +37,8 @@ public:
     QCoro::Task<> rescheduleAll(MealReminderSettings meals, QList<CookScheduleEntry> schedule);
 
     [[nodiscard]] bool isAvailable() const { return !m_failed; }
+    // No reschedule run is waiting or running.
+    [[nodiscard]] bool isIdle() const { return m_tail.isFinished(); }
     [[nodiscard]] const QTimeZone& zone() const { return m_zone; }
 
     // The next moment at hour:minute (seconds 0) in `zone` not before `now`.

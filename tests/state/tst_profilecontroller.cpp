@@ -40,13 +40,10 @@ struct ProfileFixture {
             .toMap();
     }
 
-    // Waits until the reminder calls have stopped coming.
+    // Waits until every reschedule run issued so far has ended.
     void settle() {
-        qsizetype seen = -1;
-        while (seen != facility.calls.size()) {
-            seen = facility.calls.size();
-            QTest::qWait(60);
-        }
+        if (!waitUntil([&] { return notifications.isIdle(); }))
+            qFatal("reminder runs did not end");
     }
 
     [[nodiscard]] QList<int> pendingIds() const { return facility.pendingById.keys(); }
