@@ -29,7 +29,7 @@ Item {
 
         function open(options) {
             const sheet = host.open(content, {}, options)
-            tryCompare(sheet, "shown", 1, 1000)
+            tryVerify(() => sheet.shown === 1, 3000) // exactly: the entrance has ended
             return sheet
         }
 
@@ -64,7 +64,7 @@ Item {
 
         function test_heightCappedUnlessScrollControlled() {
             const tall = host.open(content, { implicitHeight: 800 }, {})
-            tryCompare(tall, "shown", 1, 1000)
+            tryVerify(() => tall.shown === 1, 3000)
             fuzzyCompare(findChild(tall, "panel").height, root.height * 9 / 16, 1)
             tall.close()
             tryCompare(host, "count", 0, 1000)

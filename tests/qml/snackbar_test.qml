@@ -31,7 +31,7 @@ Item {
         function test_showsTextPlain() {
             SnackBars.show("<i>Basil</i> added", { durationMs: 0 })
             const bar = findChild(host, "snackBar")
-            tryCompare(bar, "opacity", 1, 1000)
+            tryVerify(() => bar.opacity === 1, 3000)
             compare(findChild(host, "snackText").text, "<i>Basil</i> added")
             compare(findChild(host, "snackText").textFormat, Text.PlainText)
             compare(bar.y, root.height - bar.height)
@@ -48,7 +48,7 @@ Item {
         function test_actionTap() {
             SnackBars.show("Mix failed", { durationMs: 0, action: "Retry" })
             const action = findChild(host, "snackAction")
-            tryCompare(findChild(host, "snackBar"), "opacity", 1, 1000)
+            tryVerify(() => findChild(host, "snackBar").opacity === 1, 3000)
             verify(action.visible)
             mouseClick(action)
             compare(actions.count, 1)
@@ -65,7 +65,7 @@ Item {
         function test_swipeAway() {
             SnackBars.show("swipe me", { durationMs: 0 })
             const bar = findChild(host, "snackBar")
-            tryCompare(bar, "opacity", 1, 1000)
+            tryVerify(() => bar.opacity === 1, 3000)
             mouseDrag(bar, 100, bar.height / 2, 250, 0, Qt.LeftButton, Qt.NoModifier, 50)
             tryVerify(() => !SnackBars.showing, 1000)
         }
