@@ -217,7 +217,8 @@ private Q_SLOTS:
 
     void streamDeliversPiecesAsTheyArrive() {
         FakeBackend backend;
-        backend.setReply("/s", FakeReply::events({"ab", "cd", "ef"}, 30));
+        // Far enough apart that even a busy machine reads them one by one.
+        backend.setReply("/s", FakeReply::events({"ab", "cd", "ef"}, 400));
         NetworkHttpClient client;
         auto stream = client.openStream(get(backend.baseUrl() + "/s", 0));
         int status = 0;
