@@ -55,14 +55,21 @@ Item {
         }
 
         function cleanup() {
-            while (pages.depth > 1)
+            const leaving = []
+            while (pages.depth > 1) {
+                const gone = { done: false }
+                pages.currentRoute.finished.connect(() => gone.done = true)
+                leaving.push(gone)
                 pages.pop()
+            }
             const sheet = sheets.current()
             if (sheet)
                 sheet.close()
             CookSession.endSession()
             Cart.clear()
             Tabs.switchTo(0)
+            // Nothing of this test may still lie over the shell when the next one taps.
+            tryVerify(() => leaving.every(gone => gone.done) && sheets.count === 0, 3000)
             wait(400)
             TestHelpers.clearHaptics()
         }

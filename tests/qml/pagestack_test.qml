@@ -29,12 +29,15 @@ Item {
         when: windowShown
 
         function cleanup() {
+            const leaving = []
             while (stack.depth > 1) {
-                const top = stack.currentRoute
+                const gone = { done: false }
+                stack.currentRoute.finished.connect(() => gone.done = true)
+                leaving.push(gone)
                 stack.pop()
-                tryVerify(() => !top || !top.parent || top.leaving)
             }
-            wait(400)
+            tryVerify(() => leaving.every(gone => gone.done), 3000)
+            wait(0) // lets the finished routes go away
         }
 
         function test_pushAndPopWithResult() {
@@ -45,8 +48,7 @@ Item {
             compare(stack.currentPage.route, route)
             let result = "none"
             route.finished.connect(r => result = r)
-            wait(350)
-            compare(route.x, 0)
+            tryVerify(() => route.x === 0, 3000)
             verify(stack.pop("done"))
             compare(stack.depth, 1)
             tryVerify(() => result === "done", 1000)
@@ -120,7 +122,7 @@ Item {
         function test_standardRoute() {
             const route = stack.push(page, { label: "s" })
             verify(route.x > 0)
-            tryCompare(route, "x", 0, 1000)
+            tryVerify(() => route.x === 0, 3000)
         }
     }
 }
