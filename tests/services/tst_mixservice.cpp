@@ -270,7 +270,9 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, message);
         ServiceFixture f;
-        FakeReply reply = FakeReply::events(pieces, 20);
+        // Far enough apart that each piece arrives on its own even on a busy machine:
+        // a piece with invalid UTF-8 fails as a whole, with any lines it holds.
+        FakeReply reply = FakeReply::events(pieces, 300);
         reply.cut = cut;
         f.backend.setReply("/v1/mix", reply);
         LogCapture log;
