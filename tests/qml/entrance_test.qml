@@ -26,11 +26,16 @@ Item {
             const item = createTemporaryObject(row, root, { index: 0 })
             compare(item.implicitHeight, 20)
             compare(item.opacity, 0)
-            tryVerify(() => item.opacity > 0 && item.opacity < 1, 1000)
-            // Fading and rising run on one linear curve: the offset tracks the opacity.
-            const offset = item.transform[0].y
-            verify(Math.abs(offset - 8 * (1 - item.opacity)) < 0.01, String(offset))
+            // Fading and rising run on one linear curve: the offset tracks the opacity
+            // (checked when the offset moves, the second of the two in each step).
+            let between = 0
+            item.transform[0].yChanged.connect(() => {
+                if (item.opacity > 0 && item.opacity < 1
+                        && Math.abs(item.transform[0].y - 8 * (1 - item.opacity)) < 0.01)
+                    ++between
+            })
             tryVerify(() => item.done, 3000)
+            verify(between > 0)
             compare(item.transform[0].y, 0)
             verify(Date.now() - t0 >= 280, String(Date.now() - t0))
         }

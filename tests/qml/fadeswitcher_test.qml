@@ -38,9 +38,14 @@ Item {
             const second = switcher.currentItem
             verify(second !== first)
             // A cross-fade: for a while both show in part.
-            tryVerify(() => second.parent.opacity > 0 && second.parent.opacity < 1
-                            && first.parent.opacity > 0 && first.parent.opacity < 1, 1000)
-            tryCompare(second.parent, "opacity", 1, 3000)
+            let both = false
+            second.parent.opacityChanged.connect(() => {
+                if (second.parent.opacity > 0 && second.parent.opacity < 1
+                        && first.parent.opacity > 0 && first.parent.opacity < 1)
+                    both = true
+            })
+            tryVerify(() => second.parent.opacity === 1, 3000)
+            verify(both)
             tryVerify(() => findChild(switcher, "slotA").item === null
                             || findChild(switcher, "slotB").item === null, 1000)
             switcher.index = 0

@@ -95,16 +95,20 @@ Item {
             const t0 = Date.now()
             const route = stack.push(page, { label: "plan" }, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
             compare(route.y, root.height)
-            tryVerify(() => route.y > 0 && route.y < root.height, 1000)
-            tryCompare(route, "y", 0, 3000)
+            let between = false
+            route.yChanged.connect(() => { if (route.y > 0 && route.y < root.height) between = true })
+            tryVerify(() => route.y === 0, 3000)
+            verify(between) // it slides rather than jumps
             verify(Date.now() - t0 >= 340, String(Date.now() - t0))
             const t1 = Date.now()
             let done = false
             route.finished.connect(() => done = true)
             stack.pop()
             wait(60)
-            // Going down starts slowly (the curve played backwards).
-            verify(route.y < root.height * 0.2, route.y)
+            // Going down starts slowly (the curve played backwards: the offset is the
+            // cube of the time played, which is at most the time since the pop).
+            const played = Math.min(1, (Date.now() - t1) / 280)
+            verify(route.y / root.height <= Math.pow(played, 3) + 0.02, route.y + " after " + played)
             tryVerify(() => done, 3000)
             verify(Date.now() - t1 >= 250, String(Date.now() - t1))
         }
@@ -113,8 +117,10 @@ Item {
             const t0 = Date.now()
             const route = stack.push(page, { label: "f" }, { transition: "fade", durationMs: 400 })
             compare(route.x, 0)
-            tryVerify(() => route.opacity > 0 && route.opacity < 1, 1000)
-            tryCompare(route, "opacity", 1, 3000)
+            let between = false
+            route.opacityChanged.connect(() => { if (route.opacity > 0 && route.opacity < 1) between = true })
+            tryVerify(() => route.opacity === 1, 3000)
+            verify(between) // it fades rather than cuts
             verify(Date.now() - t0 >= 380, String(Date.now() - t0))
         }
 
