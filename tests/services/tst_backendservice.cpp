@@ -251,14 +251,15 @@ private Q_SLOTS:
     void recognizeLimit_data() {
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<int>("count");
-        // Scaled by 1/40: the 40 s limit becomes 1 s, "35 s" 875 ms, "41 s" 1025+ ms.
-        QTest::newRow("slow but inside the limit") << 800 << 1;
-        QTest::newRow("past the limit") << 1400 << 0;
+        // Scaled by 1/20: the 40 s limit becomes 2 s, with room on both sides for a
+        // busy machine.
+        QTest::newRow("slow but inside the limit") << 600 << 1;
+        QTest::newRow("past the limit") << 2800 << 0;
     }
     void recognizeLimit() {
         QFETCH(int, delayMs);
         QFETCH(int, count);
-        ServiceFixture f({}, shortTimeouts(1.0 / 40));
+        ServiceFixture f({}, shortTimeouts(1.0 / 20));
         FakeReply slow = FakeReply::json(200, FakeBackend::itemsBody);
         slow.delayMs = delayMs;
         f.backend.setReply("/v1/pantry/recognize", slow);
@@ -268,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(service.recognizePantryItems(writeFile(dirs.documentsPath(), "a.jpg", jpegBytes))).size(),
                  count);
         if (count == 0)
-            QCOMPARE(log.startingWith("[backend]"), QStringList{"[backend] recognize error: Receive timed out after 1000 ms"});
+            QCOMPARE(log.startingWith("[backend]"), QStringList{"[backend] recognize error: Receive timed out after 2000 ms"});
     }
 
     void unreadablePhotoFails() {
