@@ -14,23 +14,35 @@ namespace {
 
 // Calls `work(i)` for every index below `count`: on the calling thread for a
 // small asset, where handing work to other threads costs more than it saves,
-// else in ranges spread over every core.
+// else in ranges spread over every core. When calls throw, the error of the
+// lowest index is rethrown, as a front-to-back loop would have thrown it.
 template <typename Work>
 void forEachIndex(size_t count, Work work) {
     constexpr size_t parallelFrom = 256;
     constexpr size_t rangeSize = 64;
+    std::vector<std::exception_ptr> errors(count);
+    const auto guarded = [&](size_t i) {
+        try {
+            work(i);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
     if (count < parallelFrom) {
         for (size_t i = 0; i < count; ++i)
-            work(i);
-        return;
+            guarded(i);
+    } else {
+        std::vector<size_t> rangeStarts;
+        for (size_t from = 0; from < count; from += rangeSize)
+            rangeStarts.push_back(from);
+        QtConcurrent::blockingMap(rangeStarts, [&](size_t from) {
+            for (size_t i = from; i < std::min(from + rangeSize, count); ++i)
+                guarded(i);
+        });
     }
-    std::vector<size_t> rangeStarts;
-    for (size_t from = 0; from < count; from += rangeSize)
-        rangeStarts.push_back(from);
-    QtConcurrent::blockingMap(rangeStarts, [&](size_t from) {
-        for (size_t i = from; i < std::min(from + rangeSize, count); ++i)
-            work(i);
-    });
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 } // namespace
@@ -42,18 +54,8 @@ RecipeAsset readRecipeAsset(QByteArray utf8) {
 
     const size_t count = asset.elements.size();
     std::vector<std::optional<Recipe>> recipes(count);
-    std::vector<std::exception_ptr> errors(count);
-    forEachIndex(count, [&](size_t i) {
-        try {
-            recipes[i] = Recipe::fromJson(parse(asset.elements[i]), int(i));
-        } catch (...) {
-            errors[i] = std::current_exception();
-        }
-    });
+    forEachIndex(count, [&](size_t i) { recipes[i] = Recipe::fromJson(parse(asset.elements[i]), int(i)); });
 
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
     asset.recipes.reserve(qsizetype(count));
     for (std::optional<Recipe>& recipe : recipes)
         asset.recipes.append(std::move(*recipe));
@@ -61,18 +63,11 @@ RecipeAsset readRecipeAsset(QByteArray utf8) {
 }
 
 QList<CompactElement> compactElements(const RecipeAsset& asset) {
-    std::vector<CompactElement> compact(asset.elements.size());
-    std::vector<std::exception_ptr> errors(asset.elements.size());
+    QList<CompactElement> compact(qsizetype(asset.elements.size()));
+    CompactElement* out = compact.data(); // detached once, before the threads write
     forEachIndex(asset.elements.size(), [&](size_t i) {
-        try {
-            const Json element = parse(asset.elements[i]);
-            compact[i] = {requireString(element, "id"), toQString(dump(element))};
-        } catch (...) {
-            errors[i] = std::current_exception();
-        }
+        const Json element = parse(asset.elements[i]);
+        out[i] = {requireString(element, "id"), toQString(dump(element))};
     });
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
-    return QList<CompactElement>(std::make_move_iterator(compact.begin()), std::make_move_iterator(compact.end()));
+    return compact;
 }

@@ -41,10 +41,8 @@ public:
     [[nodiscard]] int writeCount() const { return m_writes; }
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) override {
-        if (m_hold) {
-            const QFuture<void> released = m_hold->future();
-            co_await released;
-        }
+        const QFuture<void> released = readsReleased();
+        co_await released;
         checkRead();
         const auto it = m_values.constFind(key);
         if (it == m_values.constEnd() || it->typeId() != QMetaType::QString)
@@ -53,10 +51,8 @@ public:
     }
 
     [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) override {
-        if (m_hold) {
-            const QFuture<void> released = m_hold->future();
-            co_await released;
-        }
+        const QFuture<void> released = readsReleased();
+        co_await released;
         checkRead();
         const auto it = m_values.constFind(key);
         if (it == m_values.constEnd() || it->typeId() != QMetaType::Bool)
@@ -76,6 +72,8 @@ public:
     }
 
 private:
+    // Finished at once unless reads are held.
+    [[nodiscard]] QFuture<void> readsReleased() const { return m_hold ? m_hold->future() : QtFuture::makeReadyFuture(); }
     void checkRead() const {
         if (m_failReads)
             throw std::runtime_error("preferences unavailable");
