@@ -8,7 +8,7 @@
 // It is not an index: the walk is still linear, in catalog order, and stops as
 // soon as the three groups hold enough entries.
 
-#include "models/catalogentry.h"
+#include "data/catalogentry.h"
 
 #include <QList>
 

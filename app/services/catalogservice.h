@@ -11,7 +11,7 @@
 // file does not hold. Files are read and written, and answers decoded, off the
 // UI thread; the in-memory list is only ever replaced as a whole.
 
-#include "models/catalogentry.h"
+#include "data/catalogentry.h"
 #include "services/catalogsearchtext.h"
 #include "platform/atomicfile.h"
 

@@ -4,7 +4,7 @@
 // Key order is fixed; quantities are sent as floating-point numbers (2 -> 2.0).
 
 #include "data/recipe.h"
-#include "state/cartentry.h"
+#include "data/cartentry.h"
 
 #include <QList>
 

@@ -18,7 +18,7 @@
 #include "services/mixevents.h"
 #include "services/mixeventreader.h"
 #include "platform/utf8linesplitter.h"
-#include "state/cartentry.h"
+#include "data/cartentry.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -11,7 +11,7 @@
 // still runs. When the facility fails to initialise, that is logged and
 // reminders stay off for the process; the app goes on.
 
-#include "models/userprofile.h"
+#include "data/userprofile.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

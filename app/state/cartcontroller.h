@@ -3,7 +3,7 @@
 // the order they were first added, at most one entry per recipe. It lives in
 // memory only and starts empty at every launch.
 
-#include "state/cartentry.h"
+#include "data/cartentry.h"
 
 #include <QList>
 #include <QObject>

@@ -10,7 +10,7 @@
 // notifications are on. The notification service runs reschedules one after the
 // other, so the last settings asked for are the ones left scheduled.
 
-#include "models/userprofile.h"
+#include "data/userprofile.h"
 #include "platform/devicelocale.h"
 
 #include <QCoro/QCoroTask>

@@ -1,4 +1,4 @@
-#include "models/userprofile.h"
+#include "data/userprofile.h"
 
 using namespace strictjson;
 

@@ -2,7 +2,7 @@
 // keys that are read but not kept.
 
 #include "data/catalog.h"
-#include "models/catalogentry.h"
+#include "data/catalogentry.h"
 
 #include <QTest>
 

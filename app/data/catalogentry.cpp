@@ -1,4 +1,4 @@
-#include "models/catalogentry.h"
+#include "data/catalogentry.h"
 
 #include "data/catalog.h"
 

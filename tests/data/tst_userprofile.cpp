@@ -1,7 +1,7 @@
 // The user profile, cook schedule and meal reminders: defaults, the stored JSON form
 // (key order, nulls), sets without repeats, number rules and copyWith clear flags.
 
-#include "models/userprofile.h"
+#include "data/userprofile.h"
 
 #include <QTest>
 
