@@ -3,9 +3,7 @@
 #include "platform/clock.h"
 #include "platform/localnotifications.h"
 
-#include <QCoroFuture>
 #include <QDebug>
-#include <QPromise>
 
 namespace {
 
@@ -19,8 +17,7 @@ const QString mealBody = QStringLiteral("Your meal prep is in the fridge.");
 
 NotificationService::NotificationService(LocalNotifications& notifications, const Clock& clock, QTimeZone zone,
                                          QObject* parent)
-    : QObject(parent), m_notifications(notifications), m_clock(clock), m_zone(std::move(zone)),
-      m_tail(QtFuture::makeReadyFuture()) {}
+    : QObject(parent), m_notifications(notifications), m_clock(clock), m_zone(std::move(zone)) {}
 
 QCoro::Task<> NotificationService::init() {
     if (!m_zone.isValid())
@@ -66,15 +63,8 @@ QDateTime NotificationService::nextWeekly(const QDateTime& now, const QTimeZone&
 
 QCoro::Task<> NotificationService::rescheduleAll(MealReminderSettings meals, QList<CookScheduleEntry> schedule) {
     // Take this run's place before the first suspension, so runs keep call order.
-    auto done = std::make_shared<QPromise<void>>();
-    done->start();
-    const QFuture<void> previous = std::exchange(m_tail, done->future());
-    if (!previous.isFinished())
-        co_await previous;
-    struct Finish {
-        std::shared_ptr<QPromise<void>> promise;
-        ~Finish() { promise->finish(); }
-    } finish{done};
+    SerialLane::Turn turn = m_runs.take();
+    co_await turn.wait();
     co_await runReschedule(std::move(meals), std::move(schedule));
 }
 

@@ -12,10 +12,10 @@
 // reminders stay off for the process; the app goes on.
 
 #include "data/userprofile.h"
+#include "utils/seriallane.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QFuture>
 #include <QObject>
 #include <QTimeZone>
 
@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] bool isAvailable() const { return !m_failed; }
     // No reschedule run is waiting or running.
-    [[nodiscard]] bool isIdle() const { return m_tail.isFinished(); }
+    [[nodiscard]] bool isIdle() const { return m_runs.isIdle(); }
     [[nodiscard]] const QTimeZone& zone() const { return m_zone; }
 
     // The next moment at hour:minute (seconds 0) in `zone` not before `now`.
@@ -56,5 +56,5 @@ private:
     const Clock& m_clock;
     QTimeZone m_zone;
     bool m_failed = false;
-    QFuture<void> m_tail; // the last run; the next one waits for it
+    SerialLane m_runs;
 };
