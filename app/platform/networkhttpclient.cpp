@@ -148,7 +148,7 @@ public:
     NetworkHttpStream(QNetworkAccessManager& network, HttpRequest request) {
         if (auto error = addressError(request)) {
             // Report on the next turn, once the caller has connected to the signals.
-            QTimer::singleShot(0, this, [this, error = *error] { Q_EMIT failed(error); });
+            QTimer::singleShot(0, this, [this, error = *error] { emit failed(error); });
             return;
         }
         m_reply.reset(startReply(network, request));
@@ -176,7 +176,7 @@ private:
             return true;
         m_started = true;
         QPointer<NetworkHttpStream> self(this);
-        Q_EMIT responseStarted(*status, headersOf(*m_reply));
+        emit responseStarted(*status, headersOf(*m_reply));
         return !self.isNull();
     }
 
@@ -189,26 +189,26 @@ private:
         if (bytes.isEmpty())
             return true;
         QPointer<NetworkHttpStream> self(this);
-        Q_EMIT dataReceived(bytes);
+        emit dataReceived(bytes);
         return !self.isNull();
     }
 
     void end() {
         m_limits->stop();
         if (const auto& error = m_limits->error()) {
-            Q_EMIT failed(*error);
+            emit failed(*error);
             return;
         }
         const auto code = m_reply->error();
         if (isConnectionFailure(code) || !statusOf(*m_reply)) {
-            Q_EMIT failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
+            emit failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
                                                                                   : HttpError::Kind::Connection,
                                     m_reply->errorString()));
             return;
         }
         if (!deliver())
             return;
-        Q_EMIT finished();
+        emit finished();
     }
 
     ReplyPtr m_reply;

@@ -9,9 +9,10 @@
 
 AppShellModel::AppShellModel(QObject* parent) : QObject(parent) {}
 
-void AppShellModel::watch(QObject* source) {
+template <typename Source, typename Signal>
+void AppShellModel::watch(Source* source, Signal signal) {
     if (source)
-        connect(source, SIGNAL(changed()), this, SIGNAL(changed()));
+        connect(source, signal, this, &AppShellModel::changed);
     emit inputsChanged();
     emit changed();
 }
@@ -22,7 +23,7 @@ void AppShellModel::setCart(CartController* cart) {
     if (m_cart)
         m_cart->disconnect(this);
     m_cart = cart;
-    watch(cart);
+    watch(cart, &CartController::entriesChanged);
 }
 
 void AppShellModel::setCookSession(CookSessionController* session) {
@@ -31,7 +32,7 @@ void AppShellModel::setCookSession(CookSessionController* session) {
     if (m_cookSession)
         m_cookSession->disconnect(this);
     m_cookSession = session;
-    watch(session);
+    watch(session, &CookSessionController::sessionChanged);
 }
 
 void AppShellModel::setScanQueue(ScanQueueController* queue) {
@@ -40,7 +41,7 @@ void AppShellModel::setScanQueue(ScanQueueController* queue) {
     if (m_scanQueue)
         m_scanQueue->disconnect(this);
     m_scanQueue = queue;
-    watch(queue);
+    watch(queue, &ScanQueueController::jobsChanged);
 }
 
 void AppShellModel::setTabs(TabRouter* tabs) {
@@ -49,7 +50,7 @@ void AppShellModel::setTabs(TabRouter* tabs) {
     if (m_tabs)
         m_tabs->disconnect(this);
     m_tabs = tabs;
-    watch(tabs);
+    watch(tabs, &TabRouter::indexChanged);
 }
 
 void AppShellModel::setRecipes(RecipeCatalog* recipes) {

@@ -85,7 +85,8 @@ signals:
     void openPlanWizard();
 
 private:
-    void watch(QObject* source);
+    template <typename Source, typename Signal>
+    void watch(Source* source, Signal signal);
 
     QPointer<CartController> m_cart;
     QPointer<CookSessionController> m_cookSession;

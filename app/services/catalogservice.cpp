@@ -100,7 +100,7 @@ void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(i
 
 QCoro::Task<> CatalogService::init() {
     co_await loadFromCache();
-    QCoro::connect(syncFromServer(), this, [this] { Q_EMIT syncFinished(); });
+    QCoro::connect(syncFromServer(), this, [this] { emit syncFinished(); });
 }
 
 QCoro::Task<> CatalogService::loadFromCache() {

@@ -16,5 +16,5 @@ QCoro::Task<> BackendController::refreshStats() {
     if (!self || !stats)
         co_return;
     m_stats = stats;
-    Q_EMIT changed();
+    emit statsChanged();
 }

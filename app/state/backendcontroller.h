@@ -15,11 +15,11 @@ class BackendService;
 
 class BackendController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool hasStats READ hasStats NOTIFY changed)
-    Q_PROPERTY(int todayImports READ todayImports NOTIFY changed)
-    Q_PROPERTY(int todayMixes READ todayMixes NOTIFY changed)
-    Q_PROPERTY(int limitImports READ limitImports NOTIFY changed)
-    Q_PROPERTY(int limitMixes READ limitMixes NOTIFY changed)
+    Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
+    Q_PROPERTY(int todayImports READ todayImports NOTIFY statsChanged)
+    Q_PROPERTY(int todayMixes READ todayMixes NOTIFY statsChanged)
+    Q_PROPERTY(int limitImports READ limitImports NOTIFY statsChanged)
+    Q_PROPERTY(int limitMixes READ limitMixes NOTIFY statsChanged)
 public:
     // Starts the first fetch without waiting for it.
     explicit BackendController(BackendService& backend, QObject* parent = nullptr);
@@ -33,8 +33,8 @@ public:
 
     QCoro::Task<> refreshStats();
 
-Q_SIGNALS:
-    void changed();
+signals:
+    void statsChanged();
 
 private:
     BackendService& m_backend;

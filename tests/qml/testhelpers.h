@@ -35,6 +35,10 @@ public:
     Q_INVOKABLE QString saveWindow(QQuickItem* item, const QString& name);
     // The colour of the window's pixel at the item's local point.
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
+    // Moves the app's clock on.
+    Q_INVOKABLE void advanceClock(int seconds);
+    // Ids of built-in recipes the app's catalog holds.
+    Q_INVOKABLE QStringList knownRecipeIds();
 
 private:
     QmlTestScope* scope();

@@ -37,7 +37,7 @@ QString writeFile(const QString& dir, const QString& name, const QByteArray& byt
 class TstBackendService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     // ---- device id ----------------------------------------------------------
 
     void concurrentFirstCallsShareOneId() {
@@ -201,7 +201,7 @@ private Q_SLOTS:
         ServiceFixture f(env);
         BackendService service(*f.connection, f.analytics);
         BackendController controller(service);
-        QSignalSpy changed(&controller, &BackendController::changed);
+        QSignalSpy changed(&controller, &BackendController::statsChanged);
         LogCapture log;
         QVERIFY(QCoro::waitFor(service.lookupBarcode("1")).isEmpty());
         QVERIFY(QCoro::waitFor(service.recognizePantryItems("/nonexistent.jpg")).isEmpty());
@@ -334,7 +334,7 @@ private Q_SLOTS:
         ServiceFixture f;
         BackendService service(*f.connection, f.analytics);
         BackendController controller(service);
-        QSignalSpy changed(&controller, &BackendController::changed);
+        QSignalSpy changed(&controller, &BackendController::statsChanged);
         QVERIFY(waitUntil([&] { return changed.count() == 1; }));
         QCOMPARE(controller.todayMixes(), 2);
         QCOMPARE(controller.limitImports(), 5);

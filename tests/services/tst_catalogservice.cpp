@@ -77,7 +77,7 @@ Q_DECLARE_METATYPE(FakeReply)
 class TstCatalogService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void search_data() {
         QTest::addColumn<QList<QByteArray>>("entries");
         QTest::addColumn<QString>("query");

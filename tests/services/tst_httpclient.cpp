@@ -86,7 +86,7 @@ private:
 class TstHttpClient : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void headersGoOutInOrderWithTheBody() {
         FakeBackend backend;
         NetworkHttpClient client;

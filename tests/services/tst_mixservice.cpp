@@ -121,7 +121,7 @@ const QByteArray sseBody = "event: progress\r\ndata: {\"step\":\"plan\",\"messag
 class TstMixService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void payload() {
         const strictjson::Json body = buildMixPayload(entries(), plan(), "de");
         QString expected = QStringLiteral(

@@ -46,7 +46,7 @@ MealReminderSettings meals(bool breakfast, bool lunch, bool dinner) {
 class TstNotificationService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void cookScheduleReminders() {
         RecordingNotifications facility;
         FakeClock clock(at(2024, 5, 15, 12, 0)); // a Wednesday

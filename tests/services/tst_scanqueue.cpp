@@ -66,7 +66,7 @@ struct Queue {
 class TstScanQueue : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void photoWithThreeProducts() {
         Queue q;
         q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, threeItems));
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void unknownIdsChangeNothing() {
         Queue q;
         q.start();
-        QSignalSpy changed(q.queue.get(), &ScanQueueController::changed);
+        QSignalSpy changed(q.queue.get(), &ScanQueueController::jobsChanged);
         const ScanJob answer = q.queue->confirm("nope", std::nullopt);
         QCOMPARE(answer.id, QStringLiteral("_missing"));
         QCOMPARE(answer.status, ScanJobStatus::failed);

@@ -131,7 +131,7 @@ private slots:
         RootRouterModel router;
         router.setProfile(&profile);
         QCOMPARE(router.route(), RootRouterModel::Route::Nothing);
-        QVERIFY(waitUntil([&] { return profile.loaded(); }));
+        QVERIFY(waitUntil([&] { return profile.isLoaded(); }));
         QCOMPARE(router.route(), RootRouterModel::Route::Onboarding);
         QSignalSpy routeChanged(&router, &RootRouterModel::routeChanged);
         profile.setOnboardingComplete();

@@ -22,7 +22,7 @@
 
 // The controllers' loading has finished (so the app can be taken down).
 static bool settled(const AppState& state) {
-    return state.profile().loaded() && state.pantry().loaded() && state.preps().loaded();
+    return state.profile().isLoaded() && state.pantry().isLoaded() && state.preps().isLoaded();
 }
 
 class TestStartup : public QObject {

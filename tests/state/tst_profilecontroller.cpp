@@ -29,7 +29,7 @@ struct ProfileFixture {
 
     std::unique_ptr<ProfileController> make(DeviceLocale locale = {QStringLiteral("en"), QStringLiteral("GB")}) {
         auto controller = std::make_unique<ProfileController>(preferences, notifications, clock, std::move(locale));
-        if (!waitUntil([&] { return controller->loaded(); }))
+        if (!waitUntil([&] { return controller->isLoaded(); }))
             qFatal("profile did not load");
         return controller;
     }
@@ -148,7 +148,7 @@ private slots:
         f.preferences.setFailReads(true);
         QTest::ignoreMessage(QtDebugMsg, "ProfileController: hydrate failed (preferences unavailable)");
         auto controller = f.make();
-        QVERIFY(controller->loaded());
+        QVERIFY(controller->isLoaded());
         QVERIFY(!f.preferences.contains(ProfileController::unreadableKey));
     }
 
@@ -182,7 +182,7 @@ private slots:
         f.preferences.put(ProfileController::storageKey,
                           QStringLiteral(R"({"goal":"old","prepStyle":"batch","language":"de","timezoneOffset":60})"));
         auto controller = f.make();
-        QSignalSpy changed(controller.get(), &ProfileController::changed);
+        QSignalSpy changed(controller.get(), &ProfileController::profileChanged);
         const int writesBefore = f.preferences.writeCount();
         const QStringList p = action.split(QLatin1Char('|'));
         const QString arg = p.value(1);

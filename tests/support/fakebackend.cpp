@@ -155,7 +155,7 @@ void FakeBackend::onReadable(QTcpSocket* socket) {
     request.body = buffer.mid(end + 4, length);
     buffer.clear();
     m_requests.append(request);
-    Q_EMIT requestReceived(request);
+    emit requestReceived(request);
     answer(socket, request);
 }
 
