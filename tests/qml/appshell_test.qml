@@ -41,11 +41,11 @@ Item {
         }
 
         function reachShell() {
-            if (router().shownRoute !== RootRouterModel.Shell) {
-                tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+            if (router().shownRoute !== RootRouterViewModel.Shell) {
+                tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
                 Profile.setOnboardingComplete()
             }
-            compare(router().shownRoute, RootRouterModel.Shell)
+            compare(router().shownRoute, RootRouterViewModel.Shell)
             shell = findChild(router(), "tabBody").parent
             return shell
         }
@@ -75,10 +75,10 @@ Item {
         }
 
         function test_1_onboardingThenShell() {
-            tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+            tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
             TestHelpers.saveWindow(root, "onboarding")
             mouseClick(findChild(router(), "getStarted"))
-            compare(router().shownRoute, RootRouterModel.Shell)
+            compare(router().shownRoute, RootRouterViewModel.Shell)
             reachShell()
             wait(300)
             TestHelpers.saveWindow(root, "shell-today")
