@@ -212,6 +212,8 @@ QCoro::Task<> ProfileController::load() {
     std::optional<QString> unreadable;
     try {
         const std::optional<QString> text = co_await preferences.getString(kStorageKey);
+        if (!self)
+            co_return;
         if (text) {
             try {
                 profile = UserProfile::fromJson(
@@ -225,13 +227,12 @@ QCoro::Task<> ProfileController::load() {
             profile.measurementSystem = QStringLiteral("imperial");
         }
     } catch (const std::exception& e) {
+        if (!self)
+            co_return;
         qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what())
                                   + QLatin1Char(')');
         profile = m_profile;
     }
-    if (!self)
-        co_return;
-
     m_profile = profile;
     if (unreadable) {
         // Kept aside before the default replaces it, so the answers are not lost for good.

@@ -84,6 +84,32 @@ private Q_SLOTS:
         QCOMPARE(prefs.value("device_uuid_v1").toString(), id);
     }
 
+    void theIdIsReadOnce() {
+        MemoryPreferences prefs;
+        prefs.put(DeviceId::preferencesKey, QString::fromLatin1(ServiceFixture::knownDeviceId));
+        DeviceId deviceId(prefs);
+        LogCapture log;
+        for (int call = 0; call < 3; ++call)
+            QCOMPARE(QCoro::waitFor(deviceId.getDeviceId()), QString::fromLatin1(ServiceFixture::knownDeviceId));
+        QCOMPARE(prefs.readCount(), 1);
+        QCOMPARE(log.lines(), QStringList{"[DeviceID] loaded: 0f8fad5b…"});
+    }
+
+    // Destroyed while the first lookup waits for the store: the lookup stores
+    // nothing and whoever waits for the id gets a failure.
+    void destroyedWhileLookingUp() {
+        MemoryPreferences prefs;
+        prefs.holdReads();
+        auto deviceId = std::make_unique<DeviceId>(prefs);
+        LogCapture log;
+        QCoro::Task<QString> pending = deviceId->getDeviceId();
+        deviceId.reset();
+        prefs.releaseReads();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(std::move(pending)));
+        QVERIFY(!prefs.contains(DeviceId::preferencesKey));
+        QVERIFY(log.lines().isEmpty());
+    }
+
     // ---- barcode lookup -----------------------------------------------------
 
     void lookupRequestAsSent() {

@@ -152,6 +152,21 @@ private slots:
         QVERIFY(!f.preferences.contains(ProfileController::unreadableKey));
     }
 
+    // Destroyed while the stored profile is being read: the load touches
+    // nothing of the controller once it resumes.
+    void destroyedWhileLoading() {
+        ProfileFixture f;
+        f.preferences.holdReads();
+        auto controller = std::make_unique<ProfileController>(f.preferences, f.notifications, f.clock,
+                                                              DeviceLocale{QStringLiteral("en"), QStringLiteral("US")});
+        controller.reset();
+        LogCapture log;
+        f.preferences.releaseReads();
+        QVERIFY(drainPostedEvents());
+        QCOMPARE(f.preferences.writeCount(), 0);
+        QVERIFY(log.lines().isEmpty());
+    }
+
     void setters_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("key");
