@@ -367,9 +367,9 @@ private Q_SLOTS:
 
         // A failed fetch keeps the figures and notifies nobody.
         f.backend.queueReply("/v1/user/stats", FakeReply::json(500, "{}"));
+        LogCapture log;
         f.connection->notifyUsageChanged();
-        QVERIFY(waitUntil([&] { return f.backend.requests("/v1/user/stats").size() == 2; }));
-        QTest::qWait(50);
+        QVERIFY(waitUntil([&] { return log.contains("[backend] stats error: Request failed with status 500"); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(controller.hasStats());
 
@@ -378,6 +378,33 @@ private Q_SLOTS:
         f.connection->notifyUsageChanged();
         QVERIFY(waitUntil([&] { return changed.count() == 2; }));
         QCOMPARE(controller.todayMixes(), 3);
+    }
+
+    // Two fetches overlap and the earlier one is answered last: its figures
+    // are older and must not replace the newer ones.
+    void anOlderAnswerArrivingLastIsDropped() {
+        ServiceFixture f;
+        const auto stats = [](int mixes) {
+            return QByteArray(FakeBackend::statsBody)
+                .replace(R"("mixes":2)", QByteArray(R"("mixes":)") + QByteArray::number(mixes));
+        };
+        BackendService service(*f.connection, f.analytics);
+        BackendController controller(service);
+        QSignalSpy changed(&controller, &BackendController::changed);
+        QVERIFY(waitUntil([&] { return changed.count() == 1; }));
+
+        FakeReply slow = FakeReply::json(200, stats(1));
+        slow.delayMs = 1000;
+        f.backend.queueReply("/v1/user/stats", slow);
+        QCoro::Task<> older = controller.refreshStats();
+        QVERIFY(waitUntil([&] { return f.backend.requests("/v1/user/stats").size() == 2; }));
+        f.backend.setReply("/v1/user/stats", FakeReply::json(200, stats(3)));
+        awaitTask(controller.refreshStats());
+        QVERIFY(!older.isReady()); // the order this test is about
+        QCOMPARE(controller.todayMixes(), 3);
+        awaitTask(std::move(older));
+        QCOMPARE(controller.todayMixes(), 3);
+        QCOMPARE(changed.count(), 2);
     }
 };
 
