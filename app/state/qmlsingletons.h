@@ -5,6 +5,7 @@
 // `create` hands QML that very instance. An engine the app was not published to
 // gets no instance, and the QML that reaches for it fails.
 
+#include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "state/backendcontroller.h"
@@ -22,6 +23,7 @@
 #include "utils/qmlscope.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
+#include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
 
 #include <QtQmlIntegration>
@@ -194,4 +196,27 @@ struct IngredientCatalogSingleton {
     QML_SINGLETON
 public:
     static CatalogService* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CatalogService>(engine); }
+};
+
+// Shares rendered recipe cards (written to a private file, handed to the platform).
+struct SharingSingleton {
+    Q_GADGET
+    QML_FOREIGN(RecipeSharing)
+    QML_NAMED_ELEMENT(Sharing)
+    QML_SINGLETON
+public:
+    static RecipeSharing* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<RecipeSharing>(engine); }
+};
+
+// The desktop's answer to a share: the app's own chooser (save, copy, cancel).
+// Only published where the platform's share service is the desktop's.
+struct ShareChooserSingleton {
+    Q_GADGET
+    QML_FOREIGN(DesktopShareService)
+    QML_NAMED_ELEMENT(ShareChooser)
+    QML_SINGLETON
+public:
+    static DesktopShareService* create(QQmlEngine* engine, QJSEngine*) {
+        return QmlScope::lookup<DesktopShareService>(engine);
+    }
 };
