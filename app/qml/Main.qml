@@ -15,6 +15,8 @@ Item {
         id: pages
         objectName: "pages"
         anchors.fill: parent
+        // While a sheet is open, Tab stays within it.
+        enabled: sheets.count === 0
         initialPage: Component {
             RootRouter {}
         }
