@@ -2,6 +2,9 @@
 // A recipe as every view and controller sees it, with its ingredient lines and
 // steps, and the readers that define the recipe format (the asset's objects and
 // imported recipe objects). Records are immutable values.
+//
+// The readers walk JSON text parsed once (strictjson::JsonView); each also takes
+// an object already decoded into a Json tree, which it reads through its text.
 
 #include "data/optionalvalue.h"
 #include "strictjson.h"
@@ -13,6 +16,10 @@
 #include <QtQmlIntegration>
 
 #include <optional>
+
+namespace strictjson {
+class JsonView;
+}
 
 enum class RecipeDifficulty { easy, medium, hard };
 
@@ -43,6 +50,7 @@ public:
     double qty = 0.0; // for scaling
     QString unit;
 
+    [[nodiscard]] static Ingredient fromJson(const strictjson::JsonView& json);
     [[nodiscard]] static Ingredient fromJson(const strictjson::Json& json);
     friend bool operator==(const Ingredient&, const Ingredient&) = default;
 };
@@ -73,6 +81,7 @@ public:
     // Passive seconds when above 0, else active seconds when above 0, else none.
     std::optional<int> timerSeconds;
 
+    [[nodiscard]] static RecipeStep fromJson(const strictjson::JsonView& json);
     [[nodiscard]] static RecipeStep fromJson(const strictjson::Json& json);
     // The timer of a step with these times (see timerSeconds).
     [[nodiscard]] static std::optional<int> timerFor(int activeSeconds, int passiveSeconds);
@@ -123,8 +132,10 @@ public:
 
     // One element of the recipe asset; `index` (its position in the asset) only
     // chooses the fallback picture. Pictures come from the picture tables.
+    [[nodiscard]] static Recipe fromJson(const strictjson::JsonView& json, int index);
     [[nodiscard]] static Recipe fromJson(const strictjson::Json& json, int index);
     // An imported recipe object (from the import flow or the database).
+    [[nodiscard]] static Recipe fromImported(const strictjson::JsonView& json);
     [[nodiscard]] static Recipe fromImported(const strictjson::Json& json);
 
     [[nodiscard]] QVariant imageUrlOrNull() const { return optionalToVariant(imageUrl); }

@@ -178,6 +178,8 @@ QCoro::Task<> ProfileController::load() {
     std::optional<QString> unreadable;
     try {
         const std::optional<QString> text = co_await preferences.getString(kStorageKey);
+        if (!self)
+            co_return;
         if (text) {
             try {
                 profile = UserProfile::fromJson(
@@ -191,13 +193,12 @@ QCoro::Task<> ProfileController::load() {
             profile.measurementSystem = QStringLiteral("imperial");
         }
     } catch (const std::exception& e) {
+        if (!self)
+            co_return;
         qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what())
                                   + QLatin1Char(')');
         profile = m_profile;
     }
-    if (!self)
-        co_return;
-
     const UserProfile before = m_profile;
     m_profile = profile;
     if (unreadable) {
