@@ -75,7 +75,7 @@ QCoro::Task<> Catalog::loadImported(QCoro::Task<QList<DbRecipe>> rows) {
     m_recipes = std::move(next);
 }
 
-const Recipe& Catalog::recipeById(const QString& id) const {
+Recipe Catalog::recipeById(const QString& id) const {
     for (const Recipe& recipe : m_recipes) {
         if (recipe.id == id)
             return recipe;
