@@ -39,7 +39,7 @@ class TestRecipeText : public QObject {
         row("missing key", R"({"id":"r"})", "name");
         row("not an object", R"(["r"])", "recipe");
         row("truncated text", R"({"id":"r","name":"R")", "$");
-        row("truncated in a string", R"({"id":"r","name":"R)", "$");
+        row("truncated in a string", "{\"id\":\"r\",\"name\":\"R", "$");
         row("invalid UTF-8", "{\"id\":\"r\",\"name\":\"\xC3\x28\"}", "$");
         row("overlong UTF-8", "{\"id\":\"r\",\"name\":\"\xC0\xAF\"}", "$");
         row("UTF-8 of a surrogate", "{\"id\":\"r\",\"name\":\"\xED\xA0\x80\"}", "$");
@@ -90,8 +90,9 @@ class TestRecipeText : public QObject {
         QCOMPARE(rows.size(), 2);
         QCOMPARE(*rows[0].id, QStringLiteral("soup"));
         QCOMPARE(*rows[0].source, QStringLiteral("bundled"));
-        const QString compact = QString::fromLatin1("{\"id\":\"soup\",\"name\":\"Soup \\u00bd \\\" , \",\"fatG\":1.50,"
-                                                    "\"servings\":4,\"tags\":[\"a\",\"b\"],\"steps\":[{\"id\":\"step_0\"}]}");
+        const QString compact =
+            QString::fromLatin1("{\"id\":\"soup\",\"name\":\"Soup \\u00bd \\\" , \",\"fatG\":1.50,"
+                                "\"servings\":4,\"tags\":[\"a\",\"b\"],\"steps\":[{\"id\":\"step_0\"}]}");
         QCOMPARE(*rows[0].jsonBlob, compact);
         QCOMPARE(*rows[1].jsonBlob, QStringLiteral(R"({"id":"b","name":"B"})"));
         const ParsedText back(rows[0].jsonBlob->toUtf8());
