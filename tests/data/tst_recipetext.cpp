@@ -61,7 +61,10 @@ class TestRecipeText : public QObject {
         }
         QCOMPARE(assetKey, key);
 
-        // The stored imported row.
+        // The stored imported row. It reaches the reader as decoded text, where invalid
+        // UTF-8 has already become replacement characters: only the asset can hold it.
+        if (QString::fromUtf8(object).toUtf8() != object)
+            return;
         const std::vector<StoredRecipe> stored =
             readStoredRecipes({DbRecipe{"r", QString::fromUtf8(object), "imported"}});
         QCOMPARE(stored.size(), size_t(1));
