@@ -15,7 +15,7 @@ class TestHelpers : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-  public:
+public:
     explicit TestHelpers(QObject* parent = nullptr) : QObject(parent) {}
 
     // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
@@ -39,6 +39,6 @@ class TestHelpers : public QObject {
     // The colour of the window's pixel at the item's local point.
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
 
-  private:
+private:
     QmlTestScope* scope();
 };
