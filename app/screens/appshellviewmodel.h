@@ -24,7 +24,7 @@ class ShellTab {
     QML_VALUE_TYPE(shellTab)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-  public:
+public:
     QString label;
     QString icon;
 };
@@ -53,7 +53,7 @@ class AppShellViewModel : public QObject {
     Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
     Q_PROPERTY(int scanTab READ scanTab CONSTANT)
 
-  public:
+public:
     // The shell's tabs; the value is the tab router's index.
     enum Tab { Today, Recipes, Scan, Pantry, Profile, TabCount };
     Q_ENUM(Tab)
@@ -97,7 +97,7 @@ class AppShellViewModel : public QObject {
     // The floating button was tapped: a medium haptic, then what it opens.
     Q_INVOKABLE void tapFloatingButton();
 
-  signals:
+signals:
     void inputsChanged();
     void tabIndexChanged();
     void floatingButtonChanged();
@@ -109,7 +109,7 @@ class AppShellViewModel : public QObject {
     void openImportMethodSheet();
     void openPlanWizard();
 
-  private:
+private:
     void refreshTabAndButton();
     void refreshBadge();
     void refreshScanReady();

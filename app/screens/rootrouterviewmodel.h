@@ -14,7 +14,7 @@ class RootRouterViewModel : public QObject {
     Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
     Q_PROPERTY(Route route READ route NOTIFY routeChanged)
 
-  public:
+public:
     enum class Route { Nothing, Onboarding, Shell };
     Q_ENUM(Route)
 
@@ -27,11 +27,11 @@ class RootRouterViewModel : public QObject {
     void setProfile(ProfileController* profile);
     [[nodiscard]] Route route() const { return m_route; }
 
-  signals:
+signals:
     void inputsChanged();
     void routeChanged();
 
-  private:
+private:
     void refresh();
 
     QPointer<ProfileController> m_profile;

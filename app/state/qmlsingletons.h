@@ -35,7 +35,7 @@
         QML_FOREIGN(Type)                                                                                              \
         QML_NAMED_ELEMENT(QmlName)                                                                                     \
         QML_SINGLETON                                                                                                  \
-      public:                                                                                                          \
+    public:                                                                                                            \
         static Type* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<Type>(engine); }                 \
     };
 

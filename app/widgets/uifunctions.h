@@ -16,7 +16,7 @@ class UiFunctions : public QObject {
     QML_NAMED_ELEMENT(Ui)
     QML_SINGLETON
 
-  public:
+public:
     using QObject::QObject;
 
     // An elapsed time as "mm:ss", or "h:mm:ss" once it has whole hours

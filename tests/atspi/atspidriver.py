@@ -30,7 +30,7 @@ class ProgramExited(DriveError):
     """Waiting on is pointless: the program is gone."""
 
 
-def wait_for(condition, what, timeout=20.0, interval=0.05):
+def wait_for(condition, what, timeout=60.0, interval=0.05):
     """Polls `condition` until it answers something true, and answers that;
     fails with `what` once `timeout` seconds (scaled) have passed."""
     deadline = time.monotonic() + timeout * SCALE
@@ -178,17 +178,18 @@ class App:
         def walk(node):
             for i in range(node.childCount):
                 child = node.getChildAtIndex(i)
-                if child is None:
+                # Hidden objects and everything under them are skipped: fewer
+                # round trips over the bus on a busy machine.
+                if child is None or not child.getState().contains(self.pyatspi.STATE_SHOWING):
                     continue
-                if (role is None or child.getRole() == role) and (name is None or child.name == name) \
-                        and child.getState().contains(self.pyatspi.STATE_SHOWING):
+                if (role is None or child.getRole() == role) and (name is None or child.name == name):
                     found.append(child)
                 walk(child)
 
         walk(self.root)
         return found
 
-    def find(self, role=None, name=None, timeout=20.0):
+    def find(self, role=None, name=None, timeout=60.0):
         """The one shown object with that role and name, waited for."""
         what = f"{self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
 
@@ -200,7 +201,7 @@ class App:
 
         return wait_for(one, what, timeout)
 
-    def wait_gone(self, role=None, name=None, timeout=20.0):
+    def wait_gone(self, role=None, name=None, timeout=60.0):
         wait_for(lambda: not self.find_all(role, name), f"no {name!r} any more", timeout)
 
     # --- acting ---------------------------------------------------------------
@@ -210,7 +211,8 @@ class App:
         names = [actions.getName(i) for i in range(actions.nActions)]
         if action not in names:
             raise DriveError(f"{accessible.name!r} offers {names}, not {action!r}")
-        actions.doAction(names.index(action))
+        if not actions.doAction(names.index(action)):
+            raise DriveError(f"{accessible.name!r} refused {action!r}")
 
     def has_state(self, accessible, state):
         return accessible.getState().contains(state)

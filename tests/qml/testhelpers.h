@@ -15,7 +15,7 @@ class TestHelpers : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-  public:
+public:
     explicit TestHelpers(QObject* parent = nullptr) : QObject(parent) {}
 
     // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
@@ -43,6 +43,6 @@ class TestHelpers : public QObject {
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
 
-  private:
+private:
     QmlTestScope* scope();
 };

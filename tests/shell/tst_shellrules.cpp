@@ -27,7 +27,7 @@ using Route = RootRouterViewModel::Route;
 class TestShellRules : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void rootRoutes_data() {
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<bool>("complete");
