@@ -94,7 +94,7 @@ void arm(QQuickView& view, LarderlyApp& app, const QElapsedTimer& sinceStart) {
             auto step = std::make_shared<int>(0);
             QObject::connect(timer, &QTimer::timeout, timer, [timer, step, failures, &app] {
                 AppState* state = app.state();
-                if (!state || !state->profile().loaded())
+                if (!state || !state->profile().isLoaded())
                     return;
                 const int s = (*step)++;
                 if (s == 0 && !state->profile().onboardingComplete())

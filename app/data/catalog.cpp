@@ -39,8 +39,9 @@ QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, QCoro::Task<bo
         // Copied once, on the first start; a later asset change is not copied again.
         if (!co_await copied) {
             // The rows are written out on the database worker, not here.
-            auto rows = [asset = std::move(asset)] { return bundledRows(asset); };
-            co_await database.seedBundledRecipes(std::move(rows));
+            std::function<QList<RecipesCompanion>()> rows = [asset = std::move(asset)] { return bundledRows(asset); };
+            QCoro::Task<> seeding = database.seedBundledRecipes(std::move(rows));
+            co_await seeding;
         }
     } catch (...) {
         // Best effort: the next start tries again.
@@ -75,7 +76,7 @@ QCoro::Task<> Catalog::loadImported(QCoro::Task<QList<DbRecipe>> rows) {
     m_recipes = std::move(next);
 }
 
-const Recipe& Catalog::recipeById(const QString& id) const {
+Recipe Catalog::recipeById(const QString& id) const {
     for (const Recipe& recipe : m_recipes) {
         if (recipe.id == id)
             return recipe;

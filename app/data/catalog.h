@@ -41,8 +41,10 @@ class Catalog {
     QCoro::Task<> initRecipes();
 
     [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
-    // The first recipe with this id; throws NoSuchRecipe when there is none.
-    [[nodiscard]] const Recipe& recipeById(const QString& id) const;
+    // The first recipe with this id; throws NoSuchRecipe when there is none. A
+    // copy (its lists are shared, so it is cheap): a reference into the list
+    // would dangle after the next addImported().
+    [[nodiscard]] Recipe recipeById(const QString& id) const;
     // The same lookup for callers that must not fail.
     [[nodiscard]] std::optional<Recipe> findRecipe(const QString& id) const;
     // `id` when no recipe has it, else the first of id-2, id-3, ... that is free.

@@ -83,7 +83,7 @@ Recipe readRecipe(const JsonView& json, bool assetRecipe) {
     if (const auto ingredients = optArray(json, "ingredients")) {
         recipe.ingredients.reserve(qsizetype(ingredients->size()));
         for (const JsonView element : *ingredients)
-            recipe.ingredients.append(Ingredient::fromJson(element));
+            recipe.ingredients.append(Ingredient::fromView(element));
     }
     if (const auto steps = optArray(json, "steps")) {
         recipe.steps.reserve(qsizetype(steps->size()));
@@ -137,7 +137,7 @@ QString difficultyName(RecipeDifficulty difficulty) {
     return QStringLiteral("easy");
 }
 
-Ingredient Ingredient::fromJson(const JsonView& json) {
+Ingredient Ingredient::fromView(const JsonView& json) {
     requireObject(json, "ingredients");
     Ingredient ingredient;
     ingredient.id = optString(json, "id");
@@ -163,33 +163,33 @@ std::optional<int> RecipeStep::timerFor(int activeSeconds, int passiveSeconds) {
     return std::nullopt;
 }
 
-RecipeStep RecipeStep::fromJson(const JsonView& json) {
+RecipeStep RecipeStep::fromView(const JsonView& json) {
     return readStep(json, nullptr);
 }
 
-Recipe Recipe::fromJson(const JsonView& json, int index) {
+Recipe Recipe::fromView(const JsonView& json, int index) {
     Recipe recipe = readRecipe(json, true);
     const QString* picture = recipePicture(recipe.id);
     recipe.imageUrl = picture ? *picture : fallbackRecipePicture(index);
     return recipe;
 }
 
-Recipe Recipe::fromImported(const JsonView& json) {
+Recipe Recipe::fromImportedView(const JsonView& json) {
     return readRecipe(json, false);
 }
 
 Ingredient Ingredient::fromJson(const Json& json) {
-    return readDecoded(json, [](const JsonView& view) { return fromJson(view); });
+    return readDecoded(json, [](const JsonView& view) { return fromView(view); });
 }
 
 RecipeStep RecipeStep::fromJson(const Json& json) {
-    return readDecoded(json, [](const JsonView& view) { return fromJson(view); });
+    return readDecoded(json, [](const JsonView& view) { return fromView(view); });
 }
 
 Recipe Recipe::fromJson(const Json& json, int index) {
-    return readDecoded(json, [index](const JsonView& view) { return fromJson(view, index); });
+    return readDecoded(json, [index](const JsonView& view) { return fromView(view, index); });
 }
 
 Recipe Recipe::fromImported(const Json& json) {
-    return readDecoded(json, [](const JsonView& view) { return fromImported(view); });
+    return readDecoded(json, [](const JsonView& view) { return fromImportedView(view); });
 }

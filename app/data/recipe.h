@@ -3,8 +3,9 @@
 // steps, and the readers that define the recipe format (the asset's objects and
 // imported recipe objects). Records are immutable values.
 //
-// The readers walk JSON text parsed once (strictjson::JsonView); each also takes
-// an object already decoded into a Json tree, which it reads through its text.
+// The readers walk JSON text parsed once (the ...View readers over a
+// strictjson::JsonView); the fromJson/fromImported forms take an object already
+// decoded into a Json tree and read it through its text with the same readers.
 
 #include "data/optionalvalue.h"
 #include "strictjson.h"
@@ -42,7 +43,7 @@ struct Ingredient {
     Q_PROPERTY(double qty MEMBER qty)
     Q_PROPERTY(QString unit MEMBER unit)
 
-public:
+  public:
     QString qtyDisplay; // "2", "1 cup", "½", "1½ cups"
     QString name;
     QString note;
@@ -50,7 +51,7 @@ public:
     double qty = 0.0; // for scaling
     QString unit;
 
-    [[nodiscard]] static Ingredient fromJson(const strictjson::JsonView& json);
+    [[nodiscard]] static Ingredient fromView(const strictjson::JsonView& json);
     [[nodiscard]] static Ingredient fromJson(const strictjson::Json& json);
     friend bool operator==(const Ingredient&, const Ingredient&) = default;
 };
@@ -69,7 +70,7 @@ struct RecipeStep {
     Q_PROPERTY(QStringList dependsOn MEMBER dependsOn)
     Q_PROPERTY(QVariant timerSeconds READ timerSecondsOrNull)
 
-public:
+  public:
     QString instruction;
     std::optional<QString> imageUrl;
     QString id; // "step_0", referenced by dependsOn
@@ -81,7 +82,7 @@ public:
     // Passive seconds when above 0, else active seconds when above 0, else none.
     std::optional<int> timerSeconds;
 
-    [[nodiscard]] static RecipeStep fromJson(const strictjson::JsonView& json);
+    [[nodiscard]] static RecipeStep fromView(const strictjson::JsonView& json);
     [[nodiscard]] static RecipeStep fromJson(const strictjson::Json& json);
     // The timer of a step with these times (see timerSeconds).
     [[nodiscard]] static std::optional<int> timerFor(int activeSeconds, int passiveSeconds);
@@ -112,7 +113,7 @@ struct Recipe {
     Q_PROPERTY(QList<Ingredient> ingredients MEMBER ingredients)
     Q_PROPERTY(QList<RecipeStep> steps MEMBER steps)
 
-public:
+  public:
     QString id;
     QString name;
     QString tagline;
@@ -132,10 +133,10 @@ public:
 
     // One element of the recipe asset; `index` (its position in the asset) only
     // chooses the fallback picture. Pictures come from the picture tables.
-    [[nodiscard]] static Recipe fromJson(const strictjson::JsonView& json, int index);
+    [[nodiscard]] static Recipe fromView(const strictjson::JsonView& json, int index);
     [[nodiscard]] static Recipe fromJson(const strictjson::Json& json, int index);
     // An imported recipe object (from the import flow or the database).
-    [[nodiscard]] static Recipe fromImported(const strictjson::JsonView& json);
+    [[nodiscard]] static Recipe fromImportedView(const strictjson::JsonView& json);
     [[nodiscard]] static Recipe fromImported(const strictjson::Json& json);
 
     [[nodiscard]] QVariant imageUrlOrNull() const { return optionalToVariant(imageUrl); }

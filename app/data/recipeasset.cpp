@@ -55,7 +55,7 @@ RecipeAsset readRecipeAsset(QByteArray utf8) {
     std::vector<std::optional<Recipe>> recipes(count);
     forEachIndex(count, [&](size_t i) {
         const ParsedText element(asset.elements[i]);
-        recipes[i] = Recipe::fromJson(element.root(), int(i));
+        recipes[i] = Recipe::fromView(element.root(), int(i));
     });
 
     asset.recipes.reserve(qsizetype(count));
@@ -84,7 +84,7 @@ std::vector<StoredRecipe> readStoredRecipes(const QList<DbRecipe>& rows) {
     forEachIndex(stored.size(), [&](size_t i) {
         try {
             const ParsedText parsed(rows.at(qsizetype(i)).jsonBlob.toUtf8());
-            stored[i].recipe = Recipe::fromImported(parsed.root());
+            stored[i].recipe = Recipe::fromImportedView(parsed.root());
         } catch (const std::exception& e) {
             stored[i].error = QString::fromUtf8(e.what());
         }

@@ -37,5 +37,5 @@ struct StoredRecipe {
     std::optional<Recipe> recipe;
     QString error;
 };
-// Reads the rows' JSON objects with Recipe::fromImported, in row order.
+// Reads the rows' JSON objects as imported recipes, in row order.
 [[nodiscard]] std::vector<StoredRecipe> readStoredRecipes(const QList<DbRecipe>& rows);

@@ -28,8 +28,15 @@ public:
     [[nodiscard]] static CookScheduleEntry fromJson(const strictjson::Json& json);
     [[nodiscard]] strictjson::Json toJson() const;
     [[nodiscard]] CookScheduleEntry copyWith(int hour, int minute) const { return {weekday, hour, minute}; }
+    // Weekday 1 to 7, hour 0 to 23, minute 0 to 59.
+    [[nodiscard]] bool isValid() const;
     friend bool operator==(const CookScheduleEntry&, const CookScheduleEntry&) = default;
 };
+
+// The valid entries of a schedule, in order; each one dropped is logged. A
+// schedule read from storage or handed to a setter passes through here, so a
+// stored weekday 0 cannot reach the reminders.
+[[nodiscard]] QList<CookScheduleEntry> validCookSchedule(const QList<CookScheduleEntry>& schedule);
 
 struct MealReminderSettings {
     Q_GADGET
@@ -133,7 +140,8 @@ public:
         bool clearGoal = false;
         bool clearPrepStyle = false;
     };
-    // Sets given here lose their repeats like sets read from JSON.
+    // Sets given here lose their repeats like sets read from JSON; a cook
+    // schedule keeps only its valid entries, like one read from JSON.
     [[nodiscard]] UserProfile copyWith(const Changes& changes) const;
 
     [[nodiscard]] QVariant goalOrNull() const { return optionalToVariant(goal); }

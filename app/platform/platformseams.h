@@ -5,12 +5,14 @@
 class AnalyticsSdk;
 class AppDirectories;
 class AssetBundle;
+class Clipboard;
 class Clock;
 class Haptics;
 class HttpClient;
 class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
+class ShareService;
 
 struct PlatformSeams {
     const AppDirectories& directories;
@@ -22,4 +24,6 @@ struct PlatformSeams {
     MethodChannels& channels;
     Haptics& haptics;
     HttpClient& http;
+    ShareService& share;
+    Clipboard& clipboard;
 };

@@ -32,6 +32,14 @@ Item {
         floatingInset: 90
     }
 
+    // Shares on the desktop end in the app's own chooser.
+    Connections {
+        target: ShareChooser
+        function onRequested(requestId, suggestedName, subject) {
+            Navigator.showShareChooser(requestId, suggestedName, subject)
+        }
+    }
+
     Component.onCompleted: {
         Navigator.pageStack = pages
         Navigator.sheetHost = sheets

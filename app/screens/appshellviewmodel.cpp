@@ -20,26 +20,26 @@ QString AppShellViewModel::planBadgeText(int cartCount) {
 }
 
 void AppShellViewModel::setCart(CartController* cart) {
-    if (bindInput(this, m_cart, cart, &AppShellViewModel::refreshBadge, &CartController::changed))
+    if (bindInput(this, m_cart, cart, &AppShellViewModel::refreshBadge, &CartController::entriesChanged))
         emit inputsChanged();
     refreshBadge();
 }
 
 void AppShellViewModel::setCookSession(CookSessionController* session) {
     if (bindInput(this, m_cookSession, session, &AppShellViewModel::refreshTabAndButton,
-                  &CookSessionController::changed))
+                  &CookSessionController::sessionChanged))
         emit inputsChanged();
     refreshTabAndButton();
 }
 
 void AppShellViewModel::setScanQueue(ScanQueueController* queue) {
-    if (bindInput(this, m_scanQueue, queue, &AppShellViewModel::refreshScanReady, &ScanQueueController::changed))
+    if (bindInput(this, m_scanQueue, queue, &AppShellViewModel::refreshScanReady, &ScanQueueController::jobsChanged))
         emit inputsChanged();
     refreshScanReady();
 }
 
 void AppShellViewModel::setTabs(TabRouter* tabs) {
-    if (bindInput(this, m_tabs, tabs, &AppShellViewModel::refreshTabAndButton, &TabRouter::changed))
+    if (bindInput(this, m_tabs, tabs, &AppShellViewModel::refreshTabAndButton, &TabRouter::indexChanged))
         emit inputsChanged();
     refreshTabAndButton();
 }

@@ -11,13 +11,14 @@ RootRouterViewModel::Route RootRouterViewModel::routeFor(bool profileLoaded, boo
 }
 
 void RootRouterViewModel::setProfile(ProfileController* profile) {
-    if (bindInput(this, m_profile, profile, &RootRouterViewModel::refresh, &ProfileController::changed))
+    if (bindInput(this, m_profile, profile, &RootRouterViewModel::refresh, &ProfileController::loadedChanged,
+                  &ProfileController::onboardingCompleteChanged))
         emit inputsChanged();
     refresh();
 }
 
 void RootRouterViewModel::refresh() {
-    const Route next = m_profile ? routeFor(m_profile->loaded(), m_profile->onboardingComplete()) : Route::Nothing;
+    const Route next = m_profile ? routeFor(m_profile->isLoaded(), m_profile->onboardingComplete()) : Route::Nothing;
     if (next == m_route)
         return;
     m_route = next;

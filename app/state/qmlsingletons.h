@@ -5,6 +5,7 @@
 // so `create` hands QML that very instance. An engine the app was not published
 // to gets no instance, and the QML that reaches for it fails.
 
+#include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "state/backendcontroller.h"
@@ -22,6 +23,7 @@
 #include "utils/qmlscope.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
+#include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
 
 #include <QtQmlIntegration>
@@ -71,3 +73,8 @@ REGISTER_SINGLETON_INSTANCE(RecipeCatalog, Recipes)
 REGISTER_SINGLETON_INSTANCE(Analytics, Analytics)
 // The ingredient catalog and its search; in QML "catalog" names only the recipe catalog.
 REGISTER_SINGLETON_INSTANCE(CatalogService, Ingredients)
+// Shares rendered recipe cards (written to a private file, handed to the platform).
+REGISTER_SINGLETON_INSTANCE(RecipeSharing, Sharing)
+// The desktop's answer to a share: the app's own chooser (save, copy, cancel);
+// published only where the platform's share service is the desktop's.
+REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)

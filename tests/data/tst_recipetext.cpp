@@ -39,7 +39,7 @@ class TestRecipeText : public QObject {
         row("missing key", R"({"id":"r"})", "name");
         row("not an object", R"(["r"])", "recipe");
         row("truncated text", R"({"id":"r","name":"R")", "$");
-        row("truncated in a string", R"({"id":"r","name":"R)", "$");
+        row("truncated in a string", "{\"id\":\"r\",\"name\":\"R", "$");
         row("invalid UTF-8", "{\"id\":\"r\",\"name\":\"\xC3\x28\"}", "$");
         row("overlong UTF-8", "{\"id\":\"r\",\"name\":\"\xC0\xAF\"}", "$");
         row("UTF-8 of a surrogate", "{\"id\":\"r\",\"name\":\"\xED\xA0\x80\"}", "$");
@@ -61,7 +61,10 @@ class TestRecipeText : public QObject {
         }
         QCOMPARE(assetKey, key);
 
-        // The stored imported row.
+        // The stored imported row. It reaches the reader as decoded text, where invalid
+        // UTF-8 has already become replacement characters: only the asset can hold it.
+        if (QString::fromUtf8(object).toUtf8() != object)
+            return;
         const std::vector<StoredRecipe> stored =
             readStoredRecipes({DbRecipe{"r", QString::fromUtf8(object), "imported"}});
         QCOMPARE(stored.size(), size_t(1));
@@ -90,19 +93,21 @@ class TestRecipeText : public QObject {
         QCOMPARE(rows.size(), 2);
         QCOMPARE(*rows[0].id, QStringLiteral("soup"));
         QCOMPARE(*rows[0].source, QStringLiteral("bundled"));
-        QCOMPARE(*rows[0].jsonBlob, QStringLiteral(R"({"id":"soup","name":"Soup \u00bd \" , ","fatG":1.50,)"
-                                                   R"("servings":4,"tags":["a","b"],"steps":[{"id":"step_0"}]})"));
+        const QString compact =
+            QString::fromLatin1("{\"id\":\"soup\",\"name\":\"Soup \\u00bd \\\" , \",\"fatG\":1.50,"
+                                "\"servings\":4,\"tags\":[\"a\",\"b\"],\"steps\":[{\"id\":\"step_0\"}]}");
+        QCOMPARE(*rows[0].jsonBlob, compact);
         QCOMPARE(*rows[1].jsonBlob, QStringLiteral(R"({"id":"b","name":"B"})"));
         const ParsedText back(rows[0].jsonBlob->toUtf8());
-        QCOMPARE(Recipe::fromJson(back.root(), 0), asset.recipes.at(0));
+        QCOMPARE(Recipe::fromView(back.root(), 0), asset.recipes.at(0));
     }
 
     // A reader may read text while another text is open on the same thread.
     void nestedTexts() {
         const ParsedText outer(QByteArray(R"({"id":"outer","name":"O"})"));
         const ParsedText inner(QByteArray(R"({"id":"inner","name":"I"})"));
-        QCOMPARE(Recipe::fromImported(outer.root()).id, QStringLiteral("outer"));
-        QCOMPARE(Recipe::fromImported(inner.root()).id, QStringLiteral("inner"));
+        QCOMPARE(Recipe::fromImportedView(outer.root()).id, QStringLiteral("outer"));
+        QCOMPARE(Recipe::fromImportedView(inner.root()).id, QStringLiteral("inner"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app.h"
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
+#include "testsupport.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] QString documentsPath() const;
 
     RecordingHaptics haptics;
+    // The app's "now": the time the scope was made, moved only by the tests.
+    FakeClock clock{QDateTime::currentDateTime()};
 
 private:
     QTemporaryDir m_root;

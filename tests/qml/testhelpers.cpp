@@ -1,7 +1,9 @@
 #include "testhelpers.h"
 
 #include "qmltestscope.h"
+#include "data/catalog.h"
 #include "state/appstate.h"
+#include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 
 #include <QDir>
@@ -71,6 +73,15 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
     const QImage image = item->window()->grabWindow();
     const QPointF p = item->mapToScene(QPointF(x, y)) * image.devicePixelRatio();
     return image.pixelColor(p.toPoint());
+}
+
+void TestHelpers::advanceClock(int seconds) { scope()->clock.advanceSeconds(seconds); }
+
+QStringList TestHelpers::knownRecipeIds() {
+    QStringList ids;
+    for (const Recipe& recipe : Catalog::originalRecipes())
+        ids.append(recipe.id);
+    return scope()->state().recipes().knownIds(ids);
 }
 
 QStringList TestHelpers::methodNames(QObject* object) {

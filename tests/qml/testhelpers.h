@@ -38,6 +38,10 @@ class TestHelpers : public QObject {
     Q_INVOKABLE QStringList methodNames(QObject* object);
     // The colour of the window's pixel at the item's local point.
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
+    // Moves the app's clock on.
+    Q_INVOKABLE void advanceClock(int seconds);
+    // Ids of built-in recipes the app's catalog holds.
+    Q_INVOKABLE QStringList knownRecipeIds();
 
   private:
     QmlTestScope* scope();

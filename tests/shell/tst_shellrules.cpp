@@ -153,7 +153,7 @@ class TestShellRules : public QObject {
         RootRouterViewModel router;
         router.setProfile(&profile);
         QCOMPARE(router.route(), Route::Nothing);
-        QVERIFY(waitUntil([&] { return profile.loaded(); }));
+        QVERIFY(waitUntil([&] { return profile.isLoaded(); }));
         QCOMPARE(router.route(), Route::Onboarding);
         QSignalSpy routeChanged(&router, &RootRouterViewModel::routeChanged);
         profile.setOnboardingComplete();

@@ -6,7 +6,9 @@
 #include "awaittask.h"
 #include "memorypreferences.h"
 #include "platform/networkhttpclient.h"
+#include "recordingclipboard.h"
 #include "recordinghaptics.h"
+#include "recordingshareservice.h"
 #include "recordingmethodchannels.h"
 #include "services/config.h"
 #include "startupdoubles.h"
@@ -28,7 +30,7 @@
 
 // The controllers' loading has finished (so the app can be taken down).
 static bool settled(const AppState& state) {
-    return state.profile().loaded() && state.pantry().loaded() && state.preps().loaded();
+    return state.profile().isLoaded() && state.pantry().isLoaded() && state.preps().isLoaded();
 }
 
 class TestStartup : public QObject {
@@ -46,9 +48,12 @@ class TestStartup : public QObject {
         RecordingMethodChannels channels;
         RecordingHaptics haptics;
         NetworkHttpClient http;
+        RecordingClipboard clipboard;
+        RecordingShareService share;
 
         PlatformSeams seams() {
-            return {directories, assets, clock, preferences, notifications, analytics, channels, haptics, http};
+            return {directories, assets,   clock, preferences, notifications, analytics, channels,
+                    haptics,     http,     share, clipboard};
         }
     };
 
