@@ -85,13 +85,11 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds timeout, QS
 }
 
 bool SingleInstance::listen(const QString& socketPath, QString* error) {
-    // Only a holder of the lock gets here, so a socket file left there is stale.
-    QLocalServer::removeServer(socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server.listen(socketPath))
+    QString why;
+    if (listenInPrivate(m_server, socketPath, &why))
         return true;
     if (error)
-        *error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, m_server.errorString());
+        *error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, why);
     return false;
 }
 

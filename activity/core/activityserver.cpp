@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <QLocalSocket>
 
-ActivityServer::ActivityServer(uid_t allowedUid, QObject* parent)
-    : QObject(parent), m_allowedUid(allowedUid) {
+ActivityServer::ActivityServer(uid_t allowedUid, QObject* parent) : QObject(parent), m_allowedUid(allowedUid) {
     connect(&m_server, &QLocalServer::newConnection, this, &ActivityServer::acceptPending);
 }
 
@@ -18,13 +17,7 @@ ActivityServer::~ActivityServer() {
 }
 
 bool ActivityServer::listen(const QString& socketPath, QString* error) {
-    QLocalServer::removeServer(socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server.listen(socketPath))
-        return true;
-    if (error)
-        *error = m_server.errorString();
-    return false;
+    return listenInPrivate(m_server, socketPath, error);
 }
 
 void ActivityServer::acceptPending() {

@@ -1,6 +1,7 @@
 #include "activityendpoint.h"
 
 #include <QFile>
+#include <QLocalServer>
 
 #include <cerrno>
 #include <cstring>
@@ -73,11 +74,20 @@ QString ActivityEndpoint::lockPath() const {
     return m_directory + QStringLiteral("/activity.lock");
 }
 
+bool listenInPrivate(QLocalServer& server, const QString& socketPath, QString* error) {
+    QLocalServer::removeServer(socketPath);
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (server.listen(socketPath))
+        return true;
+    if (error)
+        *error = server.errorString();
+    return false;
+}
+
 std::optional<uid_t> activityPeerUid(qintptr socketDescriptor) {
     struct ucred cred {};
     socklen_t size = sizeof cred;
-    if (socketDescriptor < 0 ||
-        ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0 ||
+    if (socketDescriptor < 0 || ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0 ||
         size != sizeof cred)
         return std::nullopt;
     return cred.uid;

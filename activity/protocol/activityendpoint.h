@@ -3,7 +3,8 @@
 // that only this user can enter (mode 0700, owned by us), under $XDG_RUNTIME_DIR
 // or, without one, under /tmp with the user id in its name. A directory that
 // exists with another owner, other permissions or as a symbolic link is refused:
-// someone else could be listening there.
+// someone else could be listening there. The host keeps its own one-instance
+// socket and lock in the same directory.
 
 #include <QString>
 
@@ -11,7 +12,7 @@
 #include <sys/types.h>
 
 class ActivityEndpoint {
-public:
+  public:
     // Creates the directory when missing and checks it. On refusal returns nullopt
     // and, when `error` is given, says why.
     [[nodiscard]] static std::optional<ActivityEndpoint> prepare(QString* error = nullptr);
@@ -21,10 +22,17 @@ public:
     // Held by the running program so that only one instance listens.
     [[nodiscard]] QString lockPath() const;
 
-private:
+  private:
     explicit ActivityEndpoint(QString directory) : m_directory(std::move(directory)) {}
     QString m_directory;
 };
+
+class QLocalServer;
+
+// Listens at `socketPath` with access for this user alone, replacing a socket file
+// left there by an earlier run: callers hold the folder's lock for that socket, so
+// nobody else listens there. On failure says why in `error`, when given.
+bool listenInPrivate(QLocalServer& server, const QString& socketPath, QString* error = nullptr);
 
 // The user id of the process at the other end of a connected local socket, from
 // the kernel (SO_PEERCRED); nullopt when it cannot be read.
