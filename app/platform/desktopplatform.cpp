@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/desktopmethodchannels.h"
 #include "platform/desktopnotifications.h"
+#include "platform/desktopstorereview.h"
 #include "platform/fileanalyticssdk.h"
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
@@ -32,6 +33,7 @@ struct DesktopPlatform::Parts {
     DesktopMethodChannels channels;
     NoHaptics haptics;
     NetworkHttpClient http;
+    DesktopStoreReview storeReview;
 };
 
 DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
@@ -39,7 +41,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
-                         m->analytics,    m->channels, m->haptics, m->http};
+                         m->analytics,    m->channels, m->haptics, m->http, m->storeReview};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

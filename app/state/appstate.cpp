@@ -1,5 +1,6 @@
 #include "state/appstate.h"
 
+#include "services/storereviewprompt.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -36,6 +37,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_snackBars = std::make_unique<SnackBarQueue>();
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
+    m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
 }
 
 AppState::~AppState() {
@@ -77,4 +79,6 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_recipes.get());
     QmlScope::publish(engine, &m_services.analytics);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
+    QmlScope::publish(engine, &m_services.notifications);
+    QmlScope::publish(engine, m_storeReview.get());
 }

@@ -38,6 +38,7 @@ class RecipeCatalog;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
+class StoreReviewPrompt;
 class TabRouter;
 class ThemeController;
 
@@ -100,4 +101,5 @@ private:
     std::unique_ptr<SnackBarQueue> m_snackBars;
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
+    std::unique_ptr<StoreReviewPrompt> m_storeReview;
 };

@@ -7,6 +7,8 @@
 
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/notificationservice.h"
+#include "services/storereviewprompt.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -194,4 +196,26 @@ struct IngredientCatalogSingleton {
     QML_SINGLETON
 public:
     static CatalogService* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CatalogService>(engine); }
+};
+
+// Notification permission and reminders.
+struct NotificationsSingleton {
+    Q_GADGET
+    QML_FOREIGN(NotificationService)
+    QML_NAMED_ELEMENT(Notifications)
+    QML_SINGLETON
+public:
+    static NotificationService* create(QQmlEngine* engine, QJSEngine*) {
+        return QmlScope::lookup<NotificationService>(engine);
+    }
+};
+
+// The store's review prompt: StoreReview.prompt().
+struct StoreReviewSingleton {
+    Q_GADGET
+    QML_FOREIGN(StoreReviewPrompt)
+    QML_NAMED_ELEMENT(StoreReview)
+    QML_SINGLETON
+public:
+    static StoreReviewPrompt* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<StoreReviewPrompt>(engine); }
 };

@@ -1,11 +1,13 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics.
+// recording haptics, notification permission and store-review prompt.
 
 #include "app.h"
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
+#include "recordingnotifications.h"
+#include "recordingstorereview.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -26,6 +28,8 @@ public:
     [[nodiscard]] QString documentsPath() const;
 
     RecordingHaptics haptics;
+    RecordingNotifications notifications;
+    RecordingStoreReview storeReview;
 
 private:
     QTemporaryDir m_root;

@@ -18,6 +18,10 @@ QmlTestScope* TestHelpers::scope() {
 
 QStringList TestHelpers::haptics() { return scope()->haptics.events(); }
 void TestHelpers::clearHaptics() { scope()->haptics.clear(); }
+void TestHelpers::setNotificationPermission(bool granted) { scope()->notifications.grantPermission = granted; }
+int TestHelpers::permissionRequests() { return int(scope()->notifications.calls.count(QStringLiteral("requestPermission"))); }
+QStringList TestHelpers::storeReviewCalls() { return scope()->storeReview.calls; }
+void TestHelpers::clearStoreReviewCalls() { scope()->storeReview.calls.clear(); }
 QString TestHelpers::documentsPath() { return scope()->documentsPath(); }
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
