@@ -240,7 +240,7 @@ class TstOnboardingFlow : public QObject {
         QTRY_VERIFY(f.profile.onboardingComplete());
         QCOMPARE(f.facility.calls.count(u"requestPermission"_s), 1);
         QCOMPARE(f.sdk.eventNames().count(u"onboarding_complete"_s), 1);
-        QCOMPARE(f.sdk.eventNames().count(u"onboarding_answer"_s), 12);
+        QCOMPARE(f.sdk.eventNames().count(u"onboarding_answer"_s), 13); // prep days included
         const UserProfile& p = f.profile.profile();
         QCOMPARE(p.prepDaysPerWeek, 3);
         QCOMPARE(p.notificationsEnabled, granted);

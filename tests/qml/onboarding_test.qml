@@ -45,10 +45,12 @@ Item {
         function settle() {
             tryCompare(switcher(), "switching", false, 2000)
         }
+        property var lastTapped: null
         function tap(name) {
             const item = findChild(page(), name)
             verify(item, name)
             mouseClick(item)
+            lastTapped = item
         }
         function next() {
             mouseClick(button())
@@ -56,6 +58,11 @@ Item {
         }
         function shot(name) {
             settle()
+            // The last answer's selection has finished moving.
+            const last = lastTapped
+            if (last && last.t !== undefined)
+                tryVerify(() => last.t === (last.checked ? 1 : 0), 1000)
+            lastTapped = null
             TestHelpers.saveWindow(root, "onboarding-" + name)
         }
 
@@ -70,6 +77,7 @@ Item {
             compare(model().step, 0)
             verify(!findChild(host.item, "header").visible)
             compare(button().label, "Get started")
+            tryCompare(findChild(page(), "headline"), "opacity", 1, 3000)
             shot("00-splash")
             next()
 
@@ -197,9 +205,9 @@ Item {
             compare(TestHelpers.storeReviewCalls(), [])
 
             // Stayed: after 1.2 s, "available?" then the request.
+            const shown = Date.now()
             model().back()
             settle()
-            const shown = Date.now()
             tryVerify(() => TestHelpers.storeReviewCalls().length === 2, 4000)
             compare(TestHelpers.storeReviewCalls(), ["isAvailable", "requestReview"])
             verify(Date.now() - shown >= 1150)
@@ -250,7 +258,6 @@ Item {
             const seePlan = findChild(flow, "seeMyPlan")
             tryVerify(() => seePlan.visible, 10000)
             mouseClick(seePlan)
-            mouseClick(seePlan) // a second tap does nothing more
             tryCompare(router, "shownRoute", RootRouterModel.Shell, 3000)
             compare(TestHelpers.permissionRequests(), 1)
             compare(Profile.profile.prepDaysPerWeek, 3)

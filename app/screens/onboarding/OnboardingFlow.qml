@@ -68,6 +68,7 @@ Rectangle {
         anchors.bottom: button.visible ? button.top : parent.bottom
         anchors.bottomMargin: button.visible ? 12 : 0
         width: parent.width
+        clip: true
         index: model.step
         duration: 380
         fadeInEasing: Curves.linear

@@ -95,22 +95,28 @@ FocusScope {
                     width: column.width
                     height: (index === 0 ? 0 : (modelData.isCard ? 24 : 12)) + content.height
 
-                    Loader {
+                    Item {
                         id: content
                         y: slot.index === 0 ? 0 : (slot.modelData.isCard ? 24 : 12)
                         width: parent.width
+                        height: slot.modelData.isCard ? card.implicitHeight : bubble.implicitHeight
                         x: slot.shown ? 0 : (slot.modelData.right ? 1 : -1) * width * 0.05
                         opacity: slot.shown ? 1 : 0
-                        sourceComponent: slot.modelData.isCard ? cardComponent : stepComponent
                         Behavior on opacity { NumberAnimation { duration: 350 } }
                         Behavior on x { NumberAnimation { duration: 350; easing: Curves.easeOut } }
-                        Component {
-                            id: cardComponent
-                            DemoRecipeCard { item: slot.modelData }
+                        Accessible.ignored: !slot.shown
+
+                        DemoRecipeCard {
+                            id: card
+                            visible: slot.modelData.isCard
+                            width: parent.width
+                            item: slot.modelData
                         }
-                        Component {
-                            id: stepComponent
-                            StepBubble { item: slot.modelData }
+                        StepBubble {
+                            id: bubble
+                            visible: !slot.modelData.isCard
+                            width: parent.width
+                            item: slot.modelData
                         }
                     }
                 }

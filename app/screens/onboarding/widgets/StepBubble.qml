@@ -7,7 +7,7 @@ Item {
     id: root
 
     property var item
-    readonly property bool right: item.right
+    readonly property bool rightSide: item.right
     implicitHeight: column.implicitHeight
 
     Column {
@@ -17,7 +17,7 @@ Item {
 
         FoodImage {
             visible: root.item.image !== ""
-            x: root.right ? parent.width - width : 0
+            x: root.rightSide ? parent.width - width : 0
             width: parent.width * 0.82
             height: width / 1.4
             source: root.item.image
@@ -25,7 +25,7 @@ Item {
             radius: 22
         }
         Item {
-            x: root.right ? parent.width - width : 0
+            x: root.rightSide ? parent.width - width : 0
             width: parent.width * 0.82
             height: bubbleText.implicitHeight + 34
             Rectangle {
@@ -33,12 +33,27 @@ Item {
                 radius: 22
                 color: "white"
             }
-            // The sharp corner on the bubble's own side.
+            // The sharp corner on the bubble's own side: the big corner filled
+            // in, then rounded at 6.
             Rectangle {
+                x: root.rightSide ? parent.width - 22 : 6
+                y: parent.height - 22
+                width: 16
+                height: 22
+                color: "white"
+            }
+            Rectangle {
+                x: root.rightSide ? parent.width - 22 : 0
+                y: parent.height - 22
+                width: 22
+                height: 16
+                color: "white"
+            }
+            Rectangle {
+                x: root.rightSide ? parent.width - 22 : 0
+                y: parent.height - 22
                 width: 22
                 height: 22
-                anchors.bottom: parent.bottom
-                x: root.right ? parent.width - width : 0
                 radius: 6
                 color: "white"
             }
@@ -54,7 +69,7 @@ Item {
                     textStyle: Theme.labelSmall
                     color: Theme.palette.inkMuted
                     font.letterSpacing: 1.2
-                    horizontalAlignment: root.right ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: root.rightSide ? Text.AlignRight : Text.AlignLeft
                 }
                 AppText {
                     width: parent.width
@@ -62,7 +77,7 @@ Item {
                     textStyle: Theme.bodyLarge
                     heightFactor: 1.45
                     wrapMode: Text.WordWrap
-                    horizontalAlignment: root.right ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: root.rightSide ? Text.AlignRight : Text.AlignLeft
                     Accessible.role: Accessible.StaticText
                     Accessible.name: root.item.numberText + " " + text
                 }
