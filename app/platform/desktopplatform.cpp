@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/assetbundle.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktopmethodchannels.h"
 #include "platform/desktopnotifications.h"
@@ -10,6 +11,7 @@
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
 #include "platform/networkhttpclient.h"
+#include "platform/shareservice.h"
 
 namespace {
 std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
@@ -22,7 +24,7 @@ std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
 struct DesktopPlatform::Parts {
     explicit Parts(const QString& root)
         : directories(directoriesFor(root)), preferences(*directories), notifications(*directories, clock),
-          analytics(*directories, clock) {}
+          analytics(*directories, clock), share(clipboard) {}
 
     SystemClock clock;
     std::unique_ptr<AppDirectories> directories;
@@ -33,6 +35,8 @@ struct DesktopPlatform::Parts {
     DesktopMethodChannels channels;
     NoHaptics haptics;
     NetworkHttpClient http;
+    DesktopClipboard clipboard;
+    DesktopShareService share;
     DesktopStoreReview storeReview;
 };
 
@@ -41,7 +45,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
-                         m->analytics,    m->channels, m->haptics, m->http, m->storeReview};
+                         m->analytics,    m->channels, m->haptics, m->http,
+                         m->share,        m->clipboard, m->storeReview};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

@@ -24,6 +24,12 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& req
     for (const auto& [name, value] : request.headers)
         out.setRawHeader(name, value.isNull() ? QByteArray("") : value);
     out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // A redirect would carry the token, the device id and the body wherever it
+    // points: none is followed, the 3xx itself is the answer.
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Cookies set by a server are neither kept nor sent back.
+    out.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (request.body)
         return network.sendCustomRequest(out, request.method, *request.body);
     return network.sendCustomRequest(out, request.method);
@@ -58,8 +64,12 @@ class ReplyLimits {
 public:
     ReplyLimits(QNetworkReply* reply, const HttpRequest& request)
         : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs) {
-        for (QTimer* timer : {&m_connect, &m_receive, &m_idle})
+        // Coarse timers may fire up to 5 % early, which rejects answers that
+        // arrive inside the limit.
+        for (QTimer* timer : {&m_connect, &m_receive, &m_idle}) {
             timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+        }
         const int connectMs = request.connectTimeoutMs;
         QObject::connect(&m_connect, &QTimer::timeout, &m_connect, [this, connectMs] {
             fail(HttpError(HttpError::Kind::ConnectTimeout,

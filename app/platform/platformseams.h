@@ -5,12 +5,14 @@
 class AnalyticsSdk;
 class AppDirectories;
 class AssetBundle;
+class Clipboard;
 class Clock;
 class Haptics;
 class HttpClient;
 class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
+class ShareService;
 class StoreReview;
 
 struct PlatformSeams {
@@ -23,5 +25,7 @@ struct PlatformSeams {
     MethodChannels& channels;
     Haptics& haptics;
     HttpClient& http;
+    ShareService& share;
+    Clipboard& clipboard;
     StoreReview& storeReview;
 };

@@ -1,5 +1,6 @@
 #include "state/appstate.h"
 
+#include "platform/shareservice.h"
 #include "services/storereviewprompt.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
@@ -16,6 +17,7 @@
 #include "theme/themecontroller.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
+#include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
@@ -37,6 +39,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_snackBars = std::make_unique<SnackBarQueue>();
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
+    m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
 }
 
@@ -79,6 +82,10 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_recipes.get());
     QmlScope::publish(engine, &m_services.analytics);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
+    QmlScope::publish(engine, m_sharing.get());
+    // The desktop answers shares with the app's own chooser sheet.
+    if (auto* chooser = dynamic_cast<DesktopShareService*>(&m_services.platform.share))
+        QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
 }

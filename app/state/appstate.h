@@ -35,6 +35,7 @@ class PrepController;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
+class RecipeSharing;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
@@ -81,6 +82,7 @@ public:
     [[nodiscard]] TabRouter& tabs() const { return *m_tabs; }
     [[nodiscard]] SnackBarQueue& snackBars() const { return *m_snackBars; }
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
+    [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
 
 private:
     AppServices m_services;
@@ -101,5 +103,6 @@ private:
     std::unique_ptr<SnackBarQueue> m_snackBars;
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
+    std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
 };

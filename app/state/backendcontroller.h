@@ -2,7 +2,9 @@
 // The usage statistics shown by the mix-limit and import-limit badges. Fetched
 // when the controller is created and again after every successful mix or
 // import (the backend connection says when), so the badges stay true. A fetch
-// that brings nothing keeps the previous figures and notifies nobody.
+// that brings nothing keeps the previous figures and notifies nobody. Fetches
+// may overlap and answer in any order: an answer to a fetch started before the
+// one whose figures are shown is dropped, so the figures never go backwards.
 
 #include "services/usagestats.h"
 
@@ -39,4 +41,6 @@ Q_SIGNALS:
 private:
     BackendService& m_backend;
     std::optional<UsageStats> m_stats;
+    quint64 m_started = 0; // fetches started so far
+    quint64 m_shown = 0;   // the number of the fetch whose figures are shown
 };

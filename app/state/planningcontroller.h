@@ -7,7 +7,7 @@
 // date it carries, with no time-zone conversion, so 00:00 and 23:59 of one day
 // share that day's lists.
 
-#include "state/mealslot.h"
+#include "data/mealslot.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -156,11 +156,18 @@ void ProfileController::setPrepStyleValue(const QVariant& style) { setPrepStyle(
 void ProfileController::setGoalValue(const QVariant& goal) { setGoal(optionalText(goal)); }
 
 void ProfileController::setCookScheduleList(const QVariantList& schedule) {
+    // A missing or non-numeric field reads as -1, so the entry is dropped rather
+    // than read as weekday 0 or midnight.
+    const auto field = [](const QVariantMap& map, const QString& key) {
+        bool ok = false;
+        const int value = map.value(key).toInt(&ok);
+        return ok ? value : -1;
+    };
     QList<CookScheduleEntry> entries;
     for (const QVariant& entry : schedule) {
         const QVariantMap map = entry.toMap();
-        entries.append({map.value(QStringLiteral("weekday")).toInt(), map.value(QStringLiteral("hour")).toInt(),
-                        map.value(QStringLiteral("minute")).toInt()});
+        entries.append({field(map, QStringLiteral("weekday")), field(map, QStringLiteral("hour")),
+                        field(map, QStringLiteral("minute"))});
     }
     setCookSchedule(entries);
 }
@@ -205,6 +212,8 @@ QCoro::Task<> ProfileController::load() {
     std::optional<QString> unreadable;
     try {
         const std::optional<QString> text = co_await preferences.getString(kStorageKey);
+        if (!self)
+            co_return;
         if (text) {
             try {
                 profile = UserProfile::fromJson(
@@ -218,13 +227,12 @@ QCoro::Task<> ProfileController::load() {
             profile.measurementSystem = QStringLiteral("imperial");
         }
     } catch (const std::exception& e) {
+        if (!self)
+            co_return;
         qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what())
                                   + QLatin1Char(')');
         profile = m_profile;
     }
-    if (!self)
-        co_return;
-
     m_profile = profile;
     if (unreadable) {
         // Kept aside before the default replaces it, so the answers are not lost for good.

@@ -14,7 +14,7 @@
 // has loaded are kept and follow the loaded ones; nothing is stored until the
 // load has finished, so the stored queue is never overwritten by a partial one.
 
-#include "state/scanjob.h"
+#include "data/scanjob.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

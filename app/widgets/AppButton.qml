@@ -2,8 +2,8 @@ import QtQuick
 import Larderly
 
 // The app's primary pill button. Disabled (`enabled: false`) it shows its pill
-// at 45 % alpha and ignores taps. A tap (or Space/Enter, or the accessibility
-// bus's press) gives a medium haptic, then `tapped`.
+// at 45 % alpha and ignores taps. A tap (or Space, Enter, the accessibility
+// bus's press) gives a medium haptic, then `tapped`. A screen reader says its label.
 Tappable {
     id: root
 

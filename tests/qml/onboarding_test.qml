@@ -244,7 +244,7 @@ Item {
             pages.push(routerComponent)
             tryVerify(() => pages.currentPage !== null)
             const router = pages.currentPage
-            tryCompare(router, "shownRoute", RootRouterModel.Onboarding, 3000)
+            tryCompare(router, "shownRoute", RootRouterViewModel.Onboarding, 3000)
             const flow = findChild(router, "routeLoader").item
             const m = flow.flow
             m.selectReferral("tiktok")
@@ -258,7 +258,7 @@ Item {
             const seePlan = findChild(flow, "seeMyPlan")
             tryVerify(() => seePlan.visible, 10000)
             mouseClick(seePlan)
-            tryCompare(router, "shownRoute", RootRouterModel.Shell, 3000)
+            tryCompare(router, "shownRoute", RootRouterViewModel.Shell, 3000)
             compare(TestHelpers.permissionRequests(), 1)
             compare(Profile.profile.prepDaysPerWeek, 3)
             compare(Profile.profile.goal, "weight-loss")

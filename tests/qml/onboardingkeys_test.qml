@@ -61,7 +61,7 @@ Item {
             pages.push(routerComponent)
             tryVerify(() => pages.currentPage !== null)
             router = pages.currentPage
-            tryCompare(router, "shownRoute", RootRouterModel.Onboarding, 3000)
+            tryCompare(router, "shownRoute", RootRouterViewModel.Onboarding, 3000)
             settle()
 
             next("Get started")
@@ -101,7 +101,7 @@ Item {
             compare(model().step, 13)
             tryVerify(() => findChild(page(), "seeMyPlan").visible, 10000)
             press("See my plan \u2192")
-            tryCompare(router, "shownRoute", RootRouterModel.Shell, 3000)
+            tryCompare(router, "shownRoute", RootRouterViewModel.Shell, 3000)
             compare(Profile.profile.householdSize, 3)
             compare(Profile.profile.dietaryRestrictions, ["vegan"])
             compare(Profile.profile.cuisinePreferences, ["indian"])

@@ -10,7 +10,7 @@ QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, p.clock, p.preferences,
                                                         notifications, p.analytics, p.channels, haptics, p.http,
-                                                        storeReview});
+                                                        p.share, p.clipboard, storeReview});
 }
 
 QmlTestScope::~QmlTestScope() = default;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -16,13 +17,27 @@ QmlTestScope* TestHelpers::scope() {
     return engine ? qobject_cast<QmlTestScope*>(engine->property("_larderly_test_scope").value<QObject*>()) : nullptr;
 }
 
-QStringList TestHelpers::haptics() { return scope()->haptics.events(); }
-void TestHelpers::clearHaptics() { scope()->haptics.clear(); }
-void TestHelpers::setNotificationPermission(bool granted) { scope()->notifications.grantPermission = granted; }
-int TestHelpers::permissionRequests() { return int(scope()->notifications.calls.count(QStringLiteral("requestPermission"))); }
-QStringList TestHelpers::storeReviewCalls() { return scope()->storeReview.calls; }
-void TestHelpers::clearStoreReviewCalls() { scope()->storeReview.calls.clear(); }
-QString TestHelpers::documentsPath() { return scope()->documentsPath(); }
+QStringList TestHelpers::haptics() {
+    return scope()->haptics.events();
+}
+void TestHelpers::clearHaptics() {
+    scope()->haptics.clear();
+}
+QString TestHelpers::documentsPath() {
+    return scope()->documentsPath();
+}
+void TestHelpers::setNotificationPermission(bool granted) {
+    scope()->notifications.grantPermission = granted;
+}
+int TestHelpers::permissionRequests() {
+    return int(scope()->notifications.calls.count(QStringLiteral("requestPermission")));
+}
+QStringList TestHelpers::storeReviewCalls() {
+    return scope()->storeReview.calls;
+}
+void TestHelpers::clearStoreReviewCalls() {
+    scope()->storeReview.calls.clear();
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -46,7 +61,9 @@ void TestHelpers::setPaletteRole(const QString& role, const QColor& color) {
     scope()->state().palette().setPalette(p);
 }
 
-void TestHelpers::resetPalette() { scope()->state().palette().setPalette(AppPalette::linen()); }
+void TestHelpers::resetPalette() {
+    scope()->state().palette().setPalette(AppPalette::linen());
+}
 
 QString TestHelpers::saveWindow(QQuickItem* item, const QString& name) {
     if (!item || !item->window())
@@ -66,4 +83,18 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
     const QImage image = item->window()->grabWindow();
     const QPointF p = item->mapToScene(QPointF(x, y)) * image.devicePixelRatio();
     return image.pixelColor(p.toPoint());
+}
+
+QStringList TestHelpers::methodNames(QObject* object) {
+    QStringList names;
+    if (!object)
+        return names;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Signal && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }

@@ -310,6 +310,20 @@ private Q_SLOTS:
         QVERIFY(log.contains("[catalog] sync error: the entity tag could not be stored"));
     }
 
+    // Destroyed while the sync reads its entity tag: nothing is asked of the
+    // backend afterwards.
+    void destroyedWhileSyncing() {
+        Catalog c;
+        c.f.preferences.holdReads();
+        QCoro::Task<> sync = c.service->syncFromServer();
+        c.service.reset();
+        LogCapture log;
+        c.f.preferences.releaseReads();
+        QCoro::waitFor(std::move(sync));
+        QVERIFY(c.f.backend.requests().isEmpty());
+        QVERIFY(log.lines().isEmpty());
+    }
+
     void withoutBackendThereIsNoSync() {
         Catalog c("BACKEND_URL=\n");
         LogCapture log;

@@ -327,6 +327,22 @@ private Q_SLOTS:
         QCOMPARE(usage.count(), 0);
     }
 
+    // The backend answers 307 to another address: the mix fails with that
+    // status, and the other address never sees the token or the plan.
+    void aRedirectElsewhereIsNotFollowed() {
+        ServiceFixture f;
+        FakeBackend elsewhere;
+        elsewhere.setReply("/v1/mix", FakeReply::events({sseBody}));
+        FakeReply moved = FakeReply::text(307, "text/plain", "moved");
+        moved.headers.append({QByteArray("Location"), elsewhere.baseUrl().toUtf8() + "/v1/mix"});
+        f.backend.setReply("/v1/mix", moved);
+        const Transcript t = runMix(f);
+        QCOMPARE(t.lines, QStringList{"backend failure"});
+        QCOMPARE(t.failure->backend->statusCode(), 307);
+        QCOMPARE(t.failure->backend->message(), QStringLiteral("Server error (307)"));
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
     void failsBeforeSending_data() {
         QTest::addColumn<QByteArray>("env");
         QTest::addColumn<bool>("unknownRecipe");

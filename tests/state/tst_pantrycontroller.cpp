@@ -83,11 +83,14 @@ private slots:
     // reach the database once the controller and the database are gone.
     void teardownDuringFirstLoad() {
         DbFixture f;
+        LogCapture log;
         auto controller = std::make_unique<PantryController>(*f.database, f.preferences);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(drainPostedEvents());
+        // The load ended where it resumed: the purge is not marked done, no log line.
+        QVERIFY(!f.preferences.contains(PantryController::purgedFlagKey));
+        QVERIFY(log.lines().isEmpty());
     }
 
     void rules_data() {

@@ -54,11 +54,14 @@ private slots:
     // reach the database once the controller and the database are gone.
     void teardownDuringFirstLoad() {
         DbFixture f;
+        LogCapture log;
         auto controller = std::make_unique<PrepController>(*f.database, f.preferences);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(drainPostedEvents());
+        // The load ended where it resumed: the purge is not marked done, no log line.
+        QVERIFY(!f.preferences.contains(PrepController::purgedFlagKey));
+        QVERIFY(log.lines().isEmpty());
     }
 
     void eatAndAdd_data() {

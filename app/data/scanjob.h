@@ -3,10 +3,12 @@
 // product found once it is ready. Stored in the scan queue's JSON form, kinds
 // and statuses by name and the capture time in milliseconds since the epoch.
 
-#include "services/scanresult.h"
+#include "data/scanresult.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QtQmlIntegration>
 
 #include <optional>
 
@@ -16,7 +18,20 @@ enum class ScanJobStatus { pending, processing, ready, confirmed, discarded, fai
 [[nodiscard]] QString scanJobKindName(ScanJobKind kind);
 [[nodiscard]] QString scanJobStatusName(ScanJobStatus status);
 
+// Views read the kind and status by name; optional fields read as null when
+// absent (the result as a scanResult).
 struct ScanJob {
+    Q_GADGET
+    QML_VALUE_TYPE(scanJob)
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString kind READ kindName)
+    Q_PROPERTY(QDateTime capturedAt MEMBER capturedAt)
+    Q_PROPERTY(QString status READ statusName)
+    Q_PROPERTY(QVariant imagePath READ imagePathOrNull)
+    Q_PROPERTY(QVariant barcode READ barcodeOrNull)
+    Q_PROPERTY(QVariant result READ resultOrNull)
+
+public:
     QString id;
     ScanJobKind kind = ScanJobKind::photo;
     QDateTime capturedAt; // local time
@@ -37,5 +52,13 @@ struct ScanJob {
     // the epoch. It never enters the queue.
     [[nodiscard]] static ScanJob placeholder();
 
+    [[nodiscard]] QString kindName() const { return scanJobKindName(kind); }
+    [[nodiscard]] QString statusName() const { return scanJobStatusName(status); }
+    [[nodiscard]] QVariant imagePathOrNull() const { return optionalToVariant(imagePath); }
+    [[nodiscard]] QVariant barcodeOrNull() const { return optionalToVariant(barcode); }
+    [[nodiscard]] QVariant resultOrNull() const { return optionalToVariant(result); }
+
     friend bool operator==(const ScanJob&, const ScanJob&) = default;
 };
+
+Q_DECLARE_METATYPE(ScanJob)

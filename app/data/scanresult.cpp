@@ -1,4 +1,4 @@
-#include "scanresult.h"
+#include "data/scanresult.h"
 
 using namespace strictjson;
 

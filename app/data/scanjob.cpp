@@ -1,4 +1,4 @@
-#include "scanjob.h"
+#include "data/scanjob.h"
 
 #include <QTimeZone>
 
