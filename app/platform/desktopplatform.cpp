@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/desktopmethodchannels.h"
 #include "platform/desktopnotifications.h"
+#include "platform/desktopstorereview.h"
 #include "platform/fileanalyticssdk.h"
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
@@ -36,6 +37,7 @@ struct DesktopPlatform::Parts {
     NetworkHttpClient http;
     DesktopClipboard clipboard;
     DesktopShareService share;
+    DesktopStoreReview storeReview;
 };
 
 DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
@@ -44,7 +46,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
                          m->analytics,    m->channels, m->haptics, m->http,
-                         m->share,        m->clipboard};
+                         m->share,        m->clipboard, m->storeReview};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

@@ -13,6 +13,7 @@ class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
 class ShareService;
+class StoreReview;
 
 struct PlatformSeams {
     const AppDirectories& directories;
@@ -26,4 +27,5 @@ struct PlatformSeams {
     HttpClient& http;
     ShareService& share;
     Clipboard& clipboard;
+    StoreReview& storeReview;
 };

@@ -1,6 +1,7 @@
 #include "state/appstate.h"
 
 #include "platform/shareservice.h"
+#include "services/storereviewprompt.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -39,6 +40,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
+    m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
 }
 
 AppState::~AppState() {
@@ -84,4 +86,6 @@ void AppState::publish(QQmlEngine& engine) {
     // The desktop answers shares with the app's own chooser sheet.
     if (auto* chooser = dynamic_cast<DesktopShareService*>(&m_services.platform.share))
         QmlScope::publish(engine, chooser);
+    QmlScope::publish(engine, &m_services.notifications);
+    QmlScope::publish(engine, m_storeReview.get());
 }

@@ -39,6 +39,7 @@ class RecipeSharing;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
+class StoreReviewPrompt;
 class TabRouter;
 class ThemeController;
 
@@ -103,4 +104,5 @@ private:
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
     std::unique_ptr<RecipeSharing> m_sharing;
+    std::unique_ptr<StoreReviewPrompt> m_storeReview;
 };

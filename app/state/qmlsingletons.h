@@ -8,6 +8,8 @@
 #include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/notificationservice.h"
+#include "services/storereviewprompt.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -78,3 +80,7 @@ REGISTER_SINGLETON_INSTANCE(RecipeSharing, Sharing)
 // The desktop's answer to a share: the app's own chooser (save, copy, cancel);
 // published only where the platform's share service is the desktop's.
 REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)
+// Notification permission and reminders.
+REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
+// The store's review prompt: StoreReview.prompt().
+REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)

@@ -11,6 +11,8 @@ Item {
     // One component per index.
     property var components: []
     property int duration: 280
+    property var fadeInEasing: Curves.easeOutCubic
+    property var fadeOutEasing: Curves.easeInCubic
     // The item on show (the one fading in during a switch).
     readonly property Item currentItem: front.item
     readonly property bool switching: switchAnimation.running
@@ -33,6 +35,9 @@ Item {
         incoming.opacity = 0
         incoming.z = 1
         outgoing.z = 0
+        // The view on its way out takes no taps, keys or focus.
+        incoming.enabled = true
+        outgoing.enabled = false
         front = incoming
         back = outgoing
         switchAnimation.restart()
@@ -59,14 +64,14 @@ Item {
             property: "opacity"
             to: 1
             duration: root.duration
-            easing: Curves.easeOutCubic
+            easing: root.fadeInEasing
         }
         NumberAnimation {
             target: root.back
             property: "opacity"
             to: 0
             duration: root.duration
-            easing: Curves.easeInCubic
+            easing: root.fadeOutEasing
         }
         onFinished: root.back.sourceComponent = null
     }

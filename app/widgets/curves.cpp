@@ -14,6 +14,15 @@ QEasingCurve easeOutCubic() { return cubic(0.215, 0.61, 0.355, 1.0); }
 QEasingCurve easeInCubic() { return cubic(0.55, 0.055, 0.675, 0.19); }
 QEasingCurve linearToEaseOut() { return cubic(0.35, 0.91, 0.33, 0.97); }
 QEasingCurve easeInToLinear() { return cubic(0.67, 0.03, 0.65, 0.09); }
+QEasingCurve easeOut() { return cubic(0, 0, 0.58, 1.0); }
+QEasingCurve easeIn() { return cubic(0.42, 0, 1.0, 1.0); }
+QEasingCurve easeInOut() { return cubic(0.42, 0, 0.58, 1.0); }
+QEasingCurve elasticOut() {
+    QEasingCurve curve(QEasingCurve::OutElastic);
+    curve.setAmplitude(1.0);
+    curve.setPeriod(0.4);
+    return curve;
+}
 QEasingCurve ease() { return cubic(0.25, 0.1, 0.25, 1.0); }
 
 QEasingCurve flipped(const QEasingCurve& curve) {

@@ -19,6 +19,14 @@ namespace Curve {
 [[nodiscard]] QEasingCurve easeInToLinear();
 // cubic(0.25, 0.1, 0.25, 1.0)
 [[nodiscard]] QEasingCurve ease();
+// cubic(0, 0, 0.58, 1.0): the plain ease-out.
+[[nodiscard]] QEasingCurve easeOut();
+// cubic(0.42, 0, 1.0, 1.0): the plain ease-in.
+[[nodiscard]] QEasingCurve easeIn();
+// cubic(0.42, 0, 0.58, 1.0): the plain ease-in-out.
+[[nodiscard]] QEasingCurve easeInOut();
+// An overshooting spring: amplitude 1, period 0.4.
+[[nodiscard]] QEasingCurve elasticOut();
 // The same motion played backwards in time: what a curve looks like when an
 // animation that uses it runs in reverse (a slide-up route popping).
 [[nodiscard]] QEasingCurve flipped(const QEasingCurve& curve);
@@ -37,6 +45,10 @@ class Curves : public QObject {
     Q_PROPERTY(QEasingCurve easeInToLinear READ easeInToLinear CONSTANT)
     Q_PROPERTY(QEasingCurve ease READ ease CONSTANT)
     Q_PROPERTY(QEasingCurve linear READ linear CONSTANT)
+    Q_PROPERTY(QEasingCurve easeOut READ easeOut CONSTANT)
+    Q_PROPERTY(QEasingCurve easeIn READ easeIn CONSTANT)
+    Q_PROPERTY(QEasingCurve easeInOut READ easeInOut CONSTANT)
+    Q_PROPERTY(QEasingCurve elasticOut READ elasticOut CONSTANT)
 
 public:
     using QObject::QObject;
@@ -46,6 +58,14 @@ public:
     [[nodiscard]] static QEasingCurve easeInToLinear() { return Curve::easeInToLinear(); }
     [[nodiscard]] static QEasingCurve ease() { return Curve::ease(); }
     [[nodiscard]] static QEasingCurve linear() { return QEasingCurve(QEasingCurve::Linear); }
+    [[nodiscard]] static QEasingCurve easeOut() { return Curve::easeOut(); }
+    [[nodiscard]] static QEasingCurve easeIn() { return Curve::easeIn(); }
+    [[nodiscard]] static QEasingCurve easeInOut() { return Curve::easeInOut(); }
+    [[nodiscard]] static QEasingCurve elasticOut() { return Curve::elasticOut(); }
+    // The curve's value at a progress from 0 to 1, for motion driven by hand.
+    Q_INVOKABLE [[nodiscard]] static double valueAt(const QEasingCurve& curve, double progress) {
+        return curve.valueForProgress(progress);
+    }
     Q_INVOKABLE [[nodiscard]] static QEasingCurve flipped(const QEasingCurve& curve) { return Curve::flipped(curve); }
     Q_INVOKABLE [[nodiscard]] static QEasingCurve cubic(double x1, double y1, double x2, double y2) {
         return Curve::cubic(x1, y1, x2, y2);

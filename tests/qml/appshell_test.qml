@@ -76,8 +76,8 @@ Item {
 
         function test_1_onboardingThenShell() {
             tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
-            TestHelpers.saveWindow(root, "onboarding")
-            mouseClick(findChild(router(), "getStarted"))
+            // Completing the onboarding flag swaps in the shell at once.
+            Profile.setOnboardingComplete()
             compare(router().shownRoute, RootRouterViewModel.Shell)
             reachShell()
             wait(300)

@@ -1,11 +1,13 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics.
+// recording haptics, notification permission and store-review prompt.
 
 #include "app.h"
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
+#include "recordingnotifications.h"
+#include "recordingstorereview.h"
 #include "testsupport.h"
 
 #include <QObject>
@@ -29,6 +31,8 @@ public:
     RecordingHaptics haptics;
     // The app's "now": the time the scope was made, moved only by the tests.
     FakeClock clock{QDateTime::currentDateTime()};
+    RecordingNotifications notifications;
+    RecordingStoreReview storeReview;
 
 private:
     QTemporaryDir m_root;

@@ -28,6 +28,18 @@ void TestHelpers::clearHaptics() {
 QString TestHelpers::documentsPath() {
     return scope()->documentsPath();
 }
+void TestHelpers::setNotificationPermission(bool granted) {
+    scope()->notifications.grantPermission = granted;
+}
+int TestHelpers::permissionRequests() {
+    return int(scope()->notifications.calls.count(QStringLiteral("requestPermission")));
+}
+QStringList TestHelpers::storeReviewCalls() {
+    return scope()->storeReview.calls;
+}
+void TestHelpers::clearStoreReviewCalls() {
+    scope()->storeReview.calls.clear();
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;

@@ -21,6 +21,12 @@ public:
     // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
     Q_INVOKABLE QStringList haptics();
     Q_INVOKABLE void clearHaptics();
+    // What the notification permission request answers, and how often it was asked.
+    Q_INVOKABLE void setNotificationPermission(bool granted);
+    Q_INVOKABLE int permissionRequests();
+    // "isAvailable" / "requestReview" per call to the store-review prompt.
+    Q_INVOKABLE QStringList storeReviewCalls();
+    Q_INVOKABLE void clearStoreReviewCalls();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.
