@@ -9,6 +9,7 @@
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
 #include "platform/networkhttpclient.h"
+#include "platform/urllauncher.h"
 
 namespace {
 std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
@@ -32,6 +33,7 @@ struct DesktopPlatform::Parts {
     DesktopMethodChannels channels;
     NoHaptics haptics;
     NetworkHttpClient http;
+    DesktopUrlLauncher urls;
 };
 
 DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
@@ -39,7 +41,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
-                         m->analytics,    m->channels, m->haptics, m->http};
+                         m->analytics,    m->channels, m->haptics, m->http, m->urls};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

@@ -11,6 +11,7 @@ class HttpClient;
 class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
+class UrlLauncher;
 
 struct PlatformSeams {
     const AppDirectories& directories;
@@ -22,4 +23,5 @@ struct PlatformSeams {
     MethodChannels& channels;
     Haptics& haptics;
     HttpClient& http;
+    UrlLauncher& urls;
 };

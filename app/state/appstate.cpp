@@ -7,6 +7,7 @@
 #include "state/planningcontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
+#include "services/supportmail.h"
 #include "state/qmlsingletons.h"
 #include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
@@ -36,6 +37,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_snackBars = std::make_unique<SnackBarQueue>();
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
+    m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
 }
 
 AppState::~AppState() {
@@ -75,6 +77,7 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_snackBars.get());
     QmlScope::publish(engine, m_images.get());
     QmlScope::publish(engine, m_recipes.get());
+    QmlScope::publish(engine, m_supportMail.get());
     QmlScope::publish(engine, &m_services.analytics);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
 }

@@ -25,6 +25,7 @@ class BackendService;
 class CartController;
 class Catalog;
 class CatalogService;
+class Config;
 class CookSessionController;
 class HapticFeedback;
 class ImageSourcePolicy;
@@ -38,6 +39,7 @@ class RecipeCatalog;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
+class SupportMail;
 class TabRouter;
 class ThemeController;
 
@@ -52,6 +54,7 @@ struct AppServices {
     CatalogService& ingredientCatalog;
     FontFamilies fonts;
     DeviceLocale locale;
+    const Config& config;
 };
 
 class AppState : public QObject {
@@ -80,6 +83,7 @@ public:
     [[nodiscard]] TabRouter& tabs() const { return *m_tabs; }
     [[nodiscard]] SnackBarQueue& snackBars() const { return *m_snackBars; }
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
+    [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
 
 private:
     AppServices m_services;
@@ -100,4 +104,5 @@ private:
     std::unique_ptr<SnackBarQueue> m_snackBars;
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
+    std::unique_ptr<SupportMail> m_supportMail;
 };

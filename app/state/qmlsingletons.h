@@ -7,6 +7,7 @@
 
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/supportmail.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -194,4 +195,14 @@ struct IngredientCatalogSingleton {
     QML_SINGLETON
 public:
     static CatalogService* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CatalogService>(engine); }
+};
+
+// Mail to the support address: SupportMail.requestImprovement().
+struct SupportMailSingleton {
+    Q_GADGET
+    QML_FOREIGN(SupportMail)
+    QML_NAMED_ELEMENT(SupportMail)
+    QML_SINGLETON
+public:
+    static SupportMail* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<SupportMail>(engine); }
 };

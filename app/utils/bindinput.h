@@ -12,8 +12,8 @@
 
 // Returns whether the input changed. Every signal named is connected to `react`;
 // signals with arguments may feed a reaction that takes none.
-template <typename Owner, typename T, typename React, typename... Signals>
-bool bindInput(Owner* owner, QPointer<T>& input, T* value, React react, Signals... signals)
+template <typename Owner, typename T, typename React, typename... Notifiers>
+bool bindInput(Owner* owner, QPointer<T>& input, T* value, React react, Notifiers... notifiers)
 {
     if (input == value)
         return false;
@@ -21,6 +21,6 @@ bool bindInput(Owner* owner, QPointer<T>& input, T* value, React react, Signals.
         QObject::disconnect(input, nullptr, owner, nullptr);
     input = value;
     if (value)
-        (QObject::connect(value, signals, owner, react), ...);
+        (QObject::connect(value, notifiers, owner, react), ...);
     return true;
 }

@@ -9,7 +9,8 @@
 QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, p.clock, p.preferences,
-                                                        p.notifications, p.analytics, p.channels, haptics, p.http});
+                                                        p.notifications, p.analytics, p.channels, haptics, p.http,
+                                                        urls});
 }
 
 QmlTestScope::~QmlTestScope() = default;

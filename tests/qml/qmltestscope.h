@@ -6,6 +6,7 @@
 #include "app.h"
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
+#include "recordingurllauncher.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] QString documentsPath() const;
 
     RecordingHaptics haptics;
+    RecordingUrlLauncher urls;
 
 private:
     QTemporaryDir m_root;

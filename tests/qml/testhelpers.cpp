@@ -18,6 +18,15 @@ QmlTestScope* TestHelpers::scope() {
 
 QStringList TestHelpers::haptics() { return scope()->haptics.events(); }
 void TestHelpers::clearHaptics() { scope()->haptics.clear(); }
+
+QStringList TestHelpers::openedUrls() {
+    QStringList urls;
+    for (const QUrl& url : scope()->urls.opened())
+        urls.append(url.toString(QUrl::FullyEncoded));
+    return urls;
+}
+
+void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
 QString TestHelpers::documentsPath() { return scope()->documentsPath(); }
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {

@@ -21,6 +21,9 @@ public:
     // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
     Q_INVOKABLE QStringList haptics();
     Q_INVOKABLE void clearHaptics();
+    // The addresses handed to the URL launcher since the last clear, fully encoded.
+    Q_INVOKABLE QStringList openedUrls();
+    Q_INVOKABLE void clearOpenedUrls();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.

@@ -8,6 +8,7 @@
 #include "platform/networkhttpclient.h"
 #include "recordinghaptics.h"
 #include "recordingmethodchannels.h"
+#include "recordingurllauncher.h"
 #include "services/config.h"
 #include "startupdoubles.h"
 #include "state/appstate.h"
@@ -40,9 +41,10 @@ class TestStartup : public QObject {
         RecordingMethodChannels channels;
         RecordingHaptics haptics;
         NetworkHttpClient http;
+        RecordingUrlLauncher urls;
 
         PlatformSeams seams() {
-            return {directories, assets, clock, preferences, notifications, analytics, channels, haptics, http};
+            return {directories, assets, clock, preferences, notifications, analytics, channels, haptics, http, urls};
         }
     };
 
