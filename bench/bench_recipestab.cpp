@@ -11,6 +11,7 @@
 #include "data/catalog.h"
 #include "platform/desktopplatform.h"
 #include "screens/recipesviewmodel.h"
+#include "services/config.h"
 #include "state/appstate.h"
 
 #include "awaittask.h"
@@ -102,9 +103,9 @@ struct Tab {
         view.show();
         (void)view.grabWindow();
     }
+    // The view deletes the screen it held.
     void close() {
         view.setContent(QUrl(), nullptr, nullptr);
-        delete screen;
         screen = nullptr;
     }
     [[nodiscard]] RecipesViewModel* viewModel() const {

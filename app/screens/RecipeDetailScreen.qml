@@ -66,24 +66,20 @@ Item {
             id: body
             width: page.width
 
-            Loader {
+            EntranceFade {
                 objectName: "hero"
-                active: vm.hero !== RecipeDetailViewModel.None
-                visible: active
-                width: parent.width
-                sourceComponent: EntranceFade {
+                visible: vm.hero !== RecipeDetailViewModel.None
+                width: body.width
+                height: visible ? root.topInset + 380 : 0
+                duration: 380
+                rise: 12
+                RecipeHero {
                     width: body.width
                     height: root.topInset + 380
-                    duration: 380
-                    rise: 12
-                    RecipeHero {
-                        width: body.width
-                        height: root.topInset + 380
-                        topInset: root.topInset
-                        imageUrl: vm.imageUrl
-                        cutout: vm.hero === RecipeDetailViewModel.Cutout
-                        fallbackLetter: vm.fallbackLetter
-                    }
+                    topInset: root.topInset
+                    imageUrl: vm.imageUrl
+                    cutout: vm.hero === RecipeDetailViewModel.Cutout
+                    fallbackLetter: vm.fallbackLetter
                 }
             }
 

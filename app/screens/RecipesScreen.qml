@@ -39,44 +39,44 @@ Item {
         cellWidth: (width - 20) / 2
         cellHeight: (cellWidth - 12) / 0.72 + 16
         boundsBehavior: Flickable.DragOverBounds
-        // The app bar floats over the top of the header.
-        header: Item {
-            width: grid.width - 20
-            height: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
+        // Above the first row: room for the app bar, then the count row (or a gap).
+        topMargin: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
+        onTopMarginChanged: if (contentY <= originY) positionViewAtBeginning()
 
-            Item {
-                id: countRow
-                objectName: "countRow"
-                visible: !vm.filterIsDefault
-                x: 4
-                y: root.barHeight + 4
-                width: parent.width - 8
-                height: clear.height + 4 + 12
+        // In the content item, so it scrolls with the cards.
+        Item {
+            id: countRow
+            objectName: "countRow"
+            parent: grid.contentItem
+            visible: !vm.filterIsDefault
+            x: 4
+            y: -grid.topMargin + root.barHeight + 4
+            width: grid.width - 40
+            height: clear.height + 4 + 12
 
+            AppText {
+                objectName: "countText"
+                anchors.verticalCenter: clear.verticalCenter
+                text: vm.countText
+                textStyle: Theme.bodySmall
+                color: Theme.palette.inkMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Tappable {
+                id: clear
+                objectName: "clearFilters"
+                anchors.right: parent.right
+                width: clearText.implicitWidth
+                height: clearText.implicitHeight
+                accessibleName: "Clear filters"
+                onActivated: vm.clearFilters()
                 AppText {
-                    objectName: "countText"
-                    anchors.verticalCenter: clear.verticalCenter
-                    text: vm.countText
+                    id: clearText
+                    text: "Clear filters"
                     textStyle: Theme.bodySmall
-                    color: Theme.palette.inkMuted
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Tappable {
-                    id: clear
-                    objectName: "clearFilters"
-                    anchors.right: parent.right
-                    width: clearText.implicitWidth
-                    height: clearText.implicitHeight
-                    accessibleName: "Clear filters"
-                    onActivated: vm.clearFilters()
-                    AppText {
-                        id: clearText
-                        text: "Clear filters"
-                        textStyle: Theme.bodySmall
-                        weight: 600
-                        color: Theme.palette.primary
-                    }
+                    weight: 600
+                    color: Theme.palette.primary
                 }
             }
         }
@@ -117,7 +117,7 @@ Item {
         onContentYChanged: {
             const delta = contentY - lastY
             lastY = contentY
-            const fromTop = contentY - originY
+            const fromTop = contentY + topMargin - originY
             if (delta > 0) {
                 barReturn.stop()
                 bar.y = Math.max(-root.barHeight, bar.y - delta)

@@ -13,7 +13,7 @@
 // Returns whether the input changed. Every signal named is connected to `react`;
 // signals with arguments may feed a reaction that takes none.
 template <typename Owner, typename T, typename React, typename... Notifiers>
-bool bindInput(Owner* owner, QPointer<T>& input, T* value, React react, Notifiers... notifiers)
+bool bindInput(Owner* owner, QPointer<T>& input, T* value, [[maybe_unused]] React react, Notifiers... notifiers)
 {
     if (input == value)
         return false;

@@ -53,7 +53,7 @@ Item {
             if (sheet)
                 sheet.close()
             while (pages.depth > 1)
-                pages.currentRoute.discard(undefined)
+                pages.pop()
             tryCompare(sheets, "count", 0, 3000)
             Cart.clear()
             for (const id of Saved.ids)
@@ -81,7 +81,7 @@ Item {
             mouseClick(findChild(card(page), "plus"))
             compare(portions(page), 5)
             verify(!Cart.contains(recipeId))
-            pages.currentRoute.discard(undefined)
+            pages.pop()
             Cart.add(recipeId, 2)
             page = open()
             mouseClick(findChild(card(page), "minus"))
@@ -96,16 +96,16 @@ Item {
         function test_collapse() {
             const page = open()
             const flick = findChild(page, "page")
-            wait(800) // the entrances
+            tryVerify(() => findChild(page, "actionCardEntrance").done, 3000)
             TestHelpers.saveWindow(root, "recipe-detail-top")
             flick.contentY = 180
             verify(!findChild(card(page), "summary").visible)
             flick.contentY = 180.5
             verify(findChild(card(page), "summary").visible)
             compare(findChild(card(page), "summaryText").text.indexOf("4 portions · "), 0)
-            tryCompare(findChild(card(page), "cardDetails"), "height", 0, 2000)
+            tryCompare(findChild(card(page), "cardDetails"), "shown", 0, 2000)
             flick.contentY = 900
-            wait(300)
+            waitForRendering(page)
             TestHelpers.saveWindow(root, "recipe-detail-collapsed")
             flick.contentY = 180
             verify(!findChild(card(page), "summary").visible)
@@ -116,9 +116,10 @@ Item {
             const list = findChild(card(page), "shoppingList")
             compare(list.height, 0)
             mouseClick(findChild(card(page), "shoppingHeader"))
-            tryVerify(() => list.height > 50, 2000)
+            tryCompare(list, "shown", 1, 2000)
+            verify(list.height > 200) // twelve rows
             compare(TestHelpers.haptics(), []) // the header gives none
-            wait(300)
+            waitForRendering(page)
             TestHelpers.saveWindow(root, "recipe-detail-shopping")
         }
 
@@ -144,7 +145,7 @@ Item {
             compare(sheets.count, 1)
             const sheet = sheets.current().content
             compare(findChild(sheet, "planCount").text, "1 recipe in plan")
-            wait(400)
+            tryCompare(sheets.current(), "shown", 1, 2000)
             TestHelpers.saveWindow(root, "whats-next")
             mouseClick(findChild(sheet, "removeItem"))
             compare(findChild(sheet, "planCount").text, "No recipes in plan")

@@ -28,7 +28,15 @@ Item {
         function screen() { return pages.frames[0].page }
         function vm() { return screen().viewModel }
         function grid() { return findChild(screen(), "recipeGrid") }
-        function pill(name) { return findChild(screen(), "pill_" + name) }
+        // Pills off to the right are made only once the row has scrolled to them.
+        function pill(name) {
+            const row = findChild(screen(), "filterRow")
+            const names = ["all", "saved"].concat(vm().tagPills.map(p => p.tag))
+            row.positionViewAtIndex(names.indexOf(name), ListView.Contain)
+            return findChild(row, "pill_" + name)
+        }
+        function header(name) { return findChild(screen(), name) }
+        function gridTop() { return grid().originY - grid().topMargin }
 
         function initTestCase() {
             Navigator.pageStack = pages
@@ -53,7 +61,7 @@ Item {
             vm().clearFilters()
             const input = findChild(screen(), "searchInput")
             input.text = ""
-            grid().contentY = grid().originY
+            grid().contentY = gridTop()
             for (const id of Saved.ids)
                 Saved.toggle(id)
         }
@@ -61,8 +69,8 @@ Item {
         function test_1_firstView() {
             verify(grid().count > 10)
             verify(pill("all").checked)
-            verify(!findChild(screen(), "countRow").visible)
-            wait(100)
+            verify(!header("countRow").visible)
+            waitForRendering(grid())
             TestHelpers.saveWindow(root, "recipes-tab")
         }
 
@@ -75,8 +83,8 @@ Item {
             verify(!pill("all").checked)
             const vegan = grid().count
             verify(vegan > 0 && vegan < all)
-            verify(findChild(screen(), "countRow").visible)
-            compare(findChild(screen(), "countText").text, vegan + (vegan === 1 ? " recipe" : " recipes"))
+            verify(header("countRow").visible)
+            compare(header("countText").text, vegan + (vegan === 1 ? " recipe" : " recipes"))
             mouseClick(pill("breakfast"))
             verify(grid().count < vegan)
             mouseClick(pill("breakfast"))
@@ -84,7 +92,7 @@ Item {
             mouseClick(pill("vegan"))
             verify(pill("all").checked)
             compare(grid().count, all)
-            verify(!findChild(screen(), "countRow").visible)
+            verify(!header("countRow").visible)
             compare(TestHelpers.haptics(), ["selection", "selection", "selection", "selection"])
         }
 
@@ -94,9 +102,11 @@ Item {
             mouseClick(pill("saved"))
             verify(pill("saved").checked)
             compare(grid().count, 1)
-            compare(findChild(screen(), "countText").text, "1 recipe")
+            compare(header("countText").text, "1 recipe")
+            tryVerify(() => Qt.colorEqual(findChild(pill("saved"), "fill").color, Theme.palette.primary), 2000)
+            waitForItemPolished(grid())
             TestHelpers.saveWindow(root, "recipes-saved")
-            mouseClick(findChild(screen(), "clearFilters"))
+            mouseClick(header("clearFilters"))
             verify(pill("all").checked)
             compare(TestHelpers.haptics(), ["selection", "selection", "selection"])
         }
@@ -110,17 +120,18 @@ Item {
             keyClick(Qt.Key_A)
             keyClick(Qt.Key_L)
             compare(vm().searchText, "sal")
+            waitForItemPolished(grid())
             verify(grid().count > 0 && grid().count < all)
             for (let i = 0; i < grid().count; ++i) {
                 const cell = grid().itemAtIndex(i)
                 if (cell) // only the cards in view are made
                     verify((cell.name + " " + cell.tagline).toLowerCase().indexOf("sal") >= 0, cell.name)
             }
-            verify(!findChild(screen(), "countRow").visible)
+            verify(!header("countRow").visible)
             keyClick(Qt.Key_X)
             keyClick(Qt.Key_Q)
             compare(grid().count, 0)
-            wait(50)
+            waitForItemPolished(grid())
             TestHelpers.saveWindow(root, "recipes-empty-search")
         }
 
@@ -151,11 +162,11 @@ Item {
         // Down the grid the bar goes away; a move back up brings all of it back.
         function test_appBarHidesAndSnapsBack() {
             const bar = findChild(screen(), "appBar")
-            grid().contentY = grid().originY + 300
+            grid().contentY = gridTop() + 300
             compare(bar.y, -bar.height)
-            grid().contentY = grid().originY + 280
+            grid().contentY = gridTop() + 280
             tryCompare(bar, "y", 0, 2000)
-            grid().contentY = grid().originY + 320
+            grid().contentY = gridTop() + 320
             compare(bar.y, -40)
         }
 

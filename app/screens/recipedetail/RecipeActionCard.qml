@@ -38,9 +38,11 @@ Item {
             id: details
             objectName: "cardDetails"
             width: parent.width
-            height: root.model.collapsed ? 0 : detailColumn.height
+            // How much of the details shows; their own height follows the list at once.
+            property real shown: root.model.collapsed ? 0 : 1
+            height: detailColumn.height * shown
             clip: true
-            Behavior on height { NumberAnimation { duration: 280; easing: Curves.easeOutCubic } }
+            Behavior on shown { NumberAnimation { duration: 280; easing: Curves.easeOutCubic } }
 
             Column {
                 id: detailColumn
@@ -203,9 +205,10 @@ Item {
                 Item {
                     objectName: "shoppingList"
                     width: parent.width
-                    height: root.model.shoppingOpen ? shoppingColumn.height + 10 : 0
+                    property real shown: root.model.shoppingOpen ? 1 : 0
+                    height: (shoppingColumn.height + 10) * shown
                     clip: true
-                    Behavior on height { NumberAnimation { duration: 220; easing: Curves.easeOutCubic } }
+                    Behavior on shown { NumberAnimation { duration: 220; easing: Curves.easeOutCubic } }
 
                     Column {
                         id: shoppingColumn

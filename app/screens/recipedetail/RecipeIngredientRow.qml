@@ -26,6 +26,7 @@ Item {
             anchors.fill: parent
             source: root.imageUrl
             fallbackText: root.fallbackLetter
+            radius: 14
             fit: RoundedImage.Contain
             imageHeight: 56
         }

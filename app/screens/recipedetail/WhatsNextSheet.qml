@@ -89,7 +89,8 @@ Item {
             AppButton {
                 id: chooseMore
                 objectName: "chooseMore"
-                width: (parent.width - 10) / 3
+                // A third of the row, yet never less than its label needs.
+                width: Math.max((parent.width - 10) / 3, chooseMoreLabel.implicitWidth + 40)
                 height: 52
                 label: "Choose more"
                 fillColor: Theme.palette.card
@@ -98,11 +99,20 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: label
                 onTapped: vm.chooseMore()
+
+                AppText {
+                    id: chooseMoreLabel
+                    visible: false
+                    text: chooseMore.label
+                    textStyle: Theme.labelLarge
+                    size: 14
+                    weight: 500
+                }
             }
             AppButton {
                 objectName: "startSession"
                 anchors.right: parent.right
-                width: (parent.width - 10) * 2 / 3
+                width: parent.width - 10 - chooseMore.width
                 height: 52
                 label: "Start session"
                 fillColor: Theme.palette.primaryDeep

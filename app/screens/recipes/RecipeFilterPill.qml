@@ -18,6 +18,7 @@ Tappable {
     implicitHeight: row.implicitHeight + 20
 
     Rectangle {
+        objectName: "fill"
         anchors.fill: parent
         radius: height / 2
         color: root.selected ? Theme.palette.primary : Theme.palette.card
