@@ -14,14 +14,21 @@
 #include "theme/appfonts.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
 
 namespace AppEntry {
 
-QUrl mainQmlUrl() { return QUrl(QStringLiteral("qrc:/Larderly/qml/Main.qml")); }
+QUrl mainQmlUrl() {
+    return QUrl(QStringLiteral("qrc:/Larderly/qml/Main.qml"));
+}
 
 void prepareEngine(QQmlEngine& engine) {
     // The module's qmldir sits at qrc:/Larderly; its types register when the library loads.
@@ -53,17 +60,20 @@ LarderlyApp::~LarderlyApp() {
 }
 
 QCoro::Task<> LarderlyApp::start() {
+    // The bundled fonts are registered on a worker thread while steps 2 to 4 run
+    // (the font database guards itself); they are in place before step 5, so the
+    // first frame has its faces.
+    QFuture<FontFamilies> fonts = QtConcurrent::run(&AppFonts::registerBundled);
     // 1. The toolkit is bound: the host made the application object.
     // 2. Configuration.
     m->config.load(m_platform.assets);
     // 3. The database handle; nothing is opened yet.
     m->database = std::make_unique<AppDatabase>(openConnection(m_platform.directories));
-    // 4. The recipe catalog. While the database opens on its worker thread, the
-    //    bundled fonts are registered, so the first frame has its faces.
+    // 4. The recipe catalog.
     m->catalog = std::make_unique<Catalog>(*m->database, m_platform.assets);
-    QCoro::Task<> recipes = m->catalog->initRecipes();
-    m->fonts = AppFonts::load();
-    co_await std::move(recipes);
+    co_await m->catalog->initRecipes();
+    m->fonts = co_await std::move(fonts);
+    AppFonts::addEmojiFallback(m->fonts);
     // 5. The ingredient catalog (and the backend pieces it talks through).
     m->deviceId = std::make_unique<DeviceId>(m_platform.preferences);
     m->connection = std::make_unique<BackendConnection>(m->config, m_platform.http, *m->deviceId, m_platform.clock);
@@ -80,9 +90,9 @@ QCoro::Task<> LarderlyApp::start() {
 }
 
 AppState& LarderlyApp::createState(QQmlEngine& engine) {
-    m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend,
-                                                      *m->analytics, *m->notifications, *m->ingredientCatalog,
-                                                      m->fonts, DeviceLocale::system(), m->config});
+    m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend, *m->analytics,
+                                                      *m->notifications, *m->ingredientCatalog, m->fonts,
+                                                      DeviceLocale::system(), m->config});
     m->state->publish(engine);
     return *m->state;
 }
@@ -97,17 +107,25 @@ bool LarderlyApp::run(QQuickView& view) {
     return true;
 }
 
-AppState* LarderlyApp::state() const { return m->state.get(); }
+AppState* LarderlyApp::state() const {
+    return m->state.get();
+}
 
 namespace {
 // Ends the event loop with `code`, also when it has not started yet.
 void exitSoon(int code) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 } // namespace
 
 QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
+    // The root QML compiles on the engine's loading thread while start-up runs;
+    // held until it is shown, so that showing it finds it compiled.
+    AppEntry::prepareEngine(*view.engine());
+    const QPointer<QQmlComponent> root =
+        new QQmlComponent(view.engine(), AppEntry::mainQmlUrl(), QQmlComponent::Asynchronous, view.engine());
+    const QPointer<QQuickView> alive(&view);
     try {
         co_await app.start();
     } catch (const std::exception& e) {
@@ -115,7 +133,13 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
         exitSoon(1);
         co_return;
     }
-    if (!app.run(view)) {
+    if (root && root->isLoading())
+        co_await qCoro(root.data(), &QQmlComponent::statusChanged);
+    if (!alive)
+        co_return;
+    const bool shown = app.run(view);
+    delete root;
+    if (!shown) {
         for (const QQmlError& e : view.errors())
             std::fprintf(stderr, "QML: %s\n", qPrintable(e.toString()));
         exitSoon(1);

@@ -7,7 +7,7 @@
 //   2. the configuration asset loaded (missing or empty: start-up fails)
 //   3. the database handle made (it opens its file on first use)
 //   4. the recipe catalog loaded (its copy into the database runs on, unawaited);
-//      the bundled fonts are registered while the database opens
+//      the bundled fonts, registered on a worker thread since step 1, in place
 //   5. the ingredient catalog: cached copy loaded, one server sync started
 //   6. the notification scheduler initialised
 //   7. analytics initialised
@@ -56,6 +56,7 @@ private:
     std::unique_ptr<Parts> m;
 };
 
-// Start-up, then run() in `view`. A start-up failure is printed on stderr and
-// ends the event loop with exit code 1 (no view is shown).
+// Start-up, then run() in `view`; the root QML compiles meanwhile. A start-up
+// failure is printed on stderr and ends the event loop with exit code 1 (no view
+// is shown).
 QCoro::Task<> launch(LarderlyApp& app, QQuickView& view);

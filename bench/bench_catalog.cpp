@@ -1,8 +1,18 @@
-// Catalog load times: the shipped asset, and a generated asset of 10,000 recipes
-// (the shipped recipes repeated under fresh ids), each on a database in a
-// temporary folder. "Warm" runs find the asset already copied into the database,
-// as every start after the first does; "first start" runs begin with no database
-// file, so the copy's rows are built too when they land before the load ends.
+// Catalog load times for the shipped asset and for a generated asset of 10,000
+// recipes, each over a database in a temporary folder:
+// - later start: the whole initRecipes with the asset already copied into the
+//   database, as every start after the first finds it (the handle opened afresh);
+// - first start: the whole initRecipes with no database file yet (the background
+//   copy is left out of the timing once the load has completed);
+// - parse only: the asset's text read into recipes, without the database;
+// - rows only: the database's part of a later start (both queries, no asset read);
+// - copy only: the first start's background copy into the database, alone;
+// - peak memory of a 10,000-recipe later start.
+//
+// The generated recipes are put together from the shipped recipes' parts, so that
+// they are as large and as varied as the shipped ones: distinct names and ids,
+// ingredient lines and steps of the shipped counts and lengths, written in the
+// shipped file's layout.
 
 #include "data/catalog.h"
 #include "data/recipeasset.h"
@@ -16,16 +26,22 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
-#include <QHash>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <malloc.h>
+
+#include <ctime>
 #include <memory>
+#include <random>
 
 namespace {
 
+using strictjson::Json;
+
 class MemoryAssetBundle final : public AssetBundle {
-public:
+  public:
     explicit MemoryAssetBundle(QByteArray recipes) : m_recipes(std::move(recipes)) {}
     [[nodiscard]] QByteArray load(const QString& assetPath) const override {
         if (assetPath != QLatin1String(Catalog::assetPath))
@@ -33,11 +49,23 @@ public:
         return m_recipes;
     }
 
-private:
+  private:
     QByteArray m_recipes;
 };
 
 // Runs the event loop until the task is done; a failure aborts the benchmark.
+template <typename T> T run(QCoro::Task<T> task) {
+    std::optional<T> result;
+    QEventLoop loop;
+    auto waiter = [](QCoro::Task<T> t, std::optional<T>& out, QEventLoop& l) -> QCoro::Task<> {
+        out = co_await t;
+        l.quit();
+    }(std::move(task), result, loop);
+    if (!result)
+        loop.exec();
+    return std::move(*result);
+}
+
 void run(QCoro::Task<> task) {
     bool done = false;
     QEventLoop loop;
@@ -61,107 +89,226 @@ QByteArray shippedAsset() {
     return ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath));
 }
 
-QByteArray generatedAsset(int count) {
-    const strictjson::Json shipped = strictjson::parse(shippedAsset());
-    strictjson::Json out = strictjson::Json::array();
-    for (int i = 0; i < count; ++i) {
-        strictjson::Json recipe = shipped.at(size_t(i) % shipped.size());
-        recipe["id"] = recipe["id"].get<std::string>() + "-" + std::to_string(i);
-        out.push_back(std::move(recipe));
+// CPU time of every thread of the process over the timed parts, per iteration: on
+// a machine shared with other work the wall time says little, and this shows the
+// work itself (the wall time on idle cores is about this over the cores in use).
+class ProcessCpu {
+  public:
+    void start() { m_from = now(); }
+    void stop() { m_total += now() - m_from; }
+    void report(benchmark::State& state) const {
+        state.counters["cpuMs"] = m_total * 1e3 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
-    return strictjson::dumpBytes(out);
+
+  private:
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+    double m_from = 0;
+    double m_total = 0;
+};
+
+// ---- the generated asset ------------------------------------------------------
+
+std::string slug(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        const char l = char(std::tolower(static_cast<unsigned char>(c)));
+        if ((l >= 'a' && l <= 'z') || (l >= '0' && l <= '9'))
+            out += l;
+        else if (!out.empty() && out.back() != '-')
+            out += '-';
+    }
+    while (!out.empty() && out.back() == '-')
+        out.pop_back();
+    return out;
 }
 
-// A small but complete recipe: five ingredient lines and four steps (about 1.5 kB).
-QByteArray compactAsset(int count) {
-    using strictjson::Json;
-    Json out = Json::array();
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        Json ingredients = Json::array();
-        for (int k = 0; k < 5; ++k)
-            ingredients.push_back(Json{{"id", "ingredient-" + std::to_string(k)},
-                                       {"name", "Ingredient " + std::to_string(k)},
-                                       {"note", "chopped"},
-                                       {"qty", 1.5},
-                                       {"qtyDisplay", "1\u00bd cups"},
-                                       {"unit", "cup"}});
-        Json steps = Json::array();
-        for (int k = 0; k < 4; ++k) {
-            Json dependsOn =
-                k == 0 ? Json::array() : Json::array({"step_" + std::to_string(k - 1)});
-            steps.push_back(Json{
-                {"id", "step_" + std::to_string(k)},
-                {"instruction", "Cook the ingredients over medium heat until golden, stirring now "
-                                "and then, about eight minutes."},
-                {"duration_active_seconds", 120},
-                {"duration_passive_seconds", 480},
-                {"equipment", {"pan", "stovetop"}},
-                {"ingredients_used", {"ingredient-" + std::to_string(k)}},
-                {"depends_on", dependsOn}});
-        }
-        out.push_back(Json{
-            {"id", "recipe-" + n},
-            {"name", "Recipe " + n},
-            {"tagline", "a short tagline"},
-            {"description", "A description of the dish, two sentences long. It keeps four days."},
-            {"prepMinutes", 10},
-            {"cookMinutes", 25},
-            {"difficulty", "easy"},
-            {"calories", 520},
-            {"proteinG", 35},
-            {"carbsG", 50},
-            {"fatG", 12},
-            {"servings", 4},
-            {"fridgeDays", 4},
-            {"tags", {"dinner", "high-protein", "meal-prep", "italian"}},
-            {"ingredients", std::move(ingredients)},
-            {"steps", std::move(steps)}});
+// Every recipe from the shipped parts: `count` distinct names (adjective, the
+// shipped dish, a side), ingredients and steps drawn from the shipped pools with
+// the shipped counts, varied times and amounts, links between steps and
+// ingredients as the shipped recipes have them.
+QByteArray generatedAsset(int count) {
+    const Json shipped = strictjson::parse(shippedAsset());
+    std::vector<const Json*> ingredientPool, stepPool;
+    for (const Json& recipe : shipped) {
+        for (const Json& i : recipe["ingredients"])
+            ingredientPool.push_back(&i);
+        for (const Json& s : recipe["steps"])
+            stepPool.push_back(&s);
     }
-    return strictjson::dumpBytes(out);
+    const std::vector<std::string> adjectives{"Smoky",  "Zesty",   "Herby",  "Crispy",   "Golden", "Spicy",   "Sticky",
+                                              "Creamy", "Charred", "Rustic", "Garlicky", "Tangy",  "Roasted", "Braised",
+                                              "Bright", "Peppery", "Saucy",  "Hearty",   "Fresh",  "Sunday"};
+    const std::vector<std::string> sides{"",
+                                         " with Lime Rice",
+                                         " with Farro",
+                                         " with Greens",
+                                         " with Quinoa",
+                                         " with Flatbread",
+                                         " with Slaw",
+                                         " with Roast Squash",
+                                         " with Couscous",
+                                         " with Herb Yogurt",
+                                         " with Pickles",
+                                         " with Black Beans",
+                                         " with Brown Rice",
+                                         " with Charred Corn",
+                                         " with Tahini",
+                                         " with Noodles",
+                                         " with Sweet Potato",
+                                         " with Salsa Verde",
+                                         " with Cucumber Salad",
+                                         " with Chimichurri"};
+    const size_t dishes = shipped.size();
+    if (size_t(count) > adjectives.size() * dishes * sides.size())
+        qFatal("too many recipes for distinct names");
+
+    std::mt19937 random(20261214);
+    const auto pick = [&](size_t n) { return size_t(random() % n); };
+    const auto between = [&](int low, int high) { return low + int(random() % unsigned(high - low + 1)); };
+
+    Json out = Json::array();
+    for (int n = 0; n < count; ++n) {
+        const size_t i = size_t(n);
+        const Json& dish = shipped[i % dishes];
+        const Json& other = shipped[pick(dishes)];
+        const std::string name = adjectives[(i / dishes) % adjectives.size()] + " " + dish["name"].get<std::string>() +
+                                 sides[(i / (dishes * adjectives.size())) % sides.size()];
+        Json recipe = Json::object();
+        recipe["id"] = slug(name);
+        recipe["name"] = name;
+        recipe["tagline"] = other["tagline"];
+        recipe["description"] =
+            dish["description"].get<std::string>() + " " + other["description"].get<std::string>().substr(0, 80);
+        recipe["prepMinutes"] = between(5, 30);
+        recipe["cookMinutes"] = between(0, 240);
+        recipe["difficulty"] = std::vector<const char*>{"easy", "medium", "hard"}[pick(3)];
+        recipe["calories"] = between(250, 850);
+        recipe["proteinG"] = between(8, 60);
+        recipe["carbsG"] = between(5, 95);
+        recipe["fatG"] = pick(10) == 0 ? Json(between(4, 40) + 0.5) : Json(between(4, 40));
+        recipe["servings"] = between(2, 8);
+        recipe["fridgeDays"] = between(3, 5);
+        recipe["tags"] = other["tags"];
+
+        Json ingredients = Json::array();
+        std::vector<std::string> ingredientIds;
+        const size_t ingredientCount = shipped[pick(dishes)]["ingredients"].size();
+        while (ingredients.size() < ingredientCount) {
+            Json line = *ingredientPool[pick(ingredientPool.size())];
+            const std::string id = line["id"].get<std::string>();
+            if (std::find(ingredientIds.begin(), ingredientIds.end(), id) != ingredientIds.end())
+                continue;
+            ingredientIds.push_back(id);
+            const int amount = between(1, 12);
+            line["qty"] = amount % 4 == 0 ? Json(amount / 4.0 + 0.5) : Json(amount);
+            ingredients.push_back(std::move(line));
+        }
+        recipe["ingredients"] = std::move(ingredients);
+
+        Json steps = Json::array();
+        const size_t stepCount = shipped[pick(dishes)]["steps"].size();
+        for (size_t s = 0; s < stepCount; ++s) {
+            const Json& from = *stepPool[pick(stepPool.size())];
+            Json step = Json::object();
+            step["id"] = "step_" + std::to_string(s);
+            step["instruction"] = from["instruction"];
+            step["duration_active_seconds"] = 30 * between(1, 12);
+            step["duration_passive_seconds"] = pick(2) == 0 ? 0 : 60 * between(1, 90);
+            step["equipment"] = from["equipment"];
+            Json used = Json::array();
+            for (int k = between(0, 3); k > 0; --k)
+                used.push_back(ingredientIds[pick(ingredientIds.size())]);
+            step["ingredients_used"] = std::move(used);
+            Json dependsOn = Json::array();
+            if (s > 0 && pick(3) != 0)
+                dependsOn.push_back("step_" + std::to_string(pick(s)));
+            step["depends_on"] = std::move(dependsOn);
+            steps.push_back(std::move(step));
+        }
+        recipe["steps"] = std::move(steps);
+        out.push_back(std::move(recipe));
+    }
+    // The shipped file's layout: one space per level, non-ASCII escaped.
+    return QByteArray::fromStdString(out.dump(1, ' ', true));
 }
+
+const QByteArray& shipped() {
+    static const QByteArray bytes = shippedAsset();
+    return bytes;
+}
+const QByteArray& generated() {
+    static const QByteArray bytes = generatedAsset(10'000);
+    return bytes;
+}
+const QByteArray& assetFor(const benchmark::State& state) {
+    return state.range(0) == 0 ? shipped() : generated();
+}
+void label(benchmark::State& state, const QByteArray& bytes) {
+    state.SetLabel(state.range(0) == 0 ? "shipped" : "generated 10k");
+    state.counters["assetMB"] = double(bytes.size()) / 1e6;
+}
+
+// ---- starts -----------------------------------------------------------------
 
 // One start over a folder: its own database handle and catalog.
 struct Start {
-    Start(const AppDirectories& dirs, const AssetBundle& assets)
-        : db(openConnection(dirs)), catalog(db, assets) {}
+    Start(const AppDirectories& dirs, const AssetBundle& assets) : db(openConnection(dirs)), catalog(db, assets) {}
     AppDatabase db;
     Catalog catalog;
 };
 
-void loadWarm(benchmark::State& state, const QByteArray& bytes) {
-    const MemoryAssetBundle assets(bytes);
-    QTemporaryDir dir;
-    const FixedAppDirectories dirs(dir.path());
-    {
-        Start first(dirs, assets); // copies the asset once
-        run(first.catalog.initRecipes());
-        settle(first.catalog);
-    }
-    Start start(dirs, assets);
-    qsizetype loaded = 0;
-    for (auto _ : state) {
-        auto catalog = std::make_unique<Catalog>(start.db, assets);
-        run(catalog->initRecipes());
-        loaded = catalog->recipes().size();
-        state.PauseTiming();
-        settle(*catalog);
-        catalog.reset(); // freeing the recipes is not part of the load
-        state.ResumeTiming();
-    }
-    state.counters["recipes"] = double(loaded);
-    state.counters["assetMB"] = double(bytes.size()) / 1e6;
+// A folder whose database already holds the copy of the asset.
+std::unique_ptr<QTemporaryDir> copiedFolder(const AssetBundle& assets) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    const FixedAppDirectories dirs(dir->path());
+    Start first(dirs, assets);
+    run(first.catalog.initRecipes());
+    settle(first.catalog);
+    if (!run(first.db.hasBundledRecipes()))
+        qFatal("the asset was not copied");
+    return dir;
 }
 
-void loadFirstStart(benchmark::State& state, const QByteArray& bytes) {
+void BM_LaterStart(benchmark::State& state) {
+    const QByteArray& bytes = assetFor(state);
     const MemoryAssetBundle assets(bytes);
+    const auto dir = copiedFolder(assets);
+    const FixedAppDirectories dirs(dir->path());
+    qsizetype loaded = 0;
+    ProcessCpu cpu;
+    for (auto _ : state) {
+        cpu.start();
+        auto start = std::make_unique<Start>(dirs, assets);
+        run(start->catalog.initRecipes());
+        cpu.stop();
+        loaded = start->catalog.recipes().size();
+        state.PauseTiming();
+        settle(start->catalog);
+        start.reset(); // freeing the recipes is not part of the load
+        state.ResumeTiming();
+    }
+    cpu.report(state);
+    state.counters["recipes"] = double(loaded);
+    label(state, bytes);
+}
+
+void BM_FirstStart(benchmark::State& state) {
+    const QByteArray& bytes = assetFor(state);
+    const MemoryAssetBundle assets(bytes);
+    ProcessCpu cpu;
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>();
         const FixedAppDirectories dirs(dir->path());
         auto start = std::make_unique<Start>(dirs, assets);
         state.ResumeTiming();
+        cpu.start();
         run(start->catalog.initRecipes());
+        cpu.stop();
         benchmark::DoNotOptimize(start->catalog.recipes().size());
         state.PauseTiming();
         settle(start->catalog);
@@ -169,114 +316,115 @@ void loadFirstStart(benchmark::State& state, const QByteArray& bytes) {
         dir.reset();
         state.ResumeTiming();
     }
-}
-
-// The readers alone, without the database: parse plus Recipe::fromJson.
-void readOnly(benchmark::State& state, const QByteArray& bytes) {
-    for (auto _ : state) {
-        const strictjson::Json elements = strictjson::parse(bytes);
-        QList<Recipe> recipes;
-        recipes.reserve(qsizetype(elements.size()));
-        int index = 0;
-        for (const strictjson::Json& element : elements)
-            recipes.append(Recipe::fromJson(element, index++));
-        benchmark::DoNotOptimize(recipes.size());
-    }
-}
-
-// Recipe::fromJson alone, over an already parsed asset.
-void fromJsonOnly(benchmark::State& state, const QByteArray& bytes) {
-    const strictjson::Json elements = strictjson::parse(bytes);
-    for (auto _ : state) {
-        QList<Recipe> recipes;
-        recipes.reserve(qsizetype(elements.size()));
-        int index = 0;
-        for (const strictjson::Json& element : elements)
-            recipes.append(Recipe::fromJson(element, index++));
-        benchmark::DoNotOptimize(recipes.size());
-    }
+    cpu.report(state);
+    label(state, bytes);
 }
 
 // The asset read as the catalog reads it (in parallel when large), without the database.
-void readAssetOnly(benchmark::State& state, const QByteArray& bytes) {
+void BM_ParseOnly(benchmark::State& state) {
+    const QByteArray& bytes = assetFor(state);
+    ProcessCpu cpu;
     for (auto _ : state) {
+        cpu.start();
         auto asset = std::make_unique<RecipeAsset>(readRecipeAsset(bytes));
+        cpu.stop();
         benchmark::DoNotOptimize(asset->recipes.size());
         state.PauseTiming();
-        asset.reset(); // freeing the recipes is not part of the load
+        asset.reset();
         state.ResumeTiming();
     }
+    cpu.report(state);
+    label(state, bytes);
 }
 
-void parseOnly(benchmark::State& state, const QByteArray& bytes) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(strictjson::parse(bytes).size());
+// The database's part of a later start: opening, whether the copy exists, the imported rows.
+void BM_RowsOnly(benchmark::State& state) {
+    const QByteArray& bytes = assetFor(state);
+    const MemoryAssetBundle assets(bytes);
+    const auto dir = copiedFolder(assets);
+    const FixedAppDirectories dirs(dir->path());
+    ProcessCpu cpu;
+    for (auto _ : state) {
+        cpu.start();
+        AppDatabase db(openConnection(dirs));
+        benchmark::DoNotOptimize(run(db.hasBundledRecipes()));
+        benchmark::DoNotOptimize(run(db.allImportedRecipes()).size());
+        cpu.stop();
+    }
+    cpu.report(state);
+    label(state, bytes);
 }
 
-const QByteArray& shipped() {
-    static const QByteArray bytes = shippedAsset();
-    return bytes;
-}
-const QByteArray& compact() {
-    static const QByteArray bytes = compactAsset(10'000);
-    return bytes;
-}
-const QByteArray& generated() {
-    static const QByteArray bytes = generatedAsset(10'000);
-    return bytes;
+// The first start's copy into the database: from the decision to the committed rows.
+void BM_CopyOnly(benchmark::State& state) {
+    const QByteArray& bytes = assetFor(state);
+    const MemoryAssetBundle assets(bytes);
+    ProcessCpu cpu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>();
+        const FixedAppDirectories dirs(dir->path());
+        auto start = std::make_unique<Start>(dirs, assets);
+        run(start->db.allSavedRecipes()); // opens and creates the file
+        auto asset = std::make_unique<RecipeAsset>(readRecipeAsset(bytes));
+        state.ResumeTiming();
+        cpu.start();
+        run(start->db.seedBundledRecipes([&asset] { return bundledRows(*asset); }));
+        cpu.stop();
+        state.PauseTiming();
+        asset.reset();
+        start.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    cpu.report(state);
+    label(state, bytes);
 }
 
-void BM_ShippedWarm(benchmark::State& s) {
-    loadWarm(s, shipped());
+qint64 statusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
-void BM_ShippedFirstStart(benchmark::State& s) {
-    loadFirstStart(s, shipped());
-}
-void BM_Generated10kWarm(benchmark::State& s) {
-    loadWarm(s, generated());
-}
-void BM_Generated10kFirstStart(benchmark::State& s) {
-    loadFirstStart(s, generated());
-}
-void BM_Compact10kWarm(benchmark::State& s) {
-    loadWarm(s, compact());
-}
-void BM_Compact10kFirstStart(benchmark::State& s) {
-    loadFirstStart(s, compact());
-}
-void BM_Compact10kParseOnly(benchmark::State& s) {
-    parseOnly(s, compact());
-}
-void BM_Generated10kReadersOnly(benchmark::State& s) {
-    readOnly(s, generated());
-}
-void BM_Generated10kReadAssetOnly(benchmark::State& s) {
-    readAssetOnly(s, generated());
-}
-void BM_Compact10kReadAssetOnly(benchmark::State& s) {
-    readAssetOnly(s, compact());
-}
-void BM_Generated10kParseOnly(benchmark::State& s) {
-    parseOnly(s, generated());
-}
-void BM_Generated10kFromJsonOnly(benchmark::State& s) {
-    fromJsonOnly(s, generated());
+
+// The process's peak resident memory over one later start of 10,000 recipes, and
+// how much above the memory in use before the start that peak lies.
+void BM_PeakMemory10k(benchmark::State& state) {
+    const QByteArray& bytes = generated();
+    const MemoryAssetBundle assets(bytes);
+    const auto dir = copiedFolder(assets);
+    const FixedAppDirectories dirs(dir->path());
+    qint64 before = 0, peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0); // what earlier benchmarks freed is not part of this start
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            state.SkipWithError("cannot reset the peak memory");
+        clear.close();
+        before = statusKiB("VmRSS:");
+        auto start = std::make_unique<Start>(dirs, assets);
+        run(start->catalog.initRecipes());
+        settle(start->catalog);
+        peak = statusKiB("VmHWM:");
+    }
+    state.counters["peakMiB"] = double(peak) / 1024.0;
+    state.counters["aboveStartMiB"] = double(peak - before) / 1024.0;
+    state.counters["assetMB"] = double(bytes.size()) / 1e6;
 }
 
 } // namespace
 
-BENCHMARK(BM_ShippedWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShippedFirstStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10kWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10kFirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Compact10kWarm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Compact10kFirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Compact10kParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10kReadersOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10kReadAssetOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Compact10kReadAssetOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Generated10kParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10kFromJsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PeakMemory10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -71,13 +71,13 @@ struct Rig {
                    ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
         assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
         const PlatformSeams p = platform.seams();
-        app =
-            std::make_unique<LarderlyApp>(PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications,
-                                                        p.analytics, p.channels, p.haptics, p.http, urls});
+        app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, assets, p.clock, p.preferences,
+                                                          p.notifications, p.analytics, p.channels, p.haptics, p.http,
+                                                          p.share, p.clipboard, urls});
         awaitTask(app->start(), 120000);
         AppEntry::prepareEngine(engine);
         app->createState(engine);
-        waitUntil([this] { return app->state()->profile().loaded() && app->state()->saved().loaded(); }, 30000);
+        waitUntil([this] { return app->state()->profile().isLoaded() && app->state()->saved().isLoaded(); }, 30000);
     }
 };
 

@@ -5,11 +5,17 @@
 #include "liveactivityhost.h"
 #include "platform/desktopplatform.h"
 #include "selftest.h"
+#include "singleinstance.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace std::chrono_literals;
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
@@ -22,6 +28,22 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("larderly"));
     QGuiApplication::setOrganizationName(QStringLiteral("larderly"));
 
+    // One instance per user, since all of them would write the same files. The
+    // self-test runs on fresh files of its own and stays out of it.
+    SingleInstance instance;
+    if (!selfTest) {
+        QString error;
+        switch (instance.claim(5s, &error)) {
+        case SingleInstance::Role::Primary:
+            break;
+        case SingleInstance::Role::HandedOver:
+            return 0;
+        case SingleInstance::Role::Failed:
+            std::fprintf(stderr, "larderly: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+
     // The self-test runs on fresh files of its own, never the user's.
     QTemporaryDir selfTestRoot;
     DesktopPlatform platform(selfTest ? selfTestRoot.path() : QString());
@@ -32,6 +54,16 @@ int main(int argc, char* argv[]) {
     view.setTitle(QStringLiteral("Larderly"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 844);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &view, [&view] {
+        qInfo().noquote() << "[host] another start handed over: window raised";
+        // Still starting: the window comes up by itself.
+        if (!view.isVisible())
+            return;
+        if (view.windowState() & Qt::WindowMinimized)
+            view.showNormal();
+        view.raise();
+        view.requestActivate();
+    });
     if (selfTest)
         SelfTest::arm(view, larderly, sinceStart);
     launch(larderly, view);

@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -28,6 +30,36 @@ long peakKiB() {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Prints when the first frame that shows the root router's route (onboarding or
+// the shell) is swapped. The route is read while the scene is synchronised, when
+// the UI thread is held, so the frame swapped next is the one that holds it.
+void reportFirstContent(QQuickView& view, const QElapsedTimer& sinceStart) {
+    struct Probe {
+        std::atomic_bool synced{false};
+        std::atomic_bool reported{false};
+    };
+    auto probe = std::make_shared<Probe>();
+    QObject::connect(
+        &view, &QQuickWindow::beforeSynchronizing, &view,
+        [probe, &view] {
+            if (probe->synced)
+                return;
+            const QQuickItem* root = view.rootObject();
+            const auto* route = root ? root->findChild<QObject*>(QStringLiteral("routeLoader")) : nullptr;
+            if (route && route->property("item").value<QObject*>())
+                probe->synced = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [probe, &sinceStart] {
+            if (probe->synced && !probe->reported.exchange(true))
+                std::fprintf(stderr, "self-test: first content after %lld ms\n",
+                             static_cast<long long>(sinceStart.elapsed()));
+        },
+        Qt::DirectConnection);
 }
 
 void finish(const std::shared_ptr<int>& failures) {
@@ -51,28 +83,33 @@ void arm(QQuickView& view, LarderlyApp& app, const QElapsedTimer& sinceStart) {
             std::fprintf(stderr, "QML: %s\n", qPrintable(w.toString()));
         *failures += int(warnings.size());
     });
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [failures, &app, &sinceStart] {
-        std::fprintf(stderr, "self-test: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
-        // Walk the shell once the profile has loaded: leave onboarding, visit every tab.
-        auto* timer = new QTimer(QCoreApplication::instance());
-        auto step = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, step, failures, &app] {
-            AppState* state = app.state();
-            if (!state || !state->profile().loaded())
-                return;
-            const int s = (*step)++;
-            if (s == 0 && !state->profile().onboardingComplete())
-                state->profile().setOnboardingComplete();
-            else if (s >= 1 && s <= 5)
-                state->tabs().switchTo(s % 5); // Recipes, Scan, Pantry, Profile, Today
-            else if (s > 5) {
-                timer->stop();
-                timer->deleteLater();
-                finish(failures);
-            }
-        });
-        timer->start(300);
-    }, Qt::SingleShotConnection);
+    reportFirstContent(view, sinceStart);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [failures, &app, &sinceStart] {
+            std::fprintf(stderr, "self-test: first frame after %lld ms\n",
+                         static_cast<long long>(sinceStart.elapsed()));
+            // Walk the shell once the profile has loaded: leave onboarding, visit every tab.
+            auto* timer = new QTimer(QCoreApplication::instance());
+            auto step = std::make_shared<int>(0);
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, step, failures, &app] {
+                AppState* state = app.state();
+                if (!state || !state->profile().isLoaded())
+                    return;
+                const int s = (*step)++;
+                if (s == 0 && !state->profile().onboardingComplete())
+                    state->profile().setOnboardingComplete();
+                else if (s >= 1 && s <= 5)
+                    state->tabs().switchTo(s % 5); // Recipes, Scan, Pantry, Profile, Today
+                else if (s > 5) {
+                    timer->stop();
+                    timer->deleteLater();
+                    finish(failures);
+                }
+            });
+            timer->start(300);
+        },
+        Qt::SingleShotConnection);
     // A view that never draws is a failure too.
     QTimer::singleShot(60000, [] {
         std::fprintf(stderr, "self-test: did not finish within 60 s\n");

@@ -2,7 +2,8 @@
 // --self-test: start the app offscreen on fresh files, wait for the first
 // frame, then walk through the whole shell (leave onboarding, visit every
 // tab) and exit: 0 when QML reported no error or warning, 1 otherwise. Prints
-// the time to the first frame and the peak memory on stderr.
+// on stderr the time to the first frame, to the first frame with content (the
+// root router shows onboarding or the shell) and the peak memory.
 
 class LarderlyApp;
 class QElapsedTimer;

@@ -31,6 +31,10 @@ Registered registerBundledFaces() {
         r.sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (r.serif.isEmpty())
         r.serif = QStringLiteral("serif");
+    // Titles and timer labels come from recipe names, which may hold emoji: the
+    // bundled faces have none, so the colour emoji face is tried first for them.
+    for (const QString& family : {r.sans, r.serif})
+        QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
     return r;
 }
 
@@ -62,13 +66,12 @@ ActivityFonts ActivityFonts::load() {
     return fonts;
 }
 
-QFont ActivityFonts::font(ActivityTextStyle style, ActivityDesign design,
-                          std::optional<QFont::Weight> weight, double tracking) const {
+QFont ActivityFonts::font(ActivityTextStyle style, ActivityDesign design, std::optional<QFont::Weight> weight,
+                          double tracking) const {
     QFont f(design == ActivityDesign::Serif ? m_serif : m_sans);
     // Logical pixels stand in for the phone's points.
     f.setPixelSize(qRound(pointSize(style)));
-    f.setWeight(
-        weight.value_or(style == ActivityTextStyle::Headline ? QFont::DemiBold : QFont::Normal));
+    f.setWeight(weight.value_or(style == ActivityTextStyle::Headline ? QFont::DemiBold : QFont::Normal));
     if (tracking != 0.0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     f.setHintingPreference(QFont::PreferNoHinting);

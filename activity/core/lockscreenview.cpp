@@ -25,16 +25,14 @@ Lines linesOf(const LockScreenView& view, const ActivityRenderContext& context) 
     if (p.pill)
         pill = TimerPill{p.pill->text, p.pill->tint, p.pill->background};
     return Lines{
-        ActivityTextLine(LocalizedText{ActivityText::cookingNow, {}}.resolved(),
-                         f.font(ActivityTextStyle::Caption2, ActivityDesign::Default, QFont::Bold,
-                                LockScreenView::kCaptionTracking),
-                         ActivityColors::black(0.45)),
+        ActivityTextLine(
+            LocalizedText{ActivityText::cookingNow, {}}.resolved(),
+            f.font(ActivityTextStyle::Caption2, ActivityDesign::Default, QFont::Bold, LockScreenView::kCaptionTracking),
+            ActivityColors::black(0.45)),
         ElapsedClock{view.state.startedAt}.line(context, ActivityColors::black(0.85)),
-        ActivityTextLine(p.title,
-                         f.font(ActivityTextStyle::Title2, ActivityDesign::Serif, QFont::Medium),
+        ActivityTextLine(p.title, f.font(ActivityTextStyle::Title2, ActivityDesign::Serif, QFont::Medium),
                          ActivityColors::black(0.9)),
-        ActivityTextLine(p.stepsSummary, f.font(ActivityTextStyle::Caption),
-                         ActivityColors::black(0.6)),
+        ActivityTextLine(p.stepsSummary, f.font(ActivityTextStyle::Caption), ActivityColors::black(0.6)),
         pill,
         p.progress,
     };
@@ -65,20 +63,21 @@ LockScreenView::Layout layoutOf(const Lines& lines, double width, const Activity
     l.bar = QRectF(left, y, contentWidth, V::kBarHeight);
     y = l.bar.bottom() + V::kSpacing;
 
-    // Footer: centred on one line; the summary gives way to the pill.
-    const std::optional<QSizeF> pillSize =
-        lines.pill ? std::optional(lines.pill->size(fonts)) : std::nullopt;
-    const double footerHeight =
-        std::max(lines.summary.height(), pillSize ? pillSize->height() : 0.0);
+    // Footer: centred on one line. The summary always shows in full (cut only when
+    // it is wider than the card); the pill takes at most the room the summary
+    // leaves, and its label is cut to fit. A pill with no room for text is left out.
+    const std::optional<QSizeF> pillSize = lines.pill ? std::optional(lines.pill->size(fonts)) : std::nullopt;
+    const double footerHeight = std::max(lines.summary.height(), pillSize ? pillSize->height() : 0.0);
     l.footer = QRectF(left, y, contentWidth, footerHeight);
-    double summaryRoom = contentWidth;
+    const double summaryWidth = std::min(lines.summary.width(), contentWidth);
+    l.summary = QRectF(left, y + (footerHeight - lines.summary.height()) / 2, summaryWidth, lines.summary.height());
     if (pillSize) {
-        l.pill = QRectF(right - pillSize->width(), y + (footerHeight - pillSize->height()) / 2,
-                        pillSize->width(), pillSize->height());
-        summaryRoom = std::max(0.0, l.pill->left() - V::kFooterSpacing - left);
+        const double room = contentWidth - summaryWidth - V::kFooterSpacing;
+        const double pillWidth = std::min(pillSize->width(), room);
+        if (pillWidth > 2 * TimerPill::kInsetH)
+            l.pill =
+                QRectF(right - pillWidth, y + (footerHeight - pillSize->height()) / 2, pillWidth, pillSize->height());
     }
-    l.summary = QRectF(left, y + (footerHeight - lines.summary.height()) / 2,
-                       std::min(lines.summary.width(), summaryRoom), lines.summary.height());
     y = l.footer.bottom() + V::kInsetV;
 
     l.size = QSizeF(width, y);
@@ -86,26 +85,20 @@ LockScreenView::Layout layoutOf(const Lines& lines, double width, const Activity
 }
 } // namespace
 
-LockScreenView::Layout LockScreenView::layout(double width,
-                                              const ActivityRenderContext& context) const {
+LockScreenView::Layout LockScreenView::layout(double width, const ActivityRenderContext& context) const {
     return layoutOf(linesOf(*this, context), width, context.fonts);
 }
 
-void LockScreenView::paint(QPainter& painter, const QRectF& bounds,
-                           const ActivityRenderContext& context) const {
+void LockScreenView::paint(QPainter& painter, const QRectF& bounds, const ActivityRenderContext& context) const {
     const Lines lines = linesOf(*this, context);
     const Layout l = layoutOf(lines, bounds.width(), context.fonts);
     painter.save();
     painter.translate(bounds.topLeft());
-    lines.caption.draw(painter, QPointF(l.caption.left(), l.caption.top() + lines.caption.ascent()),
-                       l.caption.width());
+    lines.caption.draw(painter, QPointF(l.caption.left(), l.caption.top() + lines.caption.ascent()), l.caption.width());
     lines.clock.draw(painter, QPointF(l.clock.left(), l.clock.top() + lines.clock.ascent()));
-    lines.title.draw(painter, QPointF(l.title.left(), l.title.top() + lines.title.ascent()),
-                     l.title.width());
-    ProgressBar{lines.progress, ActivityColors::black(0.85), ActivityColors::black(0.10)}.paint(
-        painter, l.bar);
-    lines.summary.draw(painter, QPointF(l.summary.left(), l.summary.top() + lines.summary.ascent()),
-                       l.summary.width());
+    lines.title.draw(painter, QPointF(l.title.left(), l.title.top() + lines.title.ascent()), l.title.width());
+    ProgressBar{lines.progress, ActivityColors::black(0.85), ActivityColors::black(0.10)}.paint(painter, l.bar);
+    lines.summary.draw(painter, QPointF(l.summary.left(), l.summary.top() + lines.summary.ascent()), l.summary.width());
     if (lines.pill && l.pill)
         lines.pill->paint(painter, *l.pill, context.fonts);
     painter.restore();

@@ -2,8 +2,9 @@
 // The activity on the lock screen: a header with "COOKING NOW" and the running
 // clock, the title on one line, the progress bar, and a footer with the steps
 // summary at the leading edge and the timer pill, when there is one, at the
-// trailing edge. Inset 16 × 12, rows 10 apart. The card behind it is painted by
-// the scene, as the phone paints the activity's background.
+// trailing edge. The summary always shows; a long pill label is cut to the room
+// the summary leaves. Inset 16 × 12, rows 10 apart. The card behind it is painted
+// by the scene, as the phone paints the activity's background.
 
 #include "activityleafviews.h"
 

@@ -9,13 +9,16 @@
 using namespace strictjson;
 
 NoSuchRecipe::NoSuchRecipe(const QString& id)
-    : std::runtime_error("No element: the catalog has no recipe with id \"" + id.toStdString() +
-                         "\"") {}
+    : std::runtime_error("No element: the catalog has no recipe with id \"" + id.toStdString() + "\"") {}
 
 Catalog::Catalog(AppDatabase& database, const AssetBundle& assets)
     : m_database(database), m_assets(assets), m_recipes(originalRecipes()) {}
 
 QCoro::Task<> Catalog::initRecipes() {
+    // Nothing is written before the asset has read; a failed read leaves the answers unused.
+    QCoro::Task<bool> copied = m_database.hasBundledRecipes();
+    QCoro::Task<QList<DbRecipe>> importedRows = m_database.allImportedRecipes();
+
     // Any failure up to the assignment leaves the built-in list in place.
     RecipeAsset asset = readRecipeAsset(m_assets.load(QString::fromLatin1(assetPath)));
     QList<Recipe> recipes;
@@ -25,22 +28,18 @@ QCoro::Task<> Catalog::initRecipes() {
     m_recipes = std::move(recipes);
 
     // Detached on purpose: the copy is best effort and nobody waits for it.
-    copyAssetToDatabase(m_database, std::move(asset), m_copiesRunning);
-    co_await loadImported();
+    copyAssetToDatabase(m_database, std::move(copied), std::move(asset), m_copiesRunning);
+    co_await loadImported(std::move(importedRows));
 }
 
-QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, RecipeAsset asset,
+QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, QCoro::Task<bool> copied, RecipeAsset asset,
                                            std::shared_ptr<int> running) {
     ++*running;
     try {
         // Copied once, on the first start; a later asset change is not copied again.
-        if (!co_await database.hasBundledRecipes()) {
-            QList<RecipesCompanion> rows;
-            rows.reserve(qsizetype(asset.elements.size()));
-            for (CompactElement& element : compactElements(asset))
-                rows.append(RecipesCompanion::insert(std::move(element.id), std::move(element.json),
-                                                     QStringLiteral("bundled")));
-            asset = {}; // the rows hold the text now
+        if (!co_await copied) {
+            // The rows are written out on the database worker, not here.
+            auto rows = [asset = std::move(asset)] { return bundledRows(asset); };
             co_await database.seedBundledRecipes(std::move(rows));
         }
     } catch (...) {
@@ -49,23 +48,24 @@ QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, RecipeAsset as
     --*running;
 }
 
-QCoro::Task<> Catalog::loadImported() {
-    QList<DbRecipe> rows;
+QCoro::Task<> Catalog::loadImported(QCoro::Task<QList<DbRecipe>> rows) {
+    QList<DbRecipe> stored;
     try {
-        rows = co_await m_database.allImportedRecipes();
+        stored = co_await rows;
     } catch (...) {
         co_return; // a broken database never stops the load
     }
+    const std::vector<StoredRecipe> read = readStoredRecipes(stored);
     QList<Recipe> imported;
-    imported.reserve(rows.size());
-    for (const DbRecipe& row : rows) {
-        try {
-            imported.append(Recipe::fromImported(parse(row.jsonBlob.toUtf8())));
-        } catch (const std::exception& e) {
+    imported.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const StoredRecipe& recipe = read[size_t(i)];
+        if (recipe.recipe) {
+            imported.append(*recipe.recipe);
+        } else {
             // One bad row must not hide the user's other recipes.
-            qDebug().noquote() << QStringLiteral(
-                                      "[catalog] skipping unreadable imported recipe %1: %2")
-                                      .arg(row.id, QString::fromUtf8(e.what()));
+            qDebug().noquote() << QStringLiteral("[catalog] skipping unreadable imported recipe %1: %2")
+                                      .arg(stored.at(i).id, recipe.error);
         }
     }
     if (imported.isEmpty())
@@ -75,7 +75,7 @@ QCoro::Task<> Catalog::loadImported() {
     m_recipes = std::move(next);
 }
 
-const Recipe& Catalog::recipeById(const QString& id) const {
+Recipe Catalog::recipeById(const QString& id) const {
     for (const Recipe& recipe : m_recipes) {
         if (recipe.id == id)
             return recipe;

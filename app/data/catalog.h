@@ -23,24 +23,28 @@ class AppDatabase;
 class AssetBundle;
 
 class NoSuchRecipe : public std::runtime_error {
-public:
+  public:
     explicit NoSuchRecipe(const QString& id);
 };
 
 class Catalog {
-public:
+  public:
     Catalog(AppDatabase& database, const AssetBundle& assets);
 
     // Loads the asset, starts copying it into the database without waiting, then
     // loads the imported recipes. Fails (and keeps the built-in list) when the asset
     // is missing or unreadable. A stored imported recipe that does not read is
     // skipped with a "[catalog] skipping unreadable imported recipe" log line; the
-    // others still load, and database failures are ignored.
+    // others still load, and database failures are ignored. The two database
+    // questions are asked before the asset is read, so that the database worker
+    // answers them (opening the file first) while the asset is read.
     QCoro::Task<> initRecipes();
 
     [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
-    // The first recipe with this id; throws NoSuchRecipe when there is none.
-    [[nodiscard]] const Recipe& recipeById(const QString& id) const;
+    // The first recipe with this id; throws NoSuchRecipe when there is none. A
+    // copy (its lists are shared, so it is cheap): a reference into the list
+    // would dangle after the next addImported().
+    [[nodiscard]] Recipe recipeById(const QString& id) const;
     // The same lookup for callers that must not fail.
     [[nodiscard]] std::optional<Recipe> findRecipe(const QString& id) const;
     // `id` when no recipe has it, else the first of id-2, id-3, ... that is free.
@@ -59,11 +63,11 @@ public:
 
     static constexpr const char* assetPath = "assets/data/recipes.json";
 
-private:
+  private:
     // Holds no reference to the catalog, so it may outlive it.
-    static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, RecipeAsset asset,
+    static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, QCoro::Task<bool> copied, RecipeAsset asset,
                                              std::shared_ptr<int> running);
-    QCoro::Task<> loadImported();
+    QCoro::Task<> loadImported(QCoro::Task<QList<DbRecipe>> rows);
 
     AppDatabase& m_database;
     const AssetBundle& m_assets;

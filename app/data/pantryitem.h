@@ -1,11 +1,28 @@
 #pragma once
 // One food item at home (count above 0) or on the grocery list (count 0).
 
+#include "data/optionalvalue.h"
+
+#include <QObject>
 #include <QString>
+#include <QtQmlIntegration>
 
 #include <optional>
 
+// neededQty reads as null in views when there is none.
 struct PantryItem {
+    Q_GADGET
+    QML_VALUE_TYPE(pantryItem)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QString unit MEMBER unit)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString slug MEMBER slug)
+    Q_PROPERTY(int daysLeft MEMBER daysLeft)
+    Q_PROPERTY(QVariant neededQty READ neededQtyOrNull)
+    Q_PROPERTY(QString qtyDisplay READ qtyDisplay)
+    Q_PROPERTY(QString imageUrl READ imageUrl)
+
+public:
     int count = 0;
     QString unit; // empty for items counted as pieces
     QString name;
@@ -19,6 +36,9 @@ struct PantryItem {
     // "6", or "4 cup" (the unit is never made plural).
     [[nodiscard]] QString qtyDisplay() const;
     [[nodiscard]] QString imageUrl() const;
+    [[nodiscard]] QVariant neededQtyOrNull() const { return optionalToVariant(neededQty); }
 
     friend bool operator==(const PantryItem&, const PantryItem&) = default;
 };
+
+Q_DECLARE_METATYPE(PantryItem)

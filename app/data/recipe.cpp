@@ -1,6 +1,7 @@
 #include "data/recipe.h"
 
 #include "data/picturetables.h"
+#include "jsonview.h"
 
 using namespace strictjson;
 
@@ -27,17 +28,14 @@ RecipeDifficulty difficultyFromText(const QString& text) {
 
 // A step, optionally with its picture taken from the step picture table instead of
 // its own `imageUrl` key (the key is then neither read nor checked).
-RecipeStep readStep(const Json& json, const QString* pictureOverride) {
+RecipeStep readStep(const JsonView& json, const QString* pictureOverride) {
     requireObject(json, "steps");
     RecipeStep step;
     step.id = optString(json, "id");
     step.instruction = optString(json, "instruction");
-    step.imageUrl = pictureOverride ? std::optional<QString>(*pictureOverride)
-                                    : optionalString(json, "imageUrl");
-    step.activeSeconds =
-        toInt(optInteger(json, "duration_active_seconds", 0), "duration_active_seconds");
-    step.passiveSeconds =
-        toInt(optInteger(json, "duration_passive_seconds", 0), "duration_passive_seconds");
+    step.imageUrl = pictureOverride ? std::optional<QString>(*pictureOverride) : optionalString(json, "imageUrl");
+    step.activeSeconds = toInt(optInteger(json, "duration_active_seconds", 0), "duration_active_seconds");
+    step.passiveSeconds = toInt(optInteger(json, "duration_passive_seconds", 0), "duration_passive_seconds");
     step.equipment = optStringList(json, "equipment");
     step.ingredientsUsed = optStringList(json, "ingredients_used");
     step.dependsOn = optStringList(json, "depends_on");
@@ -46,17 +44,18 @@ RecipeStep readStep(const Json& json, const QString* pictureOverride) {
 }
 
 // The step picture of an asset step: by the step's `id` when that is a string.
-const QString* assetStepPicture(const QString& recipeId, const Json& step) {
-    if (!step.is_object())
+const QString* assetStepPicture(const QString& recipeId, const JsonView& step) {
+    if (!step.isObject())
         return nullptr;
-    const auto it = step.find("id");
-    if (it == step.end() || !it->is_string())
+    const std::optional<JsonView> id = step.find("id");
+    if (!id || !id->isString())
         return nullptr;
-    return stepPicture(recipeId, toQString(it->get_ref<const std::string&>()));
+    const std::string_view text = id->text();
+    return stepPicture(recipeId, QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 // The keys both recipe readers share. `assetRecipe` chooses how step pictures are found.
-Recipe readRecipe(const Json& json, bool assetRecipe) {
+Recipe readRecipe(const JsonView& json, bool assetRecipe) {
     requireObject(json, "recipe");
     Recipe recipe;
     recipe.id = requireString(json, "id");
@@ -81,22 +80,29 @@ Recipe readRecipe(const Json& json, bool assetRecipe) {
     recipe.fridgeDays = toInt(optTruncated(json, "fridgeDays", 4), "fridgeDays");
     recipe.tags = optStringList(json, "tags");
 
-    if (const Json* ingredients = optArray(json, "ingredients")) {
+    if (const auto ingredients = optArray(json, "ingredients")) {
         recipe.ingredients.reserve(qsizetype(ingredients->size()));
-        for (const Json& element : *ingredients)
+        for (const JsonView element : *ingredients)
             recipe.ingredients.append(Ingredient::fromJson(element));
     }
-    if (const Json* steps = optArray(json, "steps")) {
+    if (const auto steps = optArray(json, "steps")) {
         recipe.steps.reserve(qsizetype(steps->size()));
-        for (const Json& element : *steps)
-            recipe.steps.append(
-                readStep(element, assetRecipe ? assetStepPicture(recipe.id, element) : nullptr));
+        for (const JsonView element : *steps)
+            recipe.steps.append(readStep(element, assetRecipe ? assetStepPicture(recipe.id, element) : nullptr));
     }
 
     checkOptional(json, "freezable", Kind::Bool);
     checkOptional(json, "freezerDays", Kind::Number);
     checkOptional(json, "sourceUrl", Kind::String);
     return recipe;
+}
+
+// Reads a decoded object through its text, so that it meets the very reader (and
+// the rules) that text from the asset and the database meets.
+template <typename Read> auto readDecoded(const Json& json, Read read) {
+    const std::string text = dump(json);
+    const ParsedText parsed(text);
+    return read(parsed.root());
 }
 
 } // namespace
@@ -131,7 +137,7 @@ QString difficultyName(RecipeDifficulty difficulty) {
     return QStringLiteral("easy");
 }
 
-Ingredient Ingredient::fromJson(const Json& json) {
+Ingredient Ingredient::fromJson(const JsonView& json) {
     requireObject(json, "ingredients");
     Ingredient ingredient;
     ingredient.id = optString(json, "id");
@@ -142,7 +148,7 @@ Ingredient Ingredient::fromJson(const Json& json) {
         ingredient.qtyDisplay = *display;
     } else if (!isAbsent(json, "qty")) {
         // The number as it was written: 2 stays "2", 0.5 reads "0.5".
-        ingredient.qtyDisplay = toQString(dump(json.at("qty")));
+        ingredient.qtyDisplay = toQString(numberText(*json.find("qty")));
     } // neither key: no quantity to show, the text stays empty
     ingredient.unit = optString(json, "unit");
     ingredient.note = optString(json, "note");
@@ -157,17 +163,33 @@ std::optional<int> RecipeStep::timerFor(int activeSeconds, int passiveSeconds) {
     return std::nullopt;
 }
 
-RecipeStep RecipeStep::fromJson(const Json& json) {
+RecipeStep RecipeStep::fromJson(const JsonView& json) {
     return readStep(json, nullptr);
 }
 
-Recipe Recipe::fromJson(const Json& json, int index) {
+Recipe Recipe::fromJson(const JsonView& json, int index) {
     Recipe recipe = readRecipe(json, true);
     const QString* picture = recipePicture(recipe.id);
     recipe.imageUrl = picture ? *picture : fallbackRecipePicture(index);
     return recipe;
 }
 
-Recipe Recipe::fromImported(const Json& json) {
+Recipe Recipe::fromImported(const JsonView& json) {
     return readRecipe(json, false);
+}
+
+Ingredient Ingredient::fromJson(const Json& json) {
+    return readDecoded(json, [](const JsonView& view) { return fromJson(view); });
+}
+
+RecipeStep RecipeStep::fromJson(const Json& json) {
+    return readDecoded(json, [](const JsonView& view) { return fromJson(view); });
+}
+
+Recipe Recipe::fromJson(const Json& json, int index) {
+    return readDecoded(json, [index](const JsonView& view) { return fromJson(view, index); });
+}
+
+Recipe Recipe::fromImported(const Json& json) {
+    return readDecoded(json, [](const JsonView& view) { return fromImported(view); });
 }

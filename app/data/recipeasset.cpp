@@ -1,23 +1,22 @@
 #include "data/recipeasset.h"
 
 #include "arrayelements.h"
+#include "jsonview.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 using namespace strictjson;
 
 namespace {
 
 // Calls `work(i)` for every index below `count`: on the calling thread for a
-// small asset, where handing work to other threads costs more than it saves,
-// else in ranges spread over every core. When calls throw, the error of the
-// lowest index is rethrown, as a front-to-back loop would have thrown it.
-template <typename Work>
-void forEachIndex(size_t count, Work work) {
+// few, where handing work to other threads costs more than it saves, else in
+// ranges spread over every core. When calls throw, the error of the lowest index
+// is rethrown, as a front-to-back loop would have thrown it.
+template <typename Work> void forEachIndex(size_t count, Work work) {
     constexpr size_t parallelFrom = 256;
     constexpr size_t rangeSize = 64;
     std::vector<std::exception_ptr> errors(count);
@@ -54,20 +53,41 @@ RecipeAsset readRecipeAsset(QByteArray utf8) {
 
     const size_t count = asset.elements.size();
     std::vector<std::optional<Recipe>> recipes(count);
-    forEachIndex(count, [&](size_t i) { recipes[i] = Recipe::fromJson(parse(asset.elements[i]), int(i)); });
+    forEachIndex(count, [&](size_t i) {
+        const ParsedText element(asset.elements[i]);
+        recipes[i] = Recipe::fromJson(element.root(), int(i));
+    });
 
     asset.recipes.reserve(qsizetype(count));
-    for (std::optional<Recipe>& recipe : recipes)
+    asset.ids.reserve(qsizetype(count));
+    for (std::optional<Recipe>& recipe : recipes) {
+        asset.ids.append(recipe->id);
         asset.recipes.append(std::move(*recipe));
+    }
     return asset;
 }
 
-QList<CompactElement> compactElements(const RecipeAsset& asset) {
-    QList<CompactElement> compact(qsizetype(asset.elements.size()));
-    CompactElement* out = compact.data(); // detached once, before the threads write
-    forEachIndex(asset.elements.size(), [&](size_t i) {
-        const Json element = parse(asset.elements[i]);
-        out[i] = {requireString(element, "id"), toQString(dump(element))};
+QList<RecipesCompanion> bundledRows(const RecipeAsset& asset) {
+    QList<RecipesCompanion> rows;
+    rows.reserve(asset.ids.size());
+    for (size_t i = 0; i < asset.elements.size(); ++i) {
+        const std::string compact = compactText(asset.elements[i]);
+        rows.append(RecipesCompanion::insert(asset.ids.at(qsizetype(i)),
+                                             QString::fromUtf8(compact.data(), qsizetype(compact.size())),
+                                             QStringLiteral("bundled")));
+    }
+    return rows;
+}
+
+std::vector<StoredRecipe> readStoredRecipes(const QList<DbRecipe>& rows) {
+    std::vector<StoredRecipe> stored(size_t(rows.size()));
+    forEachIndex(stored.size(), [&](size_t i) {
+        try {
+            const ParsedText parsed(rows.at(qsizetype(i)).jsonBlob.toUtf8());
+            stored[i].recipe = Recipe::fromImported(parsed.root());
+        } catch (const std::exception& e) {
+            stored[i].error = QString::fromUtf8(e.what());
+        }
     });
-    return compact;
+    return stored;
 }

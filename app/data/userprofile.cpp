@@ -1,5 +1,7 @@
 #include "data/userprofile.h"
 
+#include <QDebug>
+
 using namespace strictjson;
 
 namespace {
@@ -46,6 +48,26 @@ CookScheduleEntry CookScheduleEntry::fromJson(const Json& json) {
     entry.hour = narrow<int>(requireInteger(json, "hour"), "hour");
     entry.minute = narrow<int>(requireInteger(json, "minute"), "minute");
     return entry;
+}
+
+bool CookScheduleEntry::isValid() const {
+    return weekday >= 1 && weekday <= 7 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}
+
+QList<CookScheduleEntry> validCookSchedule(const QList<CookScheduleEntry>& schedule) {
+    QList<CookScheduleEntry> valid;
+    valid.reserve(schedule.size());
+    for (const CookScheduleEntry& entry : schedule) {
+        if (entry.isValid()) {
+            valid.append(entry);
+            continue;
+        }
+        qDebug().noquote() << QStringLiteral("[profile] dropped cook-schedule entry (weekday %1, hour %2, minute %3)")
+                                  .arg(entry.weekday)
+                                  .arg(entry.hour)
+                                  .arg(entry.minute);
+    }
+    return valid;
 }
 
 Json CookScheduleEntry::toJson() const {
@@ -121,9 +143,11 @@ UserProfile UserProfile::fromJson(const Json& json) {
     p.onboardingComplete = optBool(json, "onboardingComplete", d.onboardingComplete);
     p.notificationsEnabled = optBool(json, "notificationsEnabled", d.notificationsEnabled);
     if (const Json* schedule = optArray(json, "cookSchedule")) {
-        p.cookSchedule.reserve(qsizetype(schedule->size()));
+        QList<CookScheduleEntry> entries;
+        entries.reserve(qsizetype(schedule->size()));
         for (const Json& element : *schedule)
-            p.cookSchedule.append(CookScheduleEntry::fromJson(element));
+            entries.append(CookScheduleEntry::fromJson(element));
+        p.cookSchedule = validCookSchedule(entries);
     }
     if (const Json* reminders = optObject(json, "mealReminders"))
         p.mealReminders = MealReminderSettings::fromJson(*reminders);
@@ -173,7 +197,7 @@ UserProfile UserProfile::copyWith(const Changes& c) const {
     p.timezoneOffset = c.timezoneOffset.value_or(timezoneOffset);
     p.onboardingComplete = c.onboardingComplete.value_or(onboardingComplete);
     p.notificationsEnabled = c.notificationsEnabled.value_or(notificationsEnabled);
-    p.cookSchedule = c.cookSchedule.value_or(cookSchedule);
+    p.cookSchedule = c.cookSchedule ? validCookSchedule(*c.cookSchedule) : cookSchedule;
     p.mealReminders = c.mealReminders.value_or(mealReminders);
     return p;
 }

@@ -25,51 +25,61 @@ QFuture<std::int64_t> upsert(DatabaseConnection& connection, const Table& table,
 
 template <typename Table>
 QFuture<int> deleteWhere(DatabaseConnection& connection, const Table& table, Condition where) {
-    return connection.run([&table, where = std::move(where)](SqliteSession& session) {
-        return deleteRows(session, table, where);
-    });
+    return connection.run(
+        [&table, where = std::move(where)](SqliteSession& session) { return deleteRows(session, table, where); });
 }
 
 template <typename Table>
 QFuture<QList<typename Table::Row>> select(DatabaseConnection& connection, const Table& table,
                                            std::optional<Condition> where = std::nullopt) {
-    return connection.run([&table, where = std::move(where)](SqliteSession& session) {
-        return selectRows(session, table, where);
-    });
+    return connection.run(
+        [&table, where = std::move(where)](SqliteSession& session) { return selectRows(session, table, where); });
 }
 
-// In one transaction: deletes the rows matching `where` (every row without it),
-// then inserts `rows` with plain INSERTs in list order. Any failure rolls the
-// whole transaction back.
 template <typename Table>
-QFuture<void> replaceRows(DatabaseConnection& connection, const Table& table,
-                          std::optional<Condition> where,
-                          const QList<typename Table::Companion>& rows) {
+std::vector<std::vector<BoundColumn>> boundRows(const Table& table, const QList<typename Table::Companion>& rows) {
     std::vector<std::vector<BoundColumn>> bound;
     bound.reserve(std::size_t(rows.size()));
     for (const auto& row : rows)
         bound.push_back(table.insertColumns(row));
+    return bound;
+}
+
+// In one transaction: deletes the rows matching `where` (every row without it),
+// then inserts the rows `makeBound` answers with plain INSERTs in list order. Any
+// failure rolls the whole transaction back.
+template <typename Table, typename MakeBound>
+QFuture<void> replaceRowsWith(DatabaseConnection& connection, const Table& table, std::optional<Condition> where,
+                              MakeBound makeBound) {
     return connection.run(
-        [&table, where = std::move(where), bound = std::move(bound)](SqliteSession& session) {
+        [&table, where = std::move(where), makeBound = std::move(makeBound)](SqliteSession& session) mutable {
+            const std::vector<std::vector<BoundColumn>> bound = makeBound();
             session.transaction([&] {
                 deleteRows(session, table, where);
                 insertRows(session, table, bound);
             });
         });
 }
+
+// The same with rows validated on the issuing thread, so that a refused record
+// fails the operation before anything is queued.
+template <typename Table>
+QFuture<void> replaceRows(DatabaseConnection& connection, const Table& table, std::optional<Condition> where,
+                          const QList<typename Table::Companion>& rows) {
+    return replaceRowsWith(connection, table, std::move(where),
+                           [bound = boundRows(table, rows)]() mutable { return std::move(bound); });
+}
 } // namespace
 
 std::unique_ptr<DatabaseConnection> openConnection(const AppDirectories& directories) {
     auto locate = [&directories] {
         const QString documents = directories.documentsPath();
-        return documents.isEmpty() ? QString()
-                                   : QDir(documents).filePath(QStringLiteral("larderly.db"));
+        return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("larderly.db"));
     };
     return std::make_unique<DatabaseConnection>(std::move(locate), prepareSchema);
 }
 
-AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection)
-    : m_connection(std::move(connection)) {}
+AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection) : m_connection(std::move(connection)) {}
 
 AppDatabase::~AppDatabase() = default;
 
@@ -84,8 +94,7 @@ QCoro::Task<std::int64_t> AppDatabase::upsertPantryItem(PantryItemsCompanion ite
 }
 
 QCoro::Task<int> AppDatabase::deletePantryItem(QString slug) {
-    const QFuture<int> deleted =
-        deleteWhere(*m_connection, Tables::pantryItems, {"slug", std::move(slug)});
+    const QFuture<int> deleted = deleteWhere(*m_connection, Tables::pantryItems, {"slug", std::move(slug)});
     co_return co_await deleted;
 }
 
@@ -109,8 +118,7 @@ QCoro::Task<std::int64_t> AppDatabase::insertSaved(QString recipeId) {
 }
 
 QCoro::Task<int> AppDatabase::deleteSaved(QString recipeId) {
-    const QFuture<int> deleted =
-        deleteWhere(*m_connection, Tables::savedRecipes, {"recipe_id", std::move(recipeId)});
+    const QFuture<int> deleted = deleteWhere(*m_connection, Tables::savedRecipes, {"recipe_id", std::move(recipeId)});
     co_return co_await deleted;
 }
 
@@ -140,8 +148,7 @@ QCoro::Task<> AppDatabase::seedPreps() {
 // recipes
 
 QCoro::Task<std::int64_t> AppDatabase::upsertImportedRecipe(QString id, QString json) {
-    const RecipesCompanion record =
-        RecipesCompanion::insert(std::move(id), std::move(json), importedSource);
+    const RecipesCompanion record = RecipesCompanion::insert(std::move(id), std::move(json), importedSource);
     const QFuture<std::int64_t> rowid = upsert(*m_connection, Tables::recipes, record);
     co_return co_await rowid;
 }
@@ -152,14 +159,22 @@ QCoro::Task<QList<DbRecipe>> AppDatabase::allImportedRecipes() {
 }
 
 QCoro::Task<bool> AppDatabase::hasBundledRecipes() {
-    // The matching rows are read whole; the answer is whether there are any.
-    const auto future = select(*m_connection, Tables::recipes, Condition{"source", bundledSource});
-    const QList<DbRecipe> rows = co_await future;
-    co_return !rows.isEmpty();
+    // Whether any row matches is all the answer needs: the scan stops at the first
+    // one and reads none of its text.
+    const QFuture<bool> future = m_connection->run([](SqliteSession& session) {
+        return anyRow(session, Tables::recipes, Condition{"source", bundledSource});
+    });
+    co_return co_await future;
 }
 
 QCoro::Task<> AppDatabase::seedBundledRecipes(QList<RecipesCompanion> rows) {
+    const QFuture<void> done = replaceRows(*m_connection, Tables::recipes, Condition{"source", bundledSource}, rows);
+    co_await done;
+}
+
+QCoro::Task<> AppDatabase::seedBundledRecipes(std::function<QList<RecipesCompanion>()> makeRows) {
     const QFuture<void> done =
-        replaceRows(*m_connection, Tables::recipes, Condition{"source", bundledSource}, rows);
+        replaceRowsWith(*m_connection, Tables::recipes, Condition{"source", bundledSource},
+                        [makeRows = std::move(makeRows)] { return boundRows(Tables::recipes, makeRows()); });
     co_await done;
 }

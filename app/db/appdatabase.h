@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -21,13 +22,13 @@ class AppDirectories;
 
 // An insert record lacks a slot that its table requires.
 class InvalidDataException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // SQLite reported an error, or the file could not be opened at its schema version.
 class DatabaseException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,7 +37,7 @@ public:
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const AppDirectories& directories);
 
 class AppDatabase {
-public:
+  public:
     static constexpr int schemaVersion = 1;
 
     explicit AppDatabase(std::unique_ptr<DatabaseConnection> connection);
@@ -65,7 +66,12 @@ public:
     QCoro::Task<QList<DbRecipe>> allImportedRecipes();
     QCoro::Task<bool> hasBundledRecipes();
     QCoro::Task<> seedBundledRecipes(QList<RecipesCompanion> rows);
+    // The same copy with rows that `makeRows` builds on the database worker, just
+    // before the transaction, so that building them costs the UI thread nothing.
+    // The rows are validated there, still before any SQL runs; a throwing
+    // `makeRows` fails the operation and writes nothing.
+    QCoro::Task<> seedBundledRecipes(std::function<QList<RecipesCompanion>()> makeRows);
 
-private:
+  private:
     std::unique_ptr<DatabaseConnection> m_connection;
 };

@@ -19,17 +19,15 @@ QString insertSql(const TableInfo& table, const std::vector<BoundColumn>& column
         parameters << QStringLiteral("?%1").arg(i + 1);
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(table.sqlName), names.join(QStringLiteral(", ")),
-             parameters.join(QStringLiteral(", ")));
+        .arg(quoted(table.sqlName), names.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
 }
 
 QString upsertSql(const TableInfo& table, const std::vector<BoundColumn>& columns) {
     QStringList updates;
     for (const BoundColumn& column : columns)
         updates << QStringLiteral("%1 = excluded.%1").arg(quoted(column.name));
-    return insertSql(table, columns) +
-           QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2")
-               .arg(quoted(table.primaryKey), updates.join(QStringLiteral(", ")));
+    return insertSql(table, columns) + QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2")
+                                           .arg(quoted(table.primaryKey), updates.join(QStringLiteral(", ")));
 }
 
 QString whereSql(const std::optional<Condition>& where) {
@@ -56,24 +54,21 @@ void createTable(SqliteSession& session, const TableInfo& table) {
     QStringList definitions;
     for (const ColumnSpec& column : table.columns) {
         definitions << QStringLiteral("%1 %2%3").arg(quoted(column.name), sqlType(column.type),
-                                                     column.nullable ? QString()
-                                                                     : QStringLiteral(" NOT NULL"));
+                                                     column.nullable ? QString() : QStringLiteral(" NOT NULL"));
     }
     definitions << QStringLiteral("PRIMARY KEY (%1)").arg(quoted(table.primaryKey));
     session.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                         .arg(quoted(table.sqlName), definitions.join(QStringLiteral(", "))));
 }
 
-std::int64_t upsertRow(SqliteSession& session, const TableInfo& table,
-                       const std::vector<BoundColumn>& columns) {
+std::int64_t upsertRow(SqliteSession& session, const TableInfo& table, const std::vector<BoundColumn>& columns) {
     SqliteStatement statement = session.prepare(upsertSql(table, columns));
     bindAll(statement, columns);
     statement.step();
     return session.lastInsertRowid();
 }
 
-void insertRows(SqliteSession& session, const TableInfo& table,
-                const std::vector<std::vector<BoundColumn>>& rows) {
+void insertRows(SqliteSession& session, const TableInfo& table, const std::vector<std::vector<BoundColumn>>& rows) {
     std::optional<SqliteStatement> statement;
     const std::vector<BoundColumn>* preparedFor = nullptr;
     for (const std::vector<BoundColumn>& row : rows) {
@@ -87,26 +82,30 @@ void insertRows(SqliteSession& session, const TableInfo& table,
     }
 }
 
-int deleteRows(SqliteSession& session, const TableInfo& table,
-               const std::optional<Condition>& where) {
-    SqliteStatement statement = session.prepare(
-        QStringLiteral("DELETE FROM %1").arg(quoted(table.sqlName)) + whereSql(where));
+int deleteRows(SqliteSession& session, const TableInfo& table, const std::optional<Condition>& where) {
+    SqliteStatement statement =
+        session.prepare(QStringLiteral("DELETE FROM %1").arg(quoted(table.sqlName)) + whereSql(where));
     if (where)
         statement.bind(1, where->value);
     statement.step();
     return session.changes();
 }
 
-SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table,
-                              const std::optional<Condition>& where) {
+SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table, const std::optional<Condition>& where) {
     QStringList names;
     for (const ColumnSpec& column : table.columns)
         names << quoted(column.name);
-    SqliteStatement statement =
-        session.prepare(QStringLiteral("SELECT %1 FROM %2")
-                            .arg(names.join(QStringLiteral(", ")), quoted(table.sqlName)) +
-                        whereSql(where));
+    SqliteStatement statement = session.prepare(
+        QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table.sqlName)) +
+        whereSql(where));
     if (where)
         statement.bind(1, where->value);
     return statement;
+}
+
+bool anyRow(SqliteSession& session, const TableInfo& table, const Condition& where) {
+    SqliteStatement statement = session.prepare(QStringLiteral("SELECT 1 FROM %1").arg(quoted(table.sqlName)) +
+                                                whereSql(where) + QStringLiteral(" LIMIT 1"));
+    statement.bind(1, where.value);
+    return statement.step();
 }

@@ -21,22 +21,22 @@ void createTable(SqliteSession& session, const TableInfo& table);
 // One INSERT of the present columns; on a conflict of the primary key it updates
 // every present column (the key included) to the record's value. Answers the last
 // inserted rowid SQLite reports.
-std::int64_t upsertRow(SqliteSession& session, const TableInfo& table,
-                       const std::vector<BoundColumn>& columns);
+std::int64_t upsertRow(SqliteSession& session, const TableInfo& table, const std::vector<BoundColumn>& columns);
 
 // Plain INSERTs (no conflict clause), in order, reusing one prepared statement
 // while the rows bind the same columns.
-void insertRows(SqliteSession& session, const TableInfo& table,
-                const std::vector<std::vector<BoundColumn>>& rows);
+void insertRows(SqliteSession& session, const TableInfo& table, const std::vector<std::vector<BoundColumn>>& rows);
 
 // DELETE of the rows matching `where`, or of every row. Answers the number deleted.
-int deleteRows(SqliteSession& session, const TableInfo& table,
-               const std::optional<Condition>& where);
+int deleteRows(SqliteSession& session, const TableInfo& table, const std::optional<Condition>& where);
 
 // SELECT of all columns of the rows matching `where` (every row without it),
 // in whatever order SQLite's scan yields.
 [[nodiscard]] SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table,
                                             const std::optional<Condition>& where);
+
+// Whether any row matches `where`: a SELECT of a constant that stops at the first match.
+[[nodiscard]] bool anyRow(SqliteSession& session, const TableInfo& table, const Condition& where);
 
 template <typename Table>
 QList<typename Table::Row> selectRows(SqliteSession& session, const Table& table,

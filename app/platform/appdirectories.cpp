@@ -1,25 +1,64 @@
 #include "appdirectories.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 QString ensured(const QString& path) {
     QDir().mkpath(path);
     return path;
 }
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 } // namespace
+
+QString privateFolder(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        QDir().mkpath(info.absolutePath());
+        if (!QDir().mkdir(path, ownerOnly))
+            return {};
+        info.refresh();
+    }
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+        return {};
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    if ((info.permissions() & others) && !QFile::setPermissions(path, ownerOnly | QFile::ReadUser |
+                                                                          QFile::WriteUser | QFile::ExeUser))
+        return {};
+    return info.absoluteFilePath();
+}
+
+DesktopAppDirectories::DesktopAppDirectories() = default;
+DesktopAppDirectories::~DesktopAppDirectories() = default;
 
 QString DesktopAppDirectories::documentsPath() const {
     return ensured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString DesktopAppDirectories::temporaryPath() const {
-    return ensured(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("larderly"));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        const QString folder = privateFolder(QDir(runtime).filePath(QStringLiteral("larderly")));
+        if (!folder.isEmpty())
+            return folder;
+    }
+    // QTemporaryDir makes a fresh folder with mode 0700 and removes it at the end of the run.
+    if (!m_runFolder)
+        m_runFolder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("larderly-XXXXXX")));
+    return m_runFolder->path();
 }
 
 FixedAppDirectories::FixedAppDirectories(QString root) : m_root(std::move(root)) {}
 
 QString FixedAppDirectories::documentsPath() const { return ensured(QDir(m_root).filePath("documents")); }
 
-QString FixedAppDirectories::temporaryPath() const { return ensured(QDir(m_root).filePath("tmp")); }
+QString FixedAppDirectories::temporaryPath() const {
+    ensured(m_root);
+    return privateFolder(QDir(m_root).filePath("tmp"));
+}

@@ -1,13 +1,11 @@
 #include "desktopmethodchannels.h"
 
-#include <QCoroFuture>
-#include <QFuture>
-#include <QPromise>
+#include "utils/seriallane.h"
 
-// One lane per channel: the tail of the call chain, so each call awaits the one before.
+// One lane per channel, so each call awaits the one before.
 struct DesktopMethodChannels::Lane {
     Handler handler;
-    QFuture<void> tail = QtFuture::makeReadyFuture();
+    SerialLane calls;
 };
 
 DesktopMethodChannels::DesktopMethodChannels() = default;
@@ -28,17 +26,8 @@ QCoro::Task<QVariant> DesktopMethodChannels::invoke(QString channel, QString met
 
     // Take our place in the lane before the first suspension, so the order of
     // invoke() calls is the order the handler sees.
-    auto done = std::make_shared<QPromise<void>>();
-    done->start();
-    const QFuture<void> previous = std::exchange(lane->tail, done->future());
-
-    if (!previous.isFinished())
-        co_await previous;
-
-    struct Finish {
-        std::shared_ptr<QPromise<void>> promise;
-        ~Finish() { promise->finish(); }
-    } finish{done};
+    SerialLane::Turn turn = lane->calls.take();
+    co_await turn.wait();
 
     // A copy: the handler may be replaced while this call is still running, and
     // a coroutine handler's captures live in the function object.

@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
+#include "platform/wallclock.h"
 #include "strictjson.h"
 
 #include <QCoroFuture>
@@ -61,14 +62,14 @@ QDateTime DesktopNotifications::occurrenceAfter(const ScheduledNotification& n, 
     if (n.firstAt > moment)
         return n.firstAt;
     const QDateTime local = n.firstAt.toTimeZone(n.zone);
-    const QTime time = local.time();
+    const QTime time = n.wallTime.isValid() ? n.wallTime : local.time();
     const int step = n.repeat == ScheduledNotification::Repeat::Weekly ? 7 : 1;
     const qint64 days = local.date().daysTo(moment.toTimeZone(n.zone).date());
     qint64 k = std::max<qint64>(0, days / step);
-    QDateTime candidate(local.date().addDays(k * step), time, n.zone);
+    QDateTime candidate = wallClockMoment(local.date().addDays(k * step), time, n.zone);
     while (candidate <= moment) {
         ++k;
-        candidate = QDateTime(local.date().addDays(k * step), time, n.zone);
+        candidate = wallClockMoment(local.date().addDays(k * step), time, n.zone);
     }
     return candidate;
 }
@@ -98,6 +99,8 @@ void DesktopNotifications::load() {
             n.firstAt = QDateTime::fromMSecsSinceEpoch(strictjson::requireInteger(item, "firstAt"), n.zone);
             n.repeat = strictjson::requireString(item, "repeat") == u"weekly" ? ScheduledNotification::Repeat::Weekly
                                                                               : ScheduledNotification::Repeat::Daily;
+            if (const auto minutes = strictjson::optInteger(item, "wallTime", -1); minutes >= 0 && minutes < 24 * 60)
+                n.wallTime = QTime(int(minutes / 60), int(minutes % 60));
             QDateTime next = QDateTime::fromMSecsSinceEpoch(strictjson::requireInteger(item, "next"), n.zone);
             if (next <= now)
                 next = occurrenceAfter(n, now);
@@ -119,6 +122,8 @@ QCoro::Task<> DesktopNotifications::save() {
         item["firstAt"] = entry.notification.firstAt.toMSecsSinceEpoch();
         item["zone"] = entry.notification.zone.id().toStdString();
         item["repeat"] = strictjson::toStd(repeatName(entry.notification.repeat));
+        if (const QTime wall = entry.notification.wallTime; wall.isValid())
+            item["wallTime"] = wall.hour() * 60 + wall.minute();
         item["next"] = entry.next.toMSecsSinceEpoch();
         list.push_back(std::move(item));
     }

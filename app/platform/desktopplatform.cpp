@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/assetbundle.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktopmethodchannels.h"
 #include "platform/desktopnotifications.h"
@@ -10,6 +11,7 @@
 #include "platform/haptics.h"
 #include "platform/networkhttpclient.h"
 #include "platform/urllauncher.h"
+#include "platform/shareservice.h"
 
 namespace {
 std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
@@ -22,7 +24,7 @@ std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
 struct DesktopPlatform::Parts {
     explicit Parts(const QString& root)
         : directories(directoriesFor(root)), preferences(*directories), notifications(*directories, clock),
-          analytics(*directories, clock) {}
+          analytics(*directories, clock), share(clipboard) {}
 
     SystemClock clock;
     std::unique_ptr<AppDirectories> directories;
@@ -34,6 +36,8 @@ struct DesktopPlatform::Parts {
     NoHaptics haptics;
     NetworkHttpClient http;
     DesktopUrlLauncher urls;
+    DesktopClipboard clipboard;
+    DesktopShareService share;
 };
 
 DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
@@ -41,7 +45,8 @@ DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
-                         m->analytics,    m->channels, m->haptics, m->http, m->urls};
+                         m->analytics,    m->channels, m->haptics, m->http,
+                         m->share,        m->clipboard, m->urls};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

@@ -9,6 +9,11 @@ struct DeviceLocale {
     QString languageCode; // "en", "de", ...
     QString regionCode;   // "US", "GB", ... or empty
 
-    // The desktop's locale; the C locale reads as English without a region.
+    // The desktop's locale; the C locale reads as English without a region. The
+    // region is the one the locale's name sets ("en_GB.UTF-8"), never one
+    // guessed from the language: "en" alone has none.
     [[nodiscard]] static DeviceLocale system();
+    // The region part of a POSIX locale name: "de_AT.UTF-8@euro" gives "AT",
+    // "en", "C.UTF-8" and "" give the empty text.
+    [[nodiscard]] static QString regionOfName(const QString& name);
 };

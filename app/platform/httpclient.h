@@ -71,7 +71,7 @@ public:
     using QObject::QObject;
     ~HttpStream() override = default;
 
-Q_SIGNALS:
+signals:
     void responseStarted(int status, const HttpHeaders& headers);
     void dataReceived(const QByteArray& bytes);
     void finished();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTime>
 #include <QTimeZone>
 
 struct ScheduledNotification {
@@ -17,6 +18,9 @@ struct ScheduledNotification {
     QDateTime firstAt; // an absolute moment, in `zone`
     QTimeZone zone;
     Repeat repeat = Repeat::Daily;
+    // The wall-clock time it repeats at; invalid: that of `firstAt`. They differ
+    // when the first day's clocks skip this time (a daylight-saving gap).
+    QTime wallTime;
 
     friend bool operator==(const ScheduledNotification&, const ScheduledNotification&) = default;
 };

@@ -24,6 +24,12 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& req
     for (const auto& [name, value] : request.headers)
         out.setRawHeader(name, value.isNull() ? QByteArray("") : value);
     out.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // A redirect would carry the token, the device id and the body wherever it
+    // points: none is followed, the 3xx itself is the answer.
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Cookies set by a server are neither kept nor sent back.
+    out.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (request.body)
         return network.sendCustomRequest(out, request.method, *request.body);
     return network.sendCustomRequest(out, request.method);
@@ -58,8 +64,12 @@ class ReplyLimits {
 public:
     ReplyLimits(QNetworkReply* reply, const HttpRequest& request)
         : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs) {
-        for (QTimer* timer : {&m_connect, &m_receive, &m_idle})
+        // Coarse timers may fire up to 5 % early, which rejects answers that
+        // arrive inside the limit.
+        for (QTimer* timer : {&m_connect, &m_receive, &m_idle}) {
             timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+        }
         const int connectMs = request.connectTimeoutMs;
         QObject::connect(&m_connect, &QTimer::timeout, &m_connect, [this, connectMs] {
             fail(HttpError(HttpError::Kind::ConnectTimeout,
@@ -148,7 +158,7 @@ public:
     NetworkHttpStream(QNetworkAccessManager& network, HttpRequest request) {
         if (auto error = addressError(request)) {
             // Report on the next turn, once the caller has connected to the signals.
-            QTimer::singleShot(0, this, [this, error = *error] { Q_EMIT failed(error); });
+            QTimer::singleShot(0, this, [this, error = *error] { emit failed(error); });
             return;
         }
         m_reply.reset(startReply(network, request));
@@ -176,7 +186,7 @@ private:
             return true;
         m_started = true;
         QPointer<NetworkHttpStream> self(this);
-        Q_EMIT responseStarted(*status, headersOf(*m_reply));
+        emit responseStarted(*status, headersOf(*m_reply));
         return !self.isNull();
     }
 
@@ -189,26 +199,26 @@ private:
         if (bytes.isEmpty())
             return true;
         QPointer<NetworkHttpStream> self(this);
-        Q_EMIT dataReceived(bytes);
+        emit dataReceived(bytes);
         return !self.isNull();
     }
 
     void end() {
         m_limits->stop();
         if (const auto& error = m_limits->error()) {
-            Q_EMIT failed(*error);
+            emit failed(*error);
             return;
         }
         const auto code = m_reply->error();
         if (isConnectionFailure(code) || !statusOf(*m_reply)) {
-            Q_EMIT failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
+            emit failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
                                                                                   : HttpError::Kind::Connection,
                                     m_reply->errorString()));
             return;
         }
         if (!deliver())
             return;
-        Q_EMIT finished();
+        emit finished();
     }
 
     ReplyPtr m_reply;

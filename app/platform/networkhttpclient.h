@@ -2,7 +2,9 @@
 // HttpClient over QNetworkAccessManager. Qt's own transfer time-out is an
 // inactivity timer only, so the connect, receive and idle limits run on timers
 // of this class; a limit that passes aborts the reply and fails the request with
-// the matching HttpError kind.
+// the matching HttpError kind. Redirects are not followed (the 3xx is the
+// answer, which callers refuse by its status) and no cookies are kept, so
+// nothing but what the caller put in a request reaches the address it names.
 
 #include "platform/httpclient.h"
 

@@ -5,6 +5,7 @@
 class AnalyticsSdk;
 class AppDirectories;
 class AssetBundle;
+class Clipboard;
 class Clock;
 class Haptics;
 class HttpClient;
@@ -12,6 +13,7 @@ class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
 class UrlLauncher;
+class ShareService;
 
 struct PlatformSeams {
     const AppDirectories& directories;
@@ -23,5 +25,7 @@ struct PlatformSeams {
     MethodChannels& channels;
     Haptics& haptics;
     HttpClient& http;
+    ShareService& share;
+    Clipboard& clipboard;
     UrlLauncher& urls;
 };

@@ -15,6 +15,8 @@ Item {
         id: pages
         objectName: "pages"
         anchors.fill: parent
+        // While a sheet is open, Tab stays within it.
+        enabled: sheets.count === 0
         initialPage: Component {
             RootRouter {}
         }
@@ -28,6 +30,14 @@ Item {
     SnackBarHost {
         anchors.fill: parent
         floatingInset: 90
+    }
+
+    // Shares on the desktop end in the app's own chooser.
+    Connections {
+        target: ShareChooser
+        function onRequested(requestId, suggestedName, subject) {
+            Navigator.showShareChooser(requestId, suggestedName, subject)
+        }
     }
 
     Component.onCompleted: {

@@ -8,7 +8,7 @@ Item {
 
     readonly property alias model: model
 
-    AppShellModel {
+    AppShellViewModel {
         id: model
         cart: Cart
         cookSession: CookSession
@@ -58,11 +58,13 @@ Item {
         anchors.rightMargin: 16
         anchors.bottom: bar.top
         anchors.bottomMargin: 16
-        visible: model.floatingButton !== AppShellModel.None
-        showDot: model.floatingButton === AppShellModel.Resume
-        badgeText: model.floatingButton === AppShellModel.Plan ? model.badgeText : ""
+        visible: model.floatingButton !== AppShellViewModel.None
+        accessibleName: model.floatingButtonName
+        showDot: model.floatingButton === AppShellViewModel.Resume
+        badgeText: model.floatingButton === AppShellViewModel.Plan ? model.badgeText : ""
+        badgeName: model.floatingButton === AppShellViewModel.Plan ? model.badgeName : ""
         codePoint: model.floatingIcon
         iconSize: model.floatingIconSize
-        onTapped: model.tapFloatingButton()
+        onActivated: model.tapFloatingButton()
     }
 }

@@ -2,17 +2,18 @@ import QtQuick
 import Larderly
 
 // The shell's floating button: a 56 circle in the primary colour with an icon,
-// and either an attention dot (resume) or a count badge (plan).
-Item {
+// and either an attention dot (resume) or a count badge (plan). A screen
+// reader says what it does (`accessibleName`) and reads the badge by `badgeName`.
+Tappable {
     id: root
 
     property int codePoint: 0
     property int iconSize: 22
     property bool showDot: false
     property string badgeText: ""
+    property string badgeName: ""
 
-    signal tapped()
-
+    focusRadius: width / 2
     width: 56
     height: 56
 
@@ -64,6 +65,9 @@ Item {
         color: Theme.palette.accent
         border.width: 2
         border.color: Theme.palette.background
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.badgeName
+        Accessible.ignored: !visible
 
         AppText {
             id: count
@@ -76,10 +80,5 @@ Item {
             weight: 700
             heightFactor: 1.0
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

@@ -4,11 +4,12 @@ import Larderly
 
 // The floating tab bar: a card-coloured pill of five equal slots, padded 20 at
 // the sides and 14 below; the Scan slot is a filled square with a dot while
-// scans wait for review.
+// scans wait for review. Each slot is a page tab named by its label; the
+// selected one reads as selected.
 Item {
     id: bar
 
-    required property AppShellModel shell
+    required property AppShellViewModel shell
 
     implicitHeight: 64 + 14
 
@@ -29,6 +30,8 @@ Item {
         height: 64
         radius: height / 2
         color: Theme.palette.card
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "Tabs"
 
         Row {
             anchors.fill: parent
@@ -36,9 +39,9 @@ Item {
             Repeater {
                 model: bar.shell.tabItems
 
-                Item {
+                Tappable {
                     id: slot
-                    required property var modelData
+                    required property shellTab modelData
                     required property int index
                     readonly property bool selected: bar.shell.tabIndex === index
                     readonly property bool isScan: index === bar.shell.scanTab
@@ -46,6 +49,12 @@ Item {
                     objectName: "tab" + index
                     width: pill.width / 5
                     height: pill.height
+                    accessibleName: modelData.label
+                    accessibleRole: Accessible.PageTab
+                    focusRadius: height / 2
+                    Accessible.selectable: true
+                    Accessible.selected: selected
+                    onActivated: bar.shell.selectTab(index)
 
                     SvgIcon {
                         visible: !slot.isScan
@@ -85,12 +94,10 @@ Item {
                             color: Theme.palette.warning
                             border.width: 2
                             border.color: Theme.palette.card
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Scans ready for review"
+                            Accessible.ignored: !visible
                         }
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: bar.shell.selectTab(slot.index)
                     }
                 }
             }

@@ -14,6 +14,8 @@ Item {
         anchors.top: parent.top
         anchors.margins: 24
         text: "Add a recipe"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         textStyle: Theme.headlineMedium
     }
 }

@@ -8,7 +8,7 @@ Item {
 
     readonly property int shownRoute: router.route
 
-    RootRouterModel {
+    RootRouterViewModel {
         id: router
         profile: Profile
     }
@@ -16,8 +16,8 @@ Item {
     Loader {
         objectName: "routeLoader"
         anchors.fill: parent
-        sourceComponent: router.route === RootRouterModel.Shell ? shell
-                       : router.route === RootRouterModel.Onboarding ? onboarding : null
+        sourceComponent: router.route === RootRouterViewModel.Shell ? shell
+                       : router.route === RootRouterViewModel.Onboarding ? onboarding : null
     }
 
     Component {

@@ -2,7 +2,7 @@
 
 #include "data/catalog.h"
 #include "utils/quantityscaling.h"
-#include "widgets/viewlogic.h"
+#include "widgets/uifunctions.h"
 
 namespace {
 QVariantList cellList(const QList<RecipeDetailLogic::Cell>& cells) {
@@ -48,7 +48,7 @@ RecipeDetailViewModel::Hero RecipeDetailViewModel::hero() const {
 }
 
 QString RecipeDetailViewModel::fallbackLetter() const {
-    return ViewLogic::avatarLetter(name());
+    return UiFunctions::avatarLetter(name());
 }
 
 QVariantList RecipeDetailViewModel::macroCells() const {
@@ -83,7 +83,7 @@ void RecipeDetailViewModel::rebuildRows() {
                             {QStringLiteral("label"),
                              ingredient.qtyDisplay + u' ' + ingredient.name + QStringLiteral("  ") + ingredient.note},
                             {QStringLiteral("imageUrl"), ingredientImageUrl(ingredient.name)},
-                            {QStringLiteral("fallbackLetter"), ViewLogic::avatarLetter(ingredient.name)}});
+                            {QStringLiteral("fallbackLetter"), UiFunctions::avatarLetter(ingredient.name)}});
     }
     m_ingredients.setRows(ingredients);
     QList<QVariantMap> steps;

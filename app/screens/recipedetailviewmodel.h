@@ -84,17 +84,17 @@ class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
     }
     [[nodiscard]] CartController* cart() const { return m_cart; }
     void setCart(CartController* c) {
-        if (bindInput(this, m_cart, c, &RecipeDetailViewModel::refresh, &CartController::changed))
+        if (bindInput(this, m_cart, c, &RecipeDetailViewModel::refresh, &CartController::entriesChanged))
             inputs();
     }
     [[nodiscard]] SavedController* saved() const { return m_saved; }
     void setSaved(SavedController* s) {
-        if (bindInput(this, m_saved, s, &RecipeDetailViewModel::refresh, &SavedController::changed))
+        if (bindInput(this, m_saved, s, &RecipeDetailViewModel::refresh, &SavedController::idsChanged))
             inputs();
     }
     [[nodiscard]] PantryController* pantry() const { return m_pantry; }
     void setPantry(PantryController* p) {
-        if (bindInput(this, m_pantry, p, &RecipeDetailViewModel::refresh, &PantryController::changed))
+        if (bindInput(this, m_pantry, p, &RecipeDetailViewModel::refresh, &PantryController::itemsChanged))
             inputs();
     }
     [[nodiscard]] Analytics* analytics() const { return m_analytics; }

@@ -1,7 +1,7 @@
 #include "screens/recipegridmodel.h"
 
 #include "utils/rowsync.h"
-#include "widgets/viewlogic.h"
+#include "widgets/uifunctions.h"
 
 #include <utility>
 
@@ -74,7 +74,7 @@ QVariant RecipeGridModel::data(const QModelIndex& index, int role) const {
     case ContainImageRole:
         return recipe.imageUrl.value_or(QString()).startsWith(QLatin1String("assets/"));
     case FallbackLetterRole:
-        return ViewLogic::avatarLetter(recipe.name);
+        return UiFunctions::avatarLetter(recipe.name);
     case MinutesTextRole:
         return QStringLiteral("%1 min").arg(recipe.minutes);
     case SavedRole:

@@ -1,7 +1,7 @@
 #include "screens/recipesviewmodel.h"
 
 #include "data/catalog.h"
-#include "widgets/viewlogic.h"
+#include "widgets/uifunctions.h"
 
 RecipesViewModel::RecipesViewModel(QObject* parent) : QObject(parent) {}
 
@@ -13,7 +13,7 @@ QVariantList RecipesViewModel::tagPillList() {
 }
 
 QString RecipesViewModel::countText() const {
-    return ViewLogic::countLabel(shownCount(), QStringLiteral("recipe"));
+    return UiFunctions::countLabel(shownCount(), QStringLiteral("recipe"));
 }
 
 QSet<QString> RecipesViewModel::savedSet() const {

@@ -50,12 +50,12 @@ class RecipesViewModel : public QObject {
     }
     [[nodiscard]] SavedController* saved() const { return m_saved; }
     void setSaved(SavedController* s) {
-        if (bindInput(this, m_saved, s, &RecipesViewModel::savedChanged, &SavedController::changed))
+        if (bindInput(this, m_saved, s, &RecipesViewModel::savedChanged, &SavedController::idsChanged))
             inputs();
     }
     [[nodiscard]] ProfileController* profile() const { return m_profile; }
     void setProfile(ProfileController* p) {
-        if (bindInput(this, m_profile, p, &RecipesViewModel::profileChanged, &ProfileController::changed))
+        if (bindInput(this, m_profile, p, &RecipesViewModel::profileChanged, &ProfileController::profileChanged))
             inputs();
     }
     [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }

@@ -2,8 +2,8 @@
 
 #include "data/catalog.h"
 #include "screens/recipedetaillogic.h"
-#include "screens/shellrules.h"
-#include "widgets/viewlogic.h"
+#include "screens/appshellviewmodel.h"
+#include "widgets/uifunctions.h"
 
 WhatsNextViewModel::WhatsNextViewModel(QObject* parent) : QObject(parent) {}
 
@@ -21,7 +21,7 @@ void WhatsNextViewModel::refresh() {
             rows.append({{QStringLiteral("recipeId"), recipe->id},
                          {QStringLiteral("name"), recipe->name},
                          {QStringLiteral("imageUrl"), recipe->imageUrl.value_or(QString())},
-                         {QStringLiteral("fallbackLetter"), ViewLogic::avatarLetter(recipe->name)},
+                         {QStringLiteral("fallbackLetter"), UiFunctions::avatarLetter(recipe->name)},
                          {QStringLiteral("portionsText"), RecipeDetailLogic::portionsText(entry.mealPreps)}});
         }
     }
@@ -39,7 +39,7 @@ void WhatsNextViewModel::remove(const QString& recipeId) {
 void WhatsNextViewModel::chooseMore() {
     emit closeRequested();
     if (m_tabs)
-        m_tabs->switchTo(ShellTabs::recipes);
+        m_tabs->switchTo(AppShellViewModel::Recipes);
 }
 
 void WhatsNextViewModel::startSession() {

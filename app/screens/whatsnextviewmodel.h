@@ -33,7 +33,7 @@ class WhatsNextViewModel : public QObject {
 
     [[nodiscard]] CartController* cart() const { return m_cart; }
     void setCart(CartController* c) {
-        if (bindInput(this, m_cart, c, &WhatsNextViewModel::refresh, &CartController::changed))
+        if (bindInput(this, m_cart, c, &WhatsNextViewModel::refresh, &CartController::entriesChanged))
             inputs();
     }
     [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }

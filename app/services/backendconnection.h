@@ -42,9 +42,9 @@ public:
     [[nodiscard]] const BackendTimeouts& timeouts() const { return m_timeouts; }
 
     // Called by the mix and import services after a call that used up quota.
-    void notifyUsageChanged() { Q_EMIT usageChanged(); }
+    void notifyUsageChanged() { emit usageChanged(); }
 
-Q_SIGNALS:
+signals:
     void usageChanged();
 
 private:

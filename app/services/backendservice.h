@@ -3,7 +3,7 @@
 // own failures: the lookups answer an empty list and the statistics nothing,
 // each with a "[backend] ..." log line, so callers never see an error.
 
-#include "services/scanresult.h"
+#include "data/scanresult.h"
 #include "services/usagestats.h"
 
 #include <QCoro/QCoroTask>

@@ -99,8 +99,11 @@ void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
 void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
 
 QCoro::Task<> CatalogService::init() {
+    QPointer<CatalogService> self(this);
     co_await loadFromCache();
-    QCoro::connect(syncFromServer(), this, [this] { Q_EMIT syncFinished(); });
+    if (!self)
+        co_return;
+    QCoro::connect(syncFromServer(), this, [this] { emit syncFinished(); });
 }
 
 QCoro::Task<> CatalogService::loadFromCache() {
@@ -128,6 +131,8 @@ QCoro::Task<> CatalogService::syncFromServer() {
         co_return;
     try {
         const std::optional<QString> stored = co_await m_preferences.getString(QString::fromLatin1(etagKey));
+        if (!self)
+            co_return;
         const QString tag = stored.value_or(QString());
         const QString deviceId = co_await m_connection.deviceId().getDeviceId();
         if (!self)

@@ -52,7 +52,7 @@ public:
     // entries) when one element is not a valid entry.
     void parseAndCache(const strictjson::Json& items);
 
-Q_SIGNALS:
+signals:
     void syncFinished();
 
 private:

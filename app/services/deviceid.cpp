@@ -15,7 +15,7 @@ QString DeviceId::shortForm(const QString& id) { return id.left(8) + QStringLite
 
 QCoro::Task<QString> DeviceId::getDeviceId() {
     if (!m_id.isEmpty())
-        co_return m_id;
+        co_return QString(m_id); // a copy: co_return would move the member out
     if (!m_pending) {
         auto promise = std::make_shared<QPromise<QString>>();
         promise->start();
@@ -29,16 +29,23 @@ QCoro::Task<QString> DeviceId::getDeviceId() {
 }
 
 QCoro::Task<> DeviceId::lookUp(std::shared_ptr<QPromise<QString>> promise) {
+    const std::weak_ptr<int> alive = m_alive;
+    PreferencesStore& preferences = m_preferences;
     try {
         const QString key = QString::fromLatin1(preferencesKey);
-        const std::optional<QString> stored = co_await m_preferences.getString(key);
+        const std::optional<QString> stored = co_await preferences.getString(key);
+        if (alive.expired())
+            throw std::runtime_error("the device id was discarded");
         QString id;
         if (stored && !stored->isEmpty()) {
             id = *stored;
             qDebug().noquote() << QStringLiteral("[DeviceID] loaded: ") + shortForm(id);
         } else {
             id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            if (!co_await m_preferences.setString(key, id))
+            const bool written = co_await preferences.setString(key, id);
+            if (alive.expired())
+                throw std::runtime_error("the device id was discarded");
+            if (!written)
                 throw std::runtime_error("the device id could not be stored");
             qDebug().noquote() << QStringLiteral("[DeviceID] generated: ") + shortForm(id);
         }
@@ -46,7 +53,8 @@ QCoro::Task<> DeviceId::lookUp(std::shared_ptr<QPromise<QString>> promise) {
         m_pending.reset();
         promise->addResult(id);
     } catch (...) {
-        m_pending.reset();
+        if (!alive.expired())
+            m_pending.reset();
         promise->setException(std::current_exception());
     }
     promise->finish();

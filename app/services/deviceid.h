@@ -3,7 +3,8 @@
 // kept under `device_uuid_v1` in the preferences store for good. It is read
 // once per process; calls that arrive while the first lookup is pending share
 // it, so one id is stored even when the first requests start together. The log
-// shows only the id's first eight characters.
+// shows only the id's first eight characters. The object may be destroyed while
+// a lookup is pending: the lookup then stores nothing and its waiters fail.
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -34,4 +35,6 @@ private:
     PreferencesStore& m_preferences;
     QString m_id;
     std::optional<QFuture<QString>> m_pending;
+    // Expires with the object; a lookup checks it after each suspension.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -103,9 +103,9 @@ void MixStream::onFinished() {
     }
     QPointer<MixStream> self(this);
     close();
-    Q_EMIT ended();
+    emit ended();
     if (self)
-        Q_EMIT finished();
+        emit finished();
 }
 
 bool MixStream::handleLine(const QString& line) {
@@ -119,16 +119,16 @@ bool MixStream::handleLine(const QString& line) {
     QPointer<MixStream> self(this);
     const int count = int(m_entries.size());
     if (auto* event = std::get_if<MixProgressEvent>(&result)) {
-        Q_EMIT progress(*event);
+        emit progress(*event);
         return self && !m_closed;
     }
     if (auto* event = std::get_if<MixDoneEvent>(&result)) {
         m_analytics.mixSuccess(count);
         m_connection.notifyUsageChanged();
         close();
-        Q_EMIT done(*event);
+        emit done(*event);
         if (self)
-            Q_EMIT finished();
+            emit finished();
         return false;
     }
     if (auto* error = std::get_if<MixServiceException>(&result)) {
@@ -144,9 +144,9 @@ void MixStream::fail(MixFailure failure) {
         return;
     QPointer<MixStream> self(this);
     close();
-    Q_EMIT failed(failure);
+    emit failed(failure);
     if (self)
-        Q_EMIT finished();
+        emit finished();
 }
 
 void MixStream::close() {

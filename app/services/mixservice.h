@@ -47,7 +47,7 @@ public:
     // Runs the request once; later calls do nothing.
     void start();
 
-Q_SIGNALS:
+signals:
     void progress(const MixProgressEvent& event);
     void done(const MixDoneEvent& event);
     void failed(const MixFailure& failure);

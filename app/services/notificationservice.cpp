@@ -2,10 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/localnotifications.h"
+#include "platform/wallclock.h"
 
-#include <QCoroFuture>
 #include <QDebug>
-#include <QPromise>
 
 namespace {
 
@@ -19,8 +18,7 @@ const QString mealBody = QStringLiteral("Your meal prep is in the fridge.");
 
 NotificationService::NotificationService(LocalNotifications& notifications, const Clock& clock, QTimeZone zone,
                                          QObject* parent)
-    : QObject(parent), m_notifications(notifications), m_clock(clock), m_zone(std::move(zone)),
-      m_tail(QtFuture::makeReadyFuture()) {}
+    : QObject(parent), m_notifications(notifications), m_clock(clock), m_zone(std::move(zone)) {}
 
 QCoro::Task<> NotificationService::init() {
     if (!m_zone.isValid())
@@ -46,35 +44,29 @@ QCoro::Task<bool> NotificationService::requestPermission() {
 }
 
 QDateTime NotificationService::nextDaily(const QDateTime& now, const QTimeZone& zone, int hour, int minute) {
+    const QTime time(hour, minute);
+    if (!time.isValid())
+        return {};
     const QDate today = now.toTimeZone(zone).date();
-    QDateTime at(today, QTime(hour, minute), zone);
-    if (at < now)
-        at = QDateTime(today.addDays(1), QTime(hour, minute), zone);
-    return at;
+    const QDateTime at = wallClockMoment(today, time, zone);
+    return at < now ? wallClockMoment(today.addDays(1), time, zone) : at;
 }
 
 QDateTime NotificationService::nextWeekly(const QDateTime& now, const QTimeZone& zone, int weekday, int hour,
                                           int minute) {
-    QDate day = now.toTimeZone(zone).date();
-    QDateTime at(day, QTime(hour, minute), zone);
-    while (day.dayOfWeek() != weekday || at < now) {
-        day = day.addDays(1);
-        at = QDateTime(day, QTime(hour, minute), zone);
-    }
-    return at;
+    const QTime time(hour, minute);
+    if (weekday < 1 || weekday > 7 || !time.isValid())
+        return {};
+    const QDate today = now.toTimeZone(zone).date();
+    const QDate day = today.addDays((weekday - today.dayOfWeek() + 7) % 7);
+    const QDateTime at = wallClockMoment(day, time, zone);
+    return at < now ? wallClockMoment(day.addDays(7), time, zone) : at;
 }
 
 QCoro::Task<> NotificationService::rescheduleAll(MealReminderSettings meals, QList<CookScheduleEntry> schedule) {
     // Take this run's place before the first suspension, so runs keep call order.
-    auto done = std::make_shared<QPromise<void>>();
-    done->start();
-    const QFuture<void> previous = std::exchange(m_tail, done->future());
-    if (!previous.isFinished())
-        co_await previous;
-    struct Finish {
-        std::shared_ptr<QPromise<void>> promise;
-        ~Finish() { promise->finish(); }
-    } finish{done};
+    SerialLane::Turn turn = m_runs.take();
+    co_await turn.wait();
     co_await runReschedule(std::move(meals), std::move(schedule));
 }
 
@@ -86,11 +78,17 @@ QCoro::Task<> NotificationService::cancelLogged(int id) {
     }
 }
 
-QCoro::Task<> NotificationService::scheduleLogged(int id, QString title, QString body, QDateTime at, bool weekly) {
+QCoro::Task<> NotificationService::scheduleLogged(int id, QString title, QString body, QDateTime at, int hour,
+                                                  int minute, bool weekly) {
+    if (!at.isValid()) {
+        log(QStringLiteral("[notifications] schedule %1 skipped: no valid time").arg(id));
+        co_return;
+    }
     ScheduledNotification n;
     n.id = id;
     n.title = std::move(title);
     n.body = std::move(body);
+    n.wallTime = QTime(hour, minute);
     n.firstAt = std::move(at);
     n.zone = m_zone;
     n.repeat = weekly ? ScheduledNotification::Repeat::Weekly : ScheduledNotification::Repeat::Daily;
@@ -112,22 +110,26 @@ QCoro::Task<> NotificationService::runReschedule(MealReminderSettings meals, QLi
         co_await cancelLogged(id);
 
     const QDateTime now = m_clock.now();
-    for (const CookScheduleEntry& entry : std::as_const(schedule)) {
+    for (const CookScheduleEntry& entry : validCookSchedule(schedule)) {
         const int eveWeekday = entry.weekday == 1 ? 7 : entry.weekday - 1;
         co_await scheduleLogged(100 + eveWeekday - 1, QStringLiteral("Cook session tomorrow 🥗"),
                                 QStringLiteral("Get your ingredients ready — you're cooking tomorrow!"),
-                                nextWeekly(now, m_zone, eveWeekday, 19, 0), true);
+                                nextWeekly(now, m_zone, eveWeekday, 19, 0), 19, 0, true);
         co_await scheduleLogged(110 + entry.weekday - 1, QStringLiteral("Time to cook! 🍳"),
                                 QStringLiteral("Your meal prep session starts now."),
-                                nextWeekly(now, m_zone, entry.weekday, entry.hour, entry.minute), true);
+                                nextWeekly(now, m_zone, entry.weekday, entry.hour, entry.minute), entry.hour,
+                                entry.minute, true);
     }
     if (meals.breakfastEnabled)
         co_await scheduleLogged(200, QStringLiteral("Breakfast is ready 🌅"), mealBody,
-                                nextDaily(now, m_zone, meals.breakfastHour, meals.breakfastMinute), false);
+                                nextDaily(now, m_zone, meals.breakfastHour, meals.breakfastMinute), meals.breakfastHour,
+                                meals.breakfastMinute, false);
     if (meals.lunchEnabled)
         co_await scheduleLogged(201, QStringLiteral("Lunch time 🥙"), mealBody,
-                                nextDaily(now, m_zone, meals.lunchHour, meals.lunchMinute), false);
+                                nextDaily(now, m_zone, meals.lunchHour, meals.lunchMinute), meals.lunchHour,
+                                meals.lunchMinute, false);
     if (meals.dinnerEnabled)
         co_await scheduleLogged(202, QStringLiteral("Dinner time 🍽️"), mealBody,
-                                nextDaily(now, m_zone, meals.dinnerHour, meals.dinnerMinute), false);
+                                nextDaily(now, m_zone, meals.dinnerHour, meals.dinnerMinute), meals.dinnerHour,
+                                meals.dinnerMinute, false);
 }

@@ -12,10 +12,10 @@
 // reminders stay off for the process; the app goes on.
 
 #include "data/userprofile.h"
+#include "utils/seriallane.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QFuture>
 #include <QObject>
 #include <QTimeZone>
 
@@ -34,27 +34,31 @@ public:
     // unanswered or when reminders are off. Never fails.
     QCoro::Task<bool> requestPermission();
     // Cancels ids 100-116 and 200-202, then schedules the reminders.
+    // Invalid schedule entries are dropped with a log line.
     QCoro::Task<> rescheduleAll(MealReminderSettings meals, QList<CookScheduleEntry> schedule);
 
     [[nodiscard]] bool isAvailable() const { return !m_failed; }
     // No reschedule run is waiting or running.
-    [[nodiscard]] bool isIdle() const { return m_tail.isFinished(); }
+    [[nodiscard]] bool isIdle() const { return m_runs.isIdle(); }
     [[nodiscard]] const QTimeZone& zone() const { return m_zone; }
 
-    // The next moment at hour:minute (seconds 0) in `zone` not before `now`.
+    // The next moment at hour:minute (seconds 0) in `zone` not before `now`; on
+    // a day whose clocks skip that time, the end of the skipped hour that day.
+    // Invalid when there is no such time (hour 24, minute 60).
     [[nodiscard]] static QDateTime nextDaily(const QDateTime& now, const QTimeZone& zone, int hour, int minute);
-    // The same on weekday 1 (Monday) to 7 (Sunday).
+    // The same on weekday 1 (Monday) to 7 (Sunday); invalid for any other weekday.
     [[nodiscard]] static QDateTime nextWeekly(const QDateTime& now, const QTimeZone& zone, int weekday, int hour,
                                               int minute);
 
 private:
     QCoro::Task<> runReschedule(MealReminderSettings meals, QList<CookScheduleEntry> schedule);
     QCoro::Task<> cancelLogged(int id);
-    QCoro::Task<> scheduleLogged(int id, QString title, QString body, QDateTime at, bool weekly);
+    // An invalid `at` (no such time) is logged and skipped.
+    QCoro::Task<> scheduleLogged(int id, QString title, QString body, QDateTime at, int hour, int minute, bool weekly);
 
     LocalNotifications& m_notifications;
     const Clock& m_clock;
     QTimeZone m_zone;
     bool m_failed = false;
-    QFuture<void> m_tail; // the last run; the next one waits for it
+    SerialLane m_runs;
 };

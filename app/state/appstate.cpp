@@ -1,5 +1,6 @@
 #include "state/appstate.h"
 
+#include "platform/shareservice.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -16,6 +17,7 @@
 #include "theme/themecontroller.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
+#include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
@@ -38,6 +40,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
+    m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
 }
 
 AppState::~AppState() {
@@ -80,4 +83,8 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_supportMail.get());
     QmlScope::publish(engine, &m_services.analytics);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
+    QmlScope::publish(engine, m_sharing.get());
+    // The desktop answers shares with the app's own chooser sheet.
+    if (auto* chooser = dynamic_cast<DesktopShareService*>(&m_services.platform.share))
+        QmlScope::publish(engine, chooser);
 }

@@ -36,6 +36,7 @@ class PrepController;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
+class RecipeSharing;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
@@ -84,6 +85,7 @@ public:
     [[nodiscard]] SnackBarQueue& snackBars() const { return *m_snackBars; }
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
+    [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
 
 private:
     AppServices m_services;
@@ -105,4 +107,5 @@ private:
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
     std::unique_ptr<SupportMail> m_supportMail;
+    std::unique_ptr<RecipeSharing> m_sharing;
 };

@@ -12,9 +12,11 @@ BackendController::BackendController(BackendService& backend, QObject* parent) :
 
 QCoro::Task<> BackendController::refreshStats() {
     QPointer<BackendController> self(this);
+    const quint64 number = ++m_started;
     const std::optional<UsageStats> stats = co_await m_backend.fetchStats();
-    if (!self || !stats)
+    if (!self || !stats || number < m_shown)
         co_return;
+    m_shown = number;
     m_stats = stats;
-    Q_EMIT changed();
+    emit statsChanged();
 }

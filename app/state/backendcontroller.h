@@ -2,7 +2,9 @@
 // The usage statistics shown by the mix-limit and import-limit badges. Fetched
 // when the controller is created and again after every successful mix or
 // import (the backend connection says when), so the badges stay true. A fetch
-// that brings nothing keeps the previous figures and notifies nobody.
+// that brings nothing keeps the previous figures and notifies nobody. Fetches
+// may overlap and answer in any order: an answer to a fetch started before the
+// one whose figures are shown is dropped, so the figures never go backwards.
 
 #include "services/usagestats.h"
 
@@ -15,11 +17,11 @@ class BackendService;
 
 class BackendController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool hasStats READ hasStats NOTIFY changed)
-    Q_PROPERTY(int todayImports READ todayImports NOTIFY changed)
-    Q_PROPERTY(int todayMixes READ todayMixes NOTIFY changed)
-    Q_PROPERTY(int limitImports READ limitImports NOTIFY changed)
-    Q_PROPERTY(int limitMixes READ limitMixes NOTIFY changed)
+    Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
+    Q_PROPERTY(int todayImports READ todayImports NOTIFY statsChanged)
+    Q_PROPERTY(int todayMixes READ todayMixes NOTIFY statsChanged)
+    Q_PROPERTY(int limitImports READ limitImports NOTIFY statsChanged)
+    Q_PROPERTY(int limitMixes READ limitMixes NOTIFY statsChanged)
 public:
     // Starts the first fetch without waiting for it.
     explicit BackendController(BackendService& backend, QObject* parent = nullptr);
@@ -33,10 +35,12 @@ public:
 
     QCoro::Task<> refreshStats();
 
-Q_SIGNALS:
-    void changed();
+signals:
+    void statsChanged();
 
 private:
     BackendService& m_backend;
     std::optional<UsageStats> m_stats;
+    quint64 m_started = 0; // fetches started so far
+    quint64 m_shown = 0;   // the number of the fetch whose figures are shown
 };

@@ -1,11 +1,10 @@
 #include "cartcontroller.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 #include <numeric>
 
-CartController::CartController(QObject* parent) : QObject(parent) {}
+CartController::CartController(QObject* parent)
+    : QObject(parent), m_model(new CartEntryModel([](const CartEntry& entry) { return entry.recipeId; }, this)) {}
 
 int CartController::totalPortions() const {
     return std::accumulate(m_entries.cbegin(), m_entries.cend(), 0,
@@ -26,21 +25,13 @@ int CartController::portionsFor(const QString& recipeId) const {
     return entry ? entry->mealPreps : 0;
 }
 
-QVariantList CartController::entryMaps() const {
-    QVariantList list;
-    for (const CartEntry& entry : m_entries)
-        list.append(QVariantMap{{QStringLiteral("recipeId"), entry.recipeId},
-                                {QStringLiteral("mealPreps"), entry.mealPreps}});
-    return list;
-}
-
 void CartController::add(const QString& recipeId, int portions) {
     const auto index = indexOf(recipeId);
     if (index >= 0)
         m_entries[index] = m_entries.at(index).copyWith(portions);
     else
         m_entries.append(CartEntry{recipeId, portions});
-    emit changed();
+    changed();
 }
 
 void CartController::setMealPreps(const QString& recipeId, int portions) {
@@ -49,19 +40,19 @@ void CartController::setMealPreps(const QString& recipeId, int portions) {
     if (index < 0 || m_entries.at(index).mealPreps == portions)
         return;
     m_entries[index] = m_entries.at(index).copyWith(portions);
-    emit changed();
+    changed();
 }
 
 void CartController::remove(const QString& recipeId) {
     if (m_entries.removeIf([&](const CartEntry& entry) { return entry.recipeId == recipeId; }) > 0)
-        emit changed();
+        changed();
 }
 
 void CartController::clear() {
     if (m_entries.isEmpty())
         return;
     m_entries.clear();
-    emit changed();
+    changed();
 }
 
 qsizetype CartController::indexOf(const QString& recipeId) const {
@@ -69,4 +60,9 @@ qsizetype CartController::indexOf(const QString& recipeId) const {
         if (m_entries.at(i).recipeId == recipeId)
             return i;
     return -1;
+}
+
+void CartController::changed() {
+    m_model->sync(m_entries);
+    emit entriesChanged();
 }

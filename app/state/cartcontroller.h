@@ -4,32 +4,34 @@
 // memory only and starts empty at every launch.
 
 #include "data/cartentry.h"
+#include "state/recordlistmodel.h"
 
 #include <QList>
 #include <QObject>
-#include <QVariantList>
 
 #include <optional>
 
+using CartEntryModel = RecordListModel<CartEntry>;
+
 class CartController : public QObject {
     Q_OBJECT
-    // For views: [{recipeId, mealPreps}] in cart order.
-    Q_PROPERTY(QVariantList entries READ entryMaps NOTIFY changed)
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(int totalPortions READ totalPortions NOTIFY changed)
+    // The entries in cart order, row by row.
+    Q_PROPERTY(GadgetListModel* entries READ entryModel CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY entriesChanged)
+    Q_PROPERTY(int totalPortions READ totalPortions NOTIFY entriesChanged)
 
 public:
     explicit CartController(QObject* parent = nullptr);
 
     // A copy: it does not follow later changes of the cart.
     [[nodiscard]] QList<CartEntry> entries() const { return m_entries; }
+    [[nodiscard]] CartEntryModel* entryModel() const { return m_model; }
     [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
     [[nodiscard]] int totalPortions() const;
     Q_INVOKABLE bool contains(const QString& recipeId) const;
     [[nodiscard]] std::optional<CartEntry> entryFor(const QString& recipeId) const;
     // The entry's portions, or 0 when the recipe is not in the cart.
     Q_INVOKABLE int portionsFor(const QString& recipeId) const;
-    [[nodiscard]] QVariantList entryMaps() const;
 
     // Sets (not adds) the portions of a present recipe in place, else appends; no
     // bounds. Always notifies.
@@ -42,10 +44,12 @@ public:
     Q_INVOKABLE void clear();
 
 signals:
-    void changed();
+    void entriesChanged();
 
 private:
     [[nodiscard]] qsizetype indexOf(const QString& recipeId) const;
+    void changed();
 
     QList<CartEntry> m_entries;
+    CartEntryModel* m_model;
 };

@@ -8,7 +8,6 @@
 #include "platform/preferencesstore.h"
 
 #include <QDebug>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
 
@@ -33,7 +32,8 @@ QString recipeOfKey(const QString& key) {
 
 CookSessionController::CookSessionController(const Catalog& catalog, PreferencesStore& preferences,
                                              MethodChannels& channels, const Clock& clock, QObject* parent)
-    : QObject(parent), m_catalog(catalog), m_preferences(preferences), m_clock(clock), m_bridge(channels) {
+    : QObject(parent), m_catalog(catalog), m_preferences(preferences), m_clock(clock), m_bridge(channels),
+      m_steps(new CookStepModel([](const CookStep& step) { return step.key; }, this)) {
     m_ticker.setInterval(1000);
     connect(&m_ticker, &QTimer::timeout, this, &CookSessionController::tick);
     restore();
@@ -101,12 +101,6 @@ QStringList CookSessionController::timerKeys() const {
     return keys;
 }
 
-QVariant CookSessionController::mixResponseValue() const {
-    if (!m_mixResponse)
-        return {};
-    return QJsonDocument::fromJson(strictjson::dumpBytes(*m_mixResponse)).toVariant();
-}
-
 QString CookSessionController::stepKey(const QString& recipeId, int stepIndex) const {
     return ::stepKey(recipeId, stepIndex);
 }
@@ -135,7 +129,7 @@ void CookSessionController::startSession(const QStringList& recipeIds, CookStrat
     m_session = CookSession{recipeIds, strategy, m_clock.now(), {}, {}};
     startTicker();
     m_lastPushed.reset();
-    emit changed();
+    notify(true, true);
     persist();
     // The old session's activity ends before the new one starts; the channel keeps that order.
     if (replacing)
@@ -151,7 +145,7 @@ void CookSessionController::toggleStepDone(const QString& key) {
     if (!m_session)
         return;
     m_session->toggleDone(key);
-    emit changed();
+    notify(false, true);
     persist();
     pushCheck();
 }
@@ -161,7 +155,7 @@ void CookSessionController::startTimer(const QString& key, int seconds) {
         return;
     m_session->putTimer(CookTimer{key, m_clock.now(), seconds});
     startTicker();
-    emit changed();
+    notify(false, true);
     persist();
     pushCheck();
 }
@@ -170,7 +164,7 @@ void CookSessionController::cancelTimer(const QString& key) {
     if (!m_session)
         return;
     m_session->removeTimer(key);
-    emit changed();
+    notify(false, true);
     persist();
     pushCheck();
 }
@@ -181,7 +175,7 @@ void CookSessionController::endSession() {
     m_session.reset();
     m_ticker.stop();
     m_lastPushed.reset();
-    emit changed();
+    notify(true, true);
     persist();
     m_bridge.end();
 }
@@ -189,13 +183,16 @@ void CookSessionController::endSession() {
 void CookSessionController::dispose() {
     m_disposed = true;
     m_ticker.stop();
-    disconnect(this, &CookSessionController::changed, nullptr, nullptr);
+    disconnect(this, &CookSessionController::sessionChanged, nullptr, nullptr);
+    disconnect(this, &CookSessionController::progressChanged, nullptr, nullptr);
+    disconnect(this, &CookSessionController::elapsedMsChanged, nullptr, nullptr);
 }
 
 void CookSessionController::tick() {
     if (!m_session)
         return;
-    emit changed();
+    emit elapsedMsChanged();
+    syncSteps();
     pushCheck();
 }
 
@@ -204,6 +201,38 @@ void CookSessionController::tick() {
 void CookSessionController::startTicker() {
     if (!m_disposed && !m_ticker.isActive())
         m_ticker.start();
+}
+
+void CookSessionController::syncSteps() {
+    QList<CookStep> rows;
+    if (m_session) {
+        const QDateTime now = m_clock.now();
+        for (const QString& id : std::as_const(m_session->recipeIds)) {
+            const auto recipe = m_catalog.findRecipe(id);
+            if (!recipe)
+                continue;
+            for (int i = 0; i < int(recipe->steps.size()); ++i) {
+                CookStep step{::stepKey(id, i), id, i, recipe->steps.at(i).instruction};
+                step.done = m_session->isDone(step.key);
+                if (const CookTimer* timer = m_session->timerFor(step.key)) {
+                    step.hasTimer = true;
+                    step.timerFinished = timer->finished(now);
+                    step.remainingSeconds = timer->remainingSeconds(now);
+                }
+                rows.append(step);
+            }
+        }
+    }
+    m_steps->sync(rows);
+}
+
+void CookSessionController::notify(bool session, bool progress) {
+    syncSteps();
+    if (session)
+        emit sessionChanged();
+    if (progress)
+        emit progressChanged();
+    emit elapsedMsChanged();
 }
 
 void CookSessionController::pushCheck() {
@@ -276,7 +305,7 @@ QCoro::Task<> CookSessionController::restore() {
     m_session = std::move(restored);
     m_mixResponse.reset();
     startTicker();
-    emit changed();
+    notify(true, true);
     if (!unknown.isEmpty())
         persist();
 

@@ -3,7 +3,8 @@
 // started, the done steps and the running step timers, plus the merged timeline of
 // the mix call (memory only). The session is stored under "cook_session_v1" after
 // every change and restored when the controller is made. While a session exists a
-// one-second ticker notifies the views and checks whether the Live Activity needs
+// one-second ticker moves the elapsed time and the step rows' timer values (only
+// those, so views keep their delegates) and checks whether the Live Activity needs
 // an update; the activity is updated only when the running, finished or done
 // counts change (and once more one tick after a start or a restore).
 //
@@ -11,14 +12,16 @@
 // longer holds counts as a recipe without steps or minutes.
 
 #include "state/cooksession.h"
+#include "state/cookstep.h"
 #include "state/liveactivitybridge.h"
+#include "state/recordlistmodel.h"
 
 #include "strictjson.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QTimer>
-#include <QVariant>
+#include <QVariantMap>
 
 #include <chrono>
 #include <optional>
@@ -28,17 +31,20 @@ class Clock;
 class MethodChannels;
 class PreferencesStore;
 
+using CookStepModel = RecordListModel<CookStep>;
+
 class CookSessionController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool active READ hasSession NOTIFY changed)
-    Q_PROPERTY(QStringList recipeIds READ recipeIds NOTIFY changed)
-    Q_PROPERTY(QString strategy READ strategyName NOTIFY changed)
-    Q_PROPERTY(QStringList completedSteps READ completedSteps NOTIFY changed)
-    Q_PROPERTY(QStringList timerKeys READ timerKeys NOTIFY changed)
-    Q_PROPERTY(qint64 elapsedMs READ elapsedMs NOTIFY changed)
-    Q_PROPERTY(int totalSteps READ totalSteps NOTIFY changed)
-    Q_PROPERTY(int totalMinutes READ totalMinutes NOTIFY changed)
-    Q_PROPERTY(QVariant mixResponse READ mixResponseValue NOTIFY changed)
+    Q_PROPERTY(bool active READ hasSession NOTIFY sessionChanged)
+    Q_PROPERTY(QStringList recipeIds READ recipeIds NOTIFY sessionChanged)
+    Q_PROPERTY(QString strategy READ strategyName NOTIFY sessionChanged)
+    Q_PROPERTY(int totalSteps READ totalSteps NOTIFY sessionChanged)
+    Q_PROPERTY(int totalMinutes READ totalMinutes NOTIFY sessionChanged)
+    Q_PROPERTY(QStringList completedSteps READ completedSteps NOTIFY progressChanged)
+    Q_PROPERTY(QStringList timerKeys READ timerKeys NOTIFY progressChanged)
+    Q_PROPERTY(qint64 elapsedMs READ elapsedMs NOTIFY elapsedMsChanged)
+    // The steps of all the session's recipes in cooking order, row by row.
+    Q_PROPERTY(GadgetListModel* steps READ stepModel CONSTANT)
 
 public:
     static constexpr const char* storageKey = "cook_session_v1";
@@ -69,14 +75,14 @@ public:
     [[nodiscard]] QString strategyName() const;
     [[nodiscard]] QStringList completedSteps() const;
     [[nodiscard]] QStringList timerKeys() const;
-    [[nodiscard]] QVariant mixResponseValue() const;
+    [[nodiscard]] CookStepModel* stepModel() const { return m_steps; }
     Q_INVOKABLE QString stepKey(const QString& recipeId, int stepIndex) const;
     Q_INVOKABLE bool isStepDone(const QString& stepKey) const;
     Q_INVOKABLE bool hasTimer(const QString& stepKey) const;
     Q_INVOKABLE bool timerFinished(const QString& stepKey) const;
     Q_INVOKABLE int remainingSeconds(const QString& stepKey) const;
 
-    // ---- changing; each notifies at most once ----
+    // ---- changing; each sends each signal at most once ----
     // Replaces any running session (whose activity is ended first).
     void startSession(const QStringList& recipeIds, CookStrategy strategy,
                       std::optional<strictjson::Json> mixResponse = std::nullopt);
@@ -94,11 +100,16 @@ public:
     void dispose();
 
 public slots:
-    // One second of the ticker: notify, then check for a Live Activity update.
+    // One second of the ticker: the elapsed time and the steps' timer values move,
+    // then the Live Activity is checked for an update.
     void tick();
 
 signals:
-    void changed();
+    // Started, ended or restored: which recipes, the strategy and the totals.
+    void sessionChanged();
+    // A step done or undone, a timer started or cancelled.
+    void progressChanged();
+    void elapsedMsChanged();
 
 private:
     struct Counts {
@@ -112,6 +123,9 @@ private:
     void persist();
     void pushCheck();
     void startTicker();
+    // The step rows measured now, handed to the model.
+    void syncSteps();
+    void notify(bool session, bool progress);
     [[nodiscard]] QVariantMap contentState() const;
     [[nodiscard]] QString title() const;
 
@@ -120,6 +134,7 @@ private:
     const Clock& m_clock;
     LiveActivityBridge m_bridge;
     QTimer m_ticker;
+    CookStepModel* m_steps;
 
     std::optional<CookSession> m_session;
     std::optional<strictjson::Json> m_mixResponse;

@@ -14,11 +14,10 @@
 
 namespace {
 
+QString slugOf(const PantryItem& item) { return item.slug; }
+
 qsizetype indexOfSlug(const QList<PantryItem>& items, const QString& slug) {
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (items.at(i).slug == slug)
-            return i;
-    return -1;
+    return MirroredList<PantryItem, int>::indexOf(items, slugOf, slug);
 }
 
 PantryItemsCompanion companionOf(const PantryItem& item) {
@@ -40,15 +39,9 @@ PantryItem itemOfRow(const DbPantryItem& row) {
 } // namespace
 
 PantryController::PantryController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
-    : QObject(parent), m_database(database), m_preferences(preferences) {
+    : QObject(parent), m_database(database), m_preferences(preferences),
+      m_items(slugOf, [this](const Write& write) { commit(write); }, this) {
     hydrate();
-}
-
-std::optional<PantryItem> PantryController::bySlug(const QString& slug) const {
-    const auto index = indexOfSlug(m_items, slug);
-    if (index < 0)
-        return std::nullopt;
-    return m_items.at(index);
 }
 
 void PantryController::add(const PantryItem& item) {
@@ -106,55 +99,9 @@ void PantryController::remove(const QString& slug) {
     });
 }
 
-void PantryController::setNeededQuantity(const QString& slug, const QVariant& quantity) {
-    setNeededQty(slug, quantity.isNull() || !quantity.isValid() ? std::nullopt
-                                                                : std::optional<QString>(quantity.toString()));
-}
-
-QVariant PantryController::itemBySlug(const QString& slug) const {
-    const auto item = bySlug(slug);
-    return item ? QVariant(itemToMap(*item)) : QVariant();
-}
-
-QVariantList PantryController::itemMaps() const {
-    QVariantList list;
-    for (const PantryItem& item : m_items)
-        list.append(itemToMap(item));
-    return list;
-}
-
-QVariantMap PantryController::itemToMap(const PantryItem& item) {
-    return QVariantMap{
-        {QStringLiteral("count"), item.count},
-        {QStringLiteral("unit"), item.unit},
-        {QStringLiteral("name"), item.name},
-        {QStringLiteral("slug"), item.slug},
-        {QStringLiteral("daysLeft"), item.daysLeft},
-        {QStringLiteral("neededQty"), item.neededQty ? QVariant(*item.neededQty) : QVariant::fromValue(nullptr)},
-    };
-}
-
-PantryItem PantryController::itemFromMap(const QVariantMap& map) {
-    const QVariant needed = map.value(QStringLiteral("neededQty"));
-    return PantryItem{map.value(QStringLiteral("count")).toInt(),
-                      map.value(QStringLiteral("unit")).toString(),
-                      map.value(QStringLiteral("name")).toString(),
-                      map.value(QStringLiteral("slug")).toString(),
-                      map.value(QStringLiteral("daysLeft")).toInt(),
-                      needed.isNull() || !needed.isValid() ? std::nullopt : std::optional<QString>(needed.toString())};
-}
-
-void PantryController::change(const Change& change) {
-    // Before the load every change is remembered, also one that finds nothing in
-    // the provisional list: the loaded rows may hold what it is meant for.
-    if (!m_loaded)
-        m_early.append(change);
-    const std::optional<Write> write = change(m_items);
-    if (!write)
-        return;
-    if (m_loaded)
-        commit(*write);
-    emit changed();
+void PantryController::change(const Items::Change& change) {
+    if (m_items.apply(change))
+        emit itemsChanged();
 }
 
 void PantryController::commit(const Write& write) {
@@ -169,7 +116,7 @@ QCoro::Task<> PantryController::hydrate() {
     QPointer<PantryController> self(this);
     AppDatabase& database = m_database;
 
-    QList<PantryItem> loaded;
+    QList<DbPantryItem> loaded;
     try {
         auto loading = loadAfterOneTimePurge<QList<DbPantryItem>>(
             this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPantryItems(); },
@@ -177,8 +124,7 @@ QCoro::Task<> PantryController::hydrate() {
         const std::optional<QList<DbPantryItem>> rows = co_await loading;
         if (!rows)
             co_return;
-        for (const DbPantryItem& row : *rows)
-            loaded.append(itemOfRow(row));
+        loaded = *rows;
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("PantryController: hydrate failed (") + QString::fromUtf8(e.what())
                                   + QLatin1Char(')');
@@ -187,10 +133,7 @@ QCoro::Task<> PantryController::hydrate() {
     if (!self)
         co_return;
 
-    m_loaded = true;
-    m_items = loaded;
-    for (const Change& early : std::exchange(m_early, {}))
-        if (const std::optional<Write> write = early(m_items))
-            commit(*write);
-    emit changed();
+    m_items.finishLoad(loaded, itemOfRow);
+    emit itemsChanged();
+    emit loadedChanged();
 }

@@ -10,24 +10,24 @@
 // neither lost nor applied twice.
 
 #include "data/pantryitem.h"
+#include "state/mirroredlist.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QVariant>
 
-#include <functional>
 #include <optional>
 
 class AppDatabase;
 class PreferencesStore;
 
+using PantryItemModel = RecordListModel<PantryItem>;
+
 class PantryController : public QObject {
     Q_OBJECT
-    // For views: [{count, unit, name, slug, daysLeft, neededQty}] in list order;
-    // neededQty is null when there is none.
-    Q_PROPERTY(QVariantList items READ itemMaps NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // The pantry and grocery list in list order, row by row.
+    Q_PROPERTY(GadgetListModel* items READ itemModel CONSTANT)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
     static constexpr const char* purgedFlagKey = "pantry_purged_v1";
@@ -36,35 +36,27 @@ public:
     PantryController(AppDatabase& database, PreferencesStore& preferences, QObject* parent = nullptr);
 
     // A copy: it does not follow later changes.
-    [[nodiscard]] QList<PantryItem> items() const { return m_items; }
-    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] QList<PantryItem> items() const { return m_items.items(); }
+    [[nodiscard]] PantryItemModel* itemModel() const { return m_items.model(); }
+    [[nodiscard]] bool isLoaded() const { return m_items.isLoaded(); }
     // Exact comparison: "Tomato" does not find "tomato".
-    [[nodiscard]] std::optional<PantryItem> bySlug(const QString& slug) const;
+    [[nodiscard]] std::optional<PantryItem> bySlug(const QString& slug) const { return m_items.find(slug); }
 
     // A present slug gets its count raised by the item's count, its other fields
     // kept; a new slug is appended. Always writes and notifies.
-    void add(const PantryItem& item);
+    Q_INVOKABLE void add(const PantryItem& item);
     // Replaces the item with the same slug; nothing when there is none.
-    void update(const PantryItem& item);
+    Q_INVOKABLE void update(const PantryItem& item);
     // Below 0 becomes 0 (the grocery list); an unchanged count changes nothing.
     Q_INVOKABLE void setCount(const QString& slug, int count);
     // None keeps the stored quantity, yet still writes and notifies.
     void setNeededQty(const QString& slug, const std::optional<QString>& quantity);
     Q_INVOKABLE void remove(const QString& slug);
 
-    // The same for views; a null/undefined quantity is none.
-    Q_INVOKABLE void addItem(const QVariantMap& item) { add(itemFromMap(item)); }
-    Q_INVOKABLE void updateItem(const QVariantMap& item) { update(itemFromMap(item)); }
-    Q_INVOKABLE void setNeededQuantity(const QString& slug, const QVariant& quantity);
-    // The item's map, or null.
-    Q_INVOKABLE QVariant itemBySlug(const QString& slug) const;
-    [[nodiscard]] QVariantList itemMaps() const;
-
-    [[nodiscard]] static QVariantMap itemToMap(const PantryItem& item);
-    [[nodiscard]] static PantryItem itemFromMap(const QVariantMap& map);
-
 signals:
-    void changed();
+    // The list changed (also by the load); rows tell their own changes through the model.
+    void itemsChanged();
+    void loadedChanged();
 
 private:
     // What one change leaves to write: an upsert of an item or a delete of a slug.
@@ -72,16 +64,13 @@ private:
         std::optional<PantryItem> upsert;
         QString deleteSlug;
     };
-    // A change applied to a list; none when it changed nothing.
-    using Change = std::function<std::optional<Write>(QList<PantryItem>&)>;
+    using Items = MirroredList<PantryItem, Write>;
 
-    void change(const Change& change);
+    void change(const Items::Change& change);
     void commit(const Write& write);
     QCoro::Task<> hydrate();
 
     AppDatabase& m_database;
     PreferencesStore& m_preferences;
-    QList<PantryItem> m_items;
-    bool m_loaded = false;
-    QList<Change> m_early; // changes made before the load, in order
+    Items m_items;
 };

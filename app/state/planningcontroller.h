@@ -7,7 +7,9 @@
 // date it carries, with no time-zone conversion, so 00:00 and 23:59 of one day
 // share that day's lists.
 
-#include "state/mealslot.h"
+#include "data/mealslot.h"
+#include "state/plannedmeal.h"
+#include "state/recordlistmodel.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,8 +19,12 @@
 
 #include <array>
 
+using PlannedMealModel = RecordListModel<PlannedMeal>;
+
 class PlanningController : public QObject {
     Q_OBJECT
+    // Every planned meal by day, slot and position, row by row.
+    Q_PROPERTY(GadgetListModel* meals READ mealModel CONSTANT)
 
 public:
     explicit PlanningController(QObject* parent = nullptr);
@@ -32,6 +38,7 @@ public:
     void add(const QDate& date, MealSlot slot, const QString& recipeId);
     // Nothing (and no notification) when the position is outside the list.
     void remove(const QDate& date, MealSlot slot, int position);
+    [[nodiscard]] PlannedMealModel* mealModel() const { return m_meals; }
     // Occurrences of the recipe over all days and slots.
     Q_INVOKABLE int allocatedCount(const QString& recipeId) const;
 
@@ -42,10 +49,18 @@ public:
     Q_INVOKABLE void remove(const QDateTime& date, int slot, int position);
 
 signals:
-    void changed();
+    void planChanged();
 
 private:
-    using Day = std::array<QStringList, allMealSlots.size()>;
+    struct Entry {
+        quint64 id = 0;
+        QString recipeId;
+    };
+    using Day = std::array<QList<Entry>, allMealSlots.size()>;
+
+    void changed();
 
     QHash<QString, Day> m_plan;
+    quint64 m_lastId = 0;
+    PlannedMealModel* m_meals;
 };

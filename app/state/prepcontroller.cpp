@@ -13,11 +13,15 @@
 
 namespace {
 
+QString recipeOf(const Prep& prep) { return prep.recipeId; }
+
 qsizetype indexOfRecipe(const QList<Prep>& preps, const QString& recipeId) {
-    for (qsizetype i = 0; i < preps.size(); ++i)
-        if (preps.at(i).recipeId == recipeId)
-            return i;
-    return -1;
+    return MirroredList<Prep, Prep>::indexOf(preps, recipeOf, recipeId);
+}
+
+Prep prepOfRow(const DbPrep& row) {
+    return Prep{row.recipeId, static_cast<int>(row.totalPortions), static_cast<int>(row.remaining),
+                static_cast<int>(row.daysLeft)};
 }
 
 PrepsCompanion companionOf(const Prep& prep) {
@@ -29,33 +33,21 @@ PrepsCompanion companionOf(const Prep& prep) {
     return row;
 }
 
-QVariantList mapsOf(const QList<Prep>& preps) {
-    QVariantList list;
-    for (const Prep& prep : preps)
-        list.append(PrepController::prepToMap(prep));
-    return list;
-}
-
 } // namespace
 
 PrepController::PrepController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
-    : QObject(parent), m_database(database), m_preferences(preferences) {
+    : QObject(parent), m_database(database), m_preferences(preferences),
+      m_preps(recipeOf, [this](const Prep& prep) { commit(prep); }, this) {
     hydrate();
 }
 
 QList<Prep> PrepController::active() const {
     QList<Prep> list;
-    std::copy_if(m_preps.cbegin(), m_preps.cend(), std::back_inserter(list),
+    const QList<Prep>& preps = m_preps.items();
+    std::copy_if(preps.cbegin(), preps.cend(), std::back_inserter(list),
                  [](const Prep& prep) { return prep.remaining > 0; });
     std::stable_sort(list.begin(), list.end(), [](const Prep& a, const Prep& b) { return a.daysLeft < b.daysLeft; });
     return list;
-}
-
-std::optional<Prep> PrepController::byRecipeId(const QString& recipeId) const {
-    const auto index = indexOfRecipe(m_preps, recipeId);
-    if (index < 0)
-        return std::nullopt;
-    return m_preps.at(index);
 }
 
 void PrepController::markEaten(const QString& recipeId) {
@@ -83,33 +75,9 @@ void PrepController::addPrep(const QString& recipeId) {
     });
 }
 
-QVariant PrepController::prepFor(const QString& recipeId) const {
-    const auto prep = byRecipeId(recipeId);
-    return prep ? QVariant(prepToMap(*prep)) : QVariant();
-}
-
-QVariantList PrepController::prepMaps() const { return mapsOf(m_preps); }
-
-QVariantList PrepController::activeMaps() const { return mapsOf(active()); }
-
-QVariantMap PrepController::prepToMap(const Prep& prep) {
-    return QVariantMap{{QStringLiteral("recipeId"), prep.recipeId},
-                       {QStringLiteral("totalPortions"), prep.totalPortions},
-                       {QStringLiteral("remaining"), prep.remaining},
-                       {QStringLiteral("daysLeft"), prep.daysLeft}};
-}
-
-void PrepController::change(const Change& change) {
-    // Before the load every change is remembered, also one that finds nothing in
-    // the provisional list: the loaded rows may hold what it is meant for.
-    if (!m_loaded)
-        m_early.append(change);
-    const std::optional<Prep> written = change(m_preps);
-    if (!written)
-        return;
-    if (m_loaded)
-        commit(*written);
-    emit changed();
+void PrepController::change(const Preps::Change& change) {
+    if (m_preps.apply(change))
+        emit prepsChanged();
 }
 
 void PrepController::commit(const Prep& prep) {
@@ -121,7 +89,7 @@ QCoro::Task<> PrepController::hydrate() {
     QPointer<PrepController> self(this);
     AppDatabase& database = m_database;
 
-    QList<Prep> loaded;
+    QList<DbPrep> loaded;
     try {
         auto loading = loadAfterOneTimePurge<QList<DbPrep>>(
             this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPreps(); },
@@ -129,19 +97,14 @@ QCoro::Task<> PrepController::hydrate() {
         const std::optional<QList<DbPrep>> rows = co_await loading;
         if (!rows)
             co_return;
-        for (const DbPrep& row : *rows)
-            loaded.append(Prep{row.recipeId, static_cast<int>(row.totalPortions), static_cast<int>(row.remaining),
-                               static_cast<int>(row.daysLeft)});
+        loaded = *rows;
     } catch (...) {
         loaded.clear(); // a failed load leaves no preps for this run, quietly
     }
     if (!self)
         co_return;
 
-    m_loaded = true;
-    m_preps = loaded;
-    for (const Change& early : std::exchange(m_early, {}))
-        if (const std::optional<Prep> written = early(m_preps))
-            commit(*written);
-    emit changed();
+    m_preps.finishLoad(loaded, prepOfRow);
+    emit prepsChanged();
+    emit loadedChanged();
 }

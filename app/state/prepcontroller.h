@@ -9,24 +9,24 @@
 // top of them and only then written.
 
 #include "data/prep.h"
+#include "state/mirroredlist.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QVariant>
 
-#include <functional>
 #include <optional>
 
 class AppDatabase;
 class PreferencesStore;
 
+using PrepModel = RecordListModel<Prep>;
+
 class PrepController : public QObject {
     Q_OBJECT
-    // For views: [{recipeId, totalPortions, remaining, daysLeft}].
-    Q_PROPERTY(QVariantList preps READ prepMaps NOTIFY changed)
-    Q_PROPERTY(QVariantList active READ activeMaps NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // Every prep in list order, row by row.
+    Q_PROPERTY(GadgetListModel* preps READ prepModel CONSTANT)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
     static constexpr const char* purgedFlagKey = "preps_purged_v1";
@@ -35,36 +35,31 @@ public:
     PrepController(AppDatabase& database, PreferencesStore& preferences, QObject* parent = nullptr);
 
     // A copy in list order: it does not follow later changes.
-    [[nodiscard]] QList<Prep> preps() const { return m_preps; }
+    [[nodiscard]] QList<Prep> preps() const { return m_preps.items(); }
+    [[nodiscard]] PrepModel* prepModel() const { return m_preps.model(); }
     // The preps with portions left, fewest days left first (ties keep list order).
     [[nodiscard]] QList<Prep> active() const;
-    [[nodiscard]] std::optional<Prep> byRecipeId(const QString& recipeId) const;
-    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] std::optional<Prep> byRecipeId(const QString& recipeId) const { return m_preps.find(recipeId); }
+    [[nodiscard]] bool isLoaded() const { return m_preps.isLoaded(); }
 
     // One portion eaten; nothing without a prep or with none left.
     Q_INVOKABLE void markEaten(const QString& recipeId);
     // One portion back; a full prep grows by one. Never creates a prep.
     Q_INVOKABLE void addPrep(const QString& recipeId);
 
-    Q_INVOKABLE QVariant prepFor(const QString& recipeId) const;
-    [[nodiscard]] QVariantList prepMaps() const;
-    [[nodiscard]] QVariantList activeMaps() const;
-    [[nodiscard]] static QVariantMap prepToMap(const Prep& prep);
-
 signals:
-    void changed();
+    // The list changed (also by the load); rows tell their own changes through the model.
+    void prepsChanged();
+    void loadedChanged();
 
 private:
-    // A change applied to a list: the prep to upsert, or none when nothing changed.
-    using Change = std::function<std::optional<Prep>(QList<Prep>&)>;
+    using Preps = MirroredList<Prep, Prep>; // a change writes the prep it leaves
 
-    void change(const Change& change);
+    void change(const Preps::Change& change);
     void commit(const Prep& prep);
     QCoro::Task<> hydrate();
 
     AppDatabase& m_database;
     PreferencesStore& m_preferences;
-    QList<Prep> m_preps;
-    bool m_loaded = false;
-    QList<Change> m_early; // changes made before the load, in order
+    Preps m_preps;
 };

@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QJsonDocument>
 #include <QPointer>
 
 #include <algorithm>
@@ -46,20 +45,6 @@ Changes changes(Set set) {
     return result;
 }
 
-std::optional<QString> optionalText(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-QVariant toVariant(const strictjson::Json& json) {
-    return QJsonDocument::fromJson(strictjson::dumpBytes(json)).toVariant();
-}
-
-strictjson::Json toJson(const QVariant& value) {
-    return strictjson::parse(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
-}
-
 QCoro::Task<> rescheduleQuietly(QCoro::Task<> run) {
     try {
         co_await std::move(run);
@@ -77,8 +62,6 @@ ProfileController::ProfileController(PreferencesStore& preferences, Notification
       m_deviceLocale(std::move(deviceLocale)) {
     load();
 }
-
-QVariantMap ProfileController::profileMap() const { return toVariant(m_profile.toJson()).toMap(); }
 
 void ProfileController::setOnboardingComplete() {
     change(changes([](Changes& c) { c.onboardingComplete = true; }));
@@ -151,33 +134,23 @@ void ProfileController::setMealReminders(const MealReminderSettings& reminders) 
         refreshReminders();
 }
 
-void ProfileController::setPrepStyleValue(const QVariant& style) { setPrepStyle(optionalText(style)); }
-
-void ProfileController::setGoalValue(const QVariant& goal) { setGoal(optionalText(goal)); }
-
-void ProfileController::setCookScheduleList(const QVariantList& schedule) {
-    QList<CookScheduleEntry> entries;
-    for (const QVariant& entry : schedule) {
-        const QVariantMap map = entry.toMap();
-        entries.append({map.value(QStringLiteral("weekday")).toInt(), map.value(QStringLiteral("hour")).toInt(),
-                        map.value(QStringLiteral("minute")).toInt()});
-    }
-    setCookSchedule(entries);
-}
-
-void ProfileController::setMealRemindersMap(const QVariantMap& reminders) {
-    try {
-        setMealReminders(MealReminderSettings::fromJson(toJson(reminders)));
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("ProfileController: refused meal reminders (")
-                                    + QString::fromUtf8(e.what()) + QLatin1Char(')');
-    }
-}
-
 void ProfileController::change(const UserProfile::Changes& changes) {
+    const UserProfile before = m_profile;
     m_profile = m_profile.copyWith(changes);
-    emit changed();
+    announce(before);
     persist();
+}
+
+void ProfileController::announce(const UserProfile& before) {
+    emit profileChanged();
+    if (before.onboardingComplete != m_profile.onboardingComplete)
+        emit onboardingCompleteChanged();
+    if (before.notificationsEnabled != m_profile.notificationsEnabled)
+        emit notificationsEnabledChanged();
+    if (before.householdSize != m_profile.householdSize)
+        emit householdSizeChanged();
+    if (before.measurementSystem != m_profile.measurementSystem)
+        emit measurementSystemChanged();
 }
 
 void ProfileController::persist() {
@@ -205,6 +178,8 @@ QCoro::Task<> ProfileController::load() {
     std::optional<QString> unreadable;
     try {
         const std::optional<QString> text = co_await preferences.getString(kStorageKey);
+        if (!self)
+            co_return;
         if (text) {
             try {
                 profile = UserProfile::fromJson(
@@ -218,13 +193,13 @@ QCoro::Task<> ProfileController::load() {
             profile.measurementSystem = QStringLiteral("imperial");
         }
     } catch (const std::exception& e) {
+        if (!self)
+            co_return;
         qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what())
                                   + QLatin1Char(')');
         profile = m_profile;
     }
-    if (!self)
-        co_return;
-
+    const UserProfile before = m_profile;
     m_profile = profile;
     if (unreadable) {
         // Kept aside before the default replaces it, so the answers are not lost for good.
@@ -244,5 +219,6 @@ QCoro::Task<> ProfileController::load() {
         persist();
     }
     m_loaded = true;
-    emit changed();
+    announce(before);
+    emit loadedChanged();
 }

@@ -15,7 +15,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariant>
 
 #include <optional>
 
@@ -25,13 +24,12 @@ class PreferencesStore;
 
 class ProfileController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    // The whole profile as its JSON form (field names as keys).
-    Q_PROPERTY(QVariantMap profile READ profileMap NOTIFY changed)
-    Q_PROPERTY(bool onboardingComplete READ onboardingComplete NOTIFY changed)
-    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled NOTIFY changed)
-    Q_PROPERTY(int householdSize READ householdSize NOTIFY changed)
-    Q_PROPERTY(QString measurementSystem READ measurementSystem NOTIFY changed)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(UserProfile profile READ profile NOTIFY profileChanged)
+    Q_PROPERTY(bool onboardingComplete READ onboardingComplete NOTIFY onboardingCompleteChanged)
+    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled NOTIFY notificationsEnabledChanged)
+    Q_PROPERTY(int householdSize READ householdSize NOTIFY householdSizeChanged)
+    Q_PROPERTY(QString measurementSystem READ measurementSystem NOTIFY measurementSystemChanged)
 
 public:
     static constexpr const char* storageKey = "user_profile_v1";
@@ -43,12 +41,11 @@ public:
                       DeviceLocale deviceLocale, QObject* parent = nullptr);
 
     [[nodiscard]] const UserProfile& profile() const { return m_profile; }
-    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
     [[nodiscard]] bool onboardingComplete() const { return m_profile.onboardingComplete; }
     [[nodiscard]] bool notificationsEnabled() const { return m_profile.notificationsEnabled; }
     [[nodiscard]] int householdSize() const { return m_profile.householdSize; }
     [[nodiscard]] QString measurementSystem() const { return m_profile.measurementSystem; }
-    [[nodiscard]] QVariantMap profileMap() const;
 
     // Each setter changes one field, notifies and stores, every time it is called.
     Q_INVOKABLE void setOnboardingComplete();
@@ -67,21 +64,23 @@ public:
     // Kept within 1 to 20.
     Q_INVOKABLE void setHouseholdSize(int size);
     Q_INVOKABLE void setMeasurementSystem(const QString& system);
-    void setCookSchedule(const QList<CookScheduleEntry>& schedule);
-    void setMealReminders(const MealReminderSettings& reminders);
-
-    // The same for views: null clears; schedules as [{weekday, hour, minute}];
-    // reminders as the JSON form of the settings.
-    Q_INVOKABLE void setPrepStyleValue(const QVariant& style);
-    Q_INVOKABLE void setGoalValue(const QVariant& goal);
-    Q_INVOKABLE void setCookScheduleList(const QVariantList& schedule);
-    Q_INVOKABLE void setMealRemindersMap(const QVariantMap& reminders);
+    Q_INVOKABLE void setCookSchedule(const QList<CookScheduleEntry>& schedule);
+    Q_INVOKABLE void setMealReminders(const MealReminderSettings& reminders);
 
 signals:
-    void changed();
+    // Every change of the profile, also one that leaves the values as they were.
+    void profileChanged();
+    // Only when the value differs.
+    void onboardingCompleteChanged();
+    void notificationsEnabledChanged();
+    void householdSizeChanged();
+    void measurementSystemChanged();
+    void loadedChanged();
 
 private:
     void change(const UserProfile::Changes& changes);
+    // Sends the signals of what differs from `before`.
+    void announce(const UserProfile& before);
     void persist();
     // Cancels every reminder, or reschedules them from the current settings.
     void refreshReminders();

@@ -1,10 +1,11 @@
 #pragma once
-// Everything QML can reach that the app builds in C++, in one place. Each entry
-// names the QML singleton and the class behind it; the object itself is made by
-// the composition root and published to the engine (utils/qmlscope.h), so
-// `create` hands QML that very instance. An engine the app was not published to
-// gets no instance, and the QML that reaches for it fails.
+// Everything QML can reach that the app builds in C++, in one table: each line
+// names the class and the QML singleton that stands for it. The object itself is
+// made by the composition root and published to the engine (utils/qmlscope.h),
+// so `create` hands QML that very instance. An engine the app was not published
+// to gets no instance, and the QML that reaches for it fails.
 
+#include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "services/supportmail.h"
@@ -23,186 +24,60 @@
 #include "utils/qmlscope.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
+#include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
 
 #include <QtQmlIntegration>
 
+// One QML singleton `QmlName` for the published instance of `Type`.
+#define REGISTER_SINGLETON_INSTANCE(Type, QmlName)                                                                     \
+    struct QmlName##Singleton {                                                                                        \
+        Q_GADGET                                                                                                       \
+        QML_FOREIGN(Type)                                                                                              \
+        QML_NAMED_ELEMENT(QmlName)                                                                                     \
+        QML_SINGLETON                                                                                                  \
+      public:                                                                                                          \
+        static Type* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<Type>(engine); }                 \
+    };
+
 // Palette and text styles: Theme.palette.primary, Theme.bodyMedium.
-struct ThemeSingleton {
-    Q_GADGET
-    QML_FOREIGN(ThemeController)
-    QML_NAMED_ELEMENT(Theme)
-    QML_SINGLETON
-public:
-    static ThemeController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<ThemeController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(ThemeController, Theme)
 // Haptics.mediumImpact() and friends.
-struct HapticsSingleton {
-    Q_GADGET
-    QML_FOREIGN(HapticFeedback)
-    QML_NAMED_ELEMENT(Haptics)
-    QML_SINGLETON
-public:
-    static HapticFeedback* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<HapticFeedback>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(HapticFeedback, Haptics)
 // The app's snack bars: SnackBars.show(text, { durationMs, floating, action }).
-struct SnackBarsSingleton {
-    Q_GADGET
-    QML_FOREIGN(SnackBarQueue)
-    QML_NAMED_ELEMENT(SnackBars)
-    QML_SINGLETON
-public:
-    static SnackBarQueue* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<SnackBarQueue>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(SnackBarQueue, SnackBars)
 // Which picture sources may load (RoundedImage, FoodImage, IngredientAvatar).
-struct ImageSourcesSingleton {
-    Q_GADGET
-    QML_FOREIGN(ImageSourcePolicy)
-    QML_NAMED_ELEMENT(ImageSources)
-    QML_SINGLETON
-public:
-    static ImageSourcePolicy* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<ImageSourcePolicy>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(ImageSourcePolicy, ImageSources)
 // Backend usage statistics.
-struct BackendSingleton {
-    Q_GADGET
-    QML_FOREIGN(BackendController)
-    QML_NAMED_ELEMENT(Backend)
-    QML_SINGLETON
-public:
-    static BackendController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<BackendController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(BackendController, Backend)
 // The selected shell tab: Tabs.index, Tabs.switchTo(i).
-struct TabsSingleton {
-    Q_GADGET
-    QML_FOREIGN(TabRouter)
-    QML_NAMED_ELEMENT(Tabs)
-    QML_SINGLETON
-public:
-    static TabRouter* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<TabRouter>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(TabRouter, Tabs)
 // The plan cart.
-struct CartSingleton {
-    Q_GADGET
-    QML_FOREIGN(CartController)
-    QML_NAMED_ELEMENT(Cart)
-    QML_SINGLETON
-public:
-    static CartController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CartController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(CartController, Cart)
 // The saved recipes.
-struct SavedSingleton {
-    Q_GADGET
-    QML_FOREIGN(SavedController)
-    QML_NAMED_ELEMENT(Saved)
-    QML_SINGLETON
-public:
-    static SavedController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<SavedController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(SavedController, Saved)
 // The running cook session and its step timers.
-struct CookSessionSingleton {
-    Q_GADGET
-    QML_FOREIGN(CookSessionController)
-    QML_NAMED_ELEMENT(CookSession)
-    QML_SINGLETON
-public:
-    static CookSessionController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CookSessionController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(CookSessionController, CookSession)
 // Pantry and grocery-list items.
-struct PantrySingleton {
-    Q_GADGET
-    QML_FOREIGN(PantryController)
-    QML_NAMED_ELEMENT(Pantry)
-    QML_SINGLETON
-public:
-    static PantryController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<PantryController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(PantryController, Pantry)
 // The batches in the fridge.
-struct PrepsSingleton {
-    Q_GADGET
-    QML_FOREIGN(PrepController)
-    QML_NAMED_ELEMENT(Preps)
-    QML_SINGLETON
-public:
-    static PrepController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<PrepController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(PrepController, Preps)
 // The scan queue.
-struct ScanQueueSingleton {
-    Q_GADGET
-    QML_FOREIGN(ScanQueueController)
-    QML_NAMED_ELEMENT(ScanQueue)
-    QML_SINGLETON
-public:
-    static ScanQueueController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<ScanQueueController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(ScanQueueController, ScanQueue)
 // The meal planning entries.
-struct PlanningSingleton {
-    Q_GADGET
-    QML_FOREIGN(PlanningController)
-    QML_NAMED_ELEMENT(Planning)
-    QML_SINGLETON
-public:
-    static PlanningController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<PlanningController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(PlanningController, Planning)
 // The user profile and its settings.
-struct ProfileSingleton {
-    Q_GADGET
-    QML_FOREIGN(ProfileController)
-    QML_NAMED_ELEMENT(Profile)
-    QML_SINGLETON
-public:
-    static ProfileController* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<ProfileController>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(ProfileController, Profile)
 // The recipe catalog (lookups that never fail).
-struct RecipesSingleton {
-    Q_GADGET
-    QML_FOREIGN(RecipeCatalog)
-    QML_NAMED_ELEMENT(Recipes)
-    QML_SINGLETON
-public:
-    static RecipeCatalog* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<RecipeCatalog>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(RecipeCatalog, Recipes)
 // Usage events.
-struct AnalyticsSingleton {
-    Q_GADGET
-    QML_FOREIGN(Analytics)
-    QML_NAMED_ELEMENT(Analytics)
-    QML_SINGLETON
-public:
-    static Analytics* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<Analytics>(engine); }
-};
-
-// The ingredient catalog and its search.
-struct IngredientCatalogSingleton {
-    Q_GADGET
-    QML_FOREIGN(CatalogService)
-    QML_NAMED_ELEMENT(IngredientCatalog)
-    QML_SINGLETON
-public:
-    static CatalogService* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<CatalogService>(engine); }
-};
-
+REGISTER_SINGLETON_INSTANCE(Analytics, Analytics)
+// The ingredient catalog and its search; in QML "catalog" names only the recipe catalog.
+REGISTER_SINGLETON_INSTANCE(CatalogService, Ingredients)
+// Shares rendered recipe cards (written to a private file, handed to the platform).
+REGISTER_SINGLETON_INSTANCE(RecipeSharing, Sharing)
 // Mail to the support address: SupportMail.requestImprovement().
-struct SupportMailSingleton {
-    Q_GADGET
-    QML_FOREIGN(SupportMail)
-    QML_NAMED_ELEMENT(SupportMail)
-    QML_SINGLETON
-public:
-    static SupportMail* create(QQmlEngine* engine, QJSEngine*) { return QmlScope::lookup<SupportMail>(engine); }
-};
+REGISTER_SINGLETON_INSTANCE(SupportMail, SupportMail)
+// The desktop's answer to a share: the app's own chooser (save, copy, cancel);
+// published only where the platform's share service is the desktop's.
+REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)

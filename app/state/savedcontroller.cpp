@@ -6,34 +6,52 @@
 
 #include <QPointer>
 
-SavedController::SavedController(AppDatabase& database, QObject* parent) : QObject(parent), m_database(database) {
+namespace {
+QString idOf(const SavedRecipe& saved) {
+    return saved.recipeId;
+}
+} // namespace
+
+SavedController::SavedController(AppDatabase& database, QObject* parent)
+    : QObject(parent), m_database(database), m_saved(
+                                                 idOf, [this](const Write& w) { write(w); }, this) {
     hydrate();
+}
+
+QStringList SavedController::ids() const {
+    QStringList ids;
+    for (const SavedRecipe& saved : m_saved.items())
+        ids.append(saved.recipeId);
+    return ids;
 }
 
 void SavedController::toggle(const QString& recipeId) {
     apply(recipeId, !isSaved(recipeId));
-    emit changed();
+    emit idsChanged();
 }
 
 void SavedController::add(const QString& recipeId) {
     if (isSaved(recipeId))
         return;
     apply(recipeId, true);
-    emit changed();
+    emit idsChanged();
 }
 
 void SavedController::apply(const QString& recipeId, bool saved) {
-    if (saved)
-        m_ids.append(recipeId);
-    else
-        m_ids.removeAll(recipeId);
-    if (m_loaded)
-        write(recipeId, saved);
-    else
-        m_early.append({recipeId, saved});
+    m_saved.apply([recipeId, saved](QList<SavedRecipe>& list) -> std::optional<Write> {
+        const bool present = Saved::indexOf(list, idOf, recipeId) >= 0;
+        if (present == saved)
+            return std::nullopt;
+        if (saved)
+            list.append(SavedRecipe{recipeId});
+        else
+            list.removeIf([&](const SavedRecipe& s) { return s.recipeId == recipeId; });
+        return Write{recipeId, saved};
+    });
 }
 
-void SavedController::write(const QString& recipeId, bool saved) {
+void SavedController::write(const Write& write) {
+    const auto& [recipeId, saved] = write;
     const QString logPrefix = QStringLiteral("SavedController: persist failed (");
     if (saved)
         issueWrite([&] { return m_database.insertSaved(recipeId); }, logPrefix);
@@ -44,24 +62,18 @@ void SavedController::write(const QString& recipeId, bool saved) {
 QCoro::Task<> SavedController::hydrate() {
     QPointer<SavedController> self(this);
     QStringList loaded;
-    bool ok = true;
     try {
         const QList<DbSavedRecipe> rows = co_await m_database.allSavedRecipes();
         for (const DbSavedRecipe& row : rows)
             if (!loaded.contains(row.recipeId))
                 loaded.append(row.recipeId);
     } catch (...) {
-        ok = false; // a failed load leaves nothing saved for this run, quietly
+        loaded.clear(); // a failed load leaves nothing saved for this run, quietly
     }
     if (!self)
         co_return;
 
-    m_loaded = true;
-    m_ids = ok ? loaded : QStringList();
-    for (const auto& [id, saved] : std::exchange(m_early, {})) {
-        if (isSaved(id) == saved)
-            continue;
-        apply(id, saved);
-    }
-    emit changed();
+    m_saved.finishLoad(loaded, [](const QString& id) { return SavedRecipe{id}; });
+    emit idsChanged();
+    emit loadedChanged();
 }

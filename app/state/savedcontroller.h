@@ -6,8 +6,10 @@
 // loaded rows then replace the set and the remembered changes are applied on top
 // of them, and only then written, so nothing done early is lost or counted twice.
 
+#include "data/savedrecipe.h"
+#include "state/mirroredlist.h"
+
 #include <QCoro/QCoroTask>
-#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -15,18 +17,22 @@
 
 class AppDatabase;
 
+using SavedRecipeModel = RecordListModel<SavedRecipe>;
+
 class SavedController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QStringList ids READ ids NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // The saved recipes in the order saved, row by row.
+    Q_PROPERTY(GadgetListModel* recipes READ recipeModel CONSTANT)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
     // Starts loading the table; does not wait for it.
     explicit SavedController(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] QStringList ids() const { return m_ids; }
-    [[nodiscard]] bool loaded() const { return m_loaded; }
-    Q_INVOKABLE bool isSaved(const QString& recipeId) const { return m_ids.contains(recipeId); }
+    [[nodiscard]] QStringList ids() const;
+    [[nodiscard]] SavedRecipeModel* recipeModel() const { return m_saved.model(); }
+    [[nodiscard]] bool isLoaded() const { return m_saved.isLoaded(); }
+    Q_INVOKABLE bool isSaved(const QString& recipeId) const { return m_saved.indexOf(recipeId) >= 0; }
 
     // Saves or unsaves; always notifies.
     Q_INVOKABLE void toggle(const QString& recipeId);
@@ -34,16 +40,21 @@ public:
     Q_INVOKABLE void add(const QString& recipeId);
 
 signals:
-    void changed();
+    // The saved set changed (also by the load).
+    void idsChanged();
+    void loadedChanged();
 
 private:
+    // The id and whether it is now saved.
+    using Write = std::pair<QString, bool>;
+    using Saved = MirroredList<SavedRecipe, Write>;
+
     QCoro::Task<> hydrate();
-    // Applies one change to the set and writes it (or remembers it before the load).
+    // Saves or unsaves; before the load it is remembered as this very change, and
+    // applied again to the loaded set only where that set differs.
     void apply(const QString& recipeId, bool saved);
-    void write(const QString& recipeId, bool saved);
+    void write(const Write& write);
 
     AppDatabase& m_database;
-    QStringList m_ids;
-    bool m_loaded = false;
-    QList<std::pair<QString, bool>> m_early; // changes made before the load, in order
+    Saved m_saved;
 };

@@ -34,6 +34,7 @@ ScanQueueController::ScanQueueController(BackendService& backend, PreferencesSto
       m_preferences(preferences),
       m_clock(clock),
       m_directories(directories),
+      m_model(new ScanJobModel([](const ScanJob& job) { return job.id; }, this)),
       m_random(QRandomGenerator::securelySeeded()) {
     load();
 }
@@ -81,7 +82,8 @@ int ScanQueueController::completedToday() const {
 
 void ScanQueueController::replaceJobs(QList<ScanJob> jobs) {
     m_jobs = std::move(jobs);
-    Q_EMIT changed();
+    m_model->sync(m_jobs);
+    emit jobsChanged();
     persist();
 }
 
@@ -177,7 +179,7 @@ void ScanQueueController::applyAnswer(const QString& id, const QList<ScanResult>
         }
         replaceJobs(std::move(jobs));
     }
-    Q_EMIT scanSucceeded(completedToday());
+    emit scanSucceeded(completedToday());
 }
 
 void ScanQueueController::persist() {
@@ -263,6 +265,7 @@ QCoro::Task<> ScanQueueController::load() {
     }
     m_loaded = true;
     if (!loaded) {
+        emit loadedChanged();
         if (m_changedBeforeLoad)
             persist();
         co_return;
@@ -276,7 +279,9 @@ QCoro::Task<> ScanQueueController::load() {
             resume.append(job.id);
     jobs.append(m_jobs); // captured before the stored queue arrived
     m_jobs = std::move(jobs);
-    Q_EMIT changed();
+    m_model->sync(m_jobs);
+    emit jobsChanged();
+    emit loadedChanged();
     if (prunedSome || m_changedBeforeLoad)
         persist();
     for (const QString& id : std::as_const(resume))

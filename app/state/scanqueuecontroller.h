@@ -14,7 +14,8 @@
 // has loaded are kept and follow the loaded ones; nothing is stored until the
 // load has finished, so the stored queue is never overwritten by a partial one.
 
-#include "state/scanjob.h"
+#include "data/scanjob.h"
+#include "state/recordlistmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -26,11 +27,17 @@ class BackendService;
 class Clock;
 class PreferencesStore;
 
+using ScanJobModel = RecordListModel<ScanJob>;
+
 class ScanQueueController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int readyCount READ readyCount NOTIFY changed)
-    Q_PROPERTY(int inFlightCount READ inFlightCount NOTIFY changed)
-    Q_PROPERTY(int completedToday READ completedToday NOTIFY changed)
+    // Every job in queue order, row by row.
+    Q_PROPERTY(GadgetListModel* jobs READ jobModel CONSTANT)
+    Q_PROPERTY(int readyCount READ readyCount NOTIFY jobsChanged)
+    Q_PROPERTY(int inFlightCount READ inFlightCount NOTIFY jobsChanged)
+    Q_PROPERTY(int completedToday READ completedToday NOTIFY jobsChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
+
 public:
     static constexpr const char* preferencesKey = "scan_queue_v1";
     static constexpr int keptFinishedJobs = 50;
@@ -50,6 +57,7 @@ public:
     Q_INVOKABLE void discardJob(const QString& id) { discard(id); }
 
     [[nodiscard]] QList<ScanJob> jobs() const { return m_jobs; }
+    [[nodiscard]] ScanJobModel* jobModel() const { return m_model; }
     [[nodiscard]] QList<ScanJob> readyJobs() const;
     // Not yet dealt with: pending, processing, ready or failed.
     [[nodiscard]] QList<ScanJob> inFlight() const;
@@ -60,8 +68,10 @@ public:
     // Whether the stored queue has been read (or found missing or unreadable).
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
 
-Q_SIGNALS:
-    void changed();
+signals:
+    // The queue changed (also by the load).
+    void jobsChanged();
+    void loadedChanged();
     // After each successful recognition or lookup, with completedToday().
     void scanSucceeded(int completedToday);
 
@@ -83,6 +93,7 @@ private:
     const Clock& m_clock;
     const AppDirectories& m_directories;
     QList<ScanJob> m_jobs;
+    ScanJobModel* m_model;
     bool m_loaded = false;
     bool m_changedBeforeLoad = false;
     QRandomGenerator m_random;

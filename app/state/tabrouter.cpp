@@ -9,5 +9,5 @@ void TabRouter::switchTo(int index) {
         return;
     m_index = index;
     m_analytics.tabView(index);
-    emit changed();
+    emit indexChanged();
 }

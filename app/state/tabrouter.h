@@ -9,7 +9,7 @@ class Analytics;
 
 class TabRouter : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int index READ index NOTIFY changed)
+    Q_PROPERTY(int index READ index NOTIFY indexChanged)
 
 public:
     explicit TabRouter(Analytics& analytics, QObject* parent = nullptr);
@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE void switchTo(int index);
 
 signals:
-    void changed();
+    void indexChanged();
 
 private:
     Analytics& m_analytics;

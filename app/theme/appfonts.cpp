@@ -2,11 +2,12 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 
 namespace AppFonts {
 
-FontFamilies load() {
+FontFamilies registerBundled() {
     FontFamilies found;
     const QDir dir(QStringLiteral(":/assets/fonts"));
     for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
@@ -37,6 +38,11 @@ FontFamilies load() {
     if (found.icons.isEmpty())
         qWarning().noquote() << "[theme] the Material icon font is not bundled; icons stay blank";
     return found;
+}
+
+void addEmojiFallback(const FontFamilies& families) {
+    for (const QString& family : {families.text, families.display})
+        QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
 }
 
 } // namespace AppFonts

@@ -2,7 +2,8 @@
 // The bundled typefaces: Fraunces for display and headline text, Inter for the
 // rest, and the Material icon font. They are loaded once at start-up from the
 // app's assets; a face that is missing falls back to a system face of the same
-// kind, with one log line.
+// kind, with one log line. Emoji, which none of them has, come from the system's
+// colour emoji face (Debian's fonts-noto-color-emoji).
 
 #include <QString>
 
@@ -16,6 +17,10 @@ struct FontFamilies {
 
 namespace AppFonts {
 // Registers every font under ":/assets/fonts" with the application and answers
-// the families to use. Needs a QGuiApplication. Safe to call more than once.
-[[nodiscard]] FontFamilies load();
+// the families to use. Needs a QGuiApplication; runs on any thread (the font
+// database guards itself), so start-up does it on a worker. Safe to call more than once.
+[[nodiscard]] FontFamilies registerBundled();
+// Puts the colour emoji face behind the text and display families. On the UI
+// thread: font substitutions are not guarded against other threads.
+void addEmojiFallback(const FontFamilies& families);
 } // namespace AppFonts

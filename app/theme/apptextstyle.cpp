@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-QFont AppTextStyle::fontFor(double size, int fontWeight) const {
+QFont AppTextStyle::fontFor(double size, int fontWeight) const { return fontFor(size, fontWeight, letterSpacing); }
+
+QFont AppTextStyle::fontFor(double size, int fontWeight, double spacing) const {
     QFont f(family);
     // Qt Quick text takes whole pixel sizes.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     f.setWeight(static_cast<QFont::Weight>(fontWeight));
-    if (letterSpacing != 0)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    if (spacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     return f;
 }

@@ -12,9 +12,8 @@
 
 // Returns whether the input changed. Every signal named is connected to `react`;
 // signals with arguments may feed a reaction that takes none.
-template <typename Owner, typename T, typename React, typename... Notifiers>
-bool bindInput(Owner* owner, QPointer<T>& input, T* value, [[maybe_unused]] React react, Notifiers... notifiers)
-{
+template <typename Owner, typename T, typename React, typename... Signals>
+bool bindInput(Owner* owner, QPointer<T>& input, T* value, [[maybe_unused]] React react, Signals... notifiers) {
     if (input == value)
         return false;
     if (input)

@@ -2,8 +2,9 @@ import QtQuick
 import Larderly
 
 // The app's primary pill button. Disabled (`enabled: false`) it shows its pill
-// at 45 % alpha and ignores taps. A tap gives a medium haptic, then `tapped`.
-Item {
+// at 45 % alpha and ignores taps. A tap (or Space, Enter, the accessibility
+// bus's press) gives a medium haptic, then `tapped`. A screen reader says its label.
+Tappable {
     id: root
 
     property string label
@@ -18,6 +19,8 @@ Item {
 
     signal tapped()
 
+    accessibleName: label
+    focusRadius: height / 2
     implicitHeight: 56
     implicitWidth: parent ? parent.width : content.implicitWidth + 32
 
@@ -78,12 +81,8 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        enabled: root.enabled
-        onClicked: {
-            Haptics.mediumImpact()
-            root.tapped()
-        }
+    onActivated: {
+        Haptics.mediumImpact()
+        root.tapped()
     }
 }

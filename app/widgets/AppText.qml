@@ -11,9 +11,10 @@ Text {
     property real size: textStyle.pixelSize
     property int weight: textStyle.weight
     property real heightFactor: textStyle.height
+    property real letterSpacing: textStyle.letterSpacing
 
     color: textStyle.color
-    font: textStyle.fontFor(size, weight)
+    font: textStyle.fontFor(size, weight, letterSpacing)
     lineHeightMode: heightFactor > 0 ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: heightFactor > 0 ? size * heightFactor : 1.0
     textFormat: Text.PlainText

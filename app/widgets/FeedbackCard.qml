@@ -15,6 +15,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 20
         text: "Feedback"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         textStyle: Theme.titleLarge
     }
 }

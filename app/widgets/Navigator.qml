@@ -42,9 +42,6 @@ QtObject {
         return showModalBottomSheet(_component("../screens/recipedetail/WhatsNextSheet.qml"),
                                     { detailRoute: detailRoute }, { transparent: true })
     }
-    // The share sheet of a recipe.
-    function showShareSheet(recipeId) {
-    }
     function openBatchReview() {
         return push(_component("../screens/BatchReviewScanScreen.qml"), {})
     }
@@ -60,6 +57,32 @@ QtObject {
     function showPrepDetailSheet(recipeId) {
         showModalBottomSheet(_component("PrepDetailSheet.qml"), { recipeId: recipeId },
                              { scrollControlled: true, transparent: true })
+    }
+
+    // A recipe shared as a picture, in a sheet with rounded top corners.
+    function showShareSheet(recipeId) {
+        return showModalBottomSheet(_component("../screens/share/ShareSheet.qml"), { recipeId: recipeId }, { topRadius: 20 })
+    }
+    // The desktop's own answer to a share request (save, copy, cancel). The
+    // request completes however the sheet closes, so its sharer never waits forever.
+    function showShareChooser(requestId, suggestedName, subject) {
+        const sheet = showModalBottomSheet(_component("../screens/share/ShareChooserSheet.qml"),
+                                           { requestId: requestId, suggestedName: suggestedName, subject: subject },
+                                           { topRadius: 20 })
+        if (sheet)
+            sheet.finished.connect(() => ShareChooser.complete(requestId))
+        else
+            ShareChooser.complete(requestId)
+        return sheet
+    }
+    // The meal suggestions take the place of the top route (the batch review), fading in over 400 ms.
+    function openMealSuggestions() {
+        return replace(_component("../screens/suggest/MealSuggestScreen.qml"), {}, { transition: "fade", durationMs: 400 })
+    }
+    // A suggested recipe fades in over 350 ms.
+    function openSuggestedRecipe(recipeId) {
+        return push(_component("../screens/suggest/SuggestRecipeDetailScreen.qml"), { recipeId: recipeId },
+                    { transition: "fade", durationMs: 350 })
     }
 
     // Screens are compiled on first use (and not named as types here, which

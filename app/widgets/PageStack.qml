@@ -3,8 +3,9 @@ import Larderly
 
 // The app's routes, bottom to top. push / replace / pop / popToFirst take the
 // same options: { transition: "standard" | "slideUp" | "fade" | "none",
-// forwardMs, reverseMs } (durationMs sets both). push and replace answer the
-// new route; its `finished(result)` tells what it was closed with.
+// forwardMs, reverseMs, opaque } (durationMs sets both). push and replace answer the
+// new route; its `finished(result)` tells what it was closed with. Once a route is
+// in place, the routes below it are hidden, unless it was pushed with `opaque: false`.
 Item {
     id: stack
 
@@ -38,6 +39,7 @@ Item {
             transitionKind: kind,
             forwardMs: o.forwardMs !== undefined ? o.forwardMs : both,
             reverseMs: o.reverseMs !== undefined ? o.reverseMs : both,
+            opaque: o.opaque !== false,
             stack: stack
         })
         if (!frame.load(component, properties)) {
@@ -90,6 +92,18 @@ Item {
             _remove(frame)
             frame.discard(result)
         }
+    }
+
+    // Whether an opaque route above `frame` is in place. A route that has left
+    // the stack (it is on its way out) is never covered.
+    function isCovered(frame) {
+        const i = _indexOf(frame)
+        if (i < 0)
+            return false
+        for (let j = i + 1; j < frames.length; ++j)
+            if (frames[j].inPlace && frames[j].opaque)
+                return true
+        return false
     }
 
     function _indexOf(frame) {

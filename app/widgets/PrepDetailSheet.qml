@@ -17,6 +17,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 24
         text: "Prep"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         textStyle: Theme.headlineMedium
     }
 }

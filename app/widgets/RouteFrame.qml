@@ -16,6 +16,10 @@ Item {
     property Item page: null
     property Item stack: null
     property bool leaving: false
+    // The page covers the whole screen: the routes below it are hidden once it is in place.
+    property bool opaque: true
+    // The entrance has finished and the route is not leaving.
+    property bool inPlace: false
 
     // The route is in place (its entrance has finished).
     signal entered()
@@ -32,6 +36,10 @@ Item {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+    // A covered route is neither drawn nor reached by Tab or a screen reader.
+    visible: !(stack && stack.isCovered(frame))
+
+    onEntered: inPlace = !leaving
 
     // A route takes every touch, so the routes below it stay still.
     MouseArea {
@@ -75,6 +83,7 @@ Item {
         if (leaving)
             return
         leaving = true
+        inPlace = false
         _result = result
         enterAnimation.stop()
         if (transitionKind === "none")
@@ -95,6 +104,7 @@ Item {
     // Goes away at once.
     function discard(result) {
         leaving = true
+        inPlace = false
         finished(result)
         frame.destroy()
     }

@@ -1,8 +1,8 @@
 import QtQuick
 import Larderly
 
-// The frame of a full screen: the app background, a title, and for screens
-// opened as routes a close button that pops them.
+// The frame of a full screen: the app background, a title (read as the
+// screen's heading), and for screens opened as routes a close button that pops them.
 Item {
     id: root
 
@@ -16,18 +16,22 @@ Item {
         color: Theme.palette.background
     }
 
-    MaterialIcon {
+    Tappable {
         id: closeButton
         objectName: "closeButton"
         visible: root.route !== null
-        x: 16
-        y: 16
-        codePoint: 0xF647
-        size: 24
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -10
-            onClicked: root.route.close(undefined)
+        x: 6
+        y: 6
+        width: 44
+        height: 44
+        focusRadius: width / 2
+        accessibleName: "Close"
+        onActivated: root.route.close(undefined)
+
+        MaterialIcon {
+            anchors.centerIn: parent
+            codePoint: 0xF647
+            size: 24
         }
     }
 
@@ -35,7 +39,7 @@ Item {
         id: heading
         objectName: "title"
         anchors.top: closeButton.visible ? closeButton.bottom : parent.top
-        anchors.topMargin: 20
+        anchors.topMargin: closeButton.visible ? 10 : 20
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.right: parent.right
@@ -43,6 +47,8 @@ Item {
         text: root.title
         textStyle: Theme.headlineLarge
         elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Item {

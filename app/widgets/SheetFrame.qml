@@ -6,6 +6,8 @@ import Larderly
 // the panel can be dragged between those fractions of the height. Dragging it
 // down (or tapping the scrim, when dismissible) closes it with no result;
 // `close(result)` closes it with one. `finished(result)` reports either.
+// Keyboard focus moves into the panel when it opens; Escape closes a
+// dismissible sheet, and a screen reader can press the scrim's "Close".
 Item {
     id: sheet
 
@@ -52,6 +54,7 @@ Item {
     }
 
     function open() {
+        panel.forceActiveFocus()
         enter.start()
     }
 
@@ -64,20 +67,32 @@ Item {
         exit.start()
     }
 
-    Rectangle {
+    Tappable {
         objectName: "scrim"
         anchors.fill: parent
-        color: "black"
-        opacity: 0.54 * sheet.shown
-        MouseArea {
+        // Reached by pointer and screen reader; the keyboard has Escape.
+        activeFocusOnTab: false
+        accessibleName: "Close"
+        // A sheet that cannot be dismissed still keeps touches off what lies below.
+        Accessible.ignored: !sheet.dismissible
+        onActivated: if (sheet.dismissible) sheet.close(undefined)
+
+        Rectangle {
             anchors.fill: parent
-            onClicked: if (sheet.dismissible) sheet.close(undefined)
+            color: "black"
+            opacity: 0.54 * sheet.shown
         }
     }
 
-    Item {
+    FocusScope {
         id: panel
         objectName: "panel"
+        Accessible.role: Accessible.Dialog
+        Keys.onEscapePressed: event => {
+            event.accepted = true
+            if (sheet.dismissible)
+                sheet.close(undefined)
+        }
         width: sheet.width
         height: sheet.panelFraction * sheet.height
         y: sheet.height - height * sheet.shown + sheet.pull

@@ -32,28 +32,36 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.right: action.visible ? action.left : parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: action.visible ? 6 : 16
             anchors.verticalCenter: parent.verticalCenter
             text: SnackBars.text
             textStyle: Theme.bodyMedium
             color: Theme.palette.background
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            Accessible.ignored: !bar.visible
         }
 
-        AppText {
+        Tappable {
             id: action
             objectName: "snackAction"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
+            width: actionLabel.implicitWidth + 20
+            height: 40
+            focusRadius: 4
             visible: SnackBars.actionLabel.length > 0
-            text: SnackBars.actionLabel
-            textStyle: Theme.labelLarge
-            color: Theme.palette.highlight
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -10
-                onClicked: SnackBars.triggerAction()
+            accessibleName: SnackBars.actionLabel
+            onActivated: SnackBars.triggerAction()
+
+            AppText {
+                id: actionLabel
+                anchors.centerIn: parent
+                text: SnackBars.actionLabel
+                textStyle: Theme.labelLarge
+                color: Theme.palette.highlight
             }
         }
 

@@ -1,49 +1,53 @@
 #pragma once
-// Stateless helpers for QML, each a thin call into tested C++:
-// `Ui.formatElapsed(ms)`, `Ui.daysLabel(days)`, `Ui.countLabel(n, "step")`, ...
+// The small decisions and text forms of the views, in one place: QML calls them
+// as `Ui.formatElapsed(ms)`, `Ui.countLabel(n, "step")`, ..., and C++ view models
+// call the same static functions. Kept out of QML so they can be tested.
 
-#include "data/catalog.h"
-#include "utils/textformat.h"
-#include "widgets/viewlogic.h"
-
+#include <QColor>
+#include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QString>
 #include <QtQmlIntegration>
+
+#include <chrono>
 
 class UiFunctions : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Ui)
     QML_SINGLETON
 
-public:
+  public:
     using QObject::QObject;
+
+    // An elapsed time as "mm:ss", or "h:mm:ss" once it has whole hours
+    // (4 min 7 s reads "04:07", 1 h 5 min 7 s reads "1:05:07"). Negative times read as zero.
+    [[nodiscard]] static QString formatElapsed(std::chrono::milliseconds elapsed);
     Q_INVOKABLE [[nodiscard]] static QString formatElapsed(double ms) {
-        return ::formatElapsed(std::chrono::milliseconds(qint64(ms)));
+        return formatElapsed(std::chrono::milliseconds(qint64(ms)));
     }
-    Q_INVOKABLE [[nodiscard]] static QString daysLabel(int daysLeft) { return ::daysLabel(daysLeft); }
-    Q_INVOKABLE [[nodiscard]] static QString countLabel(int count, const QString& noun) {
-        return ViewLogic::countLabel(count, noun);
-    }
-    Q_INVOKABLE [[nodiscard]] static QColor buttonPillColor(const QColor& fill, bool enabled) {
-        return ViewLogic::buttonPillColor(fill, enabled);
-    }
-    Q_INVOKABLE [[nodiscard]] static double fallbackLetterSize(double height) {
-        return ViewLogic::fallbackLetterSize(height);
-    }
-    Q_INVOKABLE [[nodiscard]] static QString avatarLetter(const QString& name) { return ViewLogic::avatarLetter(name); }
-    Q_INVOKABLE [[nodiscard]] static double sheetSnap(double extent, double velocity, const QVariantList& sizes) {
-        QList<double> s;
-        for (const QVariant& v : sizes)
-            s.append(v.toDouble());
-        return ViewLogic::sheetSnap(extent, velocity, s);
-    }
-    Q_INVOKABLE [[nodiscard]] static QColor withAlpha(const QColor& color, double alpha) {
-        QColor c = color;
-        c.setAlphaF(float(alpha));
-        return c;
-    }
-    Q_INVOKABLE [[nodiscard]] static QString ingredientImageUrl(const QString& name) { return ::ingredientImageUrl(name); }
-    Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs) {
-        return ViewLogic::staggerDelay(index, baseMs, stepMs);
-    }
+    // The freshness label of a batch by its days left: "Eat today" for 0 or fewer,
+    // "Expires tomorrow" for 1, else "Expires in N days".
+    Q_INVOKABLE [[nodiscard]] static QString daysLabel(int daysLeft);
+    // "1 step", "2 steps": the count, a blank and the noun, with "s" unless the count is 1.
+    Q_INVOKABLE [[nodiscard]] static QString countLabel(int count, const QString& noun);
+
+    // The pill of the shared button: the fill, at alpha 0.45 when disabled
+    // (whatever the fill's own alpha).
+    Q_INVOKABLE [[nodiscard]] static QColor buttonPillColor(const QColor& fill, bool enabled);
+    Q_INVOKABLE [[nodiscard]] static QColor withAlpha(const QColor& color, double alpha);
+    // Letter size of a picture's fallback tile: 0.4 x the height, 0.4 x 44 without one.
+    Q_INVOKABLE [[nodiscard]] static double fallbackLetterSize(double height);
+    // The fallback letter of an ingredient: its first character (grapheme) in upper
+    // case, or "·" for an empty name.
+    Q_INVOKABLE [[nodiscard]] static QString avatarLetter(const QString& name);
+    // The picture address of an ingredient (empty without an image service).
+    Q_INVOKABLE [[nodiscard]] static QString ingredientImageUrl(const QString& name);
+    // Where a dragged bottom sheet settles, as a fraction of the available height:
+    // one of `sizes`, or 0 when it closes. `velocity` is in fractions per second,
+    // positive upwards. A fling moves to the next size in its direction (a
+    // downward fling below the smallest size closes); otherwise the nearest size
+    // wins, and dropping below half the smallest size closes.
+    Q_INVOKABLE [[nodiscard]] static double sheetSnap(double extent, double velocity, QList<double> sizes);
+    // Delay of the index-th item of a staggered entrance.
+    Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs);
 };

@@ -261,6 +261,18 @@ private slots:
         awaitTask(start.catalog.saveImported(Json{{"id", "c"}, {"name", "C"}})); // swallowed
     }
 
+    // Every import replaces the recipe list; a recipe looked up before must not
+    // point into the list that was dropped.
+    void aLookedUpRecipeOutlivesAnImport() {
+        TempAppDirectories dirs;
+        Start start(dirs, asset({"soup"}));
+        start.load();
+        const Recipe& held = start.catalog.recipeById("soup");
+        start.catalog.addImported(Recipe::fromImported(parse(R"({"id":"stew","name":"Stew"})")));
+        QCOMPARE(held.id, QStringLiteral("soup"));
+        QCOMPARE(held.name, start.catalog.recipeById("soup").name);
+    }
+
     void addImportedAndLookups() {
         TempAppDirectories dirs;
         Start start(dirs, asset({"soup"}));

@@ -1,5 +1,7 @@
-// The strict JSON layer: integer vs. fraction, truncation limits, key naming, output form.
+// The strict JSON layer: integer vs. fraction, truncation limits, key naming, output form;
+// the getters over parsed text (jsonview.h) follow the same rules as those over a Json tree.
 
+#include "jsonview.h"
 #include "strictjson.h"
 
 #include <QTest>
@@ -9,7 +11,7 @@ using namespace strictjson;
 class TestStrictJson : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void integerKeys_data() {
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("ok");
@@ -28,17 +30,23 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(qint64, value);
         const Json j = parse(document.toStdString());
-        if (ok) {
-            QCOMPARE(optInteger(j, "k", 7), value);
-        } else {
+        const std::string text = document.toStdString();
+        const ParsedText view(text);
+        const auto read = [&](const auto& object) {
+            if (ok) {
+                QCOMPARE(optInteger(object, "k", 7), value);
+                return;
+            }
             try {
-                (void)optInteger(j, "k", 7);
+                (void)optInteger(object, "k", 7);
                 QFAIL("accepted");
             } catch (const JsonError& e) {
                 QCOMPARE(e.key(), std::string("k"));
                 QVERIFY(QString::fromUtf8(e.what()).contains("\"k\""));
             }
-        }
+        };
+        read(j);
+        read(view.root());
     }
 
     void truncatedNumbers_data() {
@@ -59,10 +67,14 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(qint64, value);
         const Json j = parse(document.toStdString());
-        if (ok)
+        const ParsedText view(document.toStdString());
+        if (ok) {
             QCOMPARE(requireTruncated(j, "k"), value);
-        else
+            QCOMPARE(requireTruncated(view.root(), "k"), value);
+        } else {
             QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireTruncated(j, "k"));
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireTruncated(view.root(), "k"));
+        }
     }
 
     void nonFiniteValuesAreErrors() {
@@ -79,17 +91,22 @@ private slots:
     }
 
     void requiredAndTypedKeys() {
-        const Json j = parse(R"({"s":"x","b":true,"a":["p","q"],"bad":["p",1],"o":{}})");
-        QCOMPARE(requireString(j, "s"), QStringLiteral("x"));
-        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "missing"));
-        QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "b"));
-        QCOMPARE(optStringList(j, "a"), QStringList({"p", "q"}));
-        QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "bad"));
-        QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "s"));
-        // Keys read but not kept are still type-checked.
-        checkOptional(j, "o", Kind::Object);
-        checkOptional(j, "absent", Kind::Bool);
-        QVERIFY_THROWS_EXCEPTION(JsonError, checkOptional(j, "s", Kind::Bool));
+        const char* text = R"({"s":"x","b":true,"a":["p","q"],"bad":["p",1],"o":{}})";
+        const ParsedText view(std::string_view{text});
+        const auto check = [](const auto& j) {
+            QCOMPARE(requireString(j, "s"), QStringLiteral("x"));
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "missing"));
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)requireString(j, "b"));
+            QCOMPARE(optStringList(j, "a"), QStringList({"p", "q"}));
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "bad"));
+            QVERIFY_THROWS_EXCEPTION(JsonError, (void)optStringList(j, "s"));
+            // Keys read but not kept are still type-checked.
+            checkOptional(j, "o", Kind::Object);
+            checkOptional(j, "absent", Kind::Bool);
+            QVERIFY_THROWS_EXCEPTION(JsonError, checkOptional(j, "s", Kind::Bool));
+        };
+        check(parse(text));
+        check(view.root());
     }
 
     void writesInInsertionOrderWithFractionMarks() {
@@ -108,6 +125,37 @@ private slots:
     void syntaxErrorsAreJsonErrors() {
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)parse(std::string_view("{\"a\":")));
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)parse(std::string_view("<html>")));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)ParsedText(std::string_view("{\"a\":")));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)ParsedText(std::string_view("<html>")));
+    }
+
+    // Errors describe the value found the same way over a tree and over text.
+    void sameMessages_data() {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("fraction") << R"({"k":10.0})";
+        QTest::newRow("exponent") << R"({"k":1e2})";
+        QTest::newRow("string") << R"({"k":"10"})";
+        QTest::newRow("array") << R"({"k":[1]})";
+        QTest::newRow("object") << R"({"k":{}})";
+        QTest::newRow("boolean") << R"({"k":false})";
+        QTest::newRow("above int64") << R"({"k":9223372036854775808})";
+    }
+    void sameMessages() {
+        QFETCH(QString, document);
+        const std::string text = document.toStdString();
+        const ParsedText view(text);
+        const auto message = [](auto read) {
+            try {
+                read();
+            } catch (const JsonError& e) {
+                return std::string(e.what());
+            }
+            return std::string("accepted");
+        };
+        QCOMPARE(message([&] { (void)requireInteger(view.root(), "k"); }),
+                 message([&] { (void)requireInteger(parse(text), "k"); }));
+        QCOMPARE(message([&] { (void)requireString(view.root(), "k"); }),
+                 message([&] { (void)requireString(parse(text), "k"); }));
     }
 };
 

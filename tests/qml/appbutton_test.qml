@@ -70,6 +70,24 @@ Item {
             compare(TestHelpers.haptics(), ["medium"])
         }
 
+        // Space, Enter and a screen reader's press act as a tap; a disabled
+        // button ignores all three.
+        function test_keyboardAndScreenReaderPress() {
+            button.forceActiveFocus()
+            verify(findChild(button, "focusOutline").visible)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            button.Accessible.pressAction()
+            compare(taps.count, 3)
+            compare(TestHelpers.haptics(), ["medium", "medium", "medium"])
+            compare(button.Accessible.name, "Start cooking")
+            compare(button.Accessible.role, Accessible.Button)
+            disabled.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            disabled.Accessible.pressAction()
+            compare(disabledTaps.count, 0)
+        }
+
         function test_disabledIgnoresTaps() {
             mouseClick(disabled)
             compare(disabledTaps.count, 0)

@@ -41,11 +41,11 @@ Item {
         }
 
         function reachShell() {
-            if (router().shownRoute !== RootRouterModel.Shell) {
-                tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+            if (router().shownRoute !== RootRouterViewModel.Shell) {
+                tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
                 Profile.setOnboardingComplete()
             }
-            compare(router().shownRoute, RootRouterModel.Shell)
+            compare(router().shownRoute, RootRouterViewModel.Shell)
             shell = findChild(router(), "tabBody").parent
             return shell
         }
@@ -75,10 +75,10 @@ Item {
         }
 
         function test_1_onboardingThenShell() {
-            tryCompare(router(), "shownRoute", RootRouterModel.Onboarding, 3000)
+            tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
             TestHelpers.saveWindow(root, "onboarding")
             mouseClick(findChild(router(), "getStarted"))
-            compare(router().shownRoute, RootRouterModel.Shell)
+            compare(router().shownRoute, RootRouterViewModel.Shell)
             reachShell()
             wait(300)
             TestHelpers.saveWindow(root, "shell-today")
@@ -102,6 +102,41 @@ Item {
             verify(body.currentItem !== pantry) // built afresh
             wait(350)
             TestHelpers.saveWindow(root, "shell-pantry")
+        }
+
+        // The bar is walked by Tab in reading order and a tab is chosen with
+        // Space; each tab reads as its label, the chosen one as selected.
+        function test_keyboardChoosesTabs() {
+            reachShell()
+            const labels = ["Today", "Recipes", "Scan", "Pantry", "Profile"]
+            for (let i = 0; i < labels.length; ++i) {
+                compare(findChild(shell, "tab" + i).Accessible.name, labels[i])
+                compare(findChild(shell, "tab" + i).Accessible.role, Accessible.PageTab)
+            }
+            findChild(shell, "tab0").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab)
+            const pantryTab = findChild(shell, "tab3")
+            verify(pantryTab.activeFocus)
+            verify(findChild(pantryTab, "focusOutline").visible)
+            keyClick(Qt.Key_Space)
+            compare(Tabs.index, 3)
+            verify(pantryTab.Accessible.selected)
+            verify(!findChild(shell, "tab0").Accessible.selected)
+        }
+
+        // A screen reader reads what the floating button does and what its badge counts.
+        function test_floatingButtonNames() {
+            reachShell()
+            compare(fab().Accessible.name, "Plan")
+            Cart.add("chili", 2)
+            Cart.add("soup", 2)
+            compare(findChild(fab(), "badge").Accessible.name, "2 recipes in the plan")
+            Tabs.switchTo(1)
+            compare(fab().Accessible.name, "Add recipe")
+            CookSession.startSession(["missing-recipe"], "classic")
+            compare(fab().Accessible.name, "Resume cooking")
         }
 
         function test_floatingButtons_data() {

@@ -124,6 +124,22 @@ Item {
             verify(Date.now() - t0 >= 380, String(Date.now() - t0))
         }
 
+        // A route in place hides the ones below (not drawn, not reached by Tab or
+        // a screen reader); they show again as soon as it starts to leave.
+        function test_coveredRoutesHide() {
+            const first = stack.currentRoute
+            const route = stack.push(page, { label: "over" }, { durationMs: 100 })
+            verify(first.visible) // still seen while the new route slides in
+            tryVerify(() => route.inPlace, 3000)
+            verify(!first.visible)
+            stack.push(page, { label: "glass" }, { transition: "none", opaque: false })
+            verify(route.visible)
+            stack.pop()
+            stack.pop()
+            verify(first.visible)
+            verify(route.visible) // on its way out
+        }
+
         // The standard route comes in from the right.
         function test_standardRoute() {
             const route = stack.push(page, { label: "s" })

@@ -8,9 +8,9 @@
 
 QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
-    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, p.clock, p.preferences,
+    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, clock, p.preferences,
                                                         p.notifications, p.analytics, p.channels, haptics, p.http,
-                                                        urls});
+                                                        p.share, p.clipboard, urls});
 }
 
 QmlTestScope::~QmlTestScope() = default;

@@ -7,6 +7,7 @@
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
 #include "recordingurllauncher.h"
+#include "testsupport.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ public:
 
     RecordingHaptics haptics;
     RecordingUrlLauncher urls;
+    // The app's "now": the time the scope was made, moved only by the tests.
+    FakeClock clock{QDateTime::currentDateTime()};
 
 private:
     QTemporaryDir m_root;

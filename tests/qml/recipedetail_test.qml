@@ -56,8 +56,8 @@ Item {
                 pages.pop()
             tryCompare(sheets, "count", 0, 3000)
             Cart.clear()
-            for (const id of Saved.ids)
-                Saved.toggle(id)
+            if (Saved.isSaved(recipeId))
+                Saved.toggle(recipeId)
             Tabs.switchTo(0)
         }
 

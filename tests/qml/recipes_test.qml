@@ -62,8 +62,11 @@ Item {
             const input = findChild(screen(), "searchInput")
             input.text = ""
             grid().contentY = gridTop()
-            for (const id of Saved.ids)
-                Saved.toggle(id)
+            for (let i = 0; i < 4; ++i) {
+                const id = vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.RecipeIdRole)
+                if (Saved.isSaved(id))
+                    Saved.toggle(id)
+            }
         }
 
         function test_1_firstView() {

@@ -1,11 +1,14 @@
 #include "testhelpers.h"
 
 #include "qmltestscope.h"
+#include "data/catalog.h"
 #include "state/appstate.h"
+#include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 
 #include <QDir>
 #include <QImage>
+#include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -16,8 +19,15 @@ QmlTestScope* TestHelpers::scope() {
     return engine ? qobject_cast<QmlTestScope*>(engine->property("_larderly_test_scope").value<QObject*>()) : nullptr;
 }
 
-QStringList TestHelpers::haptics() { return scope()->haptics.events(); }
-void TestHelpers::clearHaptics() { scope()->haptics.clear(); }
+QStringList TestHelpers::haptics() {
+    return scope()->haptics.events();
+}
+void TestHelpers::clearHaptics() {
+    scope()->haptics.clear();
+}
+QString TestHelpers::documentsPath() {
+    return scope()->documentsPath();
+}
 
 QStringList TestHelpers::openedUrls() {
     QStringList urls;
@@ -25,9 +35,9 @@ QStringList TestHelpers::openedUrls() {
         urls.append(url.toString(QUrl::FullyEncoded));
     return urls;
 }
-
-void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
-QString TestHelpers::documentsPath() { return scope()->documentsPath(); }
+void TestHelpers::clearOpenedUrls() {
+    scope()->urls.clear();
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -51,7 +61,9 @@ void TestHelpers::setPaletteRole(const QString& role, const QColor& color) {
     scope()->state().palette().setPalette(p);
 }
 
-void TestHelpers::resetPalette() { scope()->state().palette().setPalette(AppPalette::linen()); }
+void TestHelpers::resetPalette() {
+    scope()->state().palette().setPalette(AppPalette::linen());
+}
 
 QString TestHelpers::saveWindow(QQuickItem* item, const QString& name) {
     if (!item || !item->window())
@@ -71,4 +83,27 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
     const QImage image = item->window()->grabWindow();
     const QPointF p = item->mapToScene(QPointF(x, y)) * image.devicePixelRatio();
     return image.pixelColor(p.toPoint());
+}
+
+void TestHelpers::advanceClock(int seconds) { scope()->clock.advanceSeconds(seconds); }
+
+QStringList TestHelpers::knownRecipeIds() {
+    QStringList ids;
+    for (const Recipe& recipe : Catalog::originalRecipes())
+        ids.append(recipe.id);
+    return scope()->state().recipes().knownIds(ids);
+}
+
+QStringList TestHelpers::methodNames(QObject* object) {
+    QStringList names;
+    if (!object)
+        return names;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Signal && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }

@@ -15,7 +15,7 @@ class TestHelpers : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-public:
+  public:
     explicit TestHelpers(QObject* parent = nullptr) : QObject(parent) {}
 
     // "selection", "light", "medium" or "heavy" per haptic given since the last clear.
@@ -36,9 +36,16 @@ public:
     // Saves the item's window as PNG under $LARDERLY_SCREENSHOT_DIR (or the
     // temporary folder) and answers the file's path.
     Q_INVOKABLE QString saveWindow(QQuickItem* item, const QString& name);
+    // The names of the functions an object declares beyond QObject's (a QML
+    // object's own functions included), each once.
+    Q_INVOKABLE QStringList methodNames(QObject* object);
     // The colour of the window's pixel at the item's local point.
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
+    // Moves the app's clock on.
+    Q_INVOKABLE void advanceClock(int seconds);
+    // Ids of built-in recipes the app's catalog holds.
+    Q_INVOKABLE QStringList knownRecipeIds();
 
-private:
+  private:
     QmlTestScope* scope();
 };

@@ -7,7 +7,7 @@ import LarderlyTest
 Item {
     id: root
     width: 390
-    height: 200
+    height: 260
 
     Rectangle {
         id: swatch
@@ -26,6 +26,26 @@ Item {
         y: 80
         text: "small"
         textStyle: Theme.bodySmall
+    }
+
+    // Recipe names and labels may hold emoji; the bundled faces have none.
+    AppText {
+        id: plainText
+        y: 110
+        text: "Chicken thighs"
+        textStyle: Theme.bodyLarge
+    }
+    AppText {
+        id: emojiText
+        y: 140
+        text: "Chicken thighs \u{1F357}"
+        textStyle: Theme.bodyLarge
+    }
+    AppText {
+        id: emojiDisplay
+        y: 180
+        text: "Roast \u{1F357}"
+        textStyle: Theme.headlineLarge
     }
 
     TestCase {
@@ -60,6 +80,36 @@ Item {
             verify(Qt.colorEqual(small.color, "#5A5F4F"))
             compare(body.font.family, Theme.textFamily)
             compare(Theme.headlineLarge.family, Theme.displayFamily)
+        }
+
+        // Pixels that are neither grey nor the ink: a colour picture.
+        function colourfulPixels(item) {
+            const image = grabImage(item)
+            let n = 0
+            for (let y = 0; y < image.height; ++y) {
+                for (let x = 0; x < image.width; ++x) {
+                    const r = image.red(x, y), g = image.green(x, y), b = image.blue(x, y)
+                    if (Math.max(r, g, b) - Math.min(r, g, b) > 80)
+                        ++n
+                }
+            }
+            return n
+        }
+
+        function test_emojiDrawInColour_data() {
+            return [
+                { tag: "no emoji", item: plainText, colour: false },
+                { tag: "text face", item: emojiText, colour: true },
+                { tag: "display face", item: emojiDisplay, colour: true }
+            ]
+        }
+        function test_emojiDrawInColour(data) {
+            TestHelpers.saveWindow(root, "theme_emoji")
+            const n = colourfulPixels(data.item)
+            if (data.colour)
+                verify(n > 20, "colour pixels: " + n)
+            else
+                compare(n, 0)
         }
 
         function test_bundledFaces() {

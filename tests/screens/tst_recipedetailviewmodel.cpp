@@ -52,7 +52,7 @@ struct Rig {
         catalog.addImported(soup());
         config.loadText("MIXPANEL_TOKEN=token\n");
         awaitTask(analytics.init());
-        QVERIFY(waitUntil([this] { return saved.loaded() && pantry.loaded(); }));
+        QVERIFY(waitUntil([this] { return saved.isLoaded() && pantry.isLoaded(); }));
     }
 
     // A page as QML makes it: inputs first, then complete.

@@ -34,7 +34,7 @@ QString propsText(const AnalyticsProperties& props) {
 class TstAnalytics : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void events_data() {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("event");

@@ -37,7 +37,7 @@ QString writeFile(const QString& dir, const QString& name, const QByteArray& byt
 class TstBackendService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     // ---- device id ----------------------------------------------------------
 
     void concurrentFirstCallsShareOneId() {
@@ -82,6 +82,32 @@ private Q_SLOTS:
         prefs.setFailWrites(false);
         const QString id = QCoro::waitFor(deviceId.getDeviceId());
         QCOMPARE(prefs.value("device_uuid_v1").toString(), id);
+    }
+
+    void theIdIsReadOnce() {
+        MemoryPreferences prefs;
+        prefs.put(DeviceId::preferencesKey, QString::fromLatin1(ServiceFixture::knownDeviceId));
+        DeviceId deviceId(prefs);
+        LogCapture log;
+        for (int call = 0; call < 3; ++call)
+            QCOMPARE(QCoro::waitFor(deviceId.getDeviceId()), QString::fromLatin1(ServiceFixture::knownDeviceId));
+        QCOMPARE(prefs.readCount(), 1);
+        QCOMPARE(log.lines(), QStringList{"[DeviceID] loaded: 0f8fad5b…"});
+    }
+
+    // Destroyed while the first lookup waits for the store: the lookup stores
+    // nothing and whoever waits for the id gets a failure.
+    void destroyedWhileLookingUp() {
+        MemoryPreferences prefs;
+        prefs.holdReads();
+        auto deviceId = std::make_unique<DeviceId>(prefs);
+        LogCapture log;
+        QCoro::Task<QString> pending = deviceId->getDeviceId();
+        deviceId.reset();
+        prefs.releaseReads();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(std::move(pending)));
+        QVERIFY(!prefs.contains(DeviceId::preferencesKey));
+        QVERIFY(log.lines().isEmpty());
     }
 
     // ---- barcode lookup -----------------------------------------------------
@@ -201,7 +227,7 @@ private Q_SLOTS:
         ServiceFixture f(env);
         BackendService service(*f.connection, f.analytics);
         BackendController controller(service);
-        QSignalSpy changed(&controller, &BackendController::changed);
+        QSignalSpy changed(&controller, &BackendController::statsChanged);
         LogCapture log;
         QVERIFY(QCoro::waitFor(service.lookupBarcode("1")).isEmpty());
         QVERIFY(QCoro::waitFor(service.recognizePantryItems("/nonexistent.jpg")).isEmpty());
@@ -334,16 +360,16 @@ private Q_SLOTS:
         ServiceFixture f;
         BackendService service(*f.connection, f.analytics);
         BackendController controller(service);
-        QSignalSpy changed(&controller, &BackendController::changed);
+        QSignalSpy changed(&controller, &BackendController::statsChanged);
         QVERIFY(waitUntil([&] { return changed.count() == 1; }));
         QCOMPARE(controller.todayMixes(), 2);
         QCOMPARE(controller.limitImports(), 5);
 
         // A failed fetch keeps the figures and notifies nobody.
         f.backend.queueReply("/v1/user/stats", FakeReply::json(500, "{}"));
+        LogCapture log;
         f.connection->notifyUsageChanged();
-        QVERIFY(waitUntil([&] { return f.backend.requests("/v1/user/stats").size() == 2; }));
-        QTest::qWait(50);
+        QVERIFY(waitUntil([&] { return log.contains("[backend] stats error: Request failed with status 500"); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(controller.hasStats());
 
@@ -352,6 +378,33 @@ private Q_SLOTS:
         f.connection->notifyUsageChanged();
         QVERIFY(waitUntil([&] { return changed.count() == 2; }));
         QCOMPARE(controller.todayMixes(), 3);
+    }
+
+    // Two fetches overlap and the earlier one is answered last: its figures
+    // are older and must not replace the newer ones.
+    void anOlderAnswerArrivingLastIsDropped() {
+        ServiceFixture f;
+        const auto stats = [](int mixes) {
+            return QByteArray(FakeBackend::statsBody)
+                .replace(R"("mixes":2)", QByteArray(R"("mixes":)") + QByteArray::number(mixes));
+        };
+        BackendService service(*f.connection, f.analytics);
+        BackendController controller(service);
+        QSignalSpy changed(&controller, &BackendController::statsChanged);
+        QVERIFY(waitUntil([&] { return changed.count() == 1; }));
+
+        FakeReply slow = FakeReply::json(200, stats(1));
+        slow.delayMs = 1000;
+        f.backend.queueReply("/v1/user/stats", slow);
+        QCoro::Task<> older = controller.refreshStats();
+        QVERIFY(waitUntil([&] { return f.backend.requests("/v1/user/stats").size() == 2; }));
+        f.backend.setReply("/v1/user/stats", FakeReply::json(200, stats(3)));
+        awaitTask(controller.refreshStats());
+        QVERIFY(!older.isReady()); // the order this test is about
+        QCOMPARE(controller.todayMixes(), 3);
+        awaitTask(std::move(older));
+        QCOMPARE(controller.todayMixes(), 3);
+        QCOMPARE(changed.count(), 2);
     }
 };
 

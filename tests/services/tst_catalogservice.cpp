@@ -77,7 +77,7 @@ Q_DECLARE_METATYPE(FakeReply)
 class TstCatalogService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void search_data() {
         QTest::addColumn<QList<QByteArray>>("entries");
         QTest::addColumn<QString>("query");
@@ -308,6 +308,20 @@ private Q_SLOTS:
         QCoro::waitFor(d.service->syncFromServer());
         QVERIFY(strictjson::parse(d.readCache()) == strictjson::parse(FakeBackend::catalogBody));
         QVERIFY(log.contains("[catalog] sync error: the entity tag could not be stored"));
+    }
+
+    // Destroyed while the sync reads its entity tag: nothing is asked of the
+    // backend afterwards.
+    void destroyedWhileSyncing() {
+        Catalog c;
+        c.f.preferences.holdReads();
+        QCoro::Task<> sync = c.service->syncFromServer();
+        c.service.reset();
+        LogCapture log;
+        c.f.preferences.releaseReads();
+        QCoro::waitFor(std::move(sync));
+        QVERIFY(c.f.backend.requests().isEmpty());
+        QVERIFY(log.lines().isEmpty());
     }
 
     void withoutBackendThereIsNoSync() {

@@ -18,7 +18,7 @@
 class TstConfig : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void parsesLines_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("key");

@@ -8,6 +8,7 @@
 #include "platform/networkhttpclient.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -86,7 +87,7 @@ private:
 class TstHttpClient : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void headersGoOutInOrderWithTheBody() {
         FakeBackend backend;
         NetworkHttpClient client;
@@ -147,6 +148,26 @@ private Q_SLOTS:
             QCOMPARE(out.error->message(), QStringLiteral("Receive timed out after 500 ms"));
             QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
         }
+    }
+
+    // Coarse timers fire up to 5 % early, and do when their deadline falls
+    // shortly after a whole second of the monotonic clock (they round down to
+    // it). The request starts so that the deadline falls 330-390 ms past one,
+    // where a coarse limit of 8 s fires before an answer at 7.7 s.
+    void anAnswerJustInsideTheLimitArrives() {
+        const int limitMs = 8000;
+        FakeBackend backend;
+        FakeReply reply = FakeReply::json(200, "{}");
+        reply.delayMs = limitMs - 300;
+        backend.setReply("/slow", reply);
+        NetworkHttpClient client;
+        const auto deadlinePhase = [limitMs] {
+            return (QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs() / 1'000'000 + limitMs) % 1000;
+        };
+        QVERIFY(waitUntil([&] { return deadlinePhase() >= 330 && deadlinePhase() < 390; }));
+        const Outcome out = run(client, get(backend.baseUrl() + "/slow", limitMs));
+        QVERIFY2(out.response, out.error ? out.error->what() : "");
+        QCOMPARE(out.response->status, 200);
     }
 
     void aTricklingAnswerStillEndsAtTheReceiveLimit() {
@@ -213,6 +234,59 @@ private Q_SLOTS:
         QVERIFY(out.error);
         QCOMPARE(out.error->kind(), HttpError::Kind::Connection);
         QVERIFY(!out.error->statusCode());
+    }
+
+    // A redirect would take the token and the body to wherever it points; the
+    // 3xx is the answer and the other address hears nothing.
+    void redirectsAreNotFollowed_data() {
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("request") << false;
+        QTest::newRow("stream") << true;
+    }
+    void redirectsAreNotFollowed() {
+        QFETCH(bool, stream);
+        FakeBackend backend;
+        FakeBackend elsewhere;
+        FakeReply moved = FakeReply::text(307, "text/plain", "moved");
+        moved.headers.append({QByteArray("Location"), elsewhere.baseUrl().toUtf8() + "/x"});
+        backend.setReply("/x", moved);
+        NetworkHttpClient client;
+        HttpRequest request = get(backend.baseUrl() + "/x");
+        request.method = "POST";
+        request.headers = {{"Authorization", "Bearer secret"}};
+        request.body = QByteArray("{}");
+        int status = 0;
+        QByteArray body;
+        if (stream) {
+            auto s = client.openStream(request);
+            bool over = false;
+            connect(s.get(), &HttpStream::responseStarted, this, [&](int code, const HttpHeaders&) { status = code; });
+            connect(s.get(), &HttpStream::dataReceived, this, [&](const QByteArray& bytes) { body += bytes; });
+            connect(s.get(), &HttpStream::finished, this, [&] { over = true; });
+            connect(s.get(), &HttpStream::failed, this, [&](const HttpError&) { over = true; });
+            QVERIFY(waitUntil([&] { return over; }));
+        } else {
+            const Outcome out = run(client, request);
+            QVERIFY2(out.response, out.error ? out.error->what() : "");
+            status = out.response->status;
+            body = out.response->body;
+        }
+        QCOMPARE(status, 307);
+        QCOMPARE(body, QByteArray("moved"));
+        QCOMPARE(backend.requests().size(), 1);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    void cookiesAreNotSentBack() {
+        FakeBackend backend;
+        FakeReply withCookie = FakeReply::json(200, "{}");
+        withCookie.headers.append({QByteArray("Set-Cookie"), QByteArray("session=abc; Path=/")});
+        backend.setReply("/login", withCookie);
+        NetworkHttpClient client;
+        QVERIFY(run(client, get(backend.baseUrl() + "/login")).response);
+        QVERIFY(run(client, get(backend.baseUrl() + "/v1/catalog")).response);
+        QCOMPARE(backend.requests().size(), 2);
+        QCOMPARE(backend.requests().constLast().header("Cookie"), std::nullopt);
     }
 
     void streamDeliversPiecesAsTheyArrive() {

@@ -121,7 +121,7 @@ const QByteArray sseBody = "event: progress\r\ndata: {\"step\":\"plan\",\"messag
 class TstMixService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void payload() {
         const strictjson::Json body = buildMixPayload(entries(), plan(), "de");
         QString expected = QStringLiteral(
@@ -325,6 +325,22 @@ private Q_SLOTS:
         QCOMPARE(log.startingWith("[analytics] backend_mix_error"),
                  QStringList{QStringLiteral("[analytics] backend_mix_error {code: %1, recipe_count: 2}").arg(code)});
         QCOMPARE(usage.count(), 0);
+    }
+
+    // The backend answers 307 to another address: the mix fails with that
+    // status, and the other address never sees the token or the plan.
+    void aRedirectElsewhereIsNotFollowed() {
+        ServiceFixture f;
+        FakeBackend elsewhere;
+        elsewhere.setReply("/v1/mix", FakeReply::events({sseBody}));
+        FakeReply moved = FakeReply::text(307, "text/plain", "moved");
+        moved.headers.append({QByteArray("Location"), elsewhere.baseUrl().toUtf8() + "/v1/mix"});
+        f.backend.setReply("/v1/mix", moved);
+        const Transcript t = runMix(f);
+        QCOMPARE(t.lines, QStringList{"backend failure"});
+        QCOMPARE(t.failure->backend->statusCode(), 307);
+        QCOMPARE(t.failure->backend->message(), QStringLiteral("Server error (307)"));
+        QVERIFY(elsewhere.requests().isEmpty());
     }
 
     void failsBeforeSending_data() {

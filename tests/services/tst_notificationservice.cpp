@@ -46,7 +46,7 @@ MealReminderSettings meals(bool breakfast, bool lunch, bool dinner) {
 class TstNotificationService : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void cookScheduleReminders() {
         RecordingNotifications facility;
         FakeClock clock(at(2024, 5, 15, 12, 0)); // a Wednesday
@@ -130,6 +130,65 @@ private Q_SLOTS:
         QCOMPARE(got.toTimeZone(zone).time(), QTime(hour, minute)); // wall-clock time kept
     }
 
+    // Clocks in Berlin skip 02:00-03:00 on 30 March 2025: a reminder at 02:30
+    // fires when the gap ends, that same day, and at 02:30 again afterwards.
+    void aTimeInTheSpringGapFiresWhenTheGapEnds_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("weekday"); // 0: daily
+        QTest::newRow("daily, that night") << at(2025, 3, 30, 0, 10) << 0;
+        QTest::newRow("daily, asked the day before") << at(2025, 3, 29, 12, 0) << 0;
+        QTest::newRow("weekly on Sunday") << at(2025, 3, 26, 12, 0) << 7;
+    }
+    void aTimeInTheSpringGapFiresWhenTheGapEnds() {
+        QFETCH(QDateTime, now);
+        QFETCH(int, weekday);
+        const QDateTime gapEnd(QDate(2025, 3, 30), QTime(1, 0), QTimeZone::utc());
+        RecordingNotifications facility;
+        FakeClock clock(now);
+        NotificationService service(facility, clock, berlin);
+        QCoro::waitFor(service.init());
+        MealReminderSettings m = meals(weekday == 0, false, false);
+        m.breakfastHour = 2;
+        m.breakfastMinute = 30;
+        QList<CookScheduleEntry> schedule;
+        if (weekday != 0)
+            schedule.append({weekday, 2, 30});
+        QCoro::waitFor(service.rescheduleAll(m, schedule));
+        const ScheduledNotification& n = facility.scheduled.constLast();
+        QCOMPARE(n.firstAt.toUTC(), gapEnd);
+        QCOMPARE(n.wallTime, QTime(2, 30));
+        // Later occurrences are at 02:30 again.
+        const QDateTime later = DesktopNotifications::occurrenceAfter(n, n.firstAt);
+        QCOMPARE(later.toTimeZone(berlin).time(), QTime(2, 30));
+        QCOMPARE(later.toTimeZone(berlin).date(), weekday == 0 ? QDate(2025, 3, 31) : QDate(2025, 4, 6));
+    }
+
+    void impossibleTimesScheduleNothing_data() {
+        QTest::addColumn<int>("weekday"); // 0: daily
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("weekday 0") << 0 << 9 << 0;
+        QTest::newRow("weekday 8") << 8 << 9 << 0;
+        QTest::newRow("weekday -1") << -1 << 9 << 0;
+        QTest::newRow("hour 24") << 3 << 24 << 0;
+        QTest::newRow("minute 60") << 3 << 9 << 60;
+    }
+    void impossibleTimesScheduleNothing() {
+        QFETCH(int, weekday);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        const QDateTime now = at(2024, 5, 15, 12, 0);
+        QVERIFY(!NotificationService::nextWeekly(now, berlin, weekday, hour, minute).isValid());
+        RecordingNotifications facility;
+        FakeClock clock(now);
+        NotificationService service(facility, clock, berlin);
+        QCoro::waitFor(service.init());
+        LogCapture log;
+        QCoro::waitFor(service.rescheduleAll(meals(false, false, false), {{weekday, hour, minute}, {3, 9, 0}}));
+        QCOMPARE(facility.scheduleCalls(), (QStringList{"schedule 101", "schedule 112"}));
+        QCOMPARE(log.startingWith("[profile] dropped cook-schedule entry").size(), 1);
+    }
+
     void runsNeverOverlap() {
         RecordingNotifications facility;
         facility.delayMs = 2; // every call waits, so overlapping runs would interleave
@@ -202,6 +261,8 @@ private Q_SLOTS:
             << at(2024, 10, 26, 8, 0) << 0 << at(2024, 10, 26, 9, 0) << at(2024, 10, 27, 8, 0);
         QTest::newRow("weekly across the change")
             << at(2024, 3, 25, 18, 0) << 1 << at(2024, 3, 26, 0, 0) << at(2024, 4, 1, 18, 0);
+        QTest::newRow("daily into the spring gap: when it ends")
+            << at(2025, 3, 29, 2, 30) << 0 << at(2025, 3, 29, 2, 30) << at(2025, 3, 30, 3, 0);
         QTest::newRow("many weeks later") << at(2024, 1, 1, 7, 30) << 1 << at(2024, 6, 3, 7, 30) << at(2024, 6, 10, 7, 30);
         QTest::newRow("not yet due") << at(2024, 5, 1, 8, 0) << 0 << at(2024, 4, 1, 8, 0) << at(2024, 5, 1, 8, 0);
         QTest::newRow("utc daily") << at(2024, 3, 30, 8, 0, QTimeZone::utc()) << 0 << at(2024, 3, 30, 8, 0, QTimeZone::utc())

@@ -56,7 +56,7 @@ int writeForever(const QString& mode, const QString& path) {
 class TstPreferencesStore : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void valuesSurviveARestart() {
         TempAppDirectories dirs;
         {

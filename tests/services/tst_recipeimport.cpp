@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(OptAnswers)
 class TstRecipeImport : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void reviewBodies_data() {
         QTest::addColumn<Opt>("text");
         QTest::addColumn<QString>("context");

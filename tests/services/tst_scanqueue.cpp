@@ -66,7 +66,7 @@ struct Queue {
 class TstScanQueue : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void photoWithThreeProducts() {
         Queue q;
         q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, threeItems));
@@ -140,19 +140,20 @@ private Q_SLOTS:
     void lateAnswersKeepTheUsersChoice() {
         QFETCH(bool, confirmFirst);
         Queue q;
-        FakeReply slow = FakeReply::json(200, threeItems);
-        slow.delayMs = 300;
-        q.f.backend.setReply("/v1/pantry/recognize", slow);
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, threeItems));
         q.start();
         QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
         const QString photo = q.dirs.documentsPath() + "/a.jpg";
         QFile(photo).open(QIODevice::WriteOnly);
+        LogCapture log;
         const ScanJob job = q.queue->enqueuePhoto(photo);
-        QVERIFY(waitUntil([&] { return q.f.backend.requests().size() == 1; }));
         QCOMPARE(q.queue->jobs()[0].status, ScanJobStatus::processing);
+        // The user acts before the photo has even been sent, so the answer comes late.
         const ScanResult mine{"Oat milk", 2, "l", std::nullopt, 10, "oat-milk", 1.0};
         const ScanJob changed = confirmFirst ? q.queue->confirm(job.id, mine) : q.queue->discard(job.id);
-        QTest::qWait(600); // the answer arrives meanwhile
+        // Logged as the answer is handed to the queue, which deals with it at once.
+        QVERIFY(waitUntil([&] { return log.contains("[analytics] backend_recognize_success {item_count: 3}"); }));
+        QCOMPARE(q.f.backend.requests().size(), 1);
         const QList<ScanJob> jobs = q.queue->jobs();
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0], changed);
@@ -163,7 +164,7 @@ private Q_SLOTS:
     void unknownIdsChangeNothing() {
         Queue q;
         q.start();
-        QSignalSpy changed(q.queue.get(), &ScanQueueController::changed);
+        QSignalSpy changed(q.queue.get(), &ScanQueueController::jobsChanged);
         const ScanJob answer = q.queue->confirm("nope", std::nullopt);
         QCOMPARE(answer.id, QStringLiteral("_missing"));
         QCOMPARE(answer.status, ScanJobStatus::failed);

@@ -1,63 +1,71 @@
-// The root router's and the tab shell's rules, and the shell's view model over
+// The root router's and the tab shell's decisions, and their view models over
 // real controllers: which floating button shows, its badge, what a tap opens.
 
 #include "awaittask.h"
 #include "memorypreferences.h"
+#include "recordinganalyticssdk.h"
 #include "recordinghaptics.h"
-#include "screens/appshellmodel.h"
-#include "screens/rootroutermodel.h"
-#include "screens/shellrules.h"
+#include "recordingnotifications.h"
+#include "screens/appshellviewmodel.h"
+#include "screens/rootrouterviewmodel.h"
 #include "services/analytics.h"
 #include "services/config.h"
 #include "services/notificationservice.h"
-#include "recordinganalyticssdk.h"
-#include "recordingnotifications.h"
+#include "startupdoubles.h"
 #include "state/cartcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/tabrouter.h"
-#include "startupdoubles.h"
 #include "testsupport.h"
 #include "widgets/hapticfeedback.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(FloatingButton)
-Q_DECLARE_METATYPE(RootRoute)
+using Button = AppShellViewModel::FloatingButton;
+using Route = RootRouterViewModel::Route;
 
 class TestShellRules : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
+    void rootRoutes_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<Route>("route");
+        QTest::newRow("loading") << false << false << Route::Nothing;
+        QTest::newRow("loading, complete") << false << true << Route::Nothing;
+        QTest::newRow("new user") << true << false << Route::Onboarding;
+        QTest::newRow("onboarded") << true << true << Route::Shell;
+    }
     void rootRoutes() {
-        QCOMPARE(rootRoute(false, false), RootRoute::Nothing);
-        QCOMPARE(rootRoute(false, true), RootRoute::Nothing);
-        QCOMPARE(rootRoute(true, false), RootRoute::Onboarding);
-        QCOMPARE(rootRoute(true, true), RootRoute::Shell);
+        QFETCH(bool, loaded);
+        QFETCH(bool, complete);
+        QFETCH(Route, route);
+        QCOMPARE(RootRouterViewModel::routeFor(loaded, complete), route);
     }
 
     // Every tab with and without a running session.
     void floatingButton_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("session");
-        QTest::addColumn<FloatingButton>("button");
-        const FloatingButton plan = FloatingButton::Plan;
+        QTest::addColumn<Button>("button");
+        const Button plan = Button::Plan;
         QTest::newRow("today") << 0 << false << plan;
-        QTest::newRow("recipes") << 1 << false << FloatingButton::AddRecipe;
-        QTest::newRow("scan") << 2 << false << FloatingButton::None;
+        QTest::newRow("recipes") << 1 << false << Button::AddRecipe;
+        QTest::newRow("scan") << 2 << false << Button::None;
         QTest::newRow("pantry") << 3 << false << plan;
         QTest::newRow("profile") << 4 << false << plan;
-        QTest::newRow("today, cooking") << 0 << true << FloatingButton::Resume;
-        QTest::newRow("recipes, cooking") << 1 << true << FloatingButton::Resume;
-        QTest::newRow("scan, cooking") << 2 << true << FloatingButton::None;
-        QTest::newRow("pantry, cooking") << 3 << true << FloatingButton::Resume;
-        QTest::newRow("profile, cooking") << 4 << true << FloatingButton::Resume;
+        QTest::newRow("today, cooking") << 0 << true << Button::Resume;
+        QTest::newRow("recipes, cooking") << 1 << true << Button::Resume;
+        QTest::newRow("scan, cooking") << 2 << true << Button::None;
+        QTest::newRow("pantry, cooking") << 3 << true << Button::Resume;
+        QTest::newRow("profile, cooking") << 4 << true << Button::Resume;
     }
     void floatingButton() {
         QFETCH(int, tab);
         QFETCH(bool, session);
-        QFETCH(FloatingButton, button);
-        QCOMPARE(floatingButtonFor(tab, session), button);
+        QFETCH(Button, button);
+        QCOMPARE(AppShellViewModel::floatingButtonFor(tab, session), button);
     }
 
     void badge_data() {
@@ -70,7 +78,7 @@ private slots:
     void badge() {
         QFETCH(int, count);
         QFETCH(QString, text);
-        QCOMPARE(planBadgeText(count), text);
+        QCOMPARE(AppShellViewModel::planBadgeText(count), text);
     }
 
     // The model follows the cart and the tab router as they notify, and a tap
@@ -84,21 +92,25 @@ private slots:
         TabRouter tabs(analytics);
         RecordingHaptics haptics;
         HapticFeedback feedback(haptics);
-        AppShellModel model;
+        AppShellViewModel model;
         model.setCart(&cart);
         model.setTabs(&tabs);
         model.setHaptics(&feedback);
-        QSignalSpy changed(&model, &AppShellModel::changed);
-        QSignalSpy plan(&model, &AppShellModel::openPlanWizard);
-        QSignalSpy import(&model, &AppShellModel::openImportMethodSheet);
+        QSignalSpy badge(&model, &AppShellViewModel::badgeChanged);
+        QSignalSpy button(&model, &AppShellViewModel::floatingButtonChanged);
+        QSignalSpy plan(&model, &AppShellViewModel::openPlanWizard);
+        QSignalSpy import(&model, &AppShellViewModel::openImportMethodSheet);
 
-        QCOMPARE(model.floatingButton(), AppShellModel::Button::Plan);
+        QCOMPARE(model.floatingButton(), Button::Plan);
         QCOMPARE(model.badgeText(), QString());
         QCOMPARE(model.floatingIcon(), 0xF0107);
-        changed.clear();
         cart.add(QStringLiteral("chili"), 4);
-        QVERIFY(changed.count() >= 1);
+        QCOMPARE(badge.count(), 1);
         QCOMPARE(model.badgeText(), QStringLiteral("1"));
+        QCOMPARE(model.badgeName(), QStringLiteral("1 recipe in the plan"));
+        cart.add(QStringLiteral("chili"), 6); // same count: nothing to redraw
+        QCOMPARE(badge.count(), 1);
+        QCOMPARE(button.count(), 0);
 
         model.tapFloatingButton();
         QCOMPARE(plan.count(), 1);
@@ -106,18 +118,28 @@ private slots:
 
         model.selectTab(1);
         QCOMPARE(tabs.index(), 1);
-        QCOMPARE(model.floatingButton(), AppShellModel::Button::AddRecipe);
+        QCOMPARE(model.floatingButton(), Button::AddRecipe);
         QCOMPARE(model.floatingIconSize(), 26);
+        QCOMPARE(button.count(), 1);
         model.tapFloatingButton();
         QCOMPARE(import.count(), 1);
 
         model.selectTab(2);
-        QCOMPARE(model.floatingButton(), AppShellModel::Button::None);
+        QCOMPARE(model.floatingButton(), Button::None);
         haptics.clear();
         model.tapFloatingButton(); // nothing to tap: no haptic
         QCOMPARE(haptics.events(), QStringList());
         QCOMPARE(model.tabItems().size(), 5);
-        QCOMPARE(model.tabItems().at(2).toMap().value("icon").toString(), QStringLiteral("assets/icons/scan.svg"));
+        QCOMPARE(model.tabItems().at(2).value<ShellTab>().icon, QStringLiteral("assets/icons/scan.svg"));
+
+        // A replaced input is let go: the old cart no longer reaches the badge.
+        CartController other;
+        model.setCart(&other);
+        QCOMPARE(model.badgeText(), QString());
+        cart.add(QStringLiteral("soup"), 2);
+        QCOMPARE(model.badgeText(), QString());
+        other.add(QStringLiteral("soup"), 2);
+        QCOMPARE(model.badgeText(), QStringLiteral("1"));
     }
 
     // Nothing until the profile has loaded, then onboarding, then the shell.
@@ -128,14 +150,14 @@ private slots:
         FakeClock clock;
         NotificationService notifications(local, clock);
         ProfileController profile(preferences, notifications, clock, DeviceLocale{QStringLiteral("en"), {}});
-        RootRouterModel router;
+        RootRouterViewModel router;
         router.setProfile(&profile);
-        QCOMPARE(router.route(), RootRouterModel::Route::Nothing);
-        QVERIFY(waitUntil([&] { return profile.loaded(); }));
-        QCOMPARE(router.route(), RootRouterModel::Route::Onboarding);
-        QSignalSpy routeChanged(&router, &RootRouterModel::routeChanged);
+        QCOMPARE(router.route(), Route::Nothing);
+        QVERIFY(waitUntil([&] { return profile.isLoaded(); }));
+        QCOMPARE(router.route(), Route::Onboarding);
+        QSignalSpy routeChanged(&router, &RootRouterViewModel::routeChanged);
         profile.setOnboardingComplete();
-        QCOMPARE(router.route(), RootRouterModel::Route::Shell);
+        QCOMPARE(router.route(), Route::Shell);
         QCOMPARE(routeChanged.count(), 1);
     }
 };

@@ -6,7 +6,9 @@
 #include "awaittask.h"
 #include "memorypreferences.h"
 #include "platform/networkhttpclient.h"
+#include "recordingclipboard.h"
 #include "recordinghaptics.h"
+#include "recordingshareservice.h"
 #include "recordingmethodchannels.h"
 #include "recordingurllauncher.h"
 #include "services/config.h"
@@ -16,14 +18,20 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "testsupport.h"
+#include "theme/themecontroller.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 // The controllers' loading has finished (so the app can be taken down).
 static bool settled(const AppState& state) {
-    return state.profile().loaded() && state.pantry().loaded() && state.preps().loaded();
+    return state.profile().isLoaded() && state.pantry().isLoaded() && state.preps().isLoaded();
 }
 
 class TestStartup : public QObject {
@@ -41,19 +49,23 @@ class TestStartup : public QObject {
         RecordingMethodChannels channels;
         RecordingHaptics haptics;
         NetworkHttpClient http;
+        RecordingClipboard clipboard;
+        RecordingShareService share;
         RecordingUrlLauncher urls;
 
         PlatformSeams seams() {
-            return {directories, assets, clock, preferences, notifications, analytics, channels, haptics, http, urls};
+            return {directories, assets,   clock, preferences, notifications, analytics, channels,
+                    haptics,     http,     share, clipboard, urls};
         }
     };
 
-private slots:
+  private slots:
     void stepsRunInOrderEachAwaited() {
         Rig rig;
         LarderlyApp app(rig.seams());
         awaitTask(app.start());
-        const QStringList steps = rig.log.filter(QRegularExpression(QStringLiteral("^(asset|notifications|analytics)")));
+        const QStringList steps =
+            rig.log.filter(QRegularExpression(QStringLiteral("^(asset|notifications|analytics)")));
         QCOMPARE(steps, (QStringList{QStringLiteral("asset .env"), QStringLiteral("asset assets/data/recipes.json"),
                                      QStringLiteral("notifications begin"), QStringLiteral("notifications end"),
                                      QStringLiteral("analytics begin"), QStringLiteral("analytics end")}));
@@ -102,6 +114,46 @@ private slots:
         QVERIFY(waitUntil([&] { return settled(state); }));
     }
 
+    // The bundled faces are registered off the UI thread while start-up runs; the
+    // first frame with content sets every text in the face it asks for, not in a
+    // fallback the UI thread looked up before the face was there.
+    void firstContentUsesTheBundledFaces() {
+        Rig rig;
+        LarderlyApp app(rig.seams());
+        QQuickView view;
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        launch(app, view);
+        const auto route = [&]() -> QObject* {
+            QObject* loader = view.rootObject() ? view.rootObject()->findChild<QObject*>("routeLoader") : nullptr;
+            return loader ? loader->property("item").value<QObject*>() : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(route() != nullptr, 20'000);
+        QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+        QVERIFY(swapped.wait(10'000));
+
+        const ThemeController& theme = app.state()->palette();
+        QStringList bundled{theme.textFamily(), theme.displayFamily(), theme.iconFamily()};
+        // A face that is not bundled (a generic name stands for it) has nothing to check.
+        const QStringList known = QFontDatabase::families();
+        bundled.removeIf([&](const QString& family) { return !known.contains(family); });
+        int checked = 0;
+        for (const QQuickItem* item : view.rootObject()->findChildren<QQuickItem*>()) {
+            if (!item->inherits("QQuickText") || !item->isVisible())
+                continue;
+            const QFont font = item->property("font").value<QFont>();
+            if (!bundled.contains(font.family()))
+                continue;
+            QCOMPARE(QFontInfo(font).family(), font.family());
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        // The colour emoji face stands behind the text faces.
+        QVERIFY(
+            QFont::substitutes(theme.textFamily()).contains(QStringLiteral("Noto Color Emoji"), Qt::CaseInsensitive));
+        QVERIFY(waitUntil([&] { return settled(*app.state()); }));
+    }
+
     // Controllers are made in a fixed order (seen in the order in which they
     // first read their stored state) and disposed in the same order.
     void controllersMadeAndDisposedInOrder() {
@@ -117,9 +169,10 @@ private slots:
         QVERIFY(at("scan_queue_v1") > at("cook_session_v1"));
         QVERIFY(at("user_profile_v1") > at("scan_queue_v1"));
 
-        const QStringList expected{"ThemeController", "BackendController", "CartController", "SavedController",
-                                   "CookSessionController", "PantryController", "PrepController",
-                                   "ScanQueueController", "PlanningController", "ProfileController", "TabRouter"};
+        const QStringList expected{
+            "ThemeController",       "BackendController", "CartController", "SavedController",
+            "CookSessionController", "PantryController",  "PrepController", "ScanQueueController",
+            "PlanningController",    "ProfileController", "TabRouter"};
         QStringList made;
         auto disposed = std::make_shared<QStringList>();
         for (QObject* held : state.heldObjects()) {

@@ -1,7 +1,6 @@
 // The shared text forms: elapsed times and freshness labels.
 
-#include "utils/textformat.h"
-#include "widgets/viewlogic.h"
+#include "widgets/uifunctions.h"
 
 #include <QTest>
 
@@ -26,7 +25,7 @@ private slots:
     void elapsed() {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
-        QCOMPARE(formatElapsed(std::chrono::milliseconds(ms)), text);
+        QCOMPARE(UiFunctions::formatElapsed(std::chrono::milliseconds(ms)), text);
     }
 
     void days_data() {
@@ -41,7 +40,7 @@ private slots:
     void days() {
         QFETCH(int, days);
         QFETCH(QString, text);
-        QCOMPARE(daysLabel(days), text);
+        QCOMPARE(UiFunctions::daysLabel(days), text);
     }
 
     void counts_data() {
@@ -54,7 +53,7 @@ private slots:
     void counts() {
         QFETCH(int, count);
         QFETCH(QString, text);
-        QCOMPARE(ViewLogic::countLabel(count, QStringLiteral("step")), text);
+        QCOMPARE(UiFunctions::countLabel(count, QStringLiteral("step")), text);
     }
 };
 

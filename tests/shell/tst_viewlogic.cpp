@@ -2,7 +2,7 @@
 // snapping and staggered delays; and the exact animation curves.
 
 #include "widgets/curves.h"
-#include "widgets/viewlogic.h"
+#include "widgets/uifunctions.h"
 
 #include <QTest>
 
@@ -22,13 +22,13 @@ private slots:
         QFETCH(QRgb, fill);
         QFETCH(bool, enabled);
         QFETCH(QRgb, pill);
-        QCOMPARE(ViewLogic::buttonPillColor(QColor::fromRgba(fill), enabled).rgba(), pill);
+        QCOMPARE(UiFunctions::buttonPillColor(QColor::fromRgba(fill), enabled).rgba(), pill);
     }
 
     void fallbackLetterSize() {
-        QCOMPARE(ViewLogic::fallbackLetterSize(72), 28.8);
-        QCOMPARE(ViewLogic::fallbackLetterSize(qQNaN()), 17.6);
-        QCOMPARE(ViewLogic::fallbackLetterSize(0), 17.6);
+        QCOMPARE(UiFunctions::fallbackLetterSize(72), 28.8);
+        QCOMPARE(UiFunctions::fallbackLetterSize(qQNaN()), 17.6);
+        QCOMPARE(UiFunctions::fallbackLetterSize(0), 17.6);
     }
 
     void avatarLetter_data() {
@@ -44,7 +44,7 @@ private slots:
     void avatarLetter() {
         QFETCH(QString, name);
         QFETCH(QString, letter);
-        QCOMPARE(ViewLogic::avatarLetter(name), letter);
+        QCOMPARE(UiFunctions::avatarLetter(name), letter);
     }
 
     void sheetSnap_data() {
@@ -69,13 +69,13 @@ private slots:
         QFETCH(double, velocity);
         QFETCH(QList<double>, sizes);
         QFETCH(double, target);
-        QCOMPARE(ViewLogic::sheetSnap(extent, velocity, sizes), target);
+        QCOMPARE(UiFunctions::sheetSnap(extent, velocity, sizes), target);
     }
 
     void stagger() {
-        QCOMPARE(ViewLogic::staggerDelay(0, 100, 60), 100);
-        QCOMPARE(ViewLogic::staggerDelay(3, 100, 60), 280);
-        QCOMPARE(ViewLogic::staggerDelay(-1, 100, 60), 100);
+        QCOMPARE(UiFunctions::staggerDelay(0, 100, 60), 100);
+        QCOMPARE(UiFunctions::staggerDelay(3, 100, 60), 280);
+        QCOMPARE(UiFunctions::staggerDelay(-1, 100, 60), 100);
     }
 
     // Qt's own OutCubic differs from the cubic-bezier the views use; ours must match the bezier.

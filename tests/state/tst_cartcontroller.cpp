@@ -3,6 +3,7 @@
 
 #include "state/cartcontroller.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,10 +65,12 @@ private slots:
         QFETCH(int, notifications);
         QFETCH(int, totalPortions);
         CartController cart;
-        QSignalSpy changed(&cart, &CartController::changed);
+        QAbstractItemModelTester tester(cart.entryModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(&cart, &CartController::entriesChanged);
         for (const QString& action : actions)
             run(cart, action);
         QCOMPARE(describe(cart.entries()), entries);
+        QCOMPARE(cart.entryModel()->rows(), cart.entries());
         QCOMPARE(changed.count(), notifications);
         QCOMPARE(cart.totalPortions(), totalPortions);
         QCOMPARE(cart.count(), entries.isEmpty() ? 0 : entries.count(QLatin1Char(',')) + 1);
@@ -92,8 +95,9 @@ private slots:
         QCOMPARE(cart.entryFor(QStringLiteral("a")), (CartEntry{QStringLiteral("a"), 2}));
         QCOMPARE(cart.portionsFor(QStringLiteral("a")), 2);
         QCOMPARE(cart.portionsFor(QStringLiteral("b")), 0);
-        QCOMPARE(cart.property("entries").toList().constFirst().toMap(),
-                 (QVariantMap{{"recipeId", "a"}, {"mealPreps", 2}}));
+        const CartEntryModel* rows = cart.entryModel();
+        QCOMPARE(rows->index(0).data(rows->roleOf("recipeId")).toString(), QStringLiteral("a"));
+        QCOMPARE(rows->index(0).data(rows->roleOf("mealPreps")).toInt(), 2);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "state/liveactivitycontent.h"
 
+#include <QAbstractItemModelTester>
 #include <QPromise>
 #include <QCoroFuture>
 #include <QRegularExpression>
@@ -193,15 +194,87 @@ private slots:
         QFETCH(int, writes);
         CookFixture f;
         auto controller = f.make();
-        QSignalSpy changed(controller.get(), &CookSessionController::changed);
-        for (const QString& action : actions)
+        // Actions after which the views heard of a change, whatever the signal.
+        bool heard = false;
+        for (auto signal : {&CookSessionController::sessionChanged, &CookSessionController::progressChanged,
+                            &CookSessionController::elapsedMsChanged})
+            connect(controller.get(), signal, controller.get(), [&] { heard = true; });
+        int notified = 0;
+        for (const QString& action : actions) {
+            heard = false;
             run(*controller, f.clock, action);
+            notified += heard ? 1 : 0;
+        }
         QCOMPARE(f.channels.methods(), methods);
-        QCOMPARE(changed.count(), notifications);
+        QCOMPARE(notified, notifications);
         QCOMPARE(f.preferences.writeCount(), writes);
         QCOMPARE(controller->tickerRunning(), controller->hasSession());
         for (const RecordedCall& call : f.channels.calls())
             QCOMPARE(call.channel, QStringLiteral("larderly/live_activity"));
+    }
+
+    // A tick moves the elapsed time and the timer values of the rows whose timers
+    // read differently now; it moves no other row, role or property, so views keep
+    // their delegates while a session runs.
+    void tickChangesOnlyTimerValues_data() {
+        QTest::addColumn<QStringList>("actions"); // before the tick, after a start of curry and stew
+        QTest::addColumn<qint64>("advanceMs");
+        QTest::addColumn<QStringList>("changes"); // "key:role,role" per changed row, in order
+        QTest::newRow("no timer: nothing but the elapsed time") << QStringList{} << qint64(1000) << QStringList{};
+        QTest::newRow("a running timer counts down")
+            << QStringList{"timer|t-curry:1|60"} << qint64(1000) << QStringList{"t-curry:1:remainingSeconds"};
+        QTest::newRow("less than a second: the shown seconds stay")
+            << QStringList{"timer|t-curry:1|60"} << qint64(400) << QStringList{};
+        QTest::newRow("finishing also flips the finished flag")
+            << QStringList{"timer|t-curry:1|60", "advance|59500"} << qint64(500)
+            << QStringList{"t-curry:1:remainingSeconds,timerFinished"};
+        QTest::newRow("two timers, each its own row")
+            << QStringList{"timer|t-curry:1|60", "timer|t-stew:0|30", "toggle|t-curry:0"} << qint64(2000)
+            << QStringList{"t-curry:1:remainingSeconds", "t-stew:0:remainingSeconds"};
+        QTest::newRow("a finished timer rests")
+            << QStringList{"timer|t-curry:1|10", "advance|20000", "tick"} << qint64(5000) << QStringList{};
+    }
+
+    void tickChangesOnlyTimerValues() {
+        QFETCH(QStringList, actions);
+        QFETCH(qint64, advanceMs);
+        QFETCH(QStringList, changes);
+        CookFixture f;
+        auto controller = f.make();
+        run(*controller, f.clock, QStringLiteral("start|t-curry,t-stew|classic"));
+        for (const QString& action : actions)
+            run(*controller, f.clock, action);
+        CookStepModel* steps = controller->stepModel();
+        QAbstractItemModelTester tester(steps, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(steps->rowCount(), 5);
+
+        QStringList seen;
+        connect(steps, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                    QCOMPARE(from, to);
+                    QStringList names;
+                    for (int role : roles)
+                        if (role != steps->roleOf("record"))
+                            names.append(QString::fromUtf8(steps->roleNames().value(role)));
+                    names.sort();
+                    seen.append(from.data(steps->roleOf("key")).toString() + u':' + names.join(u','));
+                });
+        QSignalSpy structure(steps, &QAbstractItemModel::layoutChanged);
+        QSignalSpy inserted(steps, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(steps, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(steps, &QAbstractItemModel::rowsMoved);
+        QSignalSpy reset(steps, &QAbstractItemModel::modelReset);
+        QSignalSpy session(controller.get(), &CookSessionController::sessionChanged);
+        QSignalSpy progress(controller.get(), &CookSessionController::progressChanged);
+        QSignalSpy elapsed(controller.get(), &CookSessionController::elapsedMsChanged);
+
+        f.clock.advanceMs(advanceMs);
+        controller->tick();
+
+        QCOMPARE(seen, changes);
+        QCOMPARE(elapsed.count(), 1);
+        for (const QSignalSpy* none : {&structure, &inserted, &removed, &moved, &reset, &session, &progress})
+            QCOMPARE(none->count(), 0);
     }
 
     void pushArguments() {

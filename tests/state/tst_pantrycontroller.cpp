@@ -6,6 +6,7 @@
 #include "dbfixture.h"
 
 #include <QRegularExpression>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,11 +84,14 @@ private slots:
     // reach the database once the controller and the database are gone.
     void teardownDuringFirstLoad() {
         DbFixture f;
+        LogCapture log;
         auto controller = std::make_unique<PantryController>(*f.database, f.preferences);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(drainPostedEvents());
+        // The load ended where it resumed: the purge is not marked done, no log line.
+        QVERIFY(!f.preferences.contains(PantryController::purgedFlagKey));
+        QVERIFY(log.lines().isEmpty());
     }
 
     void rules_data() {
@@ -130,11 +134,13 @@ private slots:
         DbFixture f;
         seed(f, {item("tomato", 3), item("flour", 0, "g", QStringLiteral("500 g"))});
         PantryController pantry(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
-        QSignalSpy changed(&pantry, &PantryController::changed);
+        QAbstractItemModelTester tester(pantry.itemModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
+        QSignalSpy changed(&pantry, &PantryController::itemsChanged);
         for (const QString& action : actions)
             run(pantry, action);
         QCOMPARE(describe(pantry.items()), items);
+        QCOMPARE(pantry.itemModel()->rows(), pantry.items());
         QCOMPARE(changed.count(), notifications);
         QStringList sorted = items;
         sorted.sort();
@@ -145,7 +151,7 @@ private slots:
         DbFixture f;
         seed(f, {item("tomato", 3)});
         PantryController pantry(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QVERIFY(pantry.bySlug(QStringLiteral("tomato")));
         QVERIFY(!pantry.bySlug(QStringLiteral("Tomato")));
         const QList<PantryItem> before = pantry.items();
@@ -158,8 +164,8 @@ private slots:
         seed(f, {item("tomato", 3)}, /*purged*/ false);
         {
             PantryController pantry(*f.database, f.preferences);
-            QSignalSpy changed(&pantry, &PantryController::changed);
-            QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+            QSignalSpy changed(&pantry, &PantryController::loadedChanged);
+            QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
             QCOMPARE(changed.count(), 1);
             QVERIFY(pantry.items().isEmpty());
             QCOMPARE(f.preferences.value(PantryController::purgedFlagKey), QVariant(true));
@@ -167,7 +173,7 @@ private slots:
             pantry.add(item("basil", 1));
         }
         PantryController second(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return second.loaded(); }));
+        QVERIFY(waitUntil([&] { return second.isLoaded(); }));
         QCOMPARE(describe(second.items()), QStringList{"basil:1:pcs:basil:5:-"});
     }
 
@@ -187,13 +193,15 @@ private slots:
         seed(f, {item("tomato", 3)}, purged);
         const auto hold = f.holdWorker();
         PantryController pantry(*f.database, f.preferences);
+        QAbstractItemModelTester tester(pantry.itemModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         pantry.add(item("tomato", 2));
         pantry.add(item("basil", 1));
         QCOMPARE(pantry.items().size(), 2); // shown at once
-        QVERIFY(!pantry.loaded());
+        QVERIFY(!pantry.isLoaded());
         hold->release();
-        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QCOMPARE(describe(pantry.items()), items);
+        QCOMPARE(pantry.itemModel()->rows(), pantry.items());
         QStringList sorted = items;
         sorted.sort();
         QCOMPARE(storedRows(*f.database), sorted);
@@ -205,8 +213,8 @@ private slots:
         f.spoilFile();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^PantryController: hydrate failed \\(.+\\)$"));
         PantryController pantry(*f.database, f.preferences);
-        QSignalSpy changed(&pantry, &PantryController::changed);
-        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QSignalSpy changed(&pantry, &PantryController::loadedChanged);
+        QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(pantry.items().isEmpty());
     }
@@ -215,7 +223,7 @@ private slots:
         DbFixture f;
         seed(f, {item("tomato", 3)});
         PantryController pantry(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return pantry.loaded(); }));
+        QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         f.refuseWrites(QStringLiteral("pantry_items"));
         LogCapture log;
         pantry.setCount(QStringLiteral("tomato"), 1);

@@ -3,6 +3,7 @@
 
 #include "state/planningcontroller.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -46,9 +47,38 @@ private slots:
         QCOMPARE(planning.entriesFor(first, int(MealSlot::lunch)).size(), sameDay ? 0 : 1);
     }
 
+    // The meals list runs by day, slot and position; a meal keeps its row (and id)
+    // while others come and go around it, and only its position role moves.
+    void mealRows() {
+        PlanningController planning;
+        PlannedMealModel* meals = planning.mealModel();
+        QAbstractItemModelTester tester(meals, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QDate monday(2026, 3, 2);
+        const auto rows = [&] {
+            QStringList lines;
+            for (const PlannedMeal& meal : meals->rows())
+                lines.append(QStringLiteral("%1 %2 %3 %4").arg(meal.date.toString(Qt::ISODate)).arg(meal.slot).arg(meal.position).arg(meal.recipeId));
+            return lines;
+        };
+        planning.add(monday.addDays(1), MealSlot::lunch, QStringLiteral("x"));
+        planning.add(monday, MealSlot::dinner, QStringLiteral("y"));
+        planning.add(monday, MealSlot::dinner, QStringLiteral("z"));
+        planning.add(monday, MealSlot::breakfast, QStringLiteral("w"));
+        QCOMPARE(rows(), (QStringList{"2026-03-02 0 0 w", "2026-03-02 2 0 y", "2026-03-02 2 1 z", "2026-03-03 1 0 x"}));
+
+        const QString zId = meals->rows().at(2).id;
+        QSignalSpy removed(meals, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changedRows(meals, &QAbstractItemModel::dataChanged);
+        planning.remove(monday, MealSlot::dinner, 0);
+        QCOMPARE(rows(), (QStringList{"2026-03-02 0 0 w", "2026-03-02 2 0 z", "2026-03-03 1 0 x"}));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(changedRows.count(), 1); // z's position
+        QCOMPARE(meals->rows().at(1).id, zId);
+    }
+
     void slotLists() {
         PlanningController planning;
-        QSignalSpy changed(&planning, &PlanningController::changed);
+        QSignalSpy changed(&planning, &PlanningController::planChanged);
         const QDate monday(2026, 3, 2);
         planning.add(monday, MealSlot::dinner, QStringLiteral("curry"));
         planning.add(monday, MealSlot::dinner, QStringLiteral("curry"));
@@ -82,7 +112,7 @@ private slots:
         PlanningController planning;
         const QDateTime day(QDate(2026, 3, 2), QTime(12, 0));
         planning.add(day, int(MealSlot::dinner), QStringLiteral("curry"));
-        QSignalSpy changed(&planning, &PlanningController::changed);
+        QSignalSpy changed(&planning, &PlanningController::planChanged);
         planning.remove(day.addDays(dayOffset), slot, position);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(planning.allocatedCount(QStringLiteral("curry")), 1);

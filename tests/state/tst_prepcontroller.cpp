@@ -5,6 +5,7 @@
 
 #include "dbfixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,11 +55,14 @@ private slots:
     // reach the database once the controller and the database are gone.
     void teardownDuringFirstLoad() {
         DbFixture f;
+        LogCapture log;
         auto controller = std::make_unique<PrepController>(*f.database, f.preferences);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        QVERIFY(drainPostedEvents());
+        // The load ended where it resumed: the purge is not marked done, no log line.
+        QVERIFY(!f.preferences.contains(PrepController::purgedFlagKey));
+        QVERIFY(log.lines().isEmpty());
     }
 
     void eatAndAdd_data() {
@@ -82,8 +86,9 @@ private slots:
         DbFixture f;
         seed(f, {"curry:1/4:2"});
         PrepController preps(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
-        QSignalSpy changed(&preps, &PrepController::changed);
+        QAbstractItemModelTester tester(preps.prepModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
+        QSignalSpy changed(&preps, &PrepController::prepsChanged);
         for (const QString& action : actions) {
             const QStringList p = action.split(QLatin1Char('|'));
             if (p[0] == QLatin1String("eat"))
@@ -92,6 +97,7 @@ private slots:
                 preps.addPrep(p[1]);
         }
         QCOMPARE(describe(preps.preps()), QStringList{prep});
+        QCOMPARE(preps.prepModel()->rows(), preps.preps());
         QCOMPARE(changed.count(), notifications);
         QCOMPARE(storedRows(*f.database), QStringList{prep});
     }
@@ -100,7 +106,7 @@ private slots:
         DbFixture f;
         seed(f, {"a:2/4:3", "b:1/2:1", "c:0/3:0", "d:3/3:2", "e:1/1:1"});
         PrepController preps(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QStringList active;
         for (const Prep& p : preps.active())
             active.append(p.recipeId);
@@ -118,8 +124,8 @@ private slots:
         DbFixture f;
         seed(f, {"curry:1/4:2"}, /*purged*/ false);
         PrepController preps(*f.database, f.preferences);
-        QSignalSpy changed(&preps, &PrepController::changed);
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QSignalSpy changed(&preps, &PrepController::loadedChanged);
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(preps.preps().isEmpty());
         QVERIFY(preps.active().isEmpty());
@@ -133,9 +139,9 @@ private slots:
         const auto hold = f.holdWorker();
         PrepController preps(*f.database, f.preferences);
         preps.markEaten(QStringLiteral("curry")); // nothing shown yet, applied on the loaded prep
-        QVERIFY(!preps.loaded());
+        QVERIFY(!preps.isLoaded());
         hold->release();
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QCOMPARE(describe(preps.preps()), QStringList{"curry:1/4:2"});
         QCOMPARE(storedRows(*f.database), QStringList{"curry:1/4:2"});
     }
@@ -145,8 +151,8 @@ private slots:
         f.spoilFile();
         LogCapture log;
         PrepController preps(*f.database, f.preferences);
-        QSignalSpy changed(&preps, &PrepController::changed);
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QSignalSpy changed(&preps, &PrepController::loadedChanged);
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(preps.preps().isEmpty());
         QVERIFY(log.lines().filter(QStringLiteral("PrepController")).isEmpty());
@@ -156,7 +162,7 @@ private slots:
         DbFixture f;
         seed(f, {"curry:2/4:2"});
         PrepController preps(*f.database, f.preferences);
-        QVERIFY(waitUntil([&] { return preps.loaded(); }));
+        QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         f.refuseWrites(QStringLiteral("preps"));
         LogCapture log;
         preps.markEaten(QStringLiteral("curry"));

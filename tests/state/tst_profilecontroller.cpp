@@ -29,7 +29,7 @@ struct ProfileFixture {
 
     std::unique_ptr<ProfileController> make(DeviceLocale locale = {QStringLiteral("en"), QStringLiteral("GB")}) {
         auto controller = std::make_unique<ProfileController>(preferences, notifications, clock, std::move(locale));
-        if (!waitUntil([&] { return controller->loaded(); }))
+        if (!waitUntil([&] { return controller->isLoaded(); }))
             qFatal("profile did not load");
         return controller;
     }
@@ -148,8 +148,23 @@ private slots:
         f.preferences.setFailReads(true);
         QTest::ignoreMessage(QtDebugMsg, "ProfileController: hydrate failed (preferences unavailable)");
         auto controller = f.make();
-        QVERIFY(controller->loaded());
+        QVERIFY(controller->isLoaded());
         QVERIFY(!f.preferences.contains(ProfileController::unreadableKey));
+    }
+
+    // Destroyed while the stored profile is being read: the load touches
+    // nothing of the controller once it resumes.
+    void destroyedWhileLoading() {
+        ProfileFixture f;
+        f.preferences.holdReads();
+        auto controller = std::make_unique<ProfileController>(f.preferences, f.notifications, f.clock,
+                                                              DeviceLocale{QStringLiteral("en"), QStringLiteral("US")});
+        controller.reset();
+        LogCapture log;
+        f.preferences.releaseReads();
+        QVERIFY(drainPostedEvents());
+        QCOMPARE(f.preferences.writeCount(), 0);
+        QVERIFY(log.lines().isEmpty());
     }
 
     void setters_data() {
@@ -182,7 +197,7 @@ private slots:
         f.preferences.put(ProfileController::storageKey,
                           QStringLiteral(R"({"goal":"old","prepStyle":"batch","language":"de","timezoneOffset":60})"));
         auto controller = f.make();
-        QSignalSpy changed(controller.get(), &ProfileController::changed);
+        QSignalSpy changed(controller.get(), &ProfileController::profileChanged);
         const int writesBefore = f.preferences.writeCount();
         const QStringList p = action.split(QLatin1Char('|'));
         const QString arg = p.value(1);
@@ -222,6 +237,41 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "ProfileController: persist failed (not stored)");
         controller->setHouseholdSize(4);
         QCOMPARE(controller->householdSize(), 4);
+    }
+
+    // A weekday outside 1-7 once made the reminder computation loop for good;
+    // neither a stored profile nor a view can bring one in.
+    void invalidCookScheduleEntriesAreDropped_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("stored weekdays 0, 8 and 3") << "stored" << 2;
+        QTest::newRow("from a view: weekday missing, 0, hour 24, minute 60") << "view" << 4;
+    }
+
+    void invalidCookScheduleEntriesAreDropped() {
+        QFETCH(QString, source);
+        QFETCH(int, dropped);
+        ProfileFixture f;
+        LogCapture log;
+        if (source == QLatin1String("stored")) {
+            f.preferences.put(
+                ProfileController::storageKey,
+                QStringLiteral(R"({"language":"de","timezoneOffset":60,"notificationsEnabled":true,)"
+                               R"("cookSchedule":[{"weekday":0,"hour":18,"minute":0},)"
+                               R"({"weekday":8,"hour":18,"minute":0},{"weekday":3,"hour":18,"minute":0}]})"));
+        }
+        auto controller = f.make();
+        if (source == QLatin1String("view")) {
+            controller->setNotificationsEnabled(true);
+            f.settle();
+            controller->setCookSchedule({{-1, 18, 0}, {0, 18, 0}, {3, 24, 0}, {3, 18, 60}, {3, 18, 0}});
+        }
+        QCOMPARE(controller->profile().cookSchedule, (QList<CookScheduleEntry>{{3, 18, 0}}));
+        QCOMPARE(log.startingWith("[profile] dropped cook-schedule entry").size(), dropped);
+        controller->setMealReminders(MealReminderSettings{}); // the next reschedule
+        f.settle();
+        QCOMPARE(f.pendingIds(), (QList<int>{101, 112})); // Tuesday evening and Wednesday only
+        QCOMPARE(f.stored().value("cookSchedule").toList().size(), 1);
     }
 
     void remindersFollowTheSwitch_data() {

@@ -5,6 +5,7 @@
 
 #include "dbfixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,13 +34,13 @@ private slots:
         DbFixture f;
         seed(*f.database, {"a", "b"});
         SavedController saved(*f.database);
-        QSignalSpy changed(&saved, &SavedController::changed);
+        QSignalSpy changed(&saved, &SavedController::loadedChanged);
         // A fast worker can answer before the constructor returns; otherwise the
         // rows are not there until the load completes, with one notification.
-        const bool loadedAtOnce = saved.loaded();
+        const bool loadedAtOnce = saved.isLoaded();
         if (!loadedAtOnce)
             QVERIFY(!saved.isSaved(QStringLiteral("a")));
-        QVERIFY(waitUntil([&] { return saved.loaded(); }));
+        QVERIFY(waitUntil([&] { return saved.isLoaded(); }));
         QCOMPARE(changed.count(), loadedAtOnce ? 0 : 1);
         QCOMPARE(saved.ids(), (QStringList{"a", "b"}));
         QVERIFY(!saved.isSaved(QStringLiteral("c")));
@@ -63,8 +64,9 @@ private slots:
         DbFixture f;
         seed(*f.database, {"a"});
         SavedController saved(*f.database);
-        QVERIFY(waitUntil([&] { return saved.loaded(); }));
-        QSignalSpy changed(&saved, &SavedController::changed);
+        QAbstractItemModelTester tester(saved.recipeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(waitUntil([&] { return saved.isLoaded(); }));
+        QSignalSpy changed(&saved, &SavedController::idsChanged);
         for (const QString& action : actions) {
             const QStringList parts = action.split(QLatin1Char('|'));
             if (parts[0] == QLatin1String("toggle"))
@@ -73,6 +75,9 @@ private slots:
                 saved.add(parts[1]);
         }
         QCOMPARE(saved.ids(), ids);
+        QCOMPARE(saved.recipeModel()->rowCount(), ids.size());
+        for (int row = 0; row < ids.size(); ++row)
+            QCOMPARE(saved.recipeModel()->rows().at(row).recipeId, ids.at(row));
         QCOMPARE(changed.count(), notifications);
         QCOMPARE(storedIds(*f.database), ids);
     }
@@ -88,9 +93,9 @@ private slots:
         saved.add(QStringLiteral("c"));
         saved.toggle(QStringLiteral("d"));
         saved.toggle(QStringLiteral("d"));
-        QVERIFY(!saved.loaded());
+        QVERIFY(!saved.isLoaded());
         hold->release();
-        QVERIFY(waitUntil([&] { return saved.loaded(); }));
+        QVERIFY(waitUntil([&] { return saved.isLoaded(); }));
         QCOMPARE(saved.ids(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedIds(*f.database), (QStringList{"a", "b", "c"}));
     }
@@ -100,8 +105,8 @@ private slots:
         f.spoilFile();
         LogCapture log;
         SavedController saved(*f.database);
-        QSignalSpy changed(&saved, &SavedController::changed);
-        QVERIFY(waitUntil([&] { return saved.loaded(); }));
+        QSignalSpy changed(&saved, &SavedController::loadedChanged);
+        QVERIFY(waitUntil([&] { return saved.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
         QVERIFY(saved.ids().isEmpty());
         QVERIFY(log.lines().filter(QStringLiteral("SavedController")).isEmpty());
@@ -110,7 +115,7 @@ private slots:
     void aFailedWriteIsLogged() {
         DbFixture f;
         SavedController saved(*f.database);
-        QVERIFY(waitUntil([&] { return saved.loaded(); }));
+        QVERIFY(waitUntil([&] { return saved.isLoaded(); }));
         f.refuseWrites(QStringLiteral("saved_recipes"));
         LogCapture log;
         saved.toggle(QStringLiteral("a"));

@@ -43,7 +43,7 @@ private slots:
 
         TabRouter router(analytics);
         QCOMPARE(router.index(), 0);
-        QSignalSpy changed(&router, &TabRouter::changed);
+        QSignalSpy changed(&router, &TabRouter::indexChanged);
         for (int to : switches)
             router.switchTo(to);
         QCOMPARE(router.index(), index);

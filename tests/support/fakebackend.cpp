@@ -155,7 +155,7 @@ void FakeBackend::onReadable(QTcpSocket* socket) {
     request.body = buffer.mid(end + 4, length);
     buffer.clear();
     m_requests.append(request);
-    Q_EMIT requestReceived(request);
+    emit requestReceived(request);
     answer(socket, request);
 }
 
@@ -186,7 +186,7 @@ void FakeBackend::answer(QTcpSocket* socket, const RecordedRequest& request) {
         return;
     }
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
+    QTimer::singleShot(reply.delayMs, Qt::PreciseTimer, this, [this, guard, reply] {
         if (guard && guard->state() == QAbstractSocket::ConnectedState)
             send(guard, reply);
     });
@@ -231,7 +231,7 @@ void FakeBackend::sendPiece(QTcpSocket* socket, FakeReply reply, qsizetype index
         socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
     socket->flush();
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(reply.pieceDelayMs, this, [this, guard, reply = std::move(reply), index] {
+    QTimer::singleShot(reply.pieceDelayMs, Qt::PreciseTimer, this, [this, guard, reply = std::move(reply), index] {
         if (guard && guard->state() == QAbstractSocket::ConnectedState)
             sendPiece(guard, reply, index + 1);
     });

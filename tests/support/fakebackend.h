@@ -88,7 +88,7 @@ public:
     static const QByteArray mixEventsBody;
     static const QByteArray catalogBody;
 
-Q_SIGNALS:
+signals:
     void requestReceived(const RecordedRequest& request);
 
 private:

@@ -39,8 +39,10 @@ public:
     [[nodiscard]] bool contains(const QString& key) const { return m_values.contains(key); }
     [[nodiscard]] const QHash<QString, QVariant>& values() const { return m_values; }
     [[nodiscard]] int writeCount() const { return m_writes; }
+    [[nodiscard]] int readCount() const { return m_reads; }
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) override {
+        ++m_reads;
         const QFuture<void> released = readsReleased();
         co_await released;
         checkRead();
@@ -51,6 +53,7 @@ public:
     }
 
     [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) override {
+        ++m_reads;
         const QFuture<void> released = readsReleased();
         co_await released;
         checkRead();
@@ -91,4 +94,5 @@ private:
     bool m_failWrites = false;
     bool m_failReads = false;
     int m_writes = 0;
+    int m_reads = 0;
 };

@@ -53,9 +53,22 @@ private:
 template <typename Pred>
 bool waitUntil(Pred done, int timeoutMs = 5000);
 
+// Runs the event loop until every event posted before the call has been
+// handled (posted events are handled in order), so that a coroutine resumed by
+// one of them (a finished future, a released hold) has run up to its next
+// suspension or its end.
+inline bool drainPostedEvents();
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+
+inline bool drainPostedEvents() {
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+    return waitUntil([&reached] { return reached; });
+}
 
 template <typename Pred>
 bool waitUntil(Pred done, int timeoutMs) {

@@ -1,0 +1,66 @@
+#include "platform/shareservice.h"
+
+#include "platform/clipboard.h"
+
+#include <QCoro/QCoroSignal>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QDir>
+
+DesktopShareService::DesktopShareService(Clipboard& clipboard, QObject* parent)
+    : QObject(parent), m_clipboard(clipboard) {}
+
+QCoro::Task<> DesktopShareService::share(ShareRequest request) {
+    const QList<int> stale = m_open.keys();
+    for (const int id : stale)
+        complete(id);
+    const int id = m_nextId++;
+    m_open.insert(id, request);
+    emit requested(id, request.suggestedName, request.subject);
+    // The chooser may have answered while being told.
+    while (m_open.contains(id)) {
+        auto next = qCoro(this, &DesktopShareService::completed);
+        const int done = co_await std::move(next);
+        if (done == id)
+            break;
+    }
+}
+
+bool DesktopShareService::saveTo(int requestId, const QUrl& target) {
+    const auto open = m_open.constFind(requestId);
+    if (open == m_open.cend() || !target.isLocalFile())
+        return false;
+    QFile source(open->filePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QSaveFile out(target.toLocalFile());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return false;
+    return out.commit();
+}
+
+bool DesktopShareService::copyToClipboard(int requestId) {
+    const auto open = m_open.constFind(requestId);
+    if (open == m_open.cend())
+        return false;
+    const QImage image(open->filePath);
+    if (image.isNull())
+        return false;
+    m_clipboard.setImageWithText(image, open->subject);
+    return true;
+}
+
+QUrl DesktopShareService::suggestedTarget(int requestId) const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(m_open.value(requestId).suggestedName));
+}
+
+void DesktopShareService::complete(int requestId) {
+    if (m_open.remove(requestId) > 0)
+        emit completed(requestId);
+}

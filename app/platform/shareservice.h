@@ -1,0 +1,66 @@
+#pragma once
+// Handing a file to another app or place, as a phone's share sheet does.
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class Clipboard;
+
+struct ShareRequest {
+    QString filePath; // the file to share; it must exist until the share completes
+    QString mimeType; // "image/png"
+    QString subject;  // the recipe's name
+    // A file name for receivers that store the file ("lemon-pasta-story.png").
+    QString suggestedName;
+
+    friend bool operator==(const ShareRequest&, const ShareRequest&) = default;
+};
+
+class ShareService {
+public:
+    virtual ~ShareService() = default;
+    // Completes when the user is done with the share sheet, whatever they chose
+    // (the choice is not reported). Fails when no sheet can be shown.
+    virtual QCoro::Task<> share(ShareRequest request) = 0;
+};
+
+// The desktop has no system share sheet. Each request is announced
+// (`requested`) to the app's own chooser, which saves the file elsewhere,
+// copies it to the clipboard or cancels, and then completes the request. A new
+// request first completes any request still open, so that no caller waits on a
+// chooser that is gone.
+class DesktopShareService final : public QObject, public ShareService {
+    Q_OBJECT
+
+public:
+    explicit DesktopShareService(Clipboard& clipboard, QObject* parent = nullptr);
+
+    QCoro::Task<> share(ShareRequest request) override;
+
+    // Writes the open request's file to `target` (a local file URL) through a
+    // save file, so a failed write leaves nothing half-written there. False
+    // when the request is not open, the file cannot be read or the target not written.
+    Q_INVOKABLE bool saveTo(int requestId, const QUrl& target);
+    // Puts the open request's picture and its subject on the clipboard. False
+    // when the request is not open or its file is no picture.
+    Q_INVOKABLE bool copyToClipboard(int requestId);
+    // Where "Save" suggests to write the open request's file: the pictures
+    // folder (else home) with the suggested name.
+    Q_INVOKABLE [[nodiscard]] QUrl suggestedTarget(int requestId) const;
+    // The user is done with the request; completing one that is not open does nothing.
+    Q_INVOKABLE void complete(int requestId);
+
+    [[nodiscard]] int openRequests() const { return int(m_open.size()); }
+
+signals:
+    void requested(int requestId, const QString& suggestedName, const QString& subject);
+    void completed(int requestId);
+
+private:
+    Clipboard& m_clipboard;
+    QHash<int, ShareRequest> m_open;
+    int m_nextId = 1;
+};

@@ -1,0 +1,87 @@
+import QtQuick
+import Larderly
+
+// Shares a recipe as a picture: three card formats with live previews, and
+// "Share", which renders the chosen card off screen and hands its picture to
+// the platform. The sheet stays open afterwards.
+Item {
+    id: root
+
+    property var route: null
+    property string recipeId
+
+    implicitHeight: column.implicitHeight + 12 + 24
+
+    ShareSheetViewModel {
+        id: vm
+        recipes: Recipes
+        sharing: Sharing
+        haptics: Haptics
+        recipeId: root.recipeId
+        shown: !(root.route && root.route.closing)
+    }
+
+    // The page's view model, for tests.
+    readonly property alias viewModel: vm
+
+    Column {
+        id: column
+        x: 20
+        y: 12
+        width: parent.width - 40
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 4
+            radius: 2
+            color: Theme.palette.line
+        }
+        Item { width: 1; height: 20 }
+        AppText {
+            text: "Share recipe"
+            textStyle: Theme.titleMedium
+            weight: 600
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Item { width: 1; height: 2 }
+        AppText {
+            text: "Choose a format"
+            textStyle: Theme.bodySmall
+            color: Theme.palette.inkMuted
+        }
+        Item { width: 1; height: 20 }
+        Row {
+            id: tiles
+            width: parent.width
+            spacing: 12
+            Repeater {
+                model: vm.formats
+                ShareFormatTile {
+                    required property var modelData
+                    objectName: "tile" + modelData.format
+                    width: (tiles.width - 2 * tiles.spacing) / 3
+                    format: modelData
+                    content: vm.card
+                    selected: vm.selectedFormat === modelData.format
+                    onActivated: vm.selectFormat(modelData.format)
+                }
+            }
+        }
+        Item { width: 1; height: 24 }
+        AppButton {
+            objectName: "shareButton"
+            width: parent.width
+            height: 52
+            label: vm.buttonLabel
+            leadingIcon: vm.busy ? 0 : 0xF826
+            enabled: !vm.busy
+            fillColor: Theme.palette.ink
+            contentColor: Theme.palette.background
+            fontSize: 14
+            sheen: 0.32
+            onTapped: vm.share(root)
+        }
+    }
+}

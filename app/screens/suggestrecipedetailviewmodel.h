@@ -1,0 +1,116 @@
+#pragma once
+// The suggested recipe's page: its key figures, its ingredients split into
+// those the pantry holds and those still to buy (following the pantry as it
+// changes), its steps, and the two ways into the plan. Both put the recipe
+// into the plan cart with its servings (at least 1) and return to the shell:
+// "Add to plan" on the Pantry tab, "Start cooking" into the plan wizard.
+
+#include "state/cartcontroller.h"
+#include "data/recipe.h"
+#include "state/pantrycontroller.h"
+#include "state/recipecatalog.h"
+#include "state/tabrouter.h"
+#include "utils/bindinput.h"
+#include "widgets/hapticfeedback.h"
+#include "widgets/rowsmodel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+
+class SuggestRecipeDetailViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PantryController* pantry READ pantry WRITE setPantry NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
+    Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
+    Q_PROPERTY(TabRouter* tabs READ tabs WRITE setTabs NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
+
+    // False when the catalog lacks the recipe: the page says so and offers only back.
+    Q_PROPERTY(bool available READ available NOTIFY recipeChanged)
+    Q_PROPERTY(QString name READ name NOTIFY recipeChanged)
+    Q_PROPERTY(QString tagline READ tagline NOTIFY recipeChanged)
+    // The recipe's picture reference, empty without one.
+    Q_PROPERTY(QString image READ image NOTIFY recipeChanged)
+    // [{ label, value }]: difficulty, time, then calories and protein when known.
+    Q_PROPERTY(QVariantList metaCells READ metaCells NOTIFY recipeChanged)
+    // Rows: label ("01"), instruction, image, leftSide.
+    Q_PROPERTY(RowsModel* steps READ steps CONSTANT)
+    // Rows: name, detail (quantity · note), image, letter; held and to buy, in recipe order.
+    Q_PROPERTY(RowsModel* held READ held CONSTANT)
+    Q_PROPERTY(RowsModel* toBuy READ toBuy CONSTANT)
+
+public:
+    explicit SuggestRecipeDetailViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] PantryController* pantry() const { return m_pantry; }
+    void setPantry(PantryController* p) {
+        if (bindInput(this, m_pantry, p, &SuggestRecipeDetailViewModel::refreshCoverage, &PantryController::itemsChanged))
+            refresh();
+    }
+    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
+    void setRecipes(RecipeCatalog* r) {
+        if (bindInput(this, m_recipes, r, &SuggestRecipeDetailViewModel::refresh))
+            refresh();
+    }
+    [[nodiscard]] CartController* cart() const { return m_cart; }
+    void setCart(CartController* c) {
+        if (bindInput(this, m_cart, c, &SuggestRecipeDetailViewModel::inputsChanged))
+            emit inputsChanged();
+    }
+    [[nodiscard]] TabRouter* tabs() const { return m_tabs; }
+    void setTabs(TabRouter* t) {
+        if (bindInput(this, m_tabs, t, &SuggestRecipeDetailViewModel::inputsChanged))
+            emit inputsChanged();
+    }
+    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
+    void setHaptics(HapticFeedback* h) {
+        if (bindInput(this, m_haptics, h, &SuggestRecipeDetailViewModel::inputsChanged))
+            emit inputsChanged();
+    }
+    [[nodiscard]] QString recipeId() const { return m_recipeId; }
+    void setRecipeId(const QString& id);
+
+    [[nodiscard]] bool available() const { return m_recipe.has_value(); }
+    [[nodiscard]] QString name() const;
+    [[nodiscard]] QString tagline() const;
+    [[nodiscard]] QString image() const;
+    [[nodiscard]] QVariantList metaCells() const;
+    [[nodiscard]] RowsModel* steps() const { return m_steps; }
+    [[nodiscard]] RowsModel* held() const { return m_held; }
+    [[nodiscard]] RowsModel* toBuy() const { return m_toBuy; }
+
+    // "Add to plan": into the cart, back to the shell, Pantry tab.
+    Q_INVOKABLE void addToPlan();
+    // "Start cooking": into the cart, back to the shell, then the plan wizard.
+    Q_INVOKABLE void startCooking();
+
+signals:
+    void inputsChanged();
+    void recipeChanged();
+    // Close every route above the shell.
+    void returnToShell();
+    void openPlanWizard();
+
+private:
+    void refresh();
+    void refreshCoverage();
+    [[nodiscard]] bool putIntoCart();
+
+    QPointer<PantryController> m_pantry;
+    QPointer<RecipeCatalog> m_recipes;
+    QPointer<CartController> m_cart;
+    QPointer<TabRouter> m_tabs;
+    QPointer<HapticFeedback> m_haptics;
+    QString m_recipeId;
+    std::optional<Recipe> m_recipe;
+    RowsModel* m_steps;
+    RowsModel* m_held;
+    RowsModel* m_toBuy;
+};

@@ -1,0 +1,83 @@
+#include "widgets/uifunctions.h"
+
+#include "data/catalog.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cmath>
+
+QString UiFunctions::formatElapsed(std::chrono::milliseconds elapsed) {
+    const qint64 total = std::max<qint64>(0, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+    const qint64 hours = total / 3600;
+    const qint64 minutes = (total / 60) % 60;
+    const qint64 seconds = total % 60;
+    const QString mmss =
+        QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(mmss) : mmss;
+}
+
+QString UiFunctions::daysLabel(int daysLeft) {
+    if (daysLeft <= 0)
+        return QStringLiteral("Eat today");
+    if (daysLeft == 1)
+        return QStringLiteral("Expires tomorrow");
+    return QStringLiteral("Expires in %1 days").arg(daysLeft);
+}
+
+QString UiFunctions::countLabel(int count, const QString& noun) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? QString() : QStringLiteral("s"));
+}
+
+QColor UiFunctions::buttonPillColor(const QColor& fill, bool enabled) {
+    return enabled ? fill : withAlpha(fill, 0.45);
+}
+
+QColor UiFunctions::withAlpha(const QColor& color, double alpha) {
+    QColor c = color;
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+double UiFunctions::fallbackLetterSize(double height) {
+    return 0.4 * (height > 0 ? height : 44);
+}
+
+QString UiFunctions::avatarLetter(const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("·");
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    const qsizetype end = finder.toNextBoundary();
+    return name.left(end > 0 ? end : 1).toUpper();
+}
+
+QString UiFunctions::ingredientImageUrl(const QString& name) {
+    return ::ingredientImageUrl(name);
+}
+
+double UiFunctions::sheetSnap(double extent, double velocity, QList<double> sizes) {
+    if (sizes.isEmpty())
+        sizes = {1.0};
+    std::sort(sizes.begin(), sizes.end());
+    constexpr double fling = 0.8; // of the height per second
+    if (velocity > fling) {
+        for (double s : sizes)
+            if (s > extent + 1e-9)
+                return s;
+        return sizes.last();
+    }
+    if (velocity < -fling) {
+        for (auto it = sizes.crbegin(); it != sizes.crend(); ++it)
+            if (*it < extent - 1e-9)
+                return *it;
+        return 0;
+    }
+    if (extent < sizes.first() / 2)
+        return 0;
+    return *std::min_element(sizes.cbegin(), sizes.cend(),
+                             [extent](double a, double b) { return std::abs(a - extent) < std::abs(b - extent); });
+}
+
+int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) {
+    return baseMs + std::max(0, index) * stepMs;
+}

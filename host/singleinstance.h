@@ -1,0 +1,44 @@
+#pragma once
+// One larderly per user. Two would each rewrite the whole preferences file and
+// write one database, each losing what the other saved. The first start holds a
+// lock in the user's private runtime folder (the one the activity program uses,
+// see ActivityEndpoint) and listens on a local socket beside it; a later start
+// finds the lock held, asks the running one over the socket to bring its window
+// forward, and leaves. Either end talks only to a peer of its own user (the
+// kernel's peer credentials). A lock left by a process that has gone is taken over.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    enum class Role {
+        Primary,    // this process runs the app; raiseRequested() tells of later starts
+        HandedOver, // another process runs it and was asked to come forward
+        Failed,     // see the error
+    };
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Decides this process's role. It blocks for at most `timeout`, before the app
+    // has a window: a running instance that holds the lock but does not answer
+    // within it is a failure, as is a runtime folder that is not ours alone.
+    Role claim(std::chrono::milliseconds timeout, QString* error = nullptr);
+
+  signals:
+    // A later start asked for the window.
+    void raiseRequested();
+
+  private:
+    bool listen(const QString& socketPath, QString* error);
+    void accept();
+
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+};

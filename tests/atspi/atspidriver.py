@@ -1,0 +1,230 @@
+"""Drives the larderly program through the accessibility bus (AT-SPI), as a
+screen reader would: it starts the program on a private X server and a private
+accessibility bus, finds controls by role and name, and presses them by their
+accessible actions.
+
+Run a test under its own session bus (ctest does):
+    dbus-run-session -- /usr/bin/python3 some_atspitest.py path/to/larderly
+
+Each wait polls the tree until its condition holds or its deadline passes; the
+deadlines stretch with LARDERLY_ATSPI_TIME_SCALE on a slow machine.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCALE = float(os.environ.get("LARDERLY_ATSPI_TIME_SCALE", "1"))
+
+
+class DriveError(AssertionError):
+    pass
+
+
+class ProgramExited(DriveError):
+    """Waiting on is pointless: the program is gone."""
+
+
+def wait_for(condition, what, timeout=20.0, interval=0.05):
+    """Polls `condition` until it answers something true, and answers that;
+    fails with `what` once `timeout` seconds (scaled) have passed."""
+    deadline = time.monotonic() + timeout * SCALE
+    last_error = None
+    while True:
+        try:
+            value = condition()
+            if value:
+                return value
+        except ProgramExited:
+            raise
+        except Exception as error:  # the tree can change under a walk
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error})" if last_error else ""
+            raise DriveError(f"timed out waiting for {what}{detail}")
+        time.sleep(interval)
+
+
+def _start_x_server(scratch):
+    """A private X server on a free display, chosen by the server itself."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x900x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, "xvfb.log"), "w"))
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number:
+        server.kill()
+        raise DriveError("the X server did not start")
+    return server, ":" + number
+
+
+def completed_profile():
+    """A stored profile whose onboarding is done: the program starts in the tab shell."""
+    return {"user_profile_v1": json.dumps({"onboardingComplete": True})}
+
+
+class App:
+    """The larderly program with fresh home and data folders, seen through AT-SPI."""
+
+    def __init__(self, program, preferences=None):
+        self.program = program
+        self.preferences = preferences
+        self.scratch = None
+        self.processes = []
+        self.process = None
+        self.root = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def _environment(self, display):
+        home = os.path.join(self.scratch, "home")
+        env = dict(os.environ)
+        env.update({
+            "HOME": home,
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.scratch, "runtime"),
+            "DISPLAY": display,
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+        })
+        env.pop("WAYLAND_DISPLAY", None)
+        # libxkbcommon-x11 hands strndup names that are not terminated within the
+        # length it gives; the sanitizer's strndup check reports that as an overflow.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":intercept_strndup=0"
+        for folder in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
+            os.makedirs(env[folder], exist_ok=True)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if self.preferences is not None:
+            # Where the program keeps its preferences (organisation and program name "larderly").
+            data = os.path.join(env["XDG_DATA_HOME"], "larderly", "larderly")
+            os.makedirs(data, exist_ok=True)
+            with open(os.path.join(data, "preferences.json"), "w") as out:
+                json.dump(self.preferences, out)
+        return env
+
+    def start(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise DriveError("run under a private session bus (dbus-run-session)")
+        self.scratch = tempfile.mkdtemp(prefix="larderly-atspi-")
+        x_server, display = _start_x_server(self.scratch)
+        self.processes.append(x_server)
+        env = self._environment(display)
+        os.environ.update({k: env[k] for k in ("DISPLAY", "XDG_RUNTIME_DIR")})
+        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(bus)
+        self.process = subprocess.Popen([self.program], env=env, stdout=open(os.path.join(self.scratch, "app.log"), "w"),
+                                        stderr=subprocess.STDOUT)
+        self.processes.append(self.process)
+        import pyatspi  # after the accessibility bus is up
+        self.pyatspi = pyatspi
+        self.root = wait_for(self._find_app, "the program on the accessibility bus", timeout=60)
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise ProgramExited(f"the program exited with {self.process.returncode}:\n{self.log()}")
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
+                return app
+        return None
+
+    def log(self):
+        try:
+            with open(os.path.join(self.scratch, "app.log")) as f:
+                return f.read()[-4000:]
+        except OSError:
+            return ""
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes = []
+        if self.scratch:
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    # --- finding --------------------------------------------------------------
+    def find_all(self, role=None, name=None):
+        """Every shown accessible object with that role (a pyatspi ROLE_*) and name."""
+        if self.process.poll() is not None:
+            raise ProgramExited(f"the program exited with {self.process.returncode}:\n{self.log()}")
+        self.root.clearCache()
+        found = []
+
+        def walk(node):
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if (role is None or child.getRole() == role) and (name is None or child.name == name) \
+                        and child.getState().contains(self.pyatspi.STATE_SHOWING):
+                    found.append(child)
+                walk(child)
+
+        walk(self.root)
+        return found
+
+    def find(self, role=None, name=None, timeout=20.0):
+        """The one shown object with that role and name, waited for."""
+        what = f"{self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
+
+        def one():
+            matches = self.find_all(role, name)
+            if len(matches) > 1:
+                raise DriveError(f"{len(matches)} objects match {what}")
+            return matches[0] if matches else None
+
+        return wait_for(one, what, timeout)
+
+    def wait_gone(self, role=None, name=None, timeout=20.0):
+        wait_for(lambda: not self.find_all(role, name), f"no {name!r} any more", timeout)
+
+    # --- acting ---------------------------------------------------------------
+    def press(self, accessible, action="Press"):
+        """Does the object's accessible action of that name."""
+        actions = accessible.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            raise DriveError(f"{accessible.name!r} offers {names}, not {action!r}")
+        actions.doAction(names.index(action))
+
+    def has_state(self, accessible, state):
+        return accessible.getState().contains(state)
+
+
+def main(test, argv):
+    """Runs `test(program)` and reports like a test program: 0 when it passes."""
+    if len(argv) < 2:
+        print(f"usage: {argv[0]} path/to/larderly", file=sys.stderr)
+        return 2
+    try:
+        test(argv[1])
+    except DriveError as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0

@@ -1,0 +1,126 @@
+// One larderly per user, with real processes: a later start hands over to the
+// running one (which raises its window) and exits 0, also when several start at
+// once; once the running one has gone, even without cleaning up, the next start
+// runs the app. Each test case has runtime and data folders of its own.
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+const QString kRaised = QStringLiteral("another start handed over: window raised");
+
+// A larderly process whose output is kept.
+struct Larderly {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QByteArray output;
+
+    [[nodiscard]] bool running() const { return process->state() != QProcess::NotRunning; }
+    [[nodiscard]] bool exitedWith(int code) const {
+        return !running() && process->exitStatus() == QProcess::NormalExit && process->exitCode() == code;
+    }
+    [[nodiscard]] int raises() const { return int(output.count(kRaised.toUtf8())); }
+};
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::vector<std::unique_ptr<Larderly>> m_started;
+
+    QString runtimeFolder() const { return m_root->filePath(QStringLiteral("run")); }
+    QString socketPath() const { return runtimeFolder() + QStringLiteral("/larderly/larderly.sock"); }
+    // The process id written into the lock by the process holding it; 0 when none.
+    qint64 lockHolder() const {
+        QFile lock(runtimeFolder() + QStringLiteral("/larderly/larderly.lock"));
+        return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
+    }
+
+    Larderly& start() {
+        auto l = std::make_unique<Larderly>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Nothing of the user's: runtime, data, settings and cache folders of this test.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        env.insert(QStringLiteral("HOME"), m_root->filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root->filePath(QStringLiteral("home/data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root->filePath(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root->filePath(QStringLiteral("home/cache")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        l->process->setProcessEnvironment(env);
+        l->process->setProcessChannelMode(QProcess::MergedChannels);
+        Larderly* raw = l.get();
+        connect(raw->process.get(), &QProcess::readyRead, this, [raw] { raw->output += raw->process->readAll(); });
+        raw->process->start(QStringLiteral(LARDERLY_HOST_PROGRAM), QStringList{});
+        m_started.push_back(std::move(l));
+        return *raw;
+    }
+
+    // The app runs in `l`: it listens, and a later start is handed over to it.
+    void expectRunsTheApp(Larderly& l) {
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == l.process->processId() || !l.running(), 60'000);
+        QVERIFY2(l.running(), l.output.constData());
+        const int before = l.raises();
+        Larderly& later = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!later.running(), 60'000);
+        QVERIFY2(later.exitedWith(0), later.output.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(l.raises(), before + 1, 10'000);
+        QVERIFY(l.running());
+    }
+
+  private slots:
+    void init() {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+        QVERIFY(QDir().mkpath(runtimeFolder()));
+        QVERIFY(QFile::setPermissions(runtimeFolder(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+    void cleanup() {
+        for (const auto& l : m_started) {
+            if (l->running()) {
+                l->process->kill();
+                l->process->waitForFinished(10'000);
+            }
+        }
+        m_started.clear();
+        m_root.reset();
+    }
+
+    void laterStartHandsOverAndExits() { expectRunsTheApp(start()); }
+
+    // Started together: exactly one runs the app, the others hand over to it.
+    void simultaneousStartsLeaveOne() {
+        std::vector<Larderly*> all;
+        for (int i = 0; i < 3; ++i)
+            all.push_back(&start());
+        const auto finished = [&] {
+            return std::count_if(all.begin(), all.end(), [](Larderly* l) { return !l->running(); });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(finished(), 2, 60'000);
+        for (Larderly* l : all)
+            if (!l->running())
+                QVERIFY2(l->exitedWith(0), l->output.constData());
+        Larderly* running = *std::find_if(all.begin(), all.end(), [](Larderly* l) { return l->running(); });
+        QTRY_COMPARE_WITH_TIMEOUT(running->raises(), 2, 10'000);
+    }
+
+    // Killed, the running app leaves its lock and socket files; the next start takes over.
+    void startAfterTheRunningOneWasKilled() {
+        Larderly& first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == first.process->processId() && QFile::exists(socketPath()), 60'000);
+        first.process->kill();
+        QVERIFY(first.process->waitForFinished(10'000));
+        QVERIFY(QFile::exists(socketPath()));
+        expectRunsTheApp(start());
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

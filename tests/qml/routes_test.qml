@@ -1,0 +1,90 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// Every screen and sheet of the navigator opens, shows its heading and closes
+// again; each leaves a picture of itself. A route added to the navigator without
+// a row here fails the last test.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { Rectangle { color: Theme.palette.background } }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Routes"
+        when: windowShown
+
+        // The navigator's own toolkit, not screens.
+        readonly property var toolkit: ["push", "replace", "pop", "popToFirst", "showModalBottomSheet"]
+        property var opened: []
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function test_routes_data() {
+            return [
+                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
+                { tag: "openRecipeDetail", heading: "Recipe", open: () => Navigator.openRecipeDetail(null) },
+                { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
+                { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
+            ]
+        }
+        function test_routes(data) {
+            const route = data.open()
+            opened.push(data.tag)
+            verify(route)
+            compare(pages.depth, 2)
+            tryVerify(() => route.inPlace, 3000)
+            const heading = findChild(pages.currentPage, "title")
+            compare(heading.text, data.heading)
+            compare(heading.Accessible.name, data.heading)
+            TestHelpers.saveWindow(root, "route-" + data.tag)
+            let gone = false
+            route.finished.connect(() => gone = true)
+            mouseClick(findChild(pages.currentPage, "closeButton"))
+            tryVerify(() => gone, 3000)
+            compare(pages.depth, 1)
+        }
+
+        function test_sheets_data() {
+            return [
+                { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
+                { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
+            ]
+        }
+        function test_sheets(data) {
+            data.open()
+            opened.push(data.tag)
+            compare(sheets.count, 1)
+            const sheet = sheets.current()
+            tryCompare(sheet, "shown", 1, 3000)
+            TestHelpers.saveWindow(root, "sheet-" + data.tag)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+        }
+
+        function test_zz_everyRouteIsOpenedHere() {
+            const routes = TestHelpers.methodNames(Navigator)
+                .filter(name => /^(open|show)[A-Z]/.test(name) && toolkit.indexOf(name) < 0)
+            verify(routes.length > 0)
+            compare(opened.slice().sort(), routes.sort())
+        }
+    }
+}
