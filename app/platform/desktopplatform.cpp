@@ -11,6 +11,7 @@
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
 #include "platform/networkhttpclient.h"
+#include "platform/urllauncher.h"
 #include "platform/shareservice.h"
 
 namespace {
@@ -35,6 +36,7 @@ struct DesktopPlatform::Parts {
     DesktopMethodChannels channels;
     NoHaptics haptics;
     NetworkHttpClient http;
+    DesktopUrlLauncher urls;
     DesktopClipboard clipboard;
     DesktopShareService share;
     DesktopStoreReview storeReview;
@@ -46,7 +48,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
                          m->analytics,    m->channels, m->haptics, m->http,
-                         m->share,        m->clipboard, m->storeReview};
+                         m->share,        m->clipboard, m->storeReview, m->urls};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

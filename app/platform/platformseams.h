@@ -12,6 +12,7 @@ class HttpClient;
 class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
+class UrlLauncher;
 class ShareService;
 class StoreReview;
 
@@ -28,4 +29,5 @@ struct PlatformSeams {
     ShareService& share;
     Clipboard& clipboard;
     StoreReview& storeReview;
+    UrlLauncher& urls;
 };

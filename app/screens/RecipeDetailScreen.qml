@@ -1,9 +1,301 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
-// The detail page of one recipe.
-ScreenScaffold {
-    property var recipe: null
+// The detail page of one recipe, opened by id: picture, name and description,
+// the macro board, ingredients and steps, a top bar (back, step count, share,
+// save) and the floating action card. An id the catalog does not hold shows
+// "Recipe unavailable" and the way back.
+Item {
+    id: root
 
-    title: "Recipe"
+    property string recipeId
+    // Set by the page stack.
+    property var route: null
+    readonly property alias viewModel: vm
+    // Safe-area inset at the top (none on the desktop).
+    property real topInset: 0
+
+    RecipeDetailViewModel {
+        id: vm
+        recipeId: root.recipeId
+        recipes: Recipes
+        cart: Cart
+        saved: Saved
+        pantry: Pantry
+        analytics: Analytics
+        haptics: Haptics
+        theme: Theme
+        onOpenPlanWizard: Navigator.openPlanWizard()
+        onShowWhatsNext: Navigator.showWhatsNextSheet(root.route)
+        onOpenShareSheet: recipeId => Navigator.showShareSheet(recipeId)
+    }
+
+    function back() {
+        if (root.route)
+            root.route.close(undefined)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+
+    AppText {
+        objectName: "unavailable"
+        visible: !vm.available
+        anchors.centerIn: parent
+        text: "Recipe unavailable"
+        textStyle: Theme.headlineSmall
+        color: Theme.palette.inkSoft
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Flickable {
+        id: page
+        objectName: "page"
+        anchors.fill: parent
+        visible: vm.available
+        contentWidth: width
+        contentHeight: body.height
+        boundsBehavior: Flickable.DragOverBounds
+        onContentYChanged: vm.setScrollOffset(contentY)
+
+        Column {
+            id: body
+            width: page.width
+
+            EntranceFade {
+                objectName: "hero"
+                visible: vm.hero !== RecipeDetailViewModel.None
+                width: body.width
+                height: visible ? root.topInset + 380 : 0
+                duration: 380
+                rise: 12
+                RecipeHero {
+                    width: body.width
+                    height: root.topInset + 380
+                    topInset: root.topInset
+                    imageUrl: vm.imageUrl
+                    cutout: vm.hero === RecipeDetailViewModel.Cutout
+                    fallbackLetter: vm.fallbackLetter
+                }
+            }
+
+            Column {
+                x: 28
+                width: parent.width - 56
+                topPadding: vm.hero === RecipeDetailViewModel.None ? root.topInset + 56 : 24
+                spacing: 12
+
+                EntranceFade {
+                    width: parent.width
+                    height: title.height
+                    delay: 80
+                    AppText {
+                        id: title
+                        objectName: "recipeName"
+                        width: parent.width
+                        text: vm.name
+                        textStyle: Theme.displaySmall
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                }
+                EntranceFade {
+                    width: parent.width
+                    height: description.height
+                    delay: 140
+                    rise: 0
+                    AppText {
+                        id: description
+                        width: parent.width
+                        text: vm.description
+                        textStyle: Theme.bodyMedium
+                        color: Theme.palette.inkSoft
+                        heightFactor: 1.5
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
+            EntranceFade {
+                x: 20
+                width: parent.width - 40
+                height: macros.height + 32
+                delay: 180
+                rise: 6
+                Column {
+                    id: macros
+                    y: 32
+                    width: parent.width
+                    spacing: 14
+                    AppText {
+                        text: "PER PORTION"
+                        textStyle: Theme.labelSmall
+                        weight: 500
+                        color: Theme.palette.inkMuted
+                        font.letterSpacing: 1.6
+                    }
+                    Row {
+                        width: parent.width
+                        Repeater {
+                            model: vm.macroCells
+                            RecipeMetaCell {
+                                required property var modelData
+                                width: macros.width / 4
+                                label: modelData.label
+                                value: modelData.value
+                                valueStyle: Theme.titleLarge
+                            }
+                        }
+                    }
+                }
+            }
+
+            EntranceFade {
+                x: 20
+                width: parent.width - 40
+                height: ingredientsTitle.height + 36
+                delay: 220
+                rise: 6
+                AppText {
+                    id: ingredientsTitle
+                    y: 36
+                    text: "Ingredients"
+                    textStyle: Theme.headlineSmall
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+
+            Column {
+                x: 20
+                width: parent.width - 40
+                topPadding: 14
+                spacing: 14
+                Repeater {
+                    model: vm.ingredients
+                    RecipeIngredientRow {
+                        width: parent ? parent.width : 0
+                    }
+                }
+            }
+
+            EntranceFade {
+                x: 20
+                width: parent.width - 40
+                height: stepsTitle.height + 36
+                delay: 320
+                rise: 6
+                AppText {
+                    id: stepsTitle
+                    y: 36
+                    text: "Instructions"
+                    textStyle: Theme.headlineSmall
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+
+            Column {
+                x: 20
+                width: parent.width - 40
+                topPadding: 14
+                bottomPadding: 240
+                spacing: 18
+                Repeater {
+                    model: vm.steps
+                    RecipeStepBubble {
+                        width: parent ? parent.width : 0
+                        screenWidth: root.width
+                        page: page
+                        viewModel: vm
+                        topInset: root.topInset
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: topBar
+        x: 20
+        y: root.topInset + 8
+        width: parent.width - 40
+        layoutDirection: Qt.LeftToRight
+
+        RecipeIconCircle {
+            objectName: "back"
+            icon: 0xF572
+            mirrored: true
+            accessibleName: "Back"
+            onActivated: root.back()
+        }
+    }
+    Row {
+        x: 20
+        y: root.topInset + 8
+        width: parent.width - 40
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        visible: vm.available
+
+        RecipeIconCircle {
+            objectName: "save"
+            icon: vm.isSaved ? 0xF01D4 : 0xF01CF
+            checkable: true
+            checked: vm.isSaved
+            accessibleName: "Save recipe"
+            onActivated: vm.toggleSaved()
+        }
+        RecipeIconCircle {
+            objectName: "share"
+            icon: 0xF826
+            accessibleName: "Share"
+            onActivated: vm.share()
+        }
+        Rectangle {
+            objectName: "stepCount"
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            width: stepCountText.implicitWidth + 24
+            radius: height / 2
+            color: Theme.palette.card
+            AppText {
+                id: stepCountText
+                anchors.centerIn: parent
+                text: vm.stepCountText
+                textStyle: Theme.labelSmall
+                weight: 500
+                color: Theme.palette.inkMuted
+                font.letterSpacing: 1.4
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    EntranceFade {
+        objectName: "actionCardEntrance"
+        visible: vm.available
+        x: 16
+        width: parent.width - 32
+        height: card.implicitHeight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        delay: 420
+        rise: 12
+        RecipeActionCard {
+            id: card
+            objectName: "actionCard"
+            width: parent.width
+            height: implicitHeight
+            model: vm
+        }
+    }
 }

@@ -1,7 +1,223 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
-// The Recipes tab.
-ScreenScaffold {
-    title: "Recipes"
+// The Recipes tab: a search field and "Suggest us" in an app bar that slides
+// away while the grid scrolls down and snaps back on the way up, the filter
+// pills under it, the count of shown recipes when a filter is set, and the
+// grid of recipe cards.
+Item {
+    id: root
+
+    readonly property alias viewModel: vm
+    readonly property real barHeight: 68 + 60
+
+    RecipesViewModel {
+        id: vm
+        recipes: Recipes
+        saved: Saved
+        profile: Profile
+        haptics: Haptics
+        supportMail: SupportMail
+        onOpenRecipe: recipeId => Navigator.openRecipeDetail(recipeId,
+                                                             { transition: "fade", forwardMs: 360, reverseMs: 300 })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+
+    GridView {
+        id: grid
+        objectName: "recipeGrid"
+        anchors.fill: parent
+        model: vm.grid
+        leftMargin: 16
+        rightMargin: 4
+        bottomMargin: 24
+        cellWidth: (width - 20) / 2
+        cellHeight: (cellWidth - 12) / 0.72 + 16
+        boundsBehavior: Flickable.DragOverBounds
+        // Above the first row: room for the app bar, then the count row (or a gap).
+        topMargin: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
+        onTopMarginChanged: if (contentY <= originY) positionViewAtBeginning()
+
+        // In the content item, so it scrolls with the cards.
+        Item {
+            id: countRow
+            objectName: "countRow"
+            parent: grid.contentItem
+            visible: !vm.filterIsDefault
+            x: 4
+            y: -grid.topMargin + root.barHeight + 4
+            width: grid.width - 40
+            height: clear.height + 4 + 12
+
+            AppText {
+                objectName: "countText"
+                anchors.verticalCenter: clear.verticalCenter
+                text: vm.countText
+                textStyle: Theme.bodySmall
+                color: Theme.palette.inkMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Tappable {
+                id: clear
+                objectName: "clearFilters"
+                anchors.right: parent.right
+                width: clearText.implicitWidth
+                height: clearText.implicitHeight
+                accessibleName: "Clear filters"
+                onActivated: vm.clearFilters()
+                AppText {
+                    id: clearText
+                    text: "Clear filters"
+                    textStyle: Theme.bodySmall
+                    weight: 600
+                    color: Theme.palette.primary
+                }
+            }
+        }
+        delegate: Item {
+            id: cell
+            required property int index
+            required property string recipeId
+            required property string name
+            required property string tagline
+            required property string imageUrl
+            required property bool containImage
+            required property string fallbackLetter
+            required property string minutesText
+            required property bool saved
+
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            RecipeCard {
+                objectName: "recipeCard" + cell.index
+                width: cell.width - 12
+                height: cell.height - 16
+                recipeId: cell.recipeId
+                name: cell.name
+                tagline: cell.tagline
+                imageUrl: cell.imageUrl
+                containImage: cell.containImage
+                fallbackLetter: cell.fallbackLetter
+                minutesText: cell.minutesText
+                saved: cell.saved
+                onActivated: vm.tapCard(cell.recipeId)
+                onStarTapped: vm.tapStar(cell.recipeId)
+            }
+        }
+
+        // The app bar follows the content down and comes back at once on the way up.
+        property real lastY: contentY
+        onContentYChanged: {
+            const delta = contentY - lastY
+            lastY = contentY
+            const fromTop = contentY + topMargin - originY
+            if (delta > 0) {
+                barReturn.stop()
+                bar.y = Math.max(-root.barHeight, bar.y - delta)
+            } else if (delta < 0 && bar.y < 0 && !barReturn.running) {
+                barReturn.start()
+            }
+            if (fromTop <= 0)
+                bar.y = 0
+        }
+    }
+
+    Item {
+        id: bar
+        objectName: "appBar"
+        width: parent.width
+        height: root.barHeight
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.palette.background
+        }
+
+        RecipeSearchField {
+            id: search
+            objectName: "searchField"
+            x: 20
+            y: 8 + (60 - height) / 2
+            width: parent.width - 20 - 12 - 10 - suggest.width
+            onEdited: text => vm.setSearchText(text)
+        }
+
+        AppButton {
+            id: suggest
+            objectName: "suggestUs"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: search.verticalCenter
+            width: suggestLabel.implicitWidth + 32 + 24
+            height: 44
+            label: "Suggest us"
+            fillColor: Theme.palette.card
+            contentColor: Theme.palette.ink
+            fontSize: 13
+            trailingIcon: 0xF57A
+            Accessible.role: Accessible.Button
+            Accessible.name: label
+            onTapped: vm.suggestUs()
+
+            AppText {
+                id: suggestLabel
+                visible: false
+                text: suggest.label
+                textStyle: Theme.labelLarge
+                size: 13
+                weight: 500
+            }
+        }
+
+        ListView {
+            id: pills
+            objectName: "filterRow"
+            y: 68 + 4
+            width: parent.width
+            height: 60 - 4 - 14
+            orientation: ListView.Horizontal
+            leftMargin: 20
+            rightMargin: 10
+            spacing: 10
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: [{ label: "All", tag: "", kind: "all" }, { label: "Saved", tag: "", kind: "saved" }]
+                   .concat(root.viewModel.tagPills.map(p => ({ label: p.label, tag: p.tag, kind: "tag" })))
+            delegate: RecipeFilterPill {
+                required property var modelData
+                required property int index
+                objectName: "pill_" + (modelData.kind === "tag" ? modelData.tag : modelData.kind)
+                y: (pills.height - height) / 2
+                label: modelData.label
+                icon: modelData.kind === "saved" ? 0xF01D4 : 0
+                selected: modelData.kind === "all" ? root.viewModel.filterIsDefault
+                        : modelData.kind === "saved" ? root.viewModel.savedOnly
+                        : root.viewModel.selectedTags.indexOf(modelData.tag) >= 0
+                onActivated: {
+                    if (modelData.kind === "all")
+                        root.viewModel.tapAll()
+                    else if (modelData.kind === "saved")
+                        root.viewModel.tapSaved()
+                    else
+                        root.viewModel.tapTag(modelData.tag)
+                }
+            }
+        }
+
+        NumberAnimation {
+            id: barReturn
+            target: bar
+            property: "y"
+            to: 0
+            duration: 200
+            easing: Curves.easeOutCubic
+        }
+    }
 }

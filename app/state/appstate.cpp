@@ -9,6 +9,7 @@
 #include "state/planningcontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
+#include "services/supportmail.h"
 #include "state/qmlsingletons.h"
 #include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
@@ -39,6 +40,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_snackBars = std::make_unique<SnackBarQueue>();
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
+    m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
 }
@@ -80,6 +82,7 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_snackBars.get());
     QmlScope::publish(engine, m_images.get());
     QmlScope::publish(engine, m_recipes.get());
+    QmlScope::publish(engine, m_supportMail.get());
     QmlScope::publish(engine, &m_services.analytics);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
     QmlScope::publish(engine, m_sharing.get());

@@ -25,6 +25,7 @@ class BackendService;
 class CartController;
 class Catalog;
 class CatalogService;
+class Config;
 class CookSessionController;
 class HapticFeedback;
 class ImageSourcePolicy;
@@ -40,6 +41,7 @@ class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
 class StoreReviewPrompt;
+class SupportMail;
 class TabRouter;
 class ThemeController;
 
@@ -54,6 +56,7 @@ struct AppServices {
     CatalogService& ingredientCatalog;
     FontFamilies fonts;
     DeviceLocale locale;
+    const Config& config;
 };
 
 class AppState : public QObject {
@@ -82,6 +85,7 @@ public:
     [[nodiscard]] TabRouter& tabs() const { return *m_tabs; }
     [[nodiscard]] SnackBarQueue& snackBars() const { return *m_snackBars; }
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
+    [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
 
 private:
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<SnackBarQueue> m_snackBars;
     std::unique_ptr<ImageSourcePolicy> m_images;
     std::unique_ptr<RecipeCatalog> m_recipes;
+    std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
 };

@@ -10,6 +10,7 @@
 #include "services/catalogservice.h"
 #include "services/notificationservice.h"
 #include "services/storereviewprompt.h"
+#include "services/supportmail.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -77,6 +78,8 @@ REGISTER_SINGLETON_INSTANCE(Analytics, Analytics)
 REGISTER_SINGLETON_INSTANCE(CatalogService, Ingredients)
 // Shares rendered recipe cards (written to a private file, handed to the platform).
 REGISTER_SINGLETON_INSTANCE(RecipeSharing, Sharing)
+// Mail to the support address: SupportMail.requestImprovement().
+REGISTER_SINGLETON_INSTANCE(SupportMail, SupportMail)
 // The desktop's answer to a share: the app's own chooser (save, copy, cancel);
 // published only where the platform's share service is the desktop's.
 REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)

@@ -33,8 +33,14 @@ QtObject {
     function openCookScreen(recipes, strategy) {
         return push(_component("../screens/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
-    function openRecipeDetail(recipe) {
-        return push(_component("../screens/RecipeDetailScreen.qml"), { recipe: recipe })
+    // The detail page of a recipe by id; `options` are the route's (transition and durations).
+    function openRecipeDetail(recipeId, options) {
+        return push(_component("../screens/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
+    }
+    // The "What's next?" sheet over the detail page `detailRoute`, which it may close.
+    function showWhatsNextSheet(detailRoute) {
+        return showModalBottomSheet(_component("../screens/recipedetail/WhatsNextSheet.qml"),
+                                    { detailRoute: detailRoute }, { transparent: true })
     }
     function openBatchReview() {
         return push(_component("../screens/BatchReviewScanScreen.qml"), {})

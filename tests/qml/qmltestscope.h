@@ -8,6 +8,7 @@
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
 #include "recordingstorereview.h"
+#include "recordingurllauncher.h"
 #include "testsupport.h"
 
 #include <QObject>
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] QString documentsPath() const;
 
     RecordingHaptics haptics;
+    RecordingUrlLauncher urls;
     // The app's "now": the time the scope was made, moved only by the tests.
     FakeClock clock{QDateTime::currentDateTime()};
     RecordingNotifications notifications;

@@ -41,6 +41,16 @@ void TestHelpers::clearStoreReviewCalls() {
     scope()->storeReview.calls.clear();
 }
 
+QStringList TestHelpers::openedUrls() {
+    QStringList urls;
+    for (const QUrl& url : scope()->urls.opened())
+        urls.append(url.toString(QUrl::FullyEncoded));
+    return urls;
+}
+void TestHelpers::clearOpenedUrls() {
+    scope()->urls.clear();
+}
+
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
     QDir().mkpath(QFileInfo(full).absolutePath());

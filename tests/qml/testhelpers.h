@@ -27,6 +27,9 @@ public:
     // "isAvailable" / "requestReview" per call to the store-review prompt.
     Q_INVOKABLE QStringList storeReviewCalls();
     Q_INVOKABLE void clearStoreReviewCalls();
+    // The addresses handed to the URL launcher since the last clear, fully encoded.
+    Q_INVOKABLE QStringList openedUrls();
+    Q_INVOKABLE void clearOpenedUrls();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.

@@ -9,7 +9,9 @@
 #include "recordingclipboard.h"
 #include "recordinghaptics.h"
 #include "recordingshareservice.h"
+#include "recordingstorereview.h"
 #include "recordingmethodchannels.h"
+#include "recordingurllauncher.h"
 #include "services/config.h"
 #include "startupdoubles.h"
 #include "state/appstate.h"
@@ -50,10 +52,12 @@ class TestStartup : public QObject {
         NetworkHttpClient http;
         RecordingClipboard clipboard;
         RecordingShareService share;
+        RecordingStoreReview storeReview;
+        RecordingUrlLauncher urls;
 
         PlatformSeams seams() {
             return {directories, assets,   clock, preferences, notifications, analytics, channels,
-                    haptics,     http,     share, clipboard};
+                    haptics,     http,     share, clipboard, storeReview, urls};
         }
     };
 

@@ -1,0 +1,174 @@
+// The Recipes tab over a generated catalog of 10,000 recipes (the shipped
+// recipes copied with fresh ids and varied names and taglines), in the whole
+// app state on an offscreen window:
+//   - opening the tab: the screen made and its first frame drawn;
+//   - one keystroke in the search field: filter, grid update and the next frame;
+//   - the same keystroke without a view (filter and model only).
+// The frame is drawn with a window grab, which renders at once instead of
+// waiting for the display's next tick.
+
+#include "app.h"
+#include "data/catalog.h"
+#include "platform/desktopplatform.h"
+#include "screens/recipesviewmodel.h"
+#include "services/config.h"
+#include "state/appstate.h"
+
+#include "awaittask.h"
+#include "recordingurllauncher.h"
+#include "testsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int catalogSize = 10000;
+
+// The shipped recipes, copied under fresh ids, with a word in front of the
+// name and one after the tagline, so names differ and searches narrow.
+QByteArray generatedAsset(int count) {
+    static const char* const before[] = {"Smoky",   "Zesty",  "Weeknight", "Golden", "Herby",   "Crispy", "Easy",
+                                         "Hearty",  "Spiced", "Fresh",     "Creamy", "Sticky",  "Rustic", "Quick",
+                                         "Roasted", "Tangy",  "Garlicky",  "Sunny",  "Classic", "Little"};
+    static const char* const after[] = {"with lime", "for two",    "batch", "bowl",       "with greens", "tray",
+                                        "with rice", "with herbs", "to go", "with salsa", "deluxe"};
+    const strictjson::Json shipped =
+        strictjson::parse(ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath)));
+    strictjson::Json out = strictjson::Json::array();
+    for (int i = 0; i < count; ++i) {
+        strictjson::Json recipe = shipped.at(size_t(i) % shipped.size());
+        const std::string n = std::to_string(i);
+        recipe["id"] = recipe["id"].get<std::string>() + "-" + n;
+        recipe["name"] = std::string(before[i % 20]) + " " + recipe["name"].get<std::string>() + " " + n;
+        if (recipe.contains("tagline") && recipe["tagline"].is_string())
+            recipe["tagline"] = recipe["tagline"].get<std::string>() + ", " + after[(i / 20) % 11];
+        out.push_back(std::move(recipe));
+    }
+    return strictjson::dumpBytes(out);
+}
+
+// The whole app state over the generated catalog, published to one engine.
+struct Rig {
+    QTemporaryDir root;
+    DesktopPlatform platform{root.path()};
+    FakeAssetBundle assets;
+    RecordingUrlLauncher urls;
+    std::unique_ptr<LarderlyApp> app;
+    QQmlEngine engine;
+
+    Rig() {
+        assets.put(QString::fromLatin1(Config::assetPath),
+                   ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
+        assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
+        const PlatformSeams p = platform.seams();
+        app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, assets, p.clock, p.preferences,
+                                                          p.notifications, p.analytics, p.channels, p.haptics, p.http,
+                                                          p.share, p.clipboard, p.storeReview, urls});
+        awaitTask(app->start(), 120000);
+        AppEntry::prepareEngine(engine);
+        app->createState(engine);
+        waitUntil([this] { return app->state()->profile().isLoaded() && app->state()->saved().isLoaded(); }, 30000);
+    }
+};
+
+Rig& rig() {
+    static Rig r;
+    return r;
+}
+
+// The tab's screen in a 390 × 844 window.
+struct Tab {
+    QQuickView view{&rig().engine, nullptr};
+    QQmlComponent component{&rig().engine};
+    QQuickItem* screen = nullptr;
+
+    Tab() {
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        component.setData("import QtQuick\nimport Larderly\nRecipesScreen {}", QUrl());
+    }
+    void open() {
+        screen = qobject_cast<QQuickItem*>(component.create());
+        view.setContent(QUrl(), &component, screen);
+        view.show();
+        (void)view.grabWindow();
+    }
+    // The view deletes the screen it held.
+    void close() {
+        view.setContent(QUrl(), nullptr, nullptr);
+        screen = nullptr;
+    }
+    [[nodiscard]] RecipesViewModel* viewModel() const {
+        return screen->property("viewModel").value<RecipesViewModel*>();
+    }
+};
+
+// A user typing a word and deleting it again, one change per keystroke.
+const QStringList& keystrokes() {
+    static const QStringList texts = {"c",      "ch",    "chi",  "chic", "chick", "chicke", "chicken",
+                                      "chicke", "chick", "chic", "chi",  "ch",    "c",      ""};
+    return texts;
+}
+
+void BM_OpenRecipesTab(benchmark::State& state) {
+    Tab tab;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        tab.open();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        tab.close();
+    }
+}
+BENCHMARK(BM_OpenRecipesTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SearchKeystroke(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    RecipesViewModel* vm = tab.viewModel();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        vm->setSearchText(keystrokes().at(i++ % keystrokes().size()));
+        (void)tab.view.grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    tab.close();
+}
+BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(140);
+
+void BM_SearchKeystrokeWithoutView(benchmark::State& state) {
+    AppState& s = *rig().app->state();
+    RecipesViewModel vm;
+    vm.setRecipes(&s.recipes());
+    vm.setSaved(&s.saved());
+    vm.setProfile(&s.profile());
+    qsizetype i = 0;
+    for (auto _ : state)
+        vm.setSearchText(keystrokes().at(i++ % keystrokes().size()));
+    state.counters["shown"] = vm.shownCount();
+}
+BENCHMARK(BM_SearchKeystrokeWithoutView)->Unit(benchmark::kMillisecond)->Iterations(140);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    rig();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The recipe detail over the real catalog and controllers: portions in and
+// out of the plan, the stepper, the card's collapse, saving, the "What's
+// next?" sheet, and an id the catalog lacks.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { Item {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "RecipeDetail"
+        when: windowShown
+
+        readonly property string recipeId: "chicken-burrito-bowl"
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function open(id) {
+            const route = Navigator.openRecipeDetail(id || recipeId, { transition: "none" })
+            verify(route)
+            waitForRendering(route.page)
+            TestHelpers.clearHaptics()
+            return route.page
+        }
+
+        function card(page) { return findChild(page, "actionCard") }
+        function portions(page) { return Number(findChild(card(page), "portionsValue").text) }
+
+        function cleanup() {
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            while (pages.depth > 1)
+                pages.pop()
+            tryCompare(sheets, "count", 0, 3000)
+            Cart.clear()
+            if (Saved.isSaved(recipeId))
+                Saved.toggle(recipeId)
+            Tabs.switchTo(0)
+        }
+
+        function test_portionsStartFromThePlanOrTheServings_data() {
+            return [
+                { tag: "not in plan", plan: 0, expected: 4 },
+                { tag: "in plan with 6", plan: 6, expected: 6 },
+            ]
+        }
+        function test_portionsStartFromThePlanOrTheServings(data) {
+            if (data.plan)
+                Cart.add(recipeId, data.plan)
+            const page = open()
+            compare(portions(page), data.expected)
+            compare(findChild(card(page), "addToPlan").label, data.plan ? "In plan" : "Add to plan")
+        }
+
+        // In the plan the stepper moves the plan's entry; out of it only the page.
+        function test_stepper() {
+            let page = open()
+            mouseClick(findChild(card(page), "plus"))
+            compare(portions(page), 5)
+            verify(!Cart.contains(recipeId))
+            pages.pop()
+            Cart.add(recipeId, 2)
+            page = open()
+            mouseClick(findChild(card(page), "minus"))
+            compare(Cart.portionsFor(recipeId), 1)
+            const minus = findChild(card(page), "minus")
+            verify(!minus.enabled)
+            mouseClick(minus)
+            compare(portions(page), 1)
+            compare(TestHelpers.haptics(), ["selection"])
+        }
+
+        function test_collapse() {
+            const page = open()
+            const flick = findChild(page, "page")
+            tryVerify(() => findChild(page, "actionCardEntrance").done, 3000)
+            TestHelpers.saveWindow(root, "recipe-detail-top")
+            flick.contentY = 180
+            verify(!findChild(card(page), "summary").visible)
+            flick.contentY = 180.5
+            verify(findChild(card(page), "summary").visible)
+            compare(findChild(card(page), "summaryText").text.indexOf("4 portions · "), 0)
+            tryCompare(findChild(card(page), "cardDetails"), "shown", 0, 2000)
+            flick.contentY = 900
+            waitForRendering(page)
+            TestHelpers.saveWindow(root, "recipe-detail-collapsed")
+            flick.contentY = 180
+            verify(!findChild(card(page), "summary").visible)
+        }
+
+        function test_shoppingList() {
+            const page = open()
+            const list = findChild(card(page), "shoppingList")
+            compare(list.height, 0)
+            mouseClick(findChild(card(page), "shoppingHeader"))
+            tryCompare(list, "shown", 1, 2000)
+            verify(list.height > 200) // twelve rows
+            compare(TestHelpers.haptics(), []) // the header gives none
+            waitForRendering(page)
+            TestHelpers.saveWindow(root, "recipe-detail-shopping")
+        }
+
+        // Saving records a save; un-saving records nothing; both click.
+        function test_save() {
+            const page = open()
+            const save = findChild(page, "save")
+            mouseClick(save)
+            verify(Saved.isSaved(recipeId))
+            compare(findChild(save, "icon").codePoint, 0xF01D4)
+            mouseClick(save)
+            verify(!Saved.isSaved(recipeId))
+            compare(TestHelpers.haptics(), ["selection", "selection"])
+            mouseClick(findChild(page, "share"))
+            compare(TestHelpers.haptics(), ["selection", "selection", "selection"])
+        }
+
+        function test_whatsNextRemoveAllThenChooseMore() {
+            Cart.add("no-such-recipe", 3) // left out of the sheet
+            const page = open()
+            mouseClick(findChild(card(page), "addToPlan"))
+            compare(TestHelpers.haptics(), ["medium", "light"])
+            compare(sheets.count, 1)
+            const sheet = sheets.current().content
+            compare(findChild(sheet, "planCount").text, "1 recipe in plan")
+            tryCompare(sheets.current(), "shown", 1, 2000)
+            TestHelpers.saveWindow(root, "whats-next")
+            mouseClick(findChild(sheet, "removeItem"))
+            compare(findChild(sheet, "planCount").text, "No recipes in plan")
+            const start = findChild(sheet, "startSession")
+            verify(!start.enabled)
+            mouseClick(start)
+            compare(sheets.count, 1)
+            mouseClick(findChild(sheet, "chooseMore"))
+            tryCompare(sheets, "count", 0, 2000)
+            tryCompare(pages, "depth", 1, 2000)
+            compare(Tabs.index, 1)
+        }
+
+        function test_whatsNextStartSession() {
+            const page = open()
+            mouseClick(findChild(card(page), "addToPlan"))
+            const sheet = sheets.current().content
+            mouseClick(findChild(sheet, "startSession"))
+            tryCompare(sheets, "count", 0, 2000)
+            tryCompare(pages, "depth", 2, 2000)
+            compare(pages.currentPage.title, "Plan")
+            compare(pages.currentRoute.transitionKind, "slideUp")
+        }
+
+        function test_unknownRecipe() {
+            const page = open("no-such-recipe")
+            verify(findChild(page, "unavailable").visible)
+            verify(!findChild(page, "actionCardEntrance").visible)
+            TestHelpers.saveWindow(root, "recipe-unavailable")
+            mouseClick(findChild(page, "back"))
+            tryCompare(pages, "depth", 1, 2000)
+        }
+
+        function test_everyControlIsNamed() {
+            const page = open()
+            const names = { back: "Back", share: "Share", save: "Save recipe" }
+            for (const n in names) {
+                compare(findChild(page, n).Accessible.name, names[n])
+                verify(findChild(page, n).Accessible.role === Accessible.Button
+                       || findChild(page, n).Accessible.role === Accessible.CheckBox)
+            }
+            compare(findChild(card(page), "minus").Accessible.name, "Fewer portions")
+            compare(findChild(card(page), "plus").Accessible.name, "More portions")
+            compare(findChild(card(page), "addToPlan").Accessible.name, "Add to plan")
+            compare(findChild(card(page), "startCooking").Accessible.name, "Start cooking")
+        }
+    }
+}

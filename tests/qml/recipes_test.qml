@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The Recipes tab over the real catalog and controllers: pills, the count
+// header, search, the star and the card, "Suggest us", the app bar on scroll.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { RecipesScreen {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "RecipesTab"
+        when: windowShown
+
+        function screen() { return pages.frames[0].page }
+        function vm() { return screen().viewModel }
+        function grid() { return findChild(screen(), "recipeGrid") }
+        // Pills off to the right are made only once the row has scrolled to them.
+        function pill(name) {
+            const row = findChild(screen(), "filterRow")
+            const names = ["all", "saved"].concat(vm().tagPills.map(p => p.tag))
+            row.positionViewAtIndex(names.indexOf(name), ListView.Contain)
+            return findChild(row, "pill_" + name)
+        }
+        function header(name) { return findChild(screen(), name) }
+        function gridTop() { return grid().originY - grid().topMargin }
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function init() {
+            waitForRendering(screen())
+            TestHelpers.clearHaptics()
+            TestHelpers.clearOpenedUrls()
+        }
+
+        function cleanup() {
+            const leaving = []
+            while (pages.depth > 1) {
+                const gone = { done: false }
+                pages.currentRoute.finished.connect(() => gone.done = true)
+                leaving.push(gone)
+                pages.pop()
+            }
+            tryVerify(() => leaving.every(gone => gone.done), 3000)
+            vm().clearFilters()
+            const input = findChild(screen(), "searchInput")
+            input.text = ""
+            grid().contentY = gridTop()
+            for (let i = 0; i < 4; ++i) {
+                const id = vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.RecipeIdRole)
+                if (Saved.isSaved(id))
+                    Saved.toggle(id)
+            }
+        }
+
+        function test_1_firstView() {
+            verify(grid().count > 10)
+            verify(pill("all").checked)
+            verify(!header("countRow").visible)
+            waitForRendering(grid())
+            TestHelpers.saveWindow(root, "recipes-tab")
+        }
+
+        // Each pill: a selection click; tags combine; "All" is selected exactly
+        // for the default filter; the header counts what is shown.
+        function test_pills() {
+            const all = grid().count
+            mouseClick(pill("vegan"))
+            verify(pill("vegan").checked)
+            verify(!pill("all").checked)
+            const vegan = grid().count
+            verify(vegan > 0 && vegan < all)
+            verify(header("countRow").visible)
+            compare(header("countText").text, vegan + (vegan === 1 ? " recipe" : " recipes"))
+            mouseClick(pill("breakfast"))
+            verify(grid().count < vegan)
+            mouseClick(pill("breakfast"))
+            compare(grid().count, vegan)
+            mouseClick(pill("vegan"))
+            verify(pill("all").checked)
+            compare(grid().count, all)
+            verify(!header("countRow").visible)
+            compare(TestHelpers.haptics(), ["selection", "selection", "selection", "selection"])
+        }
+
+        function test_savedPillAndClearFilters() {
+            const first = grid().itemAtIndex(0)
+            mouseClick(findChild(first, "star"))
+            mouseClick(pill("saved"))
+            verify(pill("saved").checked)
+            compare(grid().count, 1)
+            compare(header("countText").text, "1 recipe")
+            tryVerify(() => Qt.colorEqual(findChild(pill("saved"), "fill").color, Theme.palette.primary), 2000)
+            waitForItemPolished(grid())
+            TestHelpers.saveWindow(root, "recipes-saved")
+            mouseClick(header("clearFilters"))
+            verify(pill("all").checked)
+            compare(TestHelpers.haptics(), ["selection", "selection", "selection"])
+        }
+
+        // The search is lower-cased, not trimmed, and shows no header on its own.
+        function test_search() {
+            const all = grid().count
+            const input = findChild(screen(), "searchInput")
+            mouseClick(input)
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_L)
+            compare(vm().searchText, "sal")
+            waitForItemPolished(grid())
+            verify(grid().count > 0 && grid().count < all)
+            for (let i = 0; i < grid().count; ++i) {
+                const cell = grid().itemAtIndex(i)
+                if (cell) // only the cards in view are made
+                    verify((cell.name + " " + cell.tagline).toLowerCase().indexOf("sal") >= 0, cell.name)
+            }
+            verify(!header("countRow").visible)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Q)
+            compare(grid().count, 0)
+            waitForItemPolished(grid())
+            TestHelpers.saveWindow(root, "recipes-empty-search")
+        }
+
+        // The star saves without opening the recipe; the card opens it in a fade route.
+        function test_starAndCard() {
+            const card = grid().itemAtIndex(0).children[0]
+            const id = card.recipeId
+            mouseClick(findChild(grid().itemAtIndex(0), "star"))
+            verify(Saved.isSaved(id))
+            compare(pages.depth, 1)
+            tryVerify(() => findChild(grid().itemAtIndex(0), "starIcon").codePoint === 0xF01D4)
+            compare(TestHelpers.haptics(), ["selection"])
+            mouseClick(card, 40, card.height - 30)
+            compare(pages.depth, 2)
+            compare(pages.currentPage.recipeId, id)
+            compare(pages.currentRoute.transitionKind, "fade")
+            compare(pages.currentRoute.forwardMs, 360)
+            compare(pages.currentRoute.reverseMs, 300)
+            compare(TestHelpers.haptics(), ["selection"]) // the card gives none
+        }
+
+        function test_suggestUs() {
+            mouseClick(findChild(screen(), "suggestUs"))
+            compare(TestHelpers.haptics(), ["medium", "light"])
+            compare(TestHelpers.openedUrls(), ["mailto:?subject=Feature%20%2F%20Improvement%20request"])
+        }
+
+        // Down the grid the bar goes away; a move back up brings all of it back.
+        function test_appBarHidesAndSnapsBack() {
+            const bar = findChild(screen(), "appBar")
+            grid().contentY = gridTop() + 300
+            compare(bar.y, -bar.height)
+            grid().contentY = gridTop() + 280
+            tryCompare(bar, "y", 0, 2000)
+            grid().contentY = gridTop() + 320
+            compare(bar.y, -40)
+        }
+
+        function test_everyControlIsNamed() {
+            const names = ["all", "saved", "vegan", "middle-eastern"]
+            for (const n of names) {
+                verify(pill(n).Accessible.name.length > 0, n)
+                compare(pill(n).Accessible.role, Accessible.CheckBox)
+            }
+            compare(pill("middle-eastern").Accessible.name, "Middle Eastern")
+            const card = grid().itemAtIndex(0).children[0]
+            compare(card.Accessible.name, card.name)
+            compare(findChild(grid().itemAtIndex(0), "star").Accessible.name, "Save recipe")
+            compare(findChild(screen(), "suggestUs").Accessible.name, "Suggest us")
+            compare(findChild(screen(), "searchInput").Accessible.role, Accessible.EditableText)
+        }
+    }
+}

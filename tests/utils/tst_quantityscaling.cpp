@@ -1,0 +1,136 @@
+// Scaling of display quantities: the recipe views' rule and the plan wizard's,
+// over plain decimals, fraction glyphs, mixed and slash fractions, and the
+// texts that must come back untouched.
+
+#include "utils/quantityscaling.h"
+
+#include <QTest>
+
+class TestQuantityScaling : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void recipeRule_data();
+    void recipeRule();
+    void planRule_data();
+    void planRule();
+    void numberText_data();
+    void numberText();
+};
+
+namespace {
+void columns() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("servings");
+    QTest::addColumn<int>("portions");
+    QTest::addColumn<QString>("expected");
+}
+} // namespace
+
+void TestQuantityScaling::recipeRule_data() {
+    columns();
+    // The detail card's worked examples.
+    QTest::newRow("grams up") << "200 g" << 4 << 6 << "300 g";
+    QTest::newRow("three quarters") << "¾ cup" << 4 << 6 << "1.1 cup";
+    QTest::newRow("bare number") << "2" << 4 << 6 << "3";
+    QTest::newRow("no number") << "salt to taste" << 4 << 6 << "salt to taste";
+    QTest::newRow("quarter doubled") << "¼ tsp" << 4 << 8 << "0.5 tsp";
+    QTest::newRow("onions") << "2 onions" << 4 << 5 << "2.5 onions";
+    QTest::newRow("cloves") << "4 cloves" << 4 << 5 << "5 cloves";
+    // Equal servings and portions still normalise.
+    QTest::newRow("equal trailing zero") << "1.50 cups" << 4 << 4 << "1.5 cups";
+    QTest::newRow("equal point zero") << "2.0" << 4 << 4 << "2";
+    QTest::newRow("equal half glyph") << "½ cup" << 4 << 4 << "0.5 cup";
+    QTest::newRow("equal two blanks") << "3  eggs" << 4 << 4 << "3 eggs";
+    QTest::newRow("equal mixed glyph") << "1½ cups" << 2 << 2 << "1.5 cups";
+    // Mixed, slash and other glyph fractions.
+    QTest::newRow("digit and glyph") << "1½ cups" << 2 << 4 << "3 cups";
+    QTest::newRow("digit blank glyph") << "1 ½ cups" << 2 << 4 << "3 cups";
+    QTest::newRow("mixed slash") << "1 1/2 cups" << 2 << 4 << "3 cups";
+    QTest::newRow("slash") << "1/2 cup" << 1 << 3 << "1.5 cup";
+    QTest::newRow("fraction slash") << "3⁄4 cup" << 1 << 2 << "1.5 cup";
+    QTest::newRow("third") << "⅓ cup" << 1 << 3 << "1 cup";
+    QTest::newRow("two thirds") << "⅔ cup" << 2 << 3 << "1 cup";
+    QTest::newRow("eighth") << "⅛ tsp" << 1 << 4 << "0.5 tsp";
+    QTest::newRow("number then words") << "2 large eggs, beaten" << 2 << 3 << "3 large eggs, beaten";
+    QTest::newRow("number then other number") << "2 14-oz cans" << 2 << 4 << "4 14-oz cans";
+    // Unread texts stay as they are.
+    QTest::newRow("range") << "1-2 cloves" << 2 << 4 << "1-2 cloves";
+    QTest::newRow("range en dash spaced") << "1 – 2 cups" << 2 << 4 << "1 – 2 cups";
+    QTest::newRow("over zero") << "1/0 cup" << 2 << 4 << "1/0 cup";
+    QTest::newRow("slash without denominator") << "1/ cup" << 2 << 4 << "1/ cup";
+    QTest::newRow("mixed over zero") << "1 1/0 cup" << 2 << 4 << "1 1/0 cup";
+    QTest::newRow("line break in rest") << "2 cups\nsifted" << 2 << 4 << "2 cups\nsifted";
+    QTest::newRow("empty") << "" << 2 << 4 << "";
+    QTest::newRow("leading blank") << " 2 cups" << 2 << 4 << " 2 cups";
+    QTest::newRow("servings zero") << "2 cups" << 0 << 4 << "2 cups";
+    QTest::newRow("servings negative") << "2 cups" << -1 << 4 << "2 cups";
+    // A dash that starts a word is no range.
+    QTest::newRow("dash word") << "2 - about a cup" << 1 << 2 << "4 - about a cup";
+}
+
+void TestQuantityScaling::recipeRule() {
+    QFETCH(QString, text);
+    QFETCH(int, servings);
+    QFETCH(int, portions);
+    QFETCH(QString, expected);
+    QCOMPARE(QuantityScaling::scaleForRecipe(text, servings, portions), expected);
+}
+
+void TestQuantityScaling::planRule_data() {
+    columns();
+    // The plan wizard's worked examples.
+    QTest::newRow("cups") << "2 cups" << 4 << 6 << "3 cups";
+    QTest::newRow("grams down") << "200 g" << 4 << 3 << "150 g";
+    QTest::newRow("two thirds of a cup") << "1 cup" << 3 << 2 << "0.7 cup";
+    QTest::newRow("half tsp") << "½ tsp" << 2 << 4 << "1 tsp";
+    QTest::newRow("blank inserted") << "12oz" << 2 << 1 << "6 oz";
+    QTest::newRow("2.04 reads 2") << "1.02 l" << 1 << 2 << "2 l";
+    QTest::newRow("words") << "pinch of salt" << 2 << 4 << "pinch of salt";
+    QTest::newRow("equal keeps glyphs") << "1½ cups" << 4 << 4 << "1½ cups";
+    QTest::newRow("equal keeps zeros") << "1.50 cups" << 4 << 4 << "1.50 cups";
+    QTest::newRow("third of a cup") << "1 cup" << 3 << 1 << "0.3 cup";
+    QTest::newRow("eggs") << "3 eggs" << 2 << 1 << "1.5 eggs";
+    QTest::newRow("quarter goes up") << "1 cup" << 4 << 1 << "0.3 cup";
+    QTest::newRow("one and a quarter goes up") << "5 cups" << 4 << 1 << "1.3 cups";
+    QTest::newRow("three quarters goes up") << "3 cups" << 4 << 1 << "0.8 cups";
+    QTest::newRow("a pinch") << "a pinch" << 2 << 4 << "a pinch";
+    QTest::newRow("half alone") << "½" << 2 << 4 << "1";
+    // 0.7 is stored as 0.69999…, so half of it is below 0.35 and goes down.
+    QTest::newRow("stored value below the half") << "0.7 l" << 2 << 1 << "0.3 l";
+}
+
+void TestQuantityScaling::planRule() {
+    QFETCH(QString, text);
+    QFETCH(int, servings);
+    QFETCH(int, portions);
+    QFETCH(QString, expected);
+    QCOMPARE(QuantityScaling::scaleForPlan(text, servings, portions), expected);
+}
+
+void TestQuantityScaling::numberText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    // Exact halves of a tenth go up; values just below a half (0.35 is stored
+    // as 0.34999…) go down; whole numbers lose their decimals.
+    QTest::newRow("0.25") << 0.25 << "0.3";
+    QTest::newRow("0.75") << 0.75 << "0.8";
+    QTest::newRow("1.25") << 1.25 << "1.3";
+    QTest::newRow("2.25") << 2.25 << "2.3";
+    QTest::newRow("0.35") << 0.35 << "0.3";
+    QTest::newRow("1.05") << 1.05 << "1.1";
+    QTest::newRow("2.96") << 2.96 << "3";
+    QTest::newRow("2.7") << 2.7 << "2.7";
+    QTest::newRow("near whole") << 3.0000004 << "3";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("large") << 123456789.0 << "123456789";
+}
+
+void TestQuantityScaling::numberText() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QuantityScaling::formatNumber(value), expected);
+}
+
+QTEST_APPLESS_MAIN(TestQuantityScaling)
+#include "tst_quantityscaling.moc"
