@@ -16,7 +16,7 @@ class QQmlEngine;
 class QmlTestScope : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit QmlTestScope(QObject* parent = nullptr);
     ~QmlTestScope() override;
     // Starts the app (awaited) and publishes its state to `engine`.
@@ -24,10 +24,11 @@ public:
 
     [[nodiscard]] AppState& state() const;
     [[nodiscard]] QString documentsPath() const;
+    [[nodiscard]] QString temporaryPath() const;
 
     RecordingHaptics haptics;
 
-private:
+  private:
     QTemporaryDir m_root;
     mutable DesktopPlatform m_platform;
     std::unique_ptr<LarderlyApp> m_app;
