@@ -50,8 +50,7 @@ Item {
         function cleanup() {
             for (const r of requests)
                 ShareChooser.complete(r.id)
-            const sheet = sheets.current()
-            if (sheet)
+            for (const sheet of sheets._sheets)
                 sheet.close()
             tryCompare(sheets, "count", 0, 3000)
             tryVerify(() => offscreenCards() === 0, 3000)

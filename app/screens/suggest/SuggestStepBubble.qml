@@ -47,7 +47,6 @@ Item {
 
             Shape {
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
                 ShapePath {
                     id: path
                     readonly property real w: bubble.bubbleWidth
