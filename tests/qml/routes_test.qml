@@ -92,7 +92,9 @@ Item {
             ]
         }
         function test_suggestionRoutes(data) {
-            Navigator.push(pages.initialPage, {}, { transition: "none" })
+            // The suggestions replace the route below them (the batch review).
+            if (data.tag === "openMealSuggestions")
+                Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)
             verify(route)

@@ -129,10 +129,10 @@ Item {
             compare(r.folderMode, "700")
             compare(r.path.indexOf(TestHelpers.temporaryPath()), 0)
             TestHelpers.keepPicture(r.path, "share-card-" + data.tag)
-            tryVerify(() => offscreenCards() === 0, 3000)
             verify(vm.busy) // until the user is done with the share
             ShareChooser.complete(r.id)
             tryCompare(vm, "busy", false, 3000)
+            tryVerify(() => offscreenCards() === 0, 3000)
             compare(vm.buttonLabel, "Share")
             compare(TestHelpers.files(TestHelpers.temporaryPath()), [])
         }
@@ -180,8 +180,8 @@ Item {
             tryCompare(sheets, "count", 0, 3000)
             tryCompare(requests, "length", 1, 5000)
             compare(requests[0].size, Qt.size(540, 960))
-            tryVerify(() => offscreenCards() === 0, 3000)
             ShareChooser.complete(requests[0].id)
+            tryVerify(() => offscreenCards() === 0, 3000)
             tryVerify(() => TestHelpers.files(TestHelpers.temporaryPath()).length === 0, 3000)
         }
 

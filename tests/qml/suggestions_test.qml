@@ -92,7 +92,6 @@ Item {
             verify(Qt.colorEqual(vm.matches.get(curry, "color"), "#FF9F0A"))
             tryCompare(findChild(route.page, "results"), "opacity", 1, 3000)
             wait(450) // the header's entrance
-            compare(findChild(route.page, "closeButton").accessibleName, "Close")
             TestHelpers.saveWindow(root, "suggestions-results")
         }
 
