@@ -26,10 +26,10 @@ QString privateFolder(const QString& path) {
     }
     if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
         return {};
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
-    if ((info.permissions() & others) && !QFile::setPermissions(path, ownerOnly | QFile::ReadUser |
-                                                                          QFile::WriteUser | QFile::ExeUser))
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if ((info.permissions() & others) &&
+        !QFile::setPermissions(path, ownerOnly | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser))
         return {};
     return info.absoluteFilePath();
 }
@@ -50,13 +50,16 @@ QString DesktopAppDirectories::temporaryPath() const {
     }
     // QTemporaryDir makes a fresh folder with mode 0700 and removes it at the end of the run.
     if (!m_runFolder)
-        m_runFolder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("larderly-XXXXXX")));
+        m_runFolder =
+            std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("larderly-XXXXXX")));
     return m_runFolder->path();
 }
 
 FixedAppDirectories::FixedAppDirectories(QString root) : m_root(std::move(root)) {}
 
-QString FixedAppDirectories::documentsPath() const { return ensured(QDir(m_root).filePath("documents")); }
+QString FixedAppDirectories::documentsPath() const {
+    return ensured(QDir(m_root).filePath("documents"));
+}
 
 QString FixedAppDirectories::temporaryPath() const {
     ensured(m_root);

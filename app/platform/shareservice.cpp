@@ -3,11 +3,11 @@
 #include "platform/clipboard.h"
 
 #include <QCoro/QCoroSignal>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QDir>
 
 DesktopShareService::DesktopShareService(Clipboard& clipboard, QObject* parent)
     : QObject(parent), m_clipboard(clipboard) {}

@@ -20,7 +20,7 @@ struct ShareRequest {
 };
 
 class ShareService {
-public:
+  public:
     virtual ~ShareService() = default;
     // Completes when the user is done with the share sheet, whatever they chose
     // (the choice is not reported). Fails when no sheet can be shown.
@@ -35,7 +35,7 @@ public:
 class DesktopShareService final : public QObject, public ShareService {
     Q_OBJECT
 
-public:
+  public:
     explicit DesktopShareService(Clipboard& clipboard, QObject* parent = nullptr);
 
     QCoro::Task<> share(ShareRequest request) override;
@@ -47,6 +47,8 @@ public:
     // Puts the open request's picture and its subject on the clipboard. False
     // when the request is not open or its file is no picture.
     Q_INVOKABLE bool copyToClipboard(int requestId);
+    // The open request's file, or empty.
+    Q_INVOKABLE [[nodiscard]] QString requestFile(int requestId) const { return m_open.value(requestId).filePath; }
     // Where "Save" suggests to write the open request's file: the pictures
     // folder (else home) with the suggested name.
     Q_INVOKABLE [[nodiscard]] QUrl suggestedTarget(int requestId) const;
@@ -55,11 +57,11 @@ public:
 
     [[nodiscard]] int openRequests() const { return int(m_open.size()); }
 
-signals:
+  signals:
     void requested(int requestId, const QString& suggestedName, const QString& subject);
     void completed(int requestId);
 
-private:
+  private:
     Clipboard& m_clipboard;
     QHash<int, ShareRequest> m_open;
     int m_nextId = 1;

@@ -4,7 +4,7 @@
 #include "screens/pantryholdings.h"
 
 const QList<int> MealSuggestViewModel::defaultTickDelays{60,  60,  65,  65,  70,  75,  80,  90,  100,
-                                                        115, 135, 160, 200, 250, 320, 420, 560, 750};
+                                                         115, 135, 160, 200, 250, 320, 420, 560, 750};
 
 MealSuggestViewModel::MealSuggestViewModel(QObject* parent)
     : QObject(parent),

@@ -94,8 +94,7 @@ QCoro::Task<> ShareSheetViewModel::captureAndShare(Format format, QQuickItem* an
     const QPointer<ShareSheetViewModel> self(this);
     const QPointer<RecipeSharing> sharing = m_sharing;
     const QString subject = m_subject;
-    const QString suggestedName =
-        QStringLiteral("%1-%2.png").arg(slugify(m_recipeId), ShareFormats::fileName(format));
+    const QString suggestedName = QStringLiteral("%1-%2.png").arg(slugify(m_recipeId), ShareFormats::fileName(format));
     const QSizeF size = ShareFormats::cardSize(format);
 
     QQmlEngine* engine = anchor ? qmlEngine(anchor) : nullptr;

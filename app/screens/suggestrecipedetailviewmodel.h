@@ -5,8 +5,8 @@
 // into the plan cart with its servings (at least 1) and return to the shell:
 // "Add to plan" on the Pantry tab, "Start cooking" into the plan wizard.
 
-#include "state/cartcontroller.h"
 #include "data/recipe.h"
+#include "state/cartcontroller.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "state/tabrouter.h"
@@ -20,7 +20,6 @@
 #include <QtQmlIntegration>
 
 #include <optional>
-
 
 class SuggestRecipeDetailViewModel : public QObject {
     Q_OBJECT
@@ -46,7 +45,7 @@ class SuggestRecipeDetailViewModel : public QObject {
     Q_PROPERTY(RowsModel* held READ held CONSTANT)
     Q_PROPERTY(RowsModel* toBuy READ toBuy CONSTANT)
 
-public:
+  public:
     explicit SuggestRecipeDetailViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] PantryController* pantry() const { return m_pantry; }
@@ -91,14 +90,14 @@ public:
     // "Start cooking": into the cart, back to the shell, then the plan wizard.
     Q_INVOKABLE void startCooking();
 
-signals:
+  signals:
     void inputsChanged();
     void recipeChanged();
     // Close every route above the shell.
     void returnToShell();
     void openPlanWizard();
 
-private:
+  private:
     void refresh();
     void refreshCoverage();
     [[nodiscard]] bool putIntoCart();

@@ -20,8 +20,8 @@
 
 namespace {
 constexpr QFile::Permissions ownerRwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions anyoneElse = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions anyoneElse =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 QImage picture(int w, int h) {
     QImage image(w, h, QImage::Format_ARGB32);
@@ -31,7 +31,7 @@ QImage picture(int w, int h) {
 
 // Sets an environment variable for one scope.
 class EnvironmentValue {
-public:
+  public:
     EnvironmentValue(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)) {
         m_had = qEnvironmentVariableIsSet(name);
         if (value.isNull())
@@ -46,7 +46,7 @@ public:
             qunsetenv(m_name);
     }
 
-private:
+  private:
     const char* m_name;
     QByteArray m_old;
     bool m_had = false;
@@ -56,7 +56,7 @@ private:
 class TestSharing : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void privateFolder_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("accepted");
@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(call.request.mimeType, "image/png");
         QCOMPARE(call.request.subject, "Lemon Pasta");
         QCOMPARE(call.request.suggestedName, "lemon-pasta-story.png");
-        QCOMPARE(QFileInfo(call.request.filePath).absolutePath(), QFileInfo(directories.temporaryPath()).absoluteFilePath());
+        QCOMPARE(QFileInfo(call.request.filePath).absolutePath(),
+                 QFileInfo(directories.temporaryPath()).absoluteFilePath());
         QVERIFY(QFileInfo(call.request.filePath).fileName().startsWith("larderly_story"));
         QVERIFY(call.fileExisted);
         QCOMPARE(call.permissions & (anyoneElse | QFile::ExeOwner), QFile::Permissions());
@@ -170,8 +171,10 @@ private slots:
         QTest::addColumn<QString>("shareError");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("shares");
-        QTest::newRow("no picture") << true << "" << "image encoding failed" << 0;
-        QTest::newRow("share fails") << false << "no share sheet" << "no share sheet" << 1;
+        QTest::newRow("no picture") << true << ""
+                                    << "image encoding failed" << 0;
+        QTest::newRow("share fails") << false << "no share sheet"
+                                     << "no share sheet" << 1;
     }
     void failuresShareNothingAndLeaveNothing() {
         QFETCH(bool, emptyPicture);

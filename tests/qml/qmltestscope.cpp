@@ -21,6 +21,14 @@ void QmlTestScope::publish(QQmlEngine& engine) {
     engine.setProperty("_larderly_test_scope", QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
-AppState& QmlTestScope::state() const { return *m_app->state(); }
+AppState& QmlTestScope::state() const {
+    return *m_app->state();
+}
 
-QString QmlTestScope::documentsPath() const { return m_platform.seams().directories.documentsPath(); }
+QString QmlTestScope::documentsPath() const {
+    return m_platform.seams().directories.documentsPath();
+}
+
+QString QmlTestScope::temporaryPath() const {
+    return m_platform.seams().directories.temporaryPath();
+}

@@ -67,6 +67,8 @@ Item {
             return [
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
                 { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
+                { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
+                { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
             ]
         }
         function test_sheets(data) {
@@ -78,6 +80,38 @@ Item {
             TestHelpers.saveWindow(root, "sheet-" + data.tag)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
+        }
+
+        // The dark suggestion pages carry their own back and close controls.
+        function test_suggestionRoutes_data() {
+            return [
+                { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
+                  open: () => Navigator.openSuggestedRecipe("chicken-curry") },
+                { tag: "openMealSuggestions", heading: "scanningText", back: "",
+                  open: () => Navigator.openMealSuggestions() },
+            ]
+        }
+        function test_suggestionRoutes(data) {
+            // The suggestions replace the route below them (the batch review).
+            if (data.tag === "openMealSuggestions")
+                Navigator.push(pages.initialPage, {}, { transition: "none" })
+            const route = data.open()
+            opened.push(data.tag)
+            verify(route)
+            compare(pages.depth, 2)
+            tryVerify(() => route.inPlace, 3000)
+            const heading = findChild(pages.currentPage, data.heading)
+            verify(heading.text !== "")
+            compare(heading.Accessible.name, heading.text)
+            TestHelpers.saveWindow(root, "route-" + data.tag)
+            let gone = false
+            route.finished.connect(() => gone = true)
+            if (data.back)
+                mouseClick(findChild(pages.currentPage, data.back))
+            else
+                route.close(undefined)
+            tryVerify(() => gone, 3000)
+            compare(pages.depth, 1)
         }
 
         function test_zz_everyRouteIsOpenedHere() {

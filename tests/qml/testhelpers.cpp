@@ -77,6 +77,45 @@ void TestHelpers::resetPalette() {
     scope()->state().palette().setPalette(AppPalette::linen());
 }
 
+QString TestHelpers::temporaryPath() {
+    return scope()->temporaryPath();
+}
+
+QStringList TestHelpers::files(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestHelpers::mode(const QString& path) {
+    const QFile::Permissions p = QFile::permissions(path);
+    const auto digit = [&p](QFile::Permission r, QFile::Permission w, QFile::Permission x) {
+        return QString::number((p & r ? 4 : 0) + (p & w ? 2 : 0) + (p & x ? 1 : 0));
+    };
+    return digit(QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner) +
+           digit(QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup) +
+           digit(QFile::ReadOther, QFile::WriteOther, QFile::ExeOther);
+}
+
+QSize TestHelpers::imageSize(const QString& path) {
+    return QImage(path).size().expandedTo(QSize(0, 0));
+}
+
+namespace {
+QString screenshotDir() {
+    QString dir = qEnvironmentVariable("LARDERLY_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+QString TestHelpers::keepPicture(const QString& path, const QString& name) {
+    const QString target = screenshotDir() + '/' + name + ".png";
+    QFile::remove(target);
+    QFile::copy(path, target);
+    return target;
+}
+
 QString TestHelpers::saveWindow(QQuickItem* item, const QString& name) {
     if (!item || !item->window())
         return {};

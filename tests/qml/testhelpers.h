@@ -46,6 +46,16 @@ public:
     // object's own functions included), each once.
     Q_INVOKABLE QStringList methodNames(QObject* object);
     // The colour of the window's pixel at the item's local point.
+    // The app's private temporary folder.
+    Q_INVOKABLE QString temporaryPath();
+    // The files of a folder, by name.
+    Q_INVOKABLE QStringList files(const QString& folder);
+    // A file's or folder's permission bits, as the octal text "700".
+    Q_INVOKABLE QString mode(const QString& path);
+    // A picture file's size in pixels (0 x 0 when it is none).
+    Q_INVOKABLE QSize imageSize(const QString& path);
+    // Copies a picture into the screenshots folder under `name` and answers the copy's path.
+    Q_INVOKABLE QString keepPicture(const QString& path, const QString& name);
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
     // Moves the app's clock on.
     Q_INVOKABLE void advanceClock(int seconds);

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
@@ -26,12 +25,24 @@ Rectangle {
 
     component BrandRow: Row {
         spacing: 5
-        Image {
+        // The brand mark: a leaf on an olive tile.
+        Item {
             width: 40
             height: 40
-            source: "qrc:/assets/images/brand-mark.svg"
-            sourceSize: Qt.size(80, 80)
-            fillMode: Image.PreserveAspectFit
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 11
+                color: card.olive
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 18
+                height: 11
+                radius: 5.5
+                rotation: -40
+                color: "#F5F1E8"
+            }
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter

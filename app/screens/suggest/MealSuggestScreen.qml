@@ -24,6 +24,13 @@ Item {
     // The search starts once the first frame is up; closing the view ends it.
     Component.onCompleted: Qt.callLater(vm.start)
     Component.onDestruction: vm.stop()
+    Connections {
+        target: root.route
+        function onLeavingChanged() {
+            if (root.route.leaving)
+                vm.stop()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Larderly
 
 // One step of a suggested recipe as a speech bubble: even steps at the left,
@@ -45,27 +44,20 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: "Step " + bubble.label + ": " + bubble.instruction
 
-            Shape {
+            // Corners of 22, the lower one on the bubble's own side of 6: a
+            // rounded panel with a less rounded square over that corner.
+            Rectangle {
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
-                ShapePath {
-                    id: path
-                    readonly property real w: bubble.bubbleWidth
-                    readonly property real h: parent ? parent.height : 0
-                    readonly property real bl: bubble.leftSide ? 6 : 22
-                    readonly property real br: bubble.leftSide ? 22 : 6
-                    strokeWidth: -1
-                    fillColor: "#1C1C1E"
-                    startX: 22; startY: 0
-                    PathLine { x: path.w - 22; y: 0 }
-                    PathArc { x: path.w; y: 22; radiusX: 22; radiusY: 22 }
-                    PathLine { x: path.w; y: path.h - path.br }
-                    PathArc { x: path.w - path.br; y: path.h; radiusX: path.br; radiusY: path.br }
-                    PathLine { x: path.bl; y: path.h }
-                    PathArc { x: 0; y: path.h - path.bl; radiusX: path.bl; radiusY: path.bl }
-                    PathLine { x: 0; y: 22 }
-                    PathArc { x: 22; y: 0; radiusX: 22; radiusY: 22 }
-                }
+                radius: 22
+                color: "#1C1C1E"
+            }
+            Rectangle {
+                x: bubble.leftSide ? 0 : parent.width - width
+                y: parent.height - height
+                width: 22
+                height: 22
+                radius: 6
+                color: "#1C1C1E"
             }
             Column {
                 id: text

@@ -34,7 +34,7 @@ Recipe recipeWith(const QString& id, const QStringList& ingredients) {
 class TestMealSuggestions : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void holdings_data() {
         QTest::addColumn<QList<PantryItem>>("items");
         QTest::addColumn<QString>("ingredient");
@@ -50,10 +50,10 @@ private slots:
         QTest::newRow("grocery-list item is still to buy") << L{item("Chickpeas", 0)} << "Chickpeas" << false << false;
         QTest::newRow("blank item name matches nothing") << L{item("  ", 2, "x")} << "Chicken" << false << false;
         QTest::newRow("blank ingredient matches nothing") << L{item("Chicken")} << " " << false << false;
-        QTest::newRow("slug of the ingredient name") << L{item("Shallots", 1, "red-onion")} << "Red onion" << false
-                                                     << true;
-        QTest::newRow("slug of a grocery-list item") << L{item("Shallots", 0, "red-onion")} << "Red onion" << false
-                                                     << false;
+        QTest::newRow("slug of the ingredient name")
+            << L{item("Shallots", 1, "red-onion")} << "Red onion" << false << true;
+        QTest::newRow("slug of a grocery-list item")
+            << L{item("Shallots", 0, "red-onion")} << "Red onion" << false << false;
     }
     void holdings() {
         QFETCH(QList<PantryItem>, items);
@@ -69,8 +69,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QColor green(0xFF30D158), orange(0xFFFF9F0A), grey(0xFF636366);
         QTest::newRow("2 of 3") << QStringList{"Rice", "Beans", "Saffron"} << "67" << orange;
-        QTest::newRow("7 of 10") << QStringList{"Rice", "Beans", "Onion", "Garlic", "Oil", "Salt", "Pepper",
-                                                "Saffron", "Quail", "Truffle"}
+        QTest::newRow("7 of 10") << QStringList{"Rice", "Beans",  "Onion",   "Garlic", "Oil",
+                                                "Salt", "Pepper", "Saffron", "Quail",  "Truffle"}
                                  << "70" << green;
         QTest::newRow("1 of 3") << QStringList{"Rice", "Saffron", "Truffle"} << "33" << grey;
         QTest::newRow("1 of 2") << QStringList{"Rice", "Saffron"} << "50" << orange;
@@ -104,9 +104,9 @@ private slots:
 
     // Best first; recipes of equal coverage stay in catalog order.
     void rankingKeepsCatalogOrderForEqualCoverage() {
-        const QList<Recipe> recipes{recipeWith("a", {"Saffron"}), recipeWith("b", {"Rice", "Saffron"}),
-                                    recipeWith("c", {}), recipeWith("d", {"Rice"}),
-                                    recipeWith("e", {"Beans", "Truffle"}), recipeWith("f", {"Rice", "Beans"})};
+        const QList<Recipe> recipes{
+            recipeWith("a", {"Saffron"}), recipeWith("b", {"Rice", "Saffron"}),  recipeWith("c", {}),
+            recipeWith("d", {"Rice"}),    recipeWith("e", {"Beans", "Truffle"}), recipeWith("f", {"Rice", "Beans"})};
         const QList<SuggestionMatch> ranked = rankByCoverage(recipes, {item("Rice"), item("Beans")});
         QStringList order;
         for (const SuggestionMatch& m : ranked)

@@ -1,0 +1,205 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The meal suggestions over the real catalog and pantry: the search, the
+// ranking, closing mid-search; the suggested recipe and its two ways into the plan.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    Component {
+        id: stand
+        ScreenScaffold { title: "Review scans" }
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { Rectangle { color: Theme.palette.background } }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "Suggestions"
+        when: windowShown
+
+        readonly property var quick: [5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5]
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+            // At home: chicken and lemon; on the grocery list: chickpeas (still to buy).
+            Pantry.addItem({ count: 2, unit: "", name: "Chicken", slug: "chicken", daysLeft: 3, neededQty: null })
+            Pantry.addItem({ count: 1, unit: "", name: "Lemons", slug: "lemon", daysLeft: 9, neededQty: null })
+            Pantry.addItem({ count: 0, unit: "", name: "Chickpeas", slug: "chickpeas", daysLeft: 0, neededQty: null })
+        }
+
+        function cleanup() {
+            const leaving = []
+            while (pages.depth > 1) {
+                const gone = { done: false }
+                pages.currentRoute.finished.connect(() => gone.done = true)
+                leaving.push(gone)
+                pages.pop()
+            }
+            tryVerify(() => leaving.every(gone => gone.done), 3000)
+            Cart.clear()
+            Tabs.switchTo(0)
+            TestHelpers.clearHaptics()
+        }
+
+        // The batch review stands in the stack; the suggestions take its place.
+        function openSuggestions(delays) {
+            Navigator.push(stand, {}, { transition: "none" })
+            const route = Navigator.openMealSuggestions()
+            compare(route.transitionKind, "fade")
+            compare(route.forwardMs, 400)
+            route.page.tickDelays = delays
+            compare(pages.depth, 2)
+            return route
+        }
+
+        function test_searchThenRanking() {
+            const route = openSuggestions(quick)
+            const vm = route.page.viewModel
+            let moves = 0
+            vm.cursorChanged.connect(() => ++moves)
+            tryCompare(vm, "finished", true, 5000)
+            compare(moves, 18)
+            compare(vm.ticks, 18)
+            compare(TestHelpers.haptics(), ["medium"])
+            compare(vm.matches.count, Recipes.count) // every recipe, even at 0 %
+            // Best first.
+            for (let i = 1; i < vm.matches.count; ++i)
+                verify(vm.matches.get(i - 1, "coverage") >= vm.matches.get(i, "coverage"))
+            // Chicken curry: chicken breast and lemon held, chickpeas only on the list: 2 of 5.
+            let curry = -1
+            for (let i = 0; i < vm.matches.count; ++i)
+                if (vm.matches.get(i, "recipeId") === "chicken-curry")
+                    curry = i
+            verify(curry >= 0)
+            compare(vm.matches.get(curry, "percentText"), "40%")
+            verify(Qt.colorEqual(vm.matches.get(curry, "color"), "#FF9F0A"))
+            tryCompare(findChild(route.page, "results"), "opacity", 1, 3000)
+            wait(450) // the header's entrance
+            TestHelpers.saveWindow(root, "suggestions-results")
+        }
+
+        function test_searchScreen() {
+            const route = openSuggestions([400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400,
+                                           400, 400, 400])
+            const vm = route.page.viewModel
+            tryVerify(() => vm.ticks >= 1 && route.inPlace, 3000)
+            compare(findChild(route.page, "cardName").text, vm.cardName)
+            verify(vm.cardName !== "")
+            wait(120) // the card's flip
+            TestHelpers.saveWindow(root, "suggestions-search")
+        }
+
+        // Closing mid-search stops the steps and computes nothing.
+        function test_closedMidSearch() {
+            const route = openSuggestions([60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60])
+            const vm = route.page.viewModel
+            tryVerify(() => vm.ticks >= 2, 3000)
+            let gone = false
+            route.finished.connect(() => gone = true)
+            route.close(undefined)
+            compare(vm.searching, false)
+            const ticks = vm.ticks
+            tryVerify(() => gone, 3000)
+            compare(TestHelpers.haptics(), []) // no results were made
+            compare(pages.depth, 1)
+            verify(ticks < 18)
+        }
+
+        function test_matchOpensTheSuggestedRecipe() {
+            const route = openSuggestions(quick)
+            const vm = route.page.viewModel
+            tryCompare(vm, "finished", true, 5000)
+            tryCompare(findChild(route.page, "results"), "opacity", 1, 3000)
+            const detail = []
+            vm.openRecipe.connect(id => detail.push(id))
+            vm.openMatch(0)
+            compare(detail, [vm.matches.get(0, "recipeId")])
+            compare(pages.depth, 3)
+            compare(pages.currentRoute.transitionKind, "fade")
+            compare(pages.currentRoute.forwardMs, 350)
+            compare(pages.currentPage.recipeId, detail[0])
+        }
+
+        function openDetail(id) {
+            const route = Navigator.openSuggestedRecipe(id)
+            tryVerify(() => route.inPlace, 3000)
+            return route.page
+        }
+
+        function test_detailSplitsHeldAndToBuy() {
+            const page = openDetail("chicken-curry")
+            const vm = page.viewModel
+            compare(vm.available, true)
+            compare(vm.held.count, 2) // chicken breast, lemon
+            compare(vm.held.get(0, "name"), "Chicken breast")
+            compare(vm.held.get(0, "detail"), "2 · boneless, skin off")
+            compare(vm.toBuy.count, 3) // chickpeas are on the list, not at home
+            compare(vm.toBuy.get(0, "name"), "Chickpeas")
+            compare(vm.metaCells.map(c => c.label), ["DIFFICULTY", "TIME", "CALORIES", "PROTEIN"])
+            compare(vm.steps.get(0, "label"), "01")
+            compare(vm.steps.get(1, "leftSide"), false)
+            // Follows the pantry.
+            Pantry.setCount("chickpeas", 1)
+            compare(vm.held.count, 3)
+            compare(vm.toBuy.count, 2)
+            Pantry.setCount("chickpeas", 0)
+            compare(findChild(page, "addToPlan").accessibleName, "Add to plan")
+            compare(findChild(page, "startCooking").accessibleName, "Start cooking")
+            compare(findChild(page, "backButton").accessibleName, "Back")
+            wait(900) // the entrances
+            TestHelpers.saveWindow(root, "suggested-detail")
+            findChild(page, "scroller").contentY = 700
+            wait(100)
+            TestHelpers.saveWindow(root, "suggested-detail-steps")
+        }
+
+        function test_detailActions_data() {
+            return [
+                { tag: "add to plan", control: "addToPlan", tab: 3, depth: 1 },
+                { tag: "start cooking", control: "startCooking", tab: 1, depth: 2 },
+            ]
+        }
+        function test_detailActions(data) {
+            Tabs.switchTo(1)
+            Navigator.push(stand, {}, { transition: "none" })
+            const page = openDetail("chicken-curry")
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(page, data.control))
+            compare(TestHelpers.haptics(), ["light"])
+            compare(Cart.portionsFor("chicken-curry"), 4)
+            compare(Tabs.index, data.tab)
+            compare(pages.depth, data.depth)
+            if (data.depth === 2) {
+                compare(pages.currentRoute.transitionKind, "slideUp")
+                compare(pages.currentRoute.forwardMs, 360)
+                compare(pages.currentRoute.reverseMs, 280)
+            }
+        }
+
+        function test_unknownRecipe() {
+            const page = openDetail("no-such-recipe")
+            compare(page.viewModel.available, false)
+            compare(findChild(page, "name").text, "Recipe unavailable")
+            compare(findChild(page, "bottomBar").visible, false)
+            mouseClick(findChild(page, "backButton"))
+            tryCompare(pages, "depth", 1, 3000)
+        }
+    }
+}
