@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("LarderlyActivity"));
 
     const ActivityCommandLine command = parseActivityCommandLine(
-        app.arguments().mid(1),
-        ActivityDate::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch()));
+        app.arguments().mid(1), ActivityDate::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch()));
     if (const auto* error = std::get_if<ActivityCommandLineError>(&command)) {
         std::fprintf(stderr, "LarderlyActivity: %s\n", qPrintable(error->message));
         return 2;

@@ -26,9 +26,7 @@
 
 namespace AppEntry {
 
-QUrl mainQmlUrl() {
-    return QUrl(QStringLiteral("qrc:/Larderly/qml/Main.qml"));
-}
+QUrl mainQmlUrl() { return QUrl(QStringLiteral("qrc:/Larderly/qml/Main.qml")); }
 
 void prepareEngine(QQmlEngine& engine) {
     // The module's qmldir sits at qrc:/Larderly; its types register when the library loads.
@@ -107,9 +105,7 @@ bool LarderlyApp::run(QQuickView& view) {
     return true;
 }
 
-AppState* LarderlyApp::state() const {
-    return m->state.get();
-}
+AppState* LarderlyApp::state() const { return m->state.get(); }
 
 namespace {
 // Ends the event loop with `code`, also when it has not started yet.

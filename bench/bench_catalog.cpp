@@ -41,7 +41,7 @@ namespace {
 using strictjson::Json;
 
 class MemoryAssetBundle final : public AssetBundle {
-  public:
+public:
     explicit MemoryAssetBundle(QByteArray recipes) : m_recipes(std::move(recipes)) {}
     [[nodiscard]] QByteArray load(const QString& assetPath) const override {
         if (assetPath != QLatin1String(Catalog::assetPath))
@@ -49,12 +49,13 @@ class MemoryAssetBundle final : public AssetBundle {
         return m_recipes;
     }
 
-  private:
+private:
     QByteArray m_recipes;
 };
 
 // Runs the event loop until the task is done; a failure aborts the benchmark.
-template <typename T> T run(QCoro::Task<T> task) {
+template <typename T>
+T run(QCoro::Task<T> task) {
     std::optional<T> result;
     QEventLoop loop;
     auto waiter = [](QCoro::Task<T> t, std::optional<T>& out, QEventLoop& l) -> QCoro::Task<> {
@@ -85,22 +86,20 @@ void settle(const Catalog& catalog) {
     }
 }
 
-QByteArray shippedAsset() {
-    return ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath));
-}
+QByteArray shippedAsset() { return ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath)); }
 
 // CPU time of every thread of the process over the timed parts, per iteration: on
 // a machine shared with other work the wall time says little, and this shows the
 // work itself (the wall time on idle cores is about this over the cores in use).
 class ProcessCpu {
-  public:
+public:
     void start() { m_from = now(); }
     void stop() { m_total += now() - m_from; }
     void report(benchmark::State& state) const {
         state.counters["cpuMs"] = m_total * 1e3 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     }
 
-  private:
+private:
     static double now() {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -244,9 +243,7 @@ const QByteArray& generated() {
     static const QByteArray bytes = generatedAsset(10'000);
     return bytes;
 }
-const QByteArray& assetFor(const benchmark::State& state) {
-    return state.range(0) == 0 ? shipped() : generated();
-}
+const QByteArray& assetFor(const benchmark::State& state) { return state.range(0) == 0 ? shipped() : generated(); }
 void label(benchmark::State& state, const QByteArray& bytes) {
     state.SetLabel(state.range(0) == 0 ? "shipped" : "generated 10k");
     state.counters["assetMB"] = double(bytes.size()) / 1e6;

@@ -4,9 +4,9 @@
 // queries that match nothing and so scan the whole list.
 
 #include "platform/appdirectories.h"
+#include "platform/clock.h"
 #include "platform/networkhttpclient.h"
 #include "platform/preferencesstore.h"
-#include "platform/clock.h"
 #include "services/backendconnection.h"
 #include "services/catalogservice.h"
 #include "services/config.h"
@@ -30,16 +30,17 @@ public:
 
 // 10,000 entries: "<Adjective> <food> <n>" names, a third with one or two aliases.
 strictjson::Json generatedItems(int count) {
-    static const char* adjectives[] = {"Fresh", "Dried", "Smoked", "Frozen", "Organic", "Wild", "Pickled", "Roasted",
-                                       "Ground", "Whole", "Sweet", "Red", "Green", "Baby", "Sliced", "Raw"};
-    static const char* foods[] = {"tomato", "pepper", "onion", "garlic", "basil", "lentils", "chickpeas", "salmon",
-                                  "chicken", "tofu", "spinach", "carrot", "potato", "rice", "oats", "almonds",
-                                  "yogurt", "cheddar", "apple", "mango", "ginger", "cumin", "paprika", "beans"};
+    static const char* adjectives[] = {"Fresh",  "Dried", "Smoked", "Frozen", "Organic", "Wild", "Pickled", "Roasted",
+                                       "Ground", "Whole", "Sweet",  "Red",    "Green",   "Baby", "Sliced",  "Raw"};
+    static const char* foods[] = {"tomato",    "pepper", "onion",   "garlic",  "basil",   "lentils",
+                                  "chickpeas", "salmon", "chicken", "tofu",    "spinach", "carrot",
+                                  "potato",    "rice",   "oats",    "almonds", "yogurt",  "cheddar",
+                                  "apple",     "mango",  "ginger",  "cumin",   "paprika", "beans"};
     strictjson::Json items = strictjson::Json::array();
     for (int i = 0; i < count; ++i) {
         const std::string food = foods[size_t(i) % std::size(foods)];
-        const std::string name = std::string(adjectives[size_t(i / 7) % std::size(adjectives)]) + " " + food + " " +
-                                 std::to_string(i);
+        const std::string name =
+            std::string(adjectives[size_t(i / 7) % std::size(adjectives)]) + " " + food + " " + std::to_string(i);
         strictjson::Json entry = strictjson::Json::object();
         entry["slug"] = "item-" + std::to_string(i);
         entry["name"] = name;

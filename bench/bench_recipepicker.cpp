@@ -37,9 +37,7 @@ void run(benchmark::State& state, const OnboardingDraft& draft, int count) {
         benchmark::DoNotOptimize(pickRecipes(draft, catalog, count));
 }
 
-void BM_PickDefaults(benchmark::State& state) {
-    run(state, OnboardingDraft{}, 4);
-}
+void BM_PickDefaults(benchmark::State& state) { run(state, OnboardingDraft{}, 4); }
 
 void BM_PickFilteredRanked(benchmark::State& state) {
     OnboardingDraft draft;

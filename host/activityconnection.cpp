@@ -19,9 +19,7 @@ ActivityConnection::~ActivityConnection() {
     m_socket.abort();
 }
 
-bool ActivityConnection::isConnected() const {
-    return m_socket.state() == QLocalSocket::ConnectedState && !m_failed;
-}
+bool ActivityConnection::isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState && !m_failed; }
 
 QCoro::Task<bool> ActivityConnection::open(QString path, std::chrono::milliseconds timeout) {
     close();
@@ -49,8 +47,8 @@ void ActivityConnection::close() {
     m_reply.reset();
 }
 
-QCoro::Task<std::optional<strictjson::Json>>
-ActivityConnection::request(strictjson::Json message, std::chrono::milliseconds timeout) {
+QCoro::Task<std::optional<strictjson::Json>> ActivityConnection::request(strictjson::Json message,
+                                                                         std::chrono::milliseconds timeout) {
     if (!isConnected())
         co_return std::nullopt;
     m_reply.reset();

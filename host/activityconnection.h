@@ -31,8 +31,7 @@ public:
     // Sends one message and waits for the reply frame; nullopt when the connection
     // fails, the reply does not come within `timeout`, or it is not JSON. Any such
     // failure closes the connection.
-    QCoro::Task<std::optional<strictjson::Json>> request(strictjson::Json message,
-                                                         std::chrono::milliseconds timeout);
+    QCoro::Task<std::optional<strictjson::Json>> request(strictjson::Json message, std::chrono::milliseconds timeout);
 
 private:
     void onReadyRead();

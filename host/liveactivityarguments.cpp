@@ -8,8 +8,7 @@
 
 namespace {
 [[noreturn]] void refuse(const QString& key, const QString& problem) {
-    throw PlatformException(QStringLiteral("bad-arguments"),
-                            QStringLiteral("\"%1\" %2").arg(key, problem));
+    throw PlatformException(QStringLiteral("bad-arguments"), QStringLiteral("\"%1\" %2").arg(key, problem));
 }
 
 QVariantMap mapOf(const QVariant& arguments) {
@@ -22,8 +21,7 @@ QVariantMap mapOf(const QVariant& arguments) {
             map.insert(it.key(), it.value());
         return map;
     }
-    throw PlatformException(QStringLiteral("bad-arguments"),
-                            QStringLiteral("the arguments must be a map"));
+    throw PlatformException(QStringLiteral("bad-arguments"), QStringLiteral("the arguments must be a map"));
 }
 
 // A key that is absent or holds null counts as missing.
@@ -71,8 +69,7 @@ ContentState stateOf(const QVariantMap& map) {
     s.runningTimers = integer(map, QStringLiteral("runningTimers"));
     s.finishedTimers = integer(map, QStringLiteral("finishedTimers"));
     s.nextTimerLabel = text(map, QStringLiteral("nextTimerLabel"));
-    s.startedAt =
-        ActivityDate::fromMSecsSinceEpoch(integer(map, QStringLiteral("startedAtMillis")));
+    s.startedAt = ActivityDate::fromMSecsSinceEpoch(integer(map, QStringLiteral("startedAtMillis")));
     return s;
 }
 } // namespace
@@ -85,6 +82,4 @@ LiveActivityStart liveActivityStartFromChannel(const QVariant& arguments) {
     return start;
 }
 
-ContentState liveActivityStateFromChannel(const QVariant& arguments) {
-    return stateOf(mapOf(arguments));
-}
+ContentState liveActivityStateFromChannel(const QVariant& arguments) { return stateOf(mapOf(arguments)); }

@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 [[noreturn]] void unavailable() {
-    throw PlatformException(QStringLiteral("unavailable"),
-                            QStringLiteral("the activity program cannot be reached"));
+    throw PlatformException(QStringLiteral("unavailable"), QStringLiteral("the activity program cannot be reached"));
 }
 
 [[noreturn]] void refused(const ActivityReply& reply) {
@@ -25,17 +24,13 @@ namespace {
 LiveActivityHost::LiveActivityHost(Options options)
     : m_options(std::move(options)), m_connection(std::make_unique<ActivityConnection>()) {
     if (!m_options.launch)
-        m_options.launch = [](const QString& program) {
-            return QProcess::startDetached(program, {});
-        };
+        m_options.launch = [](const QString& program) { return QProcess::startDetached(program, {}); };
 }
 
 LiveActivityHost::~LiveActivityHost() = default;
 
 DesktopMethodChannels::Handler LiveActivityHost::handler() {
-    return [this](QString method, QVariant arguments) {
-        return handle(std::move(method), std::move(arguments));
-    };
+    return [this](QString method, QVariant arguments) { return handle(std::move(method), std::move(arguments)); };
 }
 
 QCoro::Task<QVariant> LiveActivityHost::handle(QString method, QVariant arguments) {
@@ -76,10 +71,8 @@ QCoro::Task<QVariant> LiveActivityHost::update(QVariant arguments) {
     const ContentState state = liveActivityStateFromChannel(arguments);
     const QString id = co_await resolveCurrentId();
     if (id.isEmpty())
-        throw PlatformException(QStringLiteral("no-activity"),
-                                QStringLiteral("no live activity to update"));
-    const std::optional<ActivityReply> reply =
-        co_await send(ActivityRequest::update(id, state), false);
+        throw PlatformException(QStringLiteral("no-activity"), QStringLiteral("no live activity to update"));
+    const std::optional<ActivityReply> reply = co_await send(ActivityRequest::update(id, state), false);
     if (!reply)
         unavailable();
     if (!reply->ok)
@@ -108,8 +101,7 @@ QCoro::Task<QString> LiveActivityHost::resolveCurrentId() {
     co_return QString(m_currentId); // a copy: co_return of an lvalue moves from it
 }
 
-QCoro::Task<std::optional<ActivityReply>> LiveActivityHost::send(ActivityRequest request,
-                                                                 bool launch) {
+QCoro::Task<std::optional<ActivityReply>> LiveActivityHost::send(ActivityRequest request, bool launch) {
     // A connection from an earlier call may have gone stale (the program left and
     // another one listens now): one fresh try after a failed exchange.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -158,8 +150,7 @@ QCoro::Task<bool> LiveActivityHost::connectOnce() {
 
 std::unique_ptr<LiveActivityHost> installLiveActivityHost(DesktopMethodChannels& channels) {
     LiveActivityHost::Options options;
-    options.programPath =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/LarderlyActivity");
+    options.programPath = QCoreApplication::applicationDirPath() + QStringLiteral("/LarderlyActivity");
     auto host = std::make_unique<LiveActivityHost>(std::move(options));
     channels.setHandler(LiveActivityHost::channelName, host->handler());
     return host;

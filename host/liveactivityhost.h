@@ -63,5 +63,4 @@ private:
 
 // Registers a host for the channel, with the program next to this executable.
 // Keep the returned host for as long as the channels are used.
-[[nodiscard]] std::unique_ptr<LiveActivityHost>
-installLiveActivityHost(DesktopMethodChannels& channels);
+[[nodiscard]] std::unique_ptr<LiveActivityHost> installLiveActivityHost(DesktopMethodChannels& channels);

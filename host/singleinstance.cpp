@@ -20,9 +20,7 @@ bool ourOwnPeer(const QLocalSocket& socket) {
     return peer && *peer == ::geteuid();
 }
 
-int msLeft(const QDeadlineTimer& deadline) {
-    return int(std::max<qint64>(0, deadline.remainingTime()));
-}
+int msLeft(const QDeadlineTimer& deadline) { return int(std::max<qint64>(0, deadline.remainingTime())); }
 
 // Asks the instance listening at `path` to come forward; true once it said it did.
 bool handOver(const QString& path, const QDeadlineTimer& deadline) {

@@ -16,7 +16,7 @@
 
 class SingleInstance : public QObject {
     Q_OBJECT
-  public:
+public:
     enum class Role {
         Primary,    // this process runs the app; raiseRequested() tells of later starts
         HandedOver, // another process runs it and was asked to come forward
@@ -31,11 +31,11 @@ class SingleInstance : public QObject {
     // within it is a failure, as is a runtime folder that is not ours alone.
     Role claim(std::chrono::milliseconds timeout, QString* error = nullptr);
 
-  signals:
+signals:
     // A later start asked for the window.
     void raiseRequested();
 
-  private:
+private:
     bool listen(const QString& socketPath, QString* error);
     void accept();
 

@@ -100,9 +100,7 @@ void requireDistinctKeys(simdjson::dom::object object) {
         duplicateKey(*twice);
 }
 
-QString toQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 QStringList stringList(const JsonView& array, std::string_view key) {
     if (!array.element().is_array())
@@ -153,9 +151,7 @@ const JsonView& requireObject(const JsonView& value, std::string_view what) {
     return value;
 }
 
-bool isAbsent(const JsonView& object, std::string_view key) {
-    return !find(object, key);
-}
+bool isAbsent(const JsonView& object, std::string_view key) { return !find(object, key); }
 
 QString asString(const JsonView& value, std::string_view what) {
     if (!value.isString())
@@ -216,9 +212,7 @@ std::string numberText(const JsonView& number) {
     }
 }
 
-QString requireString(const JsonView& object, std::string_view key) {
-    return asString(require(object, key), key);
-}
+QString requireString(const JsonView& object, std::string_view key) { return asString(require(object, key), key); }
 
 QString optString(const JsonView& object, std::string_view key, const QString& fallback) {
     const std::optional<JsonView> v = find(object, key);
@@ -232,9 +226,7 @@ std::optional<QString> optionalString(const JsonView& object, std::string_view k
     return asString(*v, key);
 }
 
-bool requireBool(const JsonView& object, std::string_view key) {
-    return asBool(require(object, key), key);
-}
+bool requireBool(const JsonView& object, std::string_view key) { return asBool(require(object, key), key); }
 
 bool optBool(const JsonView& object, std::string_view key, bool fallback) {
     const std::optional<JsonView> v = find(object, key);
@@ -266,9 +258,7 @@ std::optional<std::int64_t> optionalTruncated(const JsonView& object, std::strin
     return asTruncated(*v, key);
 }
 
-double requireDouble(const JsonView& object, std::string_view key) {
-    return asDouble(require(object, key), key);
-}
+double requireDouble(const JsonView& object, std::string_view key) { return asDouble(require(object, key), key); }
 
 double optDouble(const JsonView& object, std::string_view key, double fallback) {
     const std::optional<JsonView> v = find(object, key);

@@ -24,7 +24,7 @@ namespace strictjson {
 
 // One value inside parsed text; valid while the ParsedText it came from lives.
 class JsonView {
-  public:
+public:
     // Implicit, so that the elements of an array can be walked as views.
     JsonView(simdjson::dom::element element) : m_element(element) {}
 
@@ -37,7 +37,7 @@ class JsonView {
     [[nodiscard]] std::optional<JsonView> find(std::string_view key) const;
     [[nodiscard]] const simdjson::dom::element& element() const { return m_element; }
 
-  private:
+private:
     simdjson::dom::element m_element;
 };
 
@@ -45,7 +45,7 @@ class JsonView {
 // a JsonError with key "$". Small texts reuse a parser kept per thread, so many
 // small records can be read on many threads without allocating a parser each.
 class ParsedText {
-  public:
+public:
     explicit ParsedText(std::string_view text);
     explicit ParsedText(const QByteArray& utf8) : ParsedText(std::string_view(utf8.constData(), size_t(utf8.size()))) {}
     ~ParsedText();
@@ -54,7 +54,7 @@ class ParsedText {
 
     [[nodiscard]] JsonView root() const { return m_root; }
 
-  private:
+private:
     std::unique_ptr<simdjson::dom::parser> m_own; // when the thread's parser is busy or the text is large
     bool m_leased = false;
     JsonView m_root;

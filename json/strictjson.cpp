@@ -8,15 +8,23 @@ namespace {
 
 std::string describe(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::boolean:
+        return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "the integer " + value.dump();
-    case Json::value_t::number_float: return "the number " + value.dump();
-    default: return "an unsupported value";
+    case Json::value_t::number_unsigned:
+        return "the integer " + value.dump();
+    case Json::value_t::number_float:
+        return "the number " + value.dump();
+    default:
+        return "an unsupported value";
     }
 }
 
@@ -190,7 +198,9 @@ QStringList optStringList(const Json& object, std::string_view key) {
     return v ? stringList(*v, key) : QStringList{};
 }
 
-QStringList requireStringList(const Json& object, std::string_view key) { return stringList(require(object, key), key); }
+QStringList requireStringList(const Json& object, std::string_view key) {
+    return stringList(require(object, key), key);
+}
 
 const Json* optArray(const Json& object, std::string_view key) {
     const Json* v = find(object, key);
@@ -225,12 +235,24 @@ void checkOptional(const Json& object, std::string_view key, Kind kind) {
     if (!v)
         return;
     switch (kind) {
-    case Kind::String: (void)asString(*v, key); break;
-    case Kind::Bool: (void)asBool(*v, key); break;
-    case Kind::Number: (void)asDouble(*v, key); break;
-    case Kind::Integer: (void)asInteger(*v, key); break;
-    case Kind::Array: (void)optArray(object, key); break;
-    case Kind::Object: (void)optObject(object, key); break;
+    case Kind::String:
+        (void)asString(*v, key);
+        break;
+    case Kind::Bool:
+        (void)asBool(*v, key);
+        break;
+    case Kind::Number:
+        (void)asDouble(*v, key);
+        break;
+    case Kind::Integer:
+        (void)asInteger(*v, key);
+        break;
+    case Kind::Array:
+        (void)optArray(object, key);
+        break;
+    case Kind::Object:
+        (void)optObject(object, key);
+        break;
     }
 }
 

@@ -5,12 +5,8 @@
 #include <QColor>
 
 namespace ActivityColors {
-[[nodiscard]] inline QColor black(double opacity) {
-    return QColor::fromRgbF(0, 0, 0, float(opacity));
-}
-[[nodiscard]] inline QColor white(double opacity) {
-    return QColor::fromRgbF(1, 1, 1, float(opacity));
-}
+[[nodiscard]] inline QColor black(double opacity) { return QColor::fromRgbF(0, 0, 0, float(opacity)); }
+[[nodiscard]] inline QColor white(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
 
 inline const QColor lockScreenBackground = QColor::fromRgbF(0.96f, 0.95f, 0.91f, 1.0f);
 inline const QColor readyAmber = QColor::fromRgbF(0.82f, 0.51f, 0.23f, 1.0f);

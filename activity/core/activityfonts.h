@@ -16,7 +16,7 @@ enum class ActivityTextStyle { Caption2, Caption, Subheadline, Headline, Title2,
 enum class ActivityDesign { Default, Serif };
 
 class ActivityFonts {
-  public:
+public:
     // Registers the bundled faces with the font database (once per process) and
     // names the families to use; falls back to the platform's faces when a file
     // is missing.
@@ -30,7 +30,7 @@ class ActivityFonts {
     [[nodiscard]] const QString& sansFamily() const { return m_sans; }
     [[nodiscard]] const QString& serifFamily() const { return m_serif; }
 
-  private:
+private:
     QString m_sans;
     QString m_serif;
 };

@@ -22,13 +22,10 @@ QRectF placedLine(const ActivityTextLine& line, double x, double baseline) {
     return QRectF(x, baseline - line.ascent(), line.width(), line.height());
 }
 
-ActivityTextLine ElapsedClock::line(const ActivityRenderContext& context,
-                                    const QColor& color) const {
+ActivityTextLine ElapsedClock::line(const ActivityRenderContext& context, const QColor& color) const {
     const QString text = ClockRange::counting(startedAt, context.now).text(context.now);
     return ActivityTextLine(
-        text,
-        context.fonts.font(ActivityTextStyle::Subheadline, ActivityDesign::Default, QFont::Bold),
-        color, true);
+        text, context.fonts.font(ActivityTextStyle::Subheadline, ActivityDesign::Default, QFont::Bold), color, true);
 }
 
 QRectF ProgressBar::fillRect(const QRectF& rect) const {
@@ -47,9 +44,7 @@ void ProgressBar::paint(QPainter& painter, const QRectF& rect) const {
 
 ActivityTextLine TimerPill::line(const ActivityFonts& fonts) const {
     return ActivityTextLine(
-        text,
-        fonts.font(ActivityTextStyle::Caption2, ActivityDesign::Default, QFont::Bold, kTracking),
-        tint);
+        text, fonts.font(ActivityTextStyle::Caption2, ActivityDesign::Default, QFont::Bold, kTracking), tint);
 }
 
 QSizeF TimerPill::size(const ActivityFonts& fonts) const {

@@ -21,8 +21,7 @@ struct ActivityRenderContext {
 struct ElapsedClock {
     ActivityDate startedAt;
 
-    [[nodiscard]] ActivityTextLine line(const ActivityRenderContext& context,
-                                        const QColor& color) const;
+    [[nodiscard]] ActivityTextLine line(const ActivityRenderContext& context, const QColor& color) const;
 };
 
 // A track capsule over the full width and a tint capsule over `progress` of it,

@@ -8,9 +8,7 @@
 #include <limits>
 
 namespace {
-QString plural(std::int64_t count) {
-    return count == 1 ? QString() : QStringLiteral("s");
-}
+QString plural(std::int64_t count) { return count == 1 ? QString() : QStringLiteral("s"); }
 
 double progressOf(const ContentState& s) {
     if (s.totalSteps < 1)
@@ -21,8 +19,8 @@ double progressOf(const ContentState& s) {
 }
 
 QString stepsSummaryOf(const ContentState& s) {
-    return QString::number(s.completedSteps) + QStringLiteral(" of ") +
-           QString::number(s.totalSteps) + QStringLiteral(" step") + plural(s.totalSteps);
+    return QString::number(s.completedSteps) + QStringLiteral(" of ") + QString::number(s.totalSteps) +
+           QStringLiteral(" step") + plural(s.totalSteps);
 }
 
 // The finished-timer text of the pill and of the island label.
@@ -34,12 +32,11 @@ QString finishedText(const ContentState& s) {
 
 std::optional<LockScreenPill> pillOf(const ContentState& s) {
     if (s.finishedTimers >= 1)
-        return LockScreenPill{LockScreenPill::Kind::Finished, finishedText(s),
-                              ActivityColors::readyAmber, ActivityColors::readyAmberWash};
+        return LockScreenPill{LockScreenPill::Kind::Finished, finishedText(s), ActivityColors::readyAmber,
+                              ActivityColors::readyAmberWash};
     if (s.runningTimers >= 1)
         return LockScreenPill{LockScreenPill::Kind::Running,
-                              QString::number(s.runningTimers) + QStringLiteral(" timer") +
-                                  plural(s.runningTimers),
+                              QString::number(s.runningTimers) + QStringLiteral(" timer") + plural(s.runningTimers),
                               ActivityColors::black(0.7), ActivityColors::black(0.08)};
     return std::nullopt;
 }
@@ -49,17 +46,15 @@ std::optional<IslandTimerLabel> islandLabelOf(const ContentState& s) {
         return IslandTimerLabel{IslandTimerLabel::Kind::Finished, finishedText(s), std::nullopt,
                                 QStringLiteral("bell.fill"), IslandTimerLabel::Style::SystemOrange};
     if (s.runningTimers >= 1)
-        return IslandTimerLabel{IslandTimerLabel::Kind::Running, std::nullopt,
-                                LocalizedText{QStringLiteral("%lld timer%@"),
-                                              {QVariant::fromValue<qlonglong>(s.runningTimers),
-                                               plural(s.runningTimers)}},
-                                QStringLiteral("timer"), IslandTimerLabel::Style::Secondary};
+        return IslandTimerLabel{
+            IslandTimerLabel::Kind::Running, std::nullopt,
+            LocalizedText{QStringLiteral("%lld timer%@"),
+                          {QVariant::fromValue<qlonglong>(s.runningTimers), plural(s.runningTimers)}},
+            QStringLiteral("timer"), IslandTimerLabel::Style::Secondary};
     return std::nullopt;
 }
 
-QString twoDigits(qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 } // namespace
 
 ClockRange ClockRange::counting(ActivityDate startedAt, ActivityDate now) {
@@ -86,17 +81,17 @@ QString ClockRange::text(ActivityDate now) const {
     return QString::number(minutes) + u':' + twoDigits(seconds % 60);
 }
 
-ActivityPresentation ActivityPresentation::make(const LarderlyActivityAttributes& attributes,
-                                                const ContentState& state, ActivityDate now) {
+ActivityPresentation ActivityPresentation::make(const LarderlyActivityAttributes& attributes, const ContentState& state,
+                                                ActivityDate now) {
     ActivityPresentation p;
     p.title = attributes.title;
     p.progress = progressOf(state);
     p.stepsSummary = stepsSummaryOf(state);
     p.pill = pillOf(state);
     p.islandLabel = islandLabelOf(state);
-    p.stepsCounter = LocalizedText{QStringLiteral("%lld / %lld"),
-                                   {QVariant::fromValue<qlonglong>(state.completedSteps),
-                                    QVariant::fromValue<qlonglong>(state.totalSteps)}};
+    p.stepsCounter = LocalizedText{
+        QStringLiteral("%lld / %lld"),
+        {QVariant::fromValue<qlonglong>(state.completedSteps), QVariant::fromValue<qlonglong>(state.totalSteps)}};
     p.clockRange = ClockRange::counting(state.startedAt, now);
     return p;
 }

@@ -49,9 +49,7 @@ struct IslandTimerLabel {
     QString symbol;                         // "bell.fill" or "timer"
     Style style = Style::Secondary;
 
-    [[nodiscard]] QString text() const {
-        return verbatim ? *verbatim : localized ? localized->resolved() : QString();
-    }
+    [[nodiscard]] QString text() const { return verbatim ? *verbatim : localized ? localized->resolved() : QString(); }
 
     bool operator==(const IslandTimerLabel&) const = default;
 };

@@ -12,9 +12,7 @@
 #include <unistd.h>
 
 namespace {
-void complain(const QString& message) {
-    std::fprintf(stderr, "LarderlyActivity: %s\n", qPrintable(message));
-}
+void complain(const QString& message) { std::fprintf(stderr, "LarderlyActivity: %s\n", qPrintable(message)); }
 
 QString decodeError(const QString& option, const strictjson::JsonError& e) {
     return option + QStringLiteral(": ") + QString::fromUtf8(e.what());
@@ -41,8 +39,7 @@ ActivityCommandLine parseActivityCommandLine(const QStringList& arguments, Activ
     }
     for (const char* required : {"--render-png", "--presentation", "--attributes", "--state"})
         if (!values.contains(QLatin1String(required)))
-            return ActivityCommandLineError{
-                QStringLiteral("%1 is required").arg(QLatin1String(required))};
+            return ActivityCommandLineError{QStringLiteral("%1 is required").arg(QLatin1String(required))};
 
     ActivityRenderRequest r;
     r.file = values.value(QStringLiteral("--render-png"));
@@ -52,8 +49,7 @@ ActivityCommandLine parseActivityCommandLine(const QStringList& arguments, Activ
     const auto kind = parseActivityPresentationKind(presentation);
     if (!kind)
         return ActivityCommandLineError{
-            QStringLiteral("--presentation: \"%1\" is none of lock, compact, minimal, expanded")
-                .arg(presentation)};
+            QStringLiteral("--presentation: \"%1\" is none of lock, compact, minimal, expanded").arg(presentation)};
     r.kind = *kind;
     try {
         r.attributes = LarderlyActivityAttributes::fromJson(
@@ -62,8 +58,7 @@ ActivityCommandLine parseActivityCommandLine(const QStringList& arguments, Activ
         return ActivityCommandLineError{decodeError(QStringLiteral("--attributes"), e)};
     }
     try {
-        r.state = ContentState::fromJson(
-            strictjson::parse(values.value(QStringLiteral("--state")).toUtf8()));
+        r.state = ContentState::fromJson(strictjson::parse(values.value(QStringLiteral("--state")).toUtf8()));
     } catch (const strictjson::JsonError& e) {
         return ActivityCommandLineError{decodeError(QStringLiteral("--state"), e)};
     }
@@ -86,9 +81,8 @@ ActivityCommandLine parseActivityCommandLine(const QStringList& arguments, Activ
 }
 
 int renderActivityFrame(const ActivityRenderRequest& request) {
-    const LarderlyActivityLiveActivity scene(
-        request.attributes, request.state,
-        ActivityRenderContext{request.now, ActivityFonts::load()});
+    const LarderlyActivityLiveActivity scene(request.attributes, request.state,
+                                             ActivityRenderContext{request.now, ActivityFonts::load()});
     const QImage image = scene.render(request.kind, request.scale);
     if (!image.save(request.file, "PNG")) {
         complain(QStringLiteral("cannot write %1").arg(request.file));
@@ -131,7 +125,6 @@ int runLiveActivity(int idleExitMs) {
             window.show();
     });
     // Leave once the reply to "end" has gone out.
-    QObject::connect(&server, &ActivityServer::ended, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&server, &ActivityServer::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return QGuiApplication::exec();
 }

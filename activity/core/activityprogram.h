@@ -24,15 +24,13 @@ struct ActivityCommandLineError {
     QString message;
 };
 
-using ActivityCommandLine =
-    std::variant<ActivityLiveRequest, ActivityRenderRequest, ActivityCommandLineError>;
+using ActivityCommandLine = std::variant<ActivityLiveRequest, ActivityRenderRequest, ActivityCommandLineError>;
 
 // Reads the arguments after the program name:
 //   --render-png FILE --presentation lock|compact|minimal|expanded --attributes JSON --state JSON
 //   [--now MS] [--scale N]
 // or none for the live program. `now` is the render time when --now is absent.
-[[nodiscard]] ActivityCommandLine parseActivityCommandLine(const QStringList& arguments,
-                                                           ActivityDate now);
+[[nodiscard]] ActivityCommandLine parseActivityCommandLine(const QStringList& arguments, ActivityDate now);
 
 // Renders and writes the PNG; returns the exit code (0 on success) after saying on stderr what
 // failed.

@@ -18,12 +18,9 @@ QString resourceFor(const QString& name) {
 }
 } // namespace
 
-bool isKnownActivitySymbol(const QString& name) {
-    return !resourceFor(name).isEmpty();
-}
+bool isKnownActivitySymbol(const QString& name) { return !resourceFor(name).isEmpty(); }
 
-void paintActivitySymbol(QPainter& painter, const QString& name, const QRectF& rect,
-                         const QColor& color) {
+void paintActivitySymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
     const QString resource = resourceFor(name);
     if (resource.isEmpty() || rect.isEmpty())
         return;

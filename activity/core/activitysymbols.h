@@ -10,6 +10,5 @@
 class QPainter;
 
 // Paints the named symbol fitted into `rect`; an unknown name paints nothing.
-void paintActivitySymbol(QPainter& painter, const QString& name, const QRectF& rect,
-                         const QColor& color);
+void paintActivitySymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color);
 [[nodiscard]] bool isKnownActivitySymbol(const QString& name);

@@ -27,13 +27,9 @@ double ActivityTextLine::width() const {
     return w;
 }
 
-double ActivityTextLine::ascent() const {
-    return QFontMetricsF(m_font).ascent();
-}
+double ActivityTextLine::ascent() const { return QFontMetricsF(m_font).ascent(); }
 
-double ActivityTextLine::descent() const {
-    return QFontMetricsF(m_font).descent();
-}
+double ActivityTextLine::descent() const { return QFontMetricsF(m_font).descent(); }
 
 void ActivityTextLine::draw(QPainter& painter, QPointF origin, double maxWidth) const {
     painter.save();

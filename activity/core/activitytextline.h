@@ -24,8 +24,7 @@ public:
     [[nodiscard]] double height() const { return ascent() + descent(); }
 
     // Draws with the left end of the baseline at `origin`, at most `maxWidth` wide.
-    void draw(QPainter& painter, QPointF origin,
-              double maxWidth = std::numeric_limits<double>::infinity()) const;
+    void draw(QPainter& painter, QPointF origin, double maxWidth = std::numeric_limits<double>::infinity()) const;
 
 private:
     [[nodiscard]] double digitCell() const;

@@ -10,9 +10,7 @@
 #include <cmath>
 
 namespace {
-ActivityDate currentDate() {
-    return ActivityDate::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
-}
+ActivityDate currentDate() { return ActivityDate::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch()); }
 } // namespace
 
 ActivityWindow::ActivityWindow(ActivityFonts fonts) : m_fonts(std::move(fonts)) {
@@ -27,9 +25,9 @@ ActivityWindow::ActivityWindow(ActivityFonts fonts) : m_fonts(std::move(fonts)) 
 }
 
 LarderlyActivityLiveActivity ActivityWindow::sceneAt(ActivityDate now) const {
-    return LarderlyActivityLiveActivity(
-        m_activity ? m_activity->attributes : LarderlyActivityAttributes{},
-        m_activity ? m_activity->state : ContentState{}, ActivityRenderContext{now, m_fonts});
+    return LarderlyActivityLiveActivity(m_activity ? m_activity->attributes : LarderlyActivityAttributes{},
+                                        m_activity ? m_activity->state : ContentState{},
+                                        ActivityRenderContext{now, m_fonts});
 }
 
 QMap<ActivityPresentationKind, QRectF> ActivityWindow::placements(ActivityDate now) const {
@@ -38,14 +36,12 @@ QMap<ActivityPresentationKind, QRectF> ActivityWindow::placements(ActivityDate n
     const QSizeF minimal = scene.size(ActivityPresentationKind::Minimal);
     const QSizeF expanded = scene.size(ActivityPresentationKind::Expanded);
     const QSizeF lock = scene.size(ActivityPresentationKind::Lock);
-    const double width =
-        std::max({compact.width() + kSpacing + minimal.width(), expanded.width(), lock.width()});
+    const double width = std::max({compact.width() + kSpacing + minimal.width(), expanded.width(), lock.width()});
 
     QMap<ActivityPresentationKind, QRectF> at;
     double y = kMargin;
     // The island forms sit centred at the top, as on the phone; the card below them.
-    const double islandRowLeft =
-        kMargin + (width - compact.width() - kSpacing - minimal.width()) / 2;
+    const double islandRowLeft = kMargin + (width - compact.width() - kSpacing - minimal.width()) / 2;
     at.insert(ActivityPresentationKind::Compact, QRectF(QPointF(islandRowLeft, y), compact));
     at.insert(ActivityPresentationKind::Minimal,
               QRectF(QPointF(islandRowLeft + compact.width() + kSpacing, y), minimal));
@@ -53,8 +49,7 @@ QMap<ActivityPresentationKind, QRectF> ActivityWindow::placements(ActivityDate n
     at.insert(ActivityPresentationKind::Expanded,
               QRectF(QPointF(kMargin + (width - expanded.width()) / 2, y), expanded));
     y += expanded.height() + kSpacing;
-    at.insert(ActivityPresentationKind::Lock,
-              QRectF(QPointF(kMargin + (width - lock.width()) / 2, y), lock));
+    at.insert(ActivityPresentationKind::Lock, QRectF(QPointF(kMargin + (width - lock.width()) / 2, y), lock));
     return at;
 }
 

@@ -27,9 +27,7 @@ void fillIsland(QPainter& painter, const QRectF& rect, double radius) {
     painter.drawPath(path);
 }
 
-QRectF translated(const QRectF& r, QPointF by) {
-    return r.translated(by);
-}
+QRectF translated(const QRectF& r, QPointF by) { return r.translated(by); }
 } // namespace
 
 std::optional<ActivityPresentationKind> parseActivityPresentationKind(QStringView name) {
@@ -44,11 +42,9 @@ std::optional<ActivityPresentationKind> parseActivityPresentationKind(QStringVie
     return std::nullopt;
 }
 
-LarderlyActivityLiveActivity::LarderlyActivityLiveActivity(LarderlyActivityAttributes attributes,
-                                                           ContentState state,
+LarderlyActivityLiveActivity::LarderlyActivityLiveActivity(LarderlyActivityAttributes attributes, ContentState state,
                                                            ActivityRenderContext context)
-    : m_attributes(std::move(attributes)), m_state(std::move(state)),
-      m_context(std::move(context)) {}
+    : m_attributes(std::move(attributes)), m_state(std::move(state)), m_context(std::move(context)) {}
 
 // ---- lock screen --------------------------------------------------------------
 
@@ -78,21 +74,19 @@ LarderlyActivityLiveActivity::CompactLayout LarderlyActivityLiveActivity::compac
     CompactLayout l;
     l.size = QSizeF(kCompactLeadingWidth + kCameraWidth + kCompactTrailingWidth, kIslandHeight);
     const double symbolCentreX = kCompactLeadingWidth / 2;
-    l.leadingSymbol =
-        QRectF(symbolCentreX - kCompactSymbolSize / 2, (kIslandHeight - kCompactSymbolSize) / 2,
-               kCompactSymbolSize, kCompactSymbolSize);
+    l.leadingSymbol = QRectF(symbolCentreX - kCompactSymbolSize / 2, (kIslandHeight - kCompactSymbolSize) / 2,
+                             kCompactSymbolSize, kCompactSymbolSize);
     const double trailingLeft = kCompactLeadingWidth + kCameraWidth;
-    l.trailingSlot = QRectF(trailingLeft + (kCompactTrailingWidth - kCompactClockWidth) / 2 - 2, 0,
-                            kCompactClockWidth, kIslandHeight);
+    l.trailingSlot = QRectF(trailingLeft + (kCompactTrailingWidth - kCompactClockWidth) / 2 - 2, 0, kCompactClockWidth,
+                            kIslandHeight);
     // The clock keeps the default size while it fits the slot, else it is set smaller.
     int pixelSize = kCompactClockPixelSize;
-    while (pixelSize > kCompactClockSmallest &&
-           compactClockLine(pixelSize).width() > kCompactClockWidth)
+    while (pixelSize > kCompactClockSmallest && compactClockLine(pixelSize).width() > kCompactClockWidth)
         --pixelSize;
     const ActivityTextLine clock = compactClockLine(pixelSize);
     const double width = std::min(clock.width(), kCompactClockWidth);
-    l.clock = QRectF(l.trailingSlot.center().x() - width / 2, (kIslandHeight - clock.height()) / 2,
-                     width, clock.height());
+    l.clock =
+        QRectF(l.trailingSlot.center().x() - width / 2, (kIslandHeight - clock.height()) / 2, width, clock.height());
     l.clockPixelSize = pixelSize;
     return l;
 }
@@ -100,8 +94,7 @@ LarderlyActivityLiveActivity::CompactLayout LarderlyActivityLiveActivity::compac
 void LarderlyActivityLiveActivity::paintCompact(QPainter& painter) const {
     const CompactLayout l = compactLayout();
     fillIsland(painter, QRectF(QPointF(0, 0), l.size), kIslandHeight / 2);
-    paintActivitySymbol(painter, QStringLiteral("flame.fill"), l.leadingSymbol,
-                        ActivityColors::systemOrange);
+    paintActivitySymbol(painter, QStringLiteral("flame.fill"), l.leadingSymbol, ActivityColors::systemOrange);
     const ActivityTextLine clock = compactClockLine(l.clockPixelSize);
     clock.draw(painter, QPointF(l.clock.left(), l.clock.top() + clock.ascent()), l.clock.width());
 }
@@ -117,17 +110,15 @@ LarderlyActivityLiveActivity::MinimalLayout LarderlyActivityLiveActivity::minima
 void LarderlyActivityLiveActivity::paintMinimal(QPainter& painter) const {
     const MinimalLayout l = minimalLayout();
     fillIsland(painter, QRectF(QPointF(0, 0), l.size), kIslandHeight / 2);
-    paintActivitySymbol(painter, QStringLiteral("flame.fill"), l.symbol,
-                        ActivityColors::systemOrange);
+    paintActivitySymbol(painter, QStringLiteral("flame.fill"), l.symbol, ActivityColors::systemOrange);
 }
 
 // ---- expanded -----------------------------------------------------------------
 
 ActivityTextLine LarderlyActivityLiveActivity::centerTitleLine() const {
-    return ActivityTextLine(
-        m_attributes.title,
-        m_context.fonts.font(ActivityTextStyle::Headline, ActivityDesign::Serif),
-        ActivityColors::islandPrimary);
+    return ActivityTextLine(m_attributes.title,
+                            m_context.fonts.font(ActivityTextStyle::Headline, ActivityDesign::Serif),
+                            ActivityColors::islandPrimary);
 }
 
 LarderlyActivityLiveActivity::ExpandedLayout LarderlyActivityLiveActivity::expandedLayout() const {
@@ -140,18 +131,15 @@ LarderlyActivityLiveActivity::ExpandedLayout LarderlyActivityLiveActivity::expan
     const DynamicIslandLeading::Layout lead = leading.layout(m_context);
     const DynamicIslandTrailing::Layout trail = trailing.layout(m_context);
 
-    l.leading = QRectF(kExpandedInsetH, kExpandedInsetTop,
-                       l.camera.left() - kCameraGap - kExpandedInsetH, lead.size.height());
+    l.leading =
+        QRectF(kExpandedInsetH, kExpandedInsetTop, l.camera.left() - kCameraGap - kExpandedInsetH, lead.size.height());
     const double trailingLeft = l.camera.right() + kCameraGap;
-    l.trailing = QRectF(trailingLeft, kExpandedInsetTop, width - kExpandedInsetH - trailingLeft,
-                        trail.size.height());
+    l.trailing = QRectF(trailingLeft, kExpandedInsetTop, width - kExpandedInsetH - trailingLeft, trail.size.height());
 
     const QPointF leadOrigin = l.leading.topLeft();
-    l.leadingParts = {lead.size, translated(lead.label, leadOrigin),
-                      translated(lead.clock, leadOrigin)};
+    l.leadingParts = {lead.size, translated(lead.label, leadOrigin), translated(lead.clock, leadOrigin)};
     const QPointF trailOrigin(l.trailing.right() - trail.size.width(), l.trailing.top());
-    l.trailingParts = {trail.size, translated(trail.label, trailOrigin),
-                       translated(trail.counter, trailOrigin)};
+    l.trailingParts = {trail.size, translated(trail.label, trailOrigin), translated(trail.counter, trailOrigin)};
 
     // The centre sits below the camera and the two top regions.
     const ActivityTextLine title = centerTitleLine();
@@ -159,14 +147,12 @@ LarderlyActivityLiveActivity::ExpandedLayout LarderlyActivityLiveActivity::expan
     const double centerWidth = width - 2 * kExpandedInsetH;
     l.center = QRectF(kExpandedInsetH, centerTop, centerWidth, kCenterInsetTop + title.height());
     const double titleWidth = std::min(title.width(), centerWidth);
-    l.title = QRectF(l.center.center().x() - titleWidth / 2, centerTop + kCenterInsetTop,
-                     titleWidth, title.height());
+    l.title = QRectF(l.center.center().x() - titleWidth / 2, centerTop + kCenterInsetTop, titleWidth, title.height());
 
     const DynamicIslandBottom bottom{m_state};
     const double bottomWidth = width - 2 * kExpandedInsetH;
     const DynamicIslandBottom::Layout parts = bottom.layout(bottomWidth, m_context);
-    l.bottom =
-        QRectF(kExpandedInsetH, l.center.bottom() + kRegionGap, bottomWidth, parts.size.height());
+    l.bottom = QRectF(kExpandedInsetH, l.center.bottom() + kRegionGap, bottomWidth, parts.size.height());
     const QPointF bottomOrigin = l.bottom.topLeft();
     l.bottomParts.size = parts.size;
     l.bottomParts.bar = translated(parts.bar, bottomOrigin);
@@ -184,8 +170,7 @@ void LarderlyActivityLiveActivity::paintExpanded(QPainter& painter) const {
     fillIsland(painter, QRectF(QPointF(0, 0), l.size), kExpandedCornerRadius);
     DynamicIslandLeading{m_state}.paint(painter, l.leading.topLeft(), m_context);
     DynamicIslandTrailing{m_state}.paint(
-        painter, QPointF(l.trailing.right() - l.trailingParts.size.width(), l.trailing.top()),
-        m_context);
+        painter, QPointF(l.trailing.right() - l.trailingParts.size.width(), l.trailing.top()), m_context);
     const ActivityTextLine title = centerTitleLine();
     title.draw(painter, QPointF(l.title.left(), l.title.top() + title.ascent()), l.title.width());
     DynamicIslandBottom{m_state}.paint(painter, l.bottom, m_context);
@@ -207,8 +192,7 @@ QSizeF LarderlyActivityLiveActivity::size(ActivityPresentationKind kind) const {
     return {};
 }
 
-void LarderlyActivityLiveActivity::paint(QPainter& painter, ActivityPresentationKind kind,
-                                         QPointF origin) const {
+void LarderlyActivityLiveActivity::paint(QPainter& painter, ActivityPresentationKind kind, QPointF origin) const {
     painter.save();
     painter.translate(origin);
     painter.setRenderHint(QPainter::Antialiasing);

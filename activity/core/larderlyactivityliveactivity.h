@@ -15,8 +15,7 @@
 enum class ActivityPresentationKind { Lock, Compact, Minimal, Expanded };
 
 // "lock", "compact", "minimal", "expanded".
-[[nodiscard]] std::optional<ActivityPresentationKind>
-parseActivityPresentationKind(QStringView name);
+[[nodiscard]] std::optional<ActivityPresentationKind> parseActivityPresentationKind(QStringView name);
 
 class LarderlyActivityLiveActivity {
 public:

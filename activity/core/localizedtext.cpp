@@ -16,8 +16,7 @@ QString LocalizedText::resolved() const {
             out += u'%';
             i += 1;
         } else if (rest.startsWith(u"lld")) {
-            out += next < arguments.size() ? QString::number(arguments.at(next++).toLongLong())
-                                           : QString();
+            out += next < arguments.size() ? QString::number(arguments.at(next++).toLongLong()) : QString();
             i += 3;
         } else if (rest.startsWith(u'@')) {
             out += next < arguments.size() ? arguments.at(next++).toString() : QString();

@@ -16,6 +16,4 @@ qint64 ActivityDate::toMSecsSinceEpoch() const {
     return qint64(ms);
 }
 
-size_t qHash(ActivityDate date, size_t seed) noexcept {
-    return qHash(date.secondsSinceReference(), seed);
-}
+size_t qHash(ActivityDate date, size_t seed) noexcept { return qHash(date.secondsSinceReference(), seed); }

@@ -32,9 +32,7 @@ public:
         return fromSecondsSinceReference(m_seconds + seconds);
     }
     // Seconds from `earlier` to this date (negative when this date comes first).
-    [[nodiscard]] constexpr double secondsSince(ActivityDate earlier) const {
-        return m_seconds - earlier.m_seconds;
-    }
+    [[nodiscard]] constexpr double secondsSince(ActivityDate earlier) const { return m_seconds - earlier.m_seconds; }
 
     constexpr auto operator<=>(const ActivityDate&) const = default;
 

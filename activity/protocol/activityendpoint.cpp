@@ -66,13 +66,9 @@ std::optional<ActivityEndpoint> ActivityEndpoint::prepare(QString* error) {
     return ActivityEndpoint(QFile::decodeName(dir));
 }
 
-QString ActivityEndpoint::socketPath() const {
-    return m_directory + QStringLiteral("/activity.sock");
-}
+QString ActivityEndpoint::socketPath() const { return m_directory + QStringLiteral("/activity.sock"); }
 
-QString ActivityEndpoint::lockPath() const {
-    return m_directory + QStringLiteral("/activity.lock");
-}
+QString ActivityEndpoint::lockPath() const { return m_directory + QStringLiteral("/activity.lock"); }
 
 bool listenInPrivate(QLocalServer& server, const QString& socketPath, QString* error) {
     QLocalServer::removeServer(socketPath);

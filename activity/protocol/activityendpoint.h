@@ -12,7 +12,7 @@
 #include <sys/types.h>
 
 class ActivityEndpoint {
-  public:
+public:
     // Creates the directory when missing and checks it. On refusal returns nullopt
     // and, when `error` is given, says why.
     [[nodiscard]] static std::optional<ActivityEndpoint> prepare(QString* error = nullptr);
@@ -22,7 +22,7 @@ class ActivityEndpoint {
     // Held by the running program so that only one instance listens.
     [[nodiscard]] QString lockPath() const;
 
-  private:
+private:
     explicit ActivityEndpoint(QString directory) : m_directory(std::move(directory)) {}
     QString m_directory;
 };

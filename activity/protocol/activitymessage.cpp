@@ -33,8 +33,7 @@ QString requireId(const Json& json) {
 }
 } // namespace
 
-ActivityRequest ActivityRequest::start(QString id, LarderlyActivityAttributes attributes,
-                                       ContentState state) {
+ActivityRequest ActivityRequest::start(QString id, LarderlyActivityAttributes attributes, ContentState state) {
     return {Type::Start, std::move(id), std::move(attributes), std::move(state)};
 }
 
@@ -42,13 +41,9 @@ ActivityRequest ActivityRequest::update(QString id, ContentState state) {
     return {Type::Update, std::move(id), std::nullopt, std::move(state)};
 }
 
-ActivityRequest ActivityRequest::end(QString id) {
-    return {Type::End, std::move(id), std::nullopt, std::nullopt};
-}
+ActivityRequest ActivityRequest::end(QString id) { return {Type::End, std::move(id), std::nullopt, std::nullopt}; }
 
-ActivityRequest ActivityRequest::query() {
-    return {};
-}
+ActivityRequest ActivityRequest::query() { return {}; }
 
 Json ActivityRequest::toJson() const {
     Json j = Json::object();
@@ -111,9 +106,8 @@ ActivityReply ActivityReply::fromJson(const Json& json) {
     if (const auto id = optionalString(json, "id")) {
         if (id->isEmpty())
             throw JsonError("id", "must not be empty");
-        r.live = LiveActivitySnapshot{
-            *id, LarderlyActivityAttributes::fromJson(requireObjectAt(json, "attributes")),
-            ContentState::fromJson(requireObjectAt(json, "state"))};
+        r.live = LiveActivitySnapshot{*id, LarderlyActivityAttributes::fromJson(requireObjectAt(json, "attributes")),
+                                      ContentState::fromJson(requireObjectAt(json, "state"))};
     }
     return r;
 }

@@ -22,8 +22,7 @@ struct ActivityRequest {
     std::optional<LarderlyActivityAttributes> attributes; // start
     std::optional<ContentState> state;                    // start, update
 
-    [[nodiscard]] static ActivityRequest start(QString id, LarderlyActivityAttributes attributes,
-                                               ContentState state);
+    [[nodiscard]] static ActivityRequest start(QString id, LarderlyActivityAttributes attributes, ContentState state);
     [[nodiscard]] static ActivityRequest update(QString id, ContentState state);
     [[nodiscard]] static ActivityRequest end(QString id);
     [[nodiscard]] static ActivityRequest query();

@@ -52,6 +52,6 @@ LarderlyActivityAttributes LarderlyActivityAttributes::fromJson(const Json& json
 }
 
 size_t qHash(const ContentState& s, size_t seed) noexcept {
-    return qHashMulti(seed, s.startedAt, s.totalMinutes, s.completedSteps, s.totalSteps,
-                      s.runningTimers, s.finishedTimers, s.nextTimerLabel);
+    return qHashMulti(seed, s.startedAt, s.totalMinutes, s.completedSteps, s.totalSteps, s.runningTimers,
+                      s.finishedTimers, s.nextTimerLabel);
 }

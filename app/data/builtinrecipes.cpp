@@ -4,19 +4,15 @@
 
 namespace {
 
-Ingredient ingredient(const char* qtyDisplay, const char* name, const char* note, const char* id,
-                      double qty, const char* unit) {
-    return Ingredient{QString::fromUtf8(qtyDisplay),
-                      QString::fromUtf8(name),
-                      QString::fromUtf8(note),
-                      QString::fromUtf8(id),
-                      qty,
-                      QString::fromUtf8(unit)};
+Ingredient ingredient(const char* qtyDisplay, const char* name, const char* note, const char* id, double qty,
+                      const char* unit) {
+    return Ingredient{
+        QString::fromUtf8(qtyDisplay), QString::fromUtf8(name), QString::fromUtf8(note), QString::fromUtf8(id), qty,
+        QString::fromUtf8(unit)};
 }
 
-RecipeStep step(const char* id, const char* instruction, const char* picture, int activeSeconds,
-                int passiveSeconds, QStringList equipment, QStringList ingredientsUsed,
-                QStringList dependsOn) {
+RecipeStep step(const char* id, const char* instruction, const char* picture, int activeSeconds, int passiveSeconds,
+                QStringList equipment, QStringList ingredientsUsed, QStringList dependsOn) {
     RecipeStep s;
     s.instruction = QString::fromUtf8(instruction);
     s.imageUrl = QStringLiteral("assets/images/recipes/steps/") + QString::fromUtf8(picture);
@@ -62,38 +58,35 @@ Recipe recipe(const Head& head, QList<Ingredient> ingredients, QList<RecipeStep>
 }
 
 Recipe chickenCurry() {
-    return recipe(
-        {"chicken-curry", "Chicken Curry", "tomato-yogurt base, chickpeas, warm spice",
-         "A clean meal-prep take on chicken curry — chicken stewed in a savory tomato-yogurt base "
-         "with chickpeas and "
-         "warm spices. Reheats well in glass containers and holds its texture for four days.",
-         "chicken_curry.png", 45, RecipeDifficulty::easy, 420, 38, 32, 14},
-        {
-            ingredient("2", "Chicken breast", "boneless, skin off", "chicken-breast", 2, "piece"),
-            ingredient("1 cup", "Chickpeas", "drained, rinsed", "chickpeas", 1, "cup"),
-            ingredient("5", "Cherry tomato", "halved", "cherry-tomato", 5, "whole"),
-            ingredient("1", "Red onion", "thin sliced", "red-onion", 1, "whole"),
-            ingredient("½", "Lemon", "juiced", "lemon", 0.5, "whole"),
-        },
-        {
-            step("step_0",
-                 "Cut chicken breast into even strips so they cook through at the same rate.",
-                 "cc_step_1.png", 180, 0, {"knife", "cutting_board"}, {"chicken-breast"}, {}),
-            step("step_1",
-                 "Season with salt, pepper and a half-teaspoon of curry powder. Toss to coat.",
-                 "cc_step_2.png", 60, 0, {"bowl"}, {"chicken-breast"}, {"step_0"}),
-            step("step_2", "Heat olive oil in a pan over medium-high heat until it shimmers.",
-                 "cc_step_3.png", 120, 0, {"pan", "stovetop"}, {}, {}),
-            step("step_3",
-                 "Sear chicken three minutes per side, then add chickpeas and tomato. Simmer eight "
-                 "minutes.",
-                 "cc_step_4.png", 120, 480, {"pan", "stovetop"},
-                 {"chicken-breast", "chickpeas", "cherry-tomato"}, {"step_1", "step_2"}),
-            step("step_4",
-                 "Squeeze lemon over the pan, scatter onion, and divide between four glass "
-                 "containers.",
-                 "cc_step_5.png", 180, 0, {"containers"}, {"red-onion", "lemon"}, {"step_3"}),
-        });
+    return recipe({"chicken-curry", "Chicken Curry", "tomato-yogurt base, chickpeas, warm spice",
+                   "A clean meal-prep take on chicken curry — chicken stewed in a savory tomato-yogurt base "
+                   "with chickpeas and "
+                   "warm spices. Reheats well in glass containers and holds its texture for four days.",
+                   "chicken_curry.png", 45, RecipeDifficulty::easy, 420, 38, 32, 14},
+                  {
+                      ingredient("2", "Chicken breast", "boneless, skin off", "chicken-breast", 2, "piece"),
+                      ingredient("1 cup", "Chickpeas", "drained, rinsed", "chickpeas", 1, "cup"),
+                      ingredient("5", "Cherry tomato", "halved", "cherry-tomato", 5, "whole"),
+                      ingredient("1", "Red onion", "thin sliced", "red-onion", 1, "whole"),
+                      ingredient("½", "Lemon", "juiced", "lemon", 0.5, "whole"),
+                  },
+                  {
+                      step("step_0", "Cut chicken breast into even strips so they cook through at the same rate.",
+                           "cc_step_1.png", 180, 0, {"knife", "cutting_board"}, {"chicken-breast"}, {}),
+                      step("step_1", "Season with salt, pepper and a half-teaspoon of curry powder. Toss to coat.",
+                           "cc_step_2.png", 60, 0, {"bowl"}, {"chicken-breast"}, {"step_0"}),
+                      step("step_2", "Heat olive oil in a pan over medium-high heat until it shimmers.",
+                           "cc_step_3.png", 120, 0, {"pan", "stovetop"}, {}, {}),
+                      step("step_3",
+                           "Sear chicken three minutes per side, then add chickpeas and tomato. Simmer eight "
+                           "minutes.",
+                           "cc_step_4.png", 120, 480, {"pan", "stovetop"},
+                           {"chicken-breast", "chickpeas", "cherry-tomato"}, {"step_1", "step_2"}),
+                      step("step_4",
+                           "Squeeze lemon over the pan, scatter onion, and divide between four glass "
+                           "containers.",
+                           "cc_step_5.png", 180, 0, {"containers"}, {"red-onion", "lemon"}, {"step_3"}),
+                  });
 }
 
 Recipe buddhaBowl() {
@@ -111,9 +104,8 @@ Recipe buddhaBowl() {
             ingredient("½", "Lemon", "juiced", "lemon", 0.5, "whole"),
         },
         {
-            step("step_0", "Roast sweet potato cubes at 220°C, 25 minutes, until edges char.",
-                 "bb_step_1.png", 120, 1500, {"oven", "sheet_pan", "knife", "cutting_board"},
-                 {"sweet-potato"}, {}),
+            step("step_0", "Roast sweet potato cubes at 220°C, 25 minutes, until edges char.", "bb_step_1.png", 120,
+                 1500, {"oven", "sheet_pan", "knife", "cutting_board"}, {"sweet-potato"}, {}),
             step("step_1",
                  "Toss dry chickpeas with smoked paprika; roast on the same tray, 20 minutes, "
                  "until crackly.",
@@ -122,13 +114,12 @@ Recipe buddhaBowl() {
                  "Massage kale with a pinch of salt and a squeeze of lemon — 30 seconds, until "
                  "silky.",
                  "bb_step_3.png", 60, 0, {"bowl"}, {"kale", "lemon"}, {}),
-            step("step_3", "Whisk tahini with lemon juice and warm water until pourable.",
-                 "bb_step_4.png", 60, 0, {"bowl", "whisk"}, {"tahini", "lemon"}, {}),
+            step("step_3", "Whisk tahini with lemon juice and warm water until pourable.", "bb_step_4.png", 60, 0,
+                 {"bowl", "whisk"}, {"tahini", "lemon"}, {}),
             step("step_4",
                  "Layer kale, sweet potato and chickpeas in four containers. Drizzle of tahini at "
                  "serving.",
-                 "bb_step_5.png", 240, 0, {"containers"},
-                 {"sweet-potato", "chickpeas", "kale", "tahini"},
+                 "bb_step_5.png", 240, 0, {"containers"}, {"sweet-potato", "chickpeas", "kale", "tahini"},
                  {"step_0", "step_1", "step_2", "step_3"}),
         });
 }
@@ -147,58 +138,48 @@ Recipe misoChicken() {
             ingredient("1 bunch", "Greens", "spinach or chard", "greens", 1, "bunch"),
         },
         {
-            step("step_0",
-                 "Whisk miso, mirin and a splash of soy. Coat the thigh and rest 10 minutes.",
+            step("step_0", "Whisk miso, mirin and a splash of soy. Coat the thigh and rest 10 minutes.",
                  "mc_step_1.png", 120, 600, {"bowl"}, {"chicken-thigh", "white-miso"}, {}),
-            step("step_1", "Sear glazed-side down in a dry pan, 4 minutes — let the sugars catch.",
-                 "mc_step_2.png", 60, 240, {"pan", "stovetop"}, {"chicken-thigh"}, {"step_0"}),
-            step("step_2", "Flip, add a tablespoon of water, lid on, 6 minutes.", "mc_step_3.png",
-                 30, 360, {"pan", "stovetop"}, {"chicken-thigh"}, {"step_1"}),
-            step("step_3", "Wilt greens in the residual fat. Plate over rice in four containers.",
-                 "mc_step_4.png", 180, 0, {"pan", "stovetop", "containers"},
-                 {"jasmine-rice", "greens"}, {"step_2"}),
+            step("step_1", "Sear glazed-side down in a dry pan, 4 minutes — let the sugars catch.", "mc_step_2.png", 60,
+                 240, {"pan", "stovetop"}, {"chicken-thigh"}, {"step_0"}),
+            step("step_2", "Flip, add a tablespoon of water, lid on, 6 minutes.", "mc_step_3.png", 30, 360,
+                 {"pan", "stovetop"}, {"chicken-thigh"}, {"step_1"}),
+            step("step_3", "Wilt greens in the residual fat. Plate over rice in four containers.", "mc_step_4.png", 180,
+                 0, {"pan", "stovetop", "containers"}, {"jasmine-rice", "greens"}, {"step_2"}),
         });
 }
 
 Recipe salmonBowl() {
-    return recipe(
-        {"salmon-bowl", "Salmon Rice Bowl", "soy-cured salmon, sushi rice, cucumber",
-         "A 20-minute weeknight bowl that doubles as the next day’s lunch. Salmon stays pink, rice "
-         "stays fluffy in "
-         "glass.",
-         "salmon_bowl.png", 25, RecipeDifficulty::easy, 560, 36, 56, 22},
-        {
-            ingredient("2", "Salmon fillet", "skin on", "salmon-fillet", 2, "piece"),
-            ingredient("1½ cups", "Sushi rice", "rinsed", "sushi-rice", 1.5, "cup"),
-            ingredient("1", "Cucumber", "ribboned", "cucumber", 1, "whole"),
-            ingredient("1", "Lemon", "wedged", "lemon", 1, "whole"),
-        },
-        {
-            step("step_0", "Cure salmon in soy + a teaspoon of sesame oil while the rice cooks.",
-                 "sb_step_1.png", 60, 0, {"bowl"}, {"salmon-fillet"}, {}),
-            step("step_1",
-                 "Sear skin-side down, 4 minutes, until the skin lifts cleanly off the pan.",
-                 "sb_step_2.png", 30, 240, {"pan", "stovetop"}, {"salmon-fillet"}, {"step_0"}),
-            step("step_2", "Flip 1 minute. Rest. Flake over rice with cucumber ribbons and lemon.",
-                 "sb_step_3.png", 180, 60, {"pan", "stovetop", "containers"},
-                 {"salmon-fillet", "sushi-rice", "cucumber", "lemon"}, {"step_1"}),
-        });
+    return recipe({"salmon-bowl", "Salmon Rice Bowl", "soy-cured salmon, sushi rice, cucumber",
+                   "A 20-minute weeknight bowl that doubles as the next day’s lunch. Salmon stays pink, rice "
+                   "stays fluffy in "
+                   "glass.",
+                   "salmon_bowl.png", 25, RecipeDifficulty::easy, 560, 36, 56, 22},
+                  {
+                      ingredient("2", "Salmon fillet", "skin on", "salmon-fillet", 2, "piece"),
+                      ingredient("1½ cups", "Sushi rice", "rinsed", "sushi-rice", 1.5, "cup"),
+                      ingredient("1", "Cucumber", "ribboned", "cucumber", 1, "whole"),
+                      ingredient("1", "Lemon", "wedged", "lemon", 1, "whole"),
+                  },
+                  {
+                      step("step_0", "Cure salmon in soy + a teaspoon of sesame oil while the rice cooks.",
+                           "sb_step_1.png", 60, 0, {"bowl"}, {"salmon-fillet"}, {}),
+                      step("step_1", "Sear skin-side down, 4 minutes, until the skin lifts cleanly off the pan.",
+                           "sb_step_2.png", 30, 240, {"pan", "stovetop"}, {"salmon-fillet"}, {"step_0"}),
+                      step("step_2", "Flip 1 minute. Rest. Flake over rice with cucumber ribbons and lemon.",
+                           "sb_step_3.png", 180, 60, {"pan", "stovetop", "containers"},
+                           {"salmon-fillet", "sushi-rice", "cucumber", "lemon"}, {"step_1"}),
+                  });
 }
 
 PantryItem item(const char* name, const char* slug, int count, const char* unit, int daysLeft) {
-    return PantryItem{count,
-                      QString::fromUtf8(unit),
-                      QString::fromUtf8(name),
-                      QString::fromUtf8(slug),
-                      daysLeft,
+    return PantryItem{count,       QString::fromUtf8(unit), QString::fromUtf8(name), QString::fromUtf8(slug), daysLeft,
                       std::nullopt};
 }
 
 } // namespace
 
-QList<Recipe> makeBuiltInRecipes() {
-    return {chickenCurry(), buddhaBowl(), misoChicken(), salmonBowl()};
-}
+QList<Recipe> makeBuiltInRecipes() { return {chickenCurry(), buddhaBowl(), misoChicken(), salmonBowl()}; }
 
 QList<PantryItem> makeBuiltInPantry() {
     return {

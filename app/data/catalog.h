@@ -23,12 +23,12 @@ class AppDatabase;
 class AssetBundle;
 
 class NoSuchRecipe : public std::runtime_error {
-  public:
+public:
     explicit NoSuchRecipe(const QString& id);
 };
 
 class Catalog {
-  public:
+public:
     Catalog(AppDatabase& database, const AssetBundle& assets);
 
     // Loads the asset, starts copying it into the database without waiting, then
@@ -63,7 +63,7 @@ class Catalog {
 
     static constexpr const char* assetPath = "assets/data/recipes.json";
 
-  private:
+private:
     // Holds no reference to the catalog, so it may outlive it.
     static QCoro::Task<> copyAssetToDatabase(AppDatabase& database, QCoro::Task<bool> copied, RecipeAsset asset,
                                              std::shared_ptr<int> running);

@@ -20,6 +20,4 @@ CatalogEntry CatalogEntry::fromJson(const Json& json) {
     return entry;
 }
 
-QString CatalogEntry::imageUrl() const {
-    return ingredientImageAddress(slug);
-}
+QString CatalogEntry::imageUrl() const { return ingredientImageAddress(slug); }

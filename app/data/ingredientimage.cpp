@@ -48,6 +48,4 @@ QString ingredientImageKey(const QString& name) {
     return slugify(name);
 }
 
-QString ingredientImageUrl(const QString& name) {
-    return ingredientImageAddress(ingredientImageKey(name));
-}
+QString ingredientImageUrl(const QString& name) { return ingredientImageAddress(ingredientImageKey(name)); }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
-template <typename T> [[nodiscard]] QVariant optionalToVariant(const std::optional<T>& value) {
+template <typename T>
+[[nodiscard]] QVariant optionalToVariant(const std::optional<T>& value) {
     return value ? QVariant::fromValue(*value) : QVariant::fromValue(nullptr);
 }

@@ -2,14 +2,9 @@
 
 #include "data/catalog.h"
 
-PantryItem PantryItem::copyWith(std::optional<int> newCount,
-                                std::optional<QString> newNeededQty) const {
-    return PantryItem{newCount.value_or(count),
-                      unit,
-                      name,
-                      slug,
-                      daysLeft,
-                      newNeededQty ? std::move(newNeededQty) : neededQty};
+PantryItem PantryItem::copyWith(std::optional<int> newCount, std::optional<QString> newNeededQty) const {
+    return PantryItem{
+        newCount.value_or(count), unit, name, slug, daysLeft, newNeededQty ? std::move(newNeededQty) : neededQty};
 }
 
 QString PantryItem::qtyDisplay() const {
@@ -18,6 +13,4 @@ QString PantryItem::qtyDisplay() const {
     return QString::number(count) + QLatin1Char(' ') + unit;
 }
 
-QString PantryItem::imageUrl() const {
-    return ingredientImageAddress(slug);
-}
+QString PantryItem::imageUrl() const { return ingredientImageAddress(slug); }

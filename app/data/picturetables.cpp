@@ -67,9 +67,7 @@ struct StepPictureRow {
 
 const std::array<StepPictureRow, 39> stepRows{{
     {"chicken-burrito-bowl", "cbb", {"step_0", "step_1", "step_2", "step_3", "step_4", "step_5"}},
-    {"slow-cooker-carnitas-burrito-bowls",
-     "car",
-     {"step_1", "step_3", "step_12", "step_9", "step_14"}},
+    {"slow-cooker-carnitas-burrito-bowls", "car", {"step_1", "step_3", "step_12", "step_9", "step_14"}},
     {"slow-cooker-3-bean-turkey-chili", "tch", {"step_0", "step_1", "step_3"}},
     {"easy-korean-beef-bowls", "kor", {"step_0", "step_1", "step_2", "step_4", "step_5"}},
     {"easy-thai-basil-chicken", "thb", {"step_0", "step_1", "step_4", "step_5"}},
@@ -81,9 +79,7 @@ const std::array<StepPictureRow, 39> stepRows{{
     {"mediterranean-farro-salad-with-spiced-chickpeas", "frr", {"step_0", "step_1", "step_2"}},
     {"lemon-chili-shrimp-quinoa-bowls", "shq", {"step_0", "step_3", "step_5"}},
     {"chicken-shawarma-bowls", "csh", {"step_4", "step_5", "step_7", "step_8"}},
-    {"beef-kofta-meatballs-with-roasted-vegetables",
-     "kof",
-     {"step_2", "step_4", "step_5", "step_6"}},
+    {"beef-kofta-meatballs-with-roasted-vegetables", "kof", {"step_2", "step_4", "step_5", "step_6"}},
     {"instant-pot-moroccan-chicken", "mor", {"step_3", "step_6", "step_7"}},
     {"slow-cooker-butter-chicken", "btr", {"step_2", "step_3"}},
     {"easy-red-lentil-dal", "dal", {"step_2", "step_4", "step_5"}},
@@ -121,23 +117,20 @@ struct Tables {
     Tables() {
         recipes.reserve(qsizetype(recipeRows.size()));
         for (const RecipePictureRow& row : recipeRows)
-            recipes.insert(QString::fromLatin1(row.recipeId),
-                           recipeDir + QString::fromLatin1(row.file));
+            recipes.insert(QString::fromLatin1(row.recipeId), recipeDir + QString::fromLatin1(row.file));
         for (const StepPictureRow& row : stepRows) {
             QHash<QString, QString>& table = steps[QString::fromLatin1(row.recipeId)];
             int n = 0;
             for (const char* stepId : row.stepIds) {
                 ++n;
-                table.insert(QString::fromLatin1(stepId),
-                             stepDir + QString::fromLatin1(row.prefix) + QStringLiteral("_step_") +
-                                 QString::number(n) + QStringLiteral(".png"));
+                table.insert(QString::fromLatin1(stepId), stepDir + QString::fromLatin1(row.prefix) +
+                                                              QStringLiteral("_step_") + QString::number(n) +
+                                                              QStringLiteral(".png"));
             }
             stepCount += n;
         }
-        fallback = {recipeDir + QStringLiteral("chicken_curry.png"),
-                    recipeDir + QStringLiteral("buddha_bowl.png"),
-                    recipeDir + QStringLiteral("miso_chicken.png"),
-                    recipeDir + QStringLiteral("salmon_bowl.png")};
+        fallback = {recipeDir + QStringLiteral("chicken_curry.png"), recipeDir + QStringLiteral("buddha_bowl.png"),
+                    recipeDir + QStringLiteral("miso_chicken.png"), recipeDir + QStringLiteral("salmon_bowl.png")};
     }
 };
 
@@ -176,9 +169,7 @@ QStringList recipePictureIds() {
     return ids;
 }
 
-int stepPictureCount() {
-    return tables().stepCount;
-}
+int stepPictureCount() { return tables().stepCount; }
 
 QStringList stepPictureIds(const QString& recipeId) {
     for (const StepPictureRow& row : stepRows) {

@@ -8,9 +8,7 @@ using namespace strictjson;
 namespace {
 
 // Ints held by the records come from 64-bit JSON numbers; out of range is a type error.
-int toInt(std::int64_t value, std::string_view key) {
-    return narrow<int>(value, key);
-}
+int toInt(std::int64_t value, std::string_view key) { return narrow<int>(value, key); }
 
 std::optional<int> toOptionalInt(const std::optional<std::int64_t>& value, std::string_view key) {
     if (!value)
@@ -99,7 +97,8 @@ Recipe readRecipe(const JsonView& json, bool assetRecipe) {
 
 // Reads a decoded object through its text, so that it meets the very reader (and
 // the rules) that text from the asset and the database meets.
-template <typename Read> auto readDecoded(const Json& json, Read read) {
+template <typename Read>
+auto readDecoded(const Json& json, Read read) {
     const std::string text = dump(json);
     const ParsedText parsed(text);
     return read(parsed.root());
@@ -163,9 +162,7 @@ std::optional<int> RecipeStep::timerFor(int activeSeconds, int passiveSeconds) {
     return std::nullopt;
 }
 
-RecipeStep RecipeStep::fromView(const JsonView& json) {
-    return readStep(json, nullptr);
-}
+RecipeStep RecipeStep::fromView(const JsonView& json) { return readStep(json, nullptr); }
 
 Recipe Recipe::fromView(const JsonView& json, int index) {
     Recipe recipe = readRecipe(json, true);
@@ -174,9 +171,7 @@ Recipe Recipe::fromView(const JsonView& json, int index) {
     return recipe;
 }
 
-Recipe Recipe::fromImportedView(const JsonView& json) {
-    return readRecipe(json, false);
-}
+Recipe Recipe::fromImportedView(const JsonView& json) { return readRecipe(json, false); }
 
 Ingredient Ingredient::fromJson(const Json& json) {
     return readDecoded(json, [](const JsonView& view) { return fromView(view); });

@@ -43,7 +43,7 @@ struct Ingredient {
     Q_PROPERTY(double qty MEMBER qty)
     Q_PROPERTY(QString unit MEMBER unit)
 
-  public:
+public:
     QString qtyDisplay; // "2", "1 cup", "½", "1½ cups"
     QString name;
     QString note;
@@ -70,7 +70,7 @@ struct RecipeStep {
     Q_PROPERTY(QStringList dependsOn MEMBER dependsOn)
     Q_PROPERTY(QVariant timerSeconds READ timerSecondsOrNull)
 
-  public:
+public:
     QString instruction;
     std::optional<QString> imageUrl;
     QString id; // "step_0", referenced by dependsOn
@@ -113,7 +113,7 @@ struct Recipe {
     Q_PROPERTY(QList<Ingredient> ingredients MEMBER ingredients)
     Q_PROPERTY(QList<RecipeStep> steps MEMBER steps)
 
-  public:
+public:
     QString id;
     QString name;
     QString tagline;

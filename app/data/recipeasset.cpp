@@ -16,7 +16,8 @@ namespace {
 // few, where handing work to other threads costs more than it saves, else in
 // ranges spread over every core. When calls throw, the error of the lowest index
 // is rethrown, as a front-to-back loop would have thrown it.
-template <typename Work> void forEachIndex(size_t count, Work work) {
+template <typename Work>
+void forEachIndex(size_t count, Work work) {
     constexpr size_t parallelFrom = 256;
     constexpr size_t rangeSize = 64;
     std::vector<std::exception_ptr> errors(count);

@@ -17,9 +17,7 @@ QStringList uniqueInOrder(const QStringList& elements) {
     return set;
 }
 
-QStringList readSet(const Json& json, std::string_view key) {
-    return uniqueInOrder(optStringList(json, key));
-}
+QStringList readSet(const Json& json, std::string_view key) { return uniqueInOrder(optStringList(json, key)); }
 
 QStringList changedSet(const std::optional<QStringList>& change, const QStringList& current) {
     return change ? uniqueInOrder(*change) : current;
@@ -33,9 +31,7 @@ int readTruncated(const Json& json, std::string_view key, int fallback) {
     return narrow<int>(optTruncated(json, key, fallback), key);
 }
 
-Json optionalText(const std::optional<QString>& text) {
-    return text ? str(*text) : Json(nullptr);
-}
+Json optionalText(const std::optional<QString>& text) { return text ? str(*text) : Json(nullptr); }
 
 } // namespace
 

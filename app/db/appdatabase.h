@@ -22,13 +22,13 @@ class AppDirectories;
 
 // An insert record lacks a slot that its table requires.
 class InvalidDataException : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // SQLite reported an error, or the file could not be opened at its schema version.
 class DatabaseException : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -37,7 +37,7 @@ class DatabaseException : public std::runtime_error {
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openConnection(const AppDirectories& directories);
 
 class AppDatabase {
-  public:
+public:
     static constexpr int schemaVersion = 1;
 
     explicit AppDatabase(std::unique_ptr<DatabaseConnection> connection);
@@ -72,6 +72,6 @@ class AppDatabase {
     // `makeRows` fails the operation and writes nothing.
     QCoro::Task<> seedBundledRecipes(std::function<QList<RecipesCompanion>()> makeRows);
 
-  private:
+private:
     std::unique_ptr<DatabaseConnection> m_connection;
 };

@@ -15,9 +15,7 @@ DatabaseConnection::~DatabaseConnection() {
         m_worker.join();
 }
 
-void DatabaseConnection::throwOpenError(const QString& openError) {
-    throw DatabaseException(openError.toStdString());
-}
+void DatabaseConnection::throwOpenError(const QString& openError) { throw DatabaseException(openError.toStdString()); }
 
 void DatabaseConnection::enqueue(std::unique_ptr<Job> job) {
     {

@@ -32,7 +32,7 @@
 #include <utility>
 
 class DatabaseConnection {
-  public:
+public:
     // Answers the path of the database file; an empty path means there is nowhere
     // to keep it. Called once, on the worker.
     using Locate = std::function<QString()>;
@@ -56,14 +56,15 @@ class DatabaseConnection {
         return future;
     }
 
-  private:
+private:
     struct Job {
         virtual ~Job() = default;
         // `session` is null when opening failed; `openError` then says why.
         virtual void execute(SqliteSession* session, const QString& openError) = 0;
     };
 
-    template <typename Result, typename Work> struct TypedJob final : Job {
+    template <typename Result, typename Work>
+    struct TypedJob final : Job {
         explicit TypedJob(Work w) : work(std::move(w)) {}
 
         void execute(SqliteSession* session, const QString& openError) override {

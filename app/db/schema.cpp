@@ -17,12 +17,11 @@ void prepareSchema(SqliteSession& session) {
     if (version == AppDatabase::schemaVersion)
         return;
     if (version != 0) {
-        throw DatabaseException(
-            QStringLiteral("The database has schema version %1; this app reads version %2 "
-                           "and cannot upgrade from it")
-                .arg(version)
-                .arg(AppDatabase::schemaVersion)
-                .toStdString());
+        throw DatabaseException(QStringLiteral("The database has schema version %1; this app reads version %2 "
+                                               "and cannot upgrade from it")
+                                    .arg(version)
+                                    .arg(AppDatabase::schemaVersion)
+                                    .toStdString());
     }
     // In one transaction, so an interrupted first launch leaves version 0 and the
     // next launch creates the tables again.

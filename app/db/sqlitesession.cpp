@@ -7,27 +7,19 @@
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     sqlite3* db = nullptr;
     const QByteArray utf8 = path.toUtf8();
-    const int rc =
-        sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message =
-            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw DatabaseException(QStringLiteral("Cannot open %1: %2 (SQLite code %3)")
-                                    .arg(path, message)
-                                    .arg(rc)
-                                    .toStdString());
+        throw DatabaseException(
+            QStringLiteral("Cannot open %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString());
     }
     return std::unique_ptr<SqliteSession>(new SqliteSession(db));
 }
 
-SqliteSession::~SqliteSession() {
-    sqlite3_close(m_db);
-}
+SqliteSession::~SqliteSession() { sqlite3_close(m_db); }
 
-SqliteStatement SqliteSession::prepare(const QString& sql) {
-    return SqliteStatement(m_db, sql);
-}
+SqliteStatement SqliteSession::prepare(const QString& sql) { return SqliteStatement(m_db, sql); }
 
 void SqliteSession::execute(const QString& sql) {
     SqliteStatement statement = prepare(sql);
@@ -35,13 +27,9 @@ void SqliteSession::execute(const QString& sql) {
     }
 }
 
-std::int64_t SqliteSession::lastInsertRowid() const {
-    return sqlite3_last_insert_rowid(m_db);
-}
+std::int64_t SqliteSession::lastInsertRowid() const { return sqlite3_last_insert_rowid(m_db); }
 
-int SqliteSession::changes() const {
-    return sqlite3_changes(m_db);
-}
+int SqliteSession::changes() const { return sqlite3_changes(m_db); }
 
 void SqliteSession::rollback() noexcept {
     // A failed COMMIT or statement may already have ended the transaction.

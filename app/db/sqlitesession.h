@@ -12,7 +12,7 @@
 struct sqlite3;
 
 class SqliteSession {
-  public:
+public:
     // Opens (and creates when missing) the file at `path`; throws DatabaseException.
     [[nodiscard]] static std::unique_ptr<SqliteSession> open(const QString& path);
     ~SqliteSession();
@@ -30,7 +30,8 @@ class SqliteSession {
     // Runs `body` between BEGIN and COMMIT. When `body` or the commit throws, the
     // transaction is rolled back and the error passes on, so the tables are left
     // as they were.
-    template <typename Body> void transaction(Body&& body) {
+    template <typename Body>
+    void transaction(Body&& body) {
         execute(QStringLiteral("BEGIN"));
         try {
             body();
@@ -41,7 +42,7 @@ class SqliteSession {
         }
     }
 
-  private:
+private:
     explicit SqliteSession(sqlite3* db) : m_db(db) {}
     // Rolls back an open transaction, if any; never throws.
     void rollback() noexcept;

@@ -10,23 +10,18 @@
 void throwSqliteError(sqlite3* db, int code) {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     const int extended = db ? sqlite3_extended_errcode(db) : code;
-    throw DatabaseException(QStringLiteral("%1 (SQLite code %2)")
-                                .arg(QString::fromUtf8(message))
-                                .arg(extended)
-                                .toStdString());
+    throw DatabaseException(
+        QStringLiteral("%1 (SQLite code %2)").arg(QString::fromUtf8(message)).arg(extended).toStdString());
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc =
-        sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc);
 }
 
-SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(m_statement);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_statement(std::exchange(other.m_statement, nullptr)) {}
@@ -49,8 +44,7 @@ void SqliteStatement::bind(int index, const SqlValue& value) {
         // A null QString is empty text, never SQL NULL: SQLite binds NULL for a null pointer.
         const QByteArray utf8 = std::get<QString>(value).toUtf8();
         const char* bytes = utf8.isNull() ? "" : utf8.constData();
-        rc = sqlite3_bind_text64(m_statement, index, bytes, sqlite3_uint64(utf8.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+        rc = sqlite3_bind_text64(m_statement, index, bytes, sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     if (rc != SQLITE_OK)
         throwSqliteError(sqlite3_db_handle(m_statement), rc);
@@ -77,15 +71,13 @@ int SqliteStatement::columnIndex(const char* column) const {
         if (std::strcmp(sqlite3_column_name(m_statement, i), column) == 0)
             return i;
     }
-    throw DatabaseException(
-        QStringLiteral("The result has no column %1").arg(QLatin1String(column)).toStdString());
+    throw DatabaseException(QStringLiteral("The result has no column %1").arg(QLatin1String(column)).toStdString());
 }
 
 int SqliteStatement::nonNullColumn(const char* column) const {
     const int index = columnIndex(column);
     if (sqlite3_column_type(m_statement, index) == SQLITE_NULL)
-        throw DatabaseException(
-            QStringLiteral("Column %1 is NULL").arg(QLatin1String(column)).toStdString());
+        throw DatabaseException(QStringLiteral("Column %1 is NULL").arg(QLatin1String(column)).toStdString());
     return index;
 }
 

@@ -16,7 +16,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 class SqliteStatement {
-  public:
+public:
     SqliteStatement(sqlite3* db, const QString& sql);
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
@@ -37,7 +37,7 @@ class SqliteStatement {
     [[nodiscard]] std::int64_t integer(const char* column) const;
     [[nodiscard]] std::optional<QString> optionalText(const char* column) const;
 
-  private:
+private:
     [[nodiscard]] int columnIndex(const char* column) const;
     [[nodiscard]] int nonNullColumn(const char* column) const;
 

@@ -45,16 +45,15 @@ struct TableInfo {
     [[nodiscard]] std::vector<BoundColumn> presentColumns(InsertSlots recordSlots) const;
 };
 
-template <typename RowT, typename CompanionT> struct TableDescriptor : TableInfo {
+template <typename RowT, typename CompanionT>
+struct TableDescriptor : TableInfo {
     using Row = RowT;
     using Companion = CompanionT;
 
     Row (*readRow)(const SqliteStatement& row);
     InsertSlots (*slotsOf)(const Companion& record);
 
-    void validateIntegrity(const Companion& record) const {
-        TableInfo::validateIntegrity(slotsOf(record));
-    }
+    void validateIntegrity(const Companion& record) const { TableInfo::validateIntegrity(slotsOf(record)); }
 
     // Validates the record, then answers what an INSERT of it binds.
     [[nodiscard]] std::vector<BoundColumn> insertColumns(const Companion& record) const {

@@ -3,13 +3,9 @@
 #include <QStringList>
 
 namespace {
-QString quoted(const char* identifier) {
-    return u'"' + QString::fromUtf8(identifier) + u'"';
-}
+QString quoted(const char* identifier) { return u'"' + QString::fromUtf8(identifier) + u'"'; }
 
-QString sqlType(SqlType type) {
-    return type == SqlType::Text ? QStringLiteral("TEXT") : QStringLiteral("INTEGER");
-}
+QString sqlType(SqlType type) { return type == SqlType::Text ? QStringLiteral("TEXT") : QStringLiteral("INTEGER"); }
 
 QString insertSql(const TableInfo& table, const std::vector<BoundColumn>& columns) {
     QStringList names;

@@ -1,7 +1,8 @@
 #include "db/tables.h"
 
 namespace {
-template <typename T> std::optional<SqlValue> slot(const Slot<T>& value) {
+template <typename T>
+std::optional<SqlValue> slot(const Slot<T>& value) {
     std::optional<SqlValue> bound;
     if (value)
         bound.emplace(std::in_place_type<T>, *value);
@@ -20,14 +21,13 @@ std::optional<SqlValue> slot(const Slot<std::optional<QString>>& value) {
 } // namespace
 
 DbPantryItem Tables::readPantryItem(const SqliteStatement& row) {
-    return DbPantryItem{row.text("slug"),         row.text("name"),
-                        row.text("unit"),         row.integer("count"),
-                        row.integer("days_left"), row.optionalText("needed_qty")};
+    return DbPantryItem{row.text("slug"),     row.text("name"),         row.text("unit"),
+                        row.integer("count"), row.integer("days_left"), row.optionalText("needed_qty")};
 }
 
 InsertSlots Tables::pantryItemSlots(const PantryItemsCompanion& record) {
-    return {{slot(record.slug), slot(record.name), slot(record.unit), slot(record.count),
-             slot(record.daysLeft), slot(record.neededQty)},
+    return {{slot(record.slug), slot(record.name), slot(record.unit), slot(record.count), slot(record.daysLeft),
+             slot(record.neededQty)},
             record.rowid};
 }
 
@@ -39,9 +39,7 @@ InsertSlots Tables::recipeSlots(const RecipesCompanion& record) {
     return {{slot(record.id), slot(record.jsonBlob), slot(record.source)}, record.rowid};
 }
 
-DbSavedRecipe Tables::readSavedRecipe(const SqliteStatement& row) {
-    return DbSavedRecipe{row.text("recipe_id")};
-}
+DbSavedRecipe Tables::readSavedRecipe(const SqliteStatement& row) { return DbSavedRecipe{row.text("recipe_id")}; }
 
 InsertSlots Tables::savedRecipeSlots(const SavedRecipesCompanion& record) {
     return {{slot(record.recipeId)}, record.rowid};
@@ -53,7 +51,6 @@ DbPrep Tables::readPrep(const SqliteStatement& row) {
 }
 
 InsertSlots Tables::prepSlots(const PrepsCompanion& record) {
-    return {{slot(record.recipeId), slot(record.totalPortions), slot(record.remaining),
-             slot(record.daysLeft)},
+    return {{slot(record.recipeId), slot(record.totalPortions), slot(record.remaining), slot(record.daysLeft)},
             record.rowid};
 }

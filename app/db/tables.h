@@ -48,13 +48,11 @@ struct Tables {
 
     static constexpr PantryItemsTable pantryItems{
         {"pantry_items", pantryItemsColumns, "slug"}, &readPantryItem, &pantryItemSlots};
-    static constexpr RecipesTable recipes{
-        {"recipes", recipesColumns, "id"}, &readRecipe, &recipeSlots};
+    static constexpr RecipesTable recipes{{"recipes", recipesColumns, "id"}, &readRecipe, &recipeSlots};
     static constexpr SavedRecipesTable savedRecipes{
         {"saved_recipes", savedRecipesColumns, "recipe_id"}, &readSavedRecipe, &savedRecipeSlots};
     static constexpr PrepsTable preps{{"preps", prepsColumns, "recipe_id"}, &readPrep, &prepSlots};
 
     // Schema order.
-    static constexpr std::array<const TableInfo*, 4> all{&pantryItems, &recipes, &savedRecipes,
-                                                         &preps};
+    static constexpr std::array<const TableInfo*, 4> all{&pantryItems, &recipes, &savedRecipes, &preps};
 };

@@ -57,9 +57,7 @@ QString DesktopAppDirectories::temporaryPath() const {
 
 FixedAppDirectories::FixedAppDirectories(QString root) : m_root(std::move(root)) {}
 
-QString FixedAppDirectories::documentsPath() const {
-    return ensured(QDir(m_root).filePath("documents"));
-}
+QString FixedAppDirectories::documentsPath() const { return ensured(QDir(m_root).filePath("documents")); }
 
 QString FixedAppDirectories::temporaryPath() const {
     ensured(m_root);

@@ -13,7 +13,7 @@
 class QTemporaryDir;
 
 class AppDirectories {
-  public:
+public:
     virtual ~AppDirectories() = default;
     // Absolute path of the documents directory; created on demand.
     [[nodiscard]] virtual QString documentsPath() const = 0;
@@ -24,24 +24,24 @@ class AppDirectories {
 // The desktop's per-user data location; temporary files in
 // $XDG_RUNTIME_DIR/larderly, else in a folder of this run that goes with it.
 class DesktopAppDirectories final : public AppDirectories {
-  public:
+public:
     DesktopAppDirectories();
     ~DesktopAppDirectories() override;
     [[nodiscard]] QString documentsPath() const override;
     [[nodiscard]] QString temporaryPath() const override;
 
-  private:
+private:
     mutable std::unique_ptr<QTemporaryDir> m_runFolder;
 };
 
 // Both directories under one root folder (tests, portable runs).
 class FixedAppDirectories final : public AppDirectories {
-  public:
+public:
     explicit FixedAppDirectories(QString root);
     [[nodiscard]] QString documentsPath() const override;
     [[nodiscard]] QString temporaryPath() const override;
 
-  private:
+private:
     QString m_root;
 };
 

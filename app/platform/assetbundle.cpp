@@ -2,8 +2,7 @@
 
 #include <QFile>
 
-AssetNotFound::AssetNotFound(const QString& path)
-    : std::runtime_error("Unable to load asset: " + path.toStdString()) {}
+AssetNotFound::AssetNotFound(const QString& path) : std::runtime_error("Unable to load asset: " + path.toStdString()) {}
 
 QString ResourceAssetBundle::resourcePath(const QString& assetPath) { return QStringLiteral(":/") + assetPath; }
 

@@ -4,9 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-void DesktopClipboard::setText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-}
+void DesktopClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 void DesktopClipboard::setImageWithText(const QImage& image, const QString& text) {
     auto* data = new QMimeData; // the clipboard takes ownership

@@ -7,7 +7,7 @@
 #include <QString>
 
 class Clipboard {
-  public:
+public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
     virtual void setImageWithText(const QImage& image, const QString& text) = 0;
@@ -15,7 +15,7 @@ class Clipboard {
 
 // The desktop's clipboard (QClipboard).
 class DesktopClipboard final : public Clipboard {
-  public:
+public:
     void setText(const QString& text) override;
     void setImageWithText(const QImage& image, const QString& text) override;
 };

@@ -49,8 +49,7 @@ void presentDesktopNotification(const QString& title, const QString& body) {
 }
 
 DesktopNotifications::DesktopNotifications(const AppDirectories& directories, const Clock& clock, Presenter presenter)
-    : m_clock(clock),
-      m_path(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))),
+    : m_clock(clock), m_path(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))),
       m_presenter(presenter ? std::move(presenter) : Presenter(presentDesktopNotification)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DesktopNotifications::deliverDue);
@@ -108,7 +107,8 @@ void DesktopNotifications::load() {
         }
     } catch (const std::exception& e) {
         m_entries.clear();
-        qDebug().noquote() << QStringLiteral("[notifications] schedule file unreadable: ") + QString::fromUtf8(e.what());
+        qDebug().noquote() << QStringLiteral("[notifications] schedule file unreadable: ") +
+                                  QString::fromUtf8(e.what());
     }
 }
 

@@ -11,8 +11,8 @@
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
 #include "platform/networkhttpclient.h"
-#include "platform/urllauncher.h"
 #include "platform/shareservice.h"
+#include "platform/urllauncher.h"
 
 namespace {
 std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
@@ -46,9 +46,9 @@ DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts
 DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformSeams DesktopPlatform::seams() {
-    return PlatformSeams{*m->directories, m->assets,   m->clock,    m->preferences, m->notifications,
-                         m->analytics,    m->channels, m->haptics, m->http,
-                         m->share,        m->clipboard, m->storeReview, m->urls};
+    return PlatformSeams{*m->directories, m->assets,      m->clock,   m->preferences, m->notifications,
+                         m->analytics,    m->channels,    m->haptics, m->http,        m->share,
+                         m->clipboard,    m->storeReview, m->urls};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

@@ -2,9 +2,7 @@
 
 #include <QDebug>
 
-QCoro::Task<bool> DesktopStoreReview::isAvailable() {
-    co_return true;
-}
+QCoro::Task<bool> DesktopStoreReview::isAvailable() { co_return true; }
 
 QCoro::Task<> DesktopStoreReview::requestReview() {
     qDebug().noquote() << "[store-review] review requested (no store on the desktop)";

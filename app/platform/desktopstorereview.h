@@ -5,7 +5,7 @@
 #include "platform/storereview.h"
 
 class DesktopStoreReview final : public StoreReview {
-  public:
+public:
     [[nodiscard]] QCoro::Task<bool> isAvailable() override;
     QCoro::Task<> requestReview() override;
 };

@@ -16,13 +16,16 @@ namespace {
 
 Json toJson(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Bool:
+        return value.toBool();
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::ULongLong:
+        return value.toLongLong();
     case QMetaType::Double:
-    case QMetaType::Float: return value.toDouble();
+    case QMetaType::Float:
+        return value.toDouble();
     case QMetaType::QStringList:
     case QMetaType::QVariantList: {
         Json list = Json::array();

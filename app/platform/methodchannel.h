@@ -26,7 +26,8 @@ private:
 class MissingPluginException : public std::runtime_error {
 public:
     explicit MissingPluginException(const QString& channel, const QString& method)
-        : std::runtime_error(("No implementation found for method " + method + " on channel " + channel).toStdString()) {}
+        : std::runtime_error(
+              ("No implementation found for method " + method + " on channel " + channel).toStdString()) {}
 };
 
 class MethodChannels {

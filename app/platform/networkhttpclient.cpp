@@ -212,8 +212,8 @@ private:
         const auto code = m_reply->error();
         if (isConnectionFailure(code) || !statusOf(*m_reply)) {
             emit failed(HttpError(code == QNetworkReply::OperationCanceledError ? HttpError::Kind::Cancelled
-                                                                                  : HttpError::Kind::Connection,
-                                    m_reply->errorString()));
+                                                                                : HttpError::Kind::Connection,
+                                  m_reply->errorString()));
             return;
         }
         if (!deliver())

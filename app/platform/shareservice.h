@@ -20,7 +20,7 @@ struct ShareRequest {
 };
 
 class ShareService {
-  public:
+public:
     virtual ~ShareService() = default;
     // Completes when the user is done with the share sheet, whatever they chose
     // (the choice is not reported). Fails when no sheet can be shown.
@@ -35,7 +35,7 @@ class ShareService {
 class DesktopShareService final : public QObject, public ShareService {
     Q_OBJECT
 
-  public:
+public:
     explicit DesktopShareService(Clipboard& clipboard, QObject* parent = nullptr);
 
     QCoro::Task<> share(ShareRequest request) override;
@@ -57,11 +57,11 @@ class DesktopShareService final : public QObject, public ShareService {
 
     [[nodiscard]] int openRequests() const { return int(m_open.size()); }
 
-  signals:
+signals:
     void requested(int requestId, const QString& suggestedName, const QString& subject);
     void completed(int requestId);
 
-  private:
+private:
     Clipboard& m_clipboard;
     QHash<int, ShareRequest> m_open;
     int m_nextId = 1;

@@ -6,7 +6,7 @@
 #include <QCoro/QCoroTask>
 
 class StoreReview {
-  public:
+public:
     virtual ~StoreReview() = default;
     [[nodiscard]] virtual QCoro::Task<bool> isAvailable() = 0;
     virtual QCoro::Task<> requestReview() = 0;

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 class UrlLauncher {
-  public:
+public:
     virtual ~UrlLauncher() = default;
     // Whether something took the address; callers may ignore it.
     virtual bool open(const QUrl& url) = 0;
@@ -13,6 +13,6 @@ class UrlLauncher {
 
 // The desktop hands the address to the user's preferred program.
 class DesktopUrlLauncher final : public UrlLauncher {
-  public:
+public:
     bool open(const QUrl& url) override;
 };

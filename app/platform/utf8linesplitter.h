@@ -29,7 +29,7 @@ public:
 private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QString m_line;
-    QByteArray m_tail; // the last bytes fed, to tell whether the body stopped inside a character
-    bool m_hasLine = false; // characters arrived since the last terminator
+    QByteArray m_tail;          // the last bytes fed, to tell whether the body stopped inside a character
+    bool m_hasLine = false;     // characters arrived since the last terminator
     bool m_skipNewline = false; // the last terminator was "\r": a "\n" right after belongs to it
 };

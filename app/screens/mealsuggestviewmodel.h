@@ -46,7 +46,7 @@ class MealSuggestViewModel : public QObject {
     // Rows: recipeId, name, image, percentText, coverage, color.
     Q_PROPERTY(RowsModel* matches READ matches CONSTANT)
 
-  public:
+public:
     static const QList<int> defaultTickDelays;
 
     explicit MealSuggestViewModel(QObject* parent = nullptr);
@@ -85,13 +85,13 @@ class MealSuggestViewModel : public QObject {
     // A match card was tapped.
     Q_INVOKABLE void openMatch(int row);
 
-  signals:
+signals:
     void inputsChanged();
     void cursorChanged();
     void stateChanged();
     void openRecipe(const QString& recipeId);
 
-  private:
+private:
     void next();
     void finish();
     [[nodiscard]] const QList<Recipe>* catalogRecipes() const;

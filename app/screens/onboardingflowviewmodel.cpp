@@ -41,55 +41,23 @@ void OnboardingFlowViewModel::setHaptics(HapticFeedback* haptics) {
         emit inputsChanged();
 }
 
-QString OnboardingFlowViewModel::screenName() const {
-    return Rules::screenName(m_step);
-}
-bool OnboardingFlowViewModel::headerVisible() const {
-    return Rules::headerVisible(m_step);
-}
-bool OnboardingFlowViewModel::buttonVisible() const {
-    return Rules::buttonVisible(m_step);
-}
-QString OnboardingFlowViewModel::buttonLabel() const {
-    return Rules::buttonLabel(m_step);
-}
-int OnboardingFlowViewModel::progressStep() const {
-    return Rules::progressStep(m_step);
-}
-int OnboardingFlowViewModel::progressTotal() {
-    return Rules::progressTotal;
-}
-bool OnboardingFlowViewModel::buttonEnabled() const {
-    return Rules::buttonEnabled(m_step, m_draft);
-}
-QString OnboardingFlowViewModel::householdLabel() const {
-    return Rules::householdLabel(m_draft.householdSize);
-}
-bool OnboardingFlowViewModel::canRemovePerson() const {
-    return m_draft.householdSize > 1;
-}
-bool OnboardingFlowViewModel::canAddPerson() const {
-    return m_draft.householdSize < Rules::maxHousehold;
-}
-bool OnboardingFlowViewModel::vegetarianMode() const {
-    return Rules::vegetarianMode(m_draft.dietaryRestrictions);
-}
+QString OnboardingFlowViewModel::screenName() const { return Rules::screenName(m_step); }
+bool OnboardingFlowViewModel::headerVisible() const { return Rules::headerVisible(m_step); }
+bool OnboardingFlowViewModel::buttonVisible() const { return Rules::buttonVisible(m_step); }
+QString OnboardingFlowViewModel::buttonLabel() const { return Rules::buttonLabel(m_step); }
+int OnboardingFlowViewModel::progressStep() const { return Rules::progressStep(m_step); }
+int OnboardingFlowViewModel::progressTotal() { return Rules::progressTotal; }
+bool OnboardingFlowViewModel::buttonEnabled() const { return Rules::buttonEnabled(m_step, m_draft); }
+QString OnboardingFlowViewModel::householdLabel() const { return Rules::householdLabel(m_draft.householdSize); }
+bool OnboardingFlowViewModel::canRemovePerson() const { return m_draft.householdSize > 1; }
+bool OnboardingFlowViewModel::canAddPerson() const { return m_draft.householdSize < Rules::maxHousehold; }
+bool OnboardingFlowViewModel::vegetarianMode() const { return Rules::vegetarianMode(m_draft.dietaryRestrictions); }
 
-QStringList OnboardingFlowViewModel::checkItems() const {
-    return OnboardingPreview::checkItems(m_draft);
-}
-QStringList OnboardingFlowViewModel::echoChips() const {
-    return OnboardingPreview::echoChips(m_draft);
-}
-QString OnboardingFlowViewModel::prepStyleText() const {
-    return OnboardingPreview::prepStyleText(m_draft.prepStyle);
-}
-QString OnboardingFlowViewModel::fridgeText() const {
-    return OnboardingPreview::fridgeText(m_draft);
-}
-QString OnboardingFlowViewModel::recipesText() const {
-    return OnboardingPreview::recipesText(m_draft);
-}
+QStringList OnboardingFlowViewModel::checkItems() const { return OnboardingPreview::checkItems(m_draft); }
+QStringList OnboardingFlowViewModel::echoChips() const { return OnboardingPreview::echoChips(m_draft); }
+QString OnboardingFlowViewModel::prepStyleText() const { return OnboardingPreview::prepStyleText(m_draft.prepStyle); }
+QString OnboardingFlowViewModel::fridgeText() const { return OnboardingPreview::fridgeText(m_draft); }
+QString OnboardingFlowViewModel::recipesText() const { return OnboardingPreview::recipesText(m_draft); }
 
 QVariantList OnboardingFlowViewModel::demoItems() const {
     QVariantList out;
@@ -109,45 +77,19 @@ QVariantList OnboardingFlowViewModel::previewCards() const {
     return out;
 }
 
-QString OnboardingFlowViewModel::strugglesTitle() {
-    return Options::struggles().title;
-}
-QVariantList OnboardingFlowViewModel::struggleOptions() {
-    return Options::struggles().toVariantList();
-}
-QString OnboardingFlowViewModel::goalsTitle() {
-    return Options::goals().title;
-}
-QVariantList OnboardingFlowViewModel::goalOptions() {
-    return Options::goals().toVariantList();
-}
-QString OnboardingFlowViewModel::dietaryTitle() {
-    return Options::dietary().title;
-}
-QVariantList OnboardingFlowViewModel::dietaryOptions() {
-    return Options::dietary().toVariantList();
-}
-QString OnboardingFlowViewModel::allergiesTitle() {
-    return Options::allergies().title;
-}
-QVariantList OnboardingFlowViewModel::allergyOptions() {
-    return Options::allergies().toVariantList();
-}
-QString OnboardingFlowViewModel::mealTypesTitle() {
-    return Options::mealTypes().title;
-}
-QVariantList OnboardingFlowViewModel::mealTypeOptions() {
-    return Options::mealTypes().toVariantList();
-}
-QString OnboardingFlowViewModel::prepStylesTitle() {
-    return Options::prepStyles().title;
-}
-QVariantList OnboardingFlowViewModel::prepStyleOptions() {
-    return Options::prepStyles().toVariantList();
-}
-QString OnboardingFlowViewModel::referralTitle() {
-    return Options::referralTitle();
-}
+QString OnboardingFlowViewModel::strugglesTitle() { return Options::struggles().title; }
+QVariantList OnboardingFlowViewModel::struggleOptions() { return Options::struggles().toVariantList(); }
+QString OnboardingFlowViewModel::goalsTitle() { return Options::goals().title; }
+QVariantList OnboardingFlowViewModel::goalOptions() { return Options::goals().toVariantList(); }
+QString OnboardingFlowViewModel::dietaryTitle() { return Options::dietary().title; }
+QVariantList OnboardingFlowViewModel::dietaryOptions() { return Options::dietary().toVariantList(); }
+QString OnboardingFlowViewModel::allergiesTitle() { return Options::allergies().title; }
+QVariantList OnboardingFlowViewModel::allergyOptions() { return Options::allergies().toVariantList(); }
+QString OnboardingFlowViewModel::mealTypesTitle() { return Options::mealTypes().title; }
+QVariantList OnboardingFlowViewModel::mealTypeOptions() { return Options::mealTypes().toVariantList(); }
+QString OnboardingFlowViewModel::prepStylesTitle() { return Options::prepStyles().title; }
+QVariantList OnboardingFlowViewModel::prepStyleOptions() { return Options::prepStyles().toVariantList(); }
+QString OnboardingFlowViewModel::referralTitle() { return Options::referralTitle(); }
 
 QVariantList OnboardingFlowViewModel::cuisineCards() {
     QVariantList out;
@@ -278,9 +220,7 @@ void OnboardingFlowViewModel::selectPrepStyle(const QString& id) {
     changeDraft([&](OnboardingDraft& d) { d.prepStyle = id; });
 }
 
-void OnboardingFlowViewModel::complete() {
-    completeAsync();
-}
+void OnboardingFlowViewModel::complete() { completeAsync(); }
 
 QCoro::Task<> OnboardingFlowViewModel::completeAsync() {
     if (m_completing || m_step != Rules::lastStep)

@@ -80,7 +80,7 @@ class OnboardingFlowViewModel : public QObject {
     Q_PROPERTY(QString referralTitle READ referralTitle CONSTANT)
     Q_PROPERTY(QVariantList referralOptions READ referralOptions CONSTANT)
 
-  public:
+public:
     explicit OnboardingFlowViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] ProfileController* profile() const { return m_profile; }
@@ -178,13 +178,13 @@ class OnboardingFlowViewModel : public QObject {
     // The same, for callers that wait for the end.
     QCoro::Task<> completeAsync();
 
-  signals:
+signals:
     void inputsChanged();
     void stepChanged();
     void draftChanged();
     void completingChanged();
 
-  private:
+private:
     void goTo(int step);
     void answerTap();
     void changeDraft(const std::function<void(OnboardingDraft&)>& change);

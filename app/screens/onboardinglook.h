@@ -15,7 +15,7 @@ class OnboardingLook : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-  public:
+public:
     using QObject::QObject;
     Q_INVOKABLE [[nodiscard]] static QColor tint(const QColor& color, double t) {
         return OnboardingRules::tint(color, t);

@@ -20,7 +20,7 @@ struct OnboardingOption {
     Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(int icon MEMBER icon CONSTANT)
     Q_PROPERTY(bool mirrored MEMBER mirrored CONSTANT)
-  public:
+public:
     QString label;
     QString value;
     int icon = 0;
@@ -46,7 +46,7 @@ struct CuisineCard {
     Q_PROPERTY(QString image MEMBER image CONSTANT)
     Q_PROPERTY(QString vegImage MEMBER vegImage CONSTANT)
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
-  public:
+public:
     QString id;
     QString label;
     QString emoji;
@@ -63,7 +63,7 @@ struct ReferralOption {
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(int iconSize MEMBER iconSize CONSTANT)
-  public:
+public:
     QString id;
     QString label;
     QString icon;
@@ -76,7 +76,7 @@ struct Testimonial {
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString role MEMBER role CONSTANT)
     Q_PROPERTY(QString quote MEMBER quote CONSTANT)
-  public:
+public:
     QString name;
     QString role;
     QString quote;
@@ -87,7 +87,7 @@ struct SocialProofContent {
     Q_PROPERTY(QString headline MEMBER headline CONSTANT)
     Q_PROPERTY(QString statistic MEMBER statistic CONSTANT)
     Q_PROPERTY(QVariantList testimonials READ testimonialList CONSTANT)
-  public:
+public:
     QString headline;
     QString statistic;
     QList<Testimonial> testimonials;

@@ -40,13 +40,9 @@ QList<DemoItem> demoItems(const QList<Recipe>& recipes) {
     return items;
 }
 
-int demoRevealAt(int index) {
-    return demoFirstRevealMs + demoRevealStepMs * index;
-}
+int demoRevealAt(int index) { return demoFirstRevealMs + demoRevealStepMs * index; }
 
-QString peopleText(int household) {
-    return household == 1 ? u"1 person"_s : u"%1 people"_s.arg(household);
-}
+QString peopleText(int household) { return household == 1 ? u"1 person"_s : u"%1 people"_s.arg(household); }
 
 QString goalPhrase(const std::optional<QString>& goal) {
     const QString g = goal.value_or(QString());
@@ -132,13 +128,9 @@ MiniCard miniCard(const Recipe& recipe) {
     return {recipe.name, miniCardSubtitle(recipe), recipe.imageUrl.value_or(QString())};
 }
 
-int checkAt(int index) {
-    return index * 360;
-}
+int checkAt(int index) { return index * 360; }
 
-int stageAt(int stage, int checkCount) {
-    return checkCount * 360 + 260 + (stage - 1) * 400;
-}
+int stageAt(int stage, int checkCount) { return checkCount * 360 + 260 + (stage - 1) * 400; }
 
 const QStringList& deckImages() {
     static const QStringList images{
@@ -165,9 +157,7 @@ QList<int> deckAfter(int transitions) {
     return {n % deckImageCount, (n + 1) % deckImageCount, (n + 2) % deckImageCount};
 }
 
-int incomingImage(int transitions) {
-    return (std::max(0, transitions) + 3) % deckImageCount;
-}
+int incomingImage(int transitions) { return (std::max(0, transitions) + 3) % deckImageCount; }
 
 double frontCardShift(double t, double screenWidth) {
     if (t <= 0)

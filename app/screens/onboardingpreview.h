@@ -26,7 +26,7 @@ struct DemoItem {
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
     Q_PROPERTY(QString image MEMBER image CONSTANT)
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
-  public:
+public:
     bool isCard = false;
     int recipeIndex = 0;
     int stepNumber = 0; // steps only
@@ -45,7 +45,7 @@ struct MiniCard {
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
     Q_PROPERTY(QString image MEMBER image CONSTANT)
-  public:
+public:
     QString name;
     QString subtitle;
     QString image;

@@ -26,13 +26,9 @@ QString screenName(int step) {
     return QString::fromUtf16(screens[size_t(step)]);
 }
 
-bool headerVisible(int step) {
-    return step >= 1 && step <= 12 && step != demoStep;
-}
+bool headerVisible(int step) { return step >= 1 && step <= 12 && step != demoStep; }
 
-bool buttonVisible(int step) {
-    return step >= 0 && step < lastStep && step != demoStep;
-}
+bool buttonVisible(int step) { return step >= 0 && step < lastStep && step != demoStep; }
 
 QString buttonLabel(int step) {
     if (step == 0)
@@ -57,9 +53,7 @@ bool buttonEnabled(int step, const OnboardingDraft& draft) {
     }
 }
 
-int progressStep(int step) {
-    return qBound(1, step, progressTotal);
-}
+int progressStep(int step) { return qBound(1, step, progressTotal); }
 
 std::optional<Answer> answerFor(int step, const OnboardingDraft& d) {
     const auto optional = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
@@ -115,9 +109,7 @@ QStringList dishToggle(const QStringList& set, const QString& id) {
     return out.isEmpty() ? QStringList{u"everything"_s} : out;
 }
 
-int clampHousehold(int size) {
-    return qBound(1, size, maxHousehold);
-}
+int clampHousehold(int size) { return qBound(1, size, maxHousehold); }
 
 QString householdLabel(int size) {
     if (size <= 1)
@@ -133,9 +125,7 @@ bool vegetarianMode(const QStringList& dietary) {
     return dietary.contains(u"vegetarian"_s) || dietary.contains(u"vegan"_s);
 }
 
-double bottomPadding(double safeInset) {
-    return safeInset > 0 ? safeInset + 8 : 24;
-}
+double bottomPadding(double safeInset) { return safeInset > 0 ? safeInset + 8 : 24; }
 
 QColor overWhite(const QColor& color, double opacity) {
     QColor opaque = color;
@@ -143,12 +133,8 @@ QColor overWhite(const QColor& color, double opacity) {
     return mix(QColor(Qt::white), opaque, qBound(0.0, opacity, 1.0) * color.alphaF());
 }
 
-QColor tint(const QColor& color, double t) {
-    return overWhite(color, 0.1 * t);
-}
+QColor tint(const QColor& color, double t) { return overWhite(color, 0.1 * t); }
 
-QColor lerp(const QColor& from, const QColor& to, double t) {
-    return mix(from, to, t);
-}
+QColor lerp(const QColor& from, const QColor& to, double t) { return mix(from, to, t); }
 
 } // namespace OnboardingRules

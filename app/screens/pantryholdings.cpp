@@ -4,9 +4,7 @@
 #include <cmath>
 
 namespace {
-QString key(const QString& name) {
-    return name.trimmed().toLower();
-}
+QString key(const QString& name) { return name.trimmed().toLower(); }
 } // namespace
 
 PantryHoldings::PantryHoldings(const QList<PantryItem>& items) {
@@ -55,9 +53,7 @@ QList<SuggestionMatch> rankByCoverage(const QList<Recipe>& recipes, const QList<
     return matches;
 }
 
-int coveragePercent(double coverage) {
-    return int(std::floor(coverage * 100.0 + 0.5));
-}
+int coveragePercent(double coverage) { return int(std::floor(coverage * 100.0 + 0.5)); }
 
 QColor coverageColor(int percent) {
     if (percent >= 70)

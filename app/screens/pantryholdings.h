@@ -14,7 +14,7 @@
 #include <QStringList>
 
 class PantryHoldings {
-  public:
+public:
     explicit PantryHoldings(const QList<PantryItem>& items);
 
     // An item's name equals, contains or is contained in the ingredient's name.
@@ -25,7 +25,7 @@ class PantryHoldings {
     // The share of the recipe's ingredient lines owned; 0 without lines.
     [[nodiscard]] double coverage(const Recipe& recipe) const;
 
-  private:
+private:
     QStringList m_names;
     QSet<QString> m_slugs;
 };

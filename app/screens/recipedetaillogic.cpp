@@ -8,9 +8,7 @@ namespace {
 QString span(const QString& style, const QString& text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text.toHtmlEscaped());
 }
-QString colour(const QColor& c) {
-    return QStringLiteral("color:%1").arg(c.name(QColor::HexRgb));
-}
+QString colour(const QColor& c) { return QStringLiteral("color:%1").arg(c.name(QColor::HexRgb)); }
 QString optionalValue(const std::optional<int>& value, const QString& suffix) {
     return value ? QString::number(*value) + suffix : QStringLiteral("—");
 }
@@ -37,9 +35,7 @@ int startPortions(const Recipe& recipe, std::optional<int> planPortions) {
     return std::max(1, planPortions.value_or(recipe.servings));
 }
 
-bool isCollapsed(double scrollOffset) {
-    return scrollOffset > 180;
-}
+bool isCollapsed(double scrollOffset) { return scrollOffset > 180; }
 
 double stepFade(double centre, double topInset, double viewportHeight) {
     constexpr double zone = 90;
@@ -52,13 +48,9 @@ double stepFade(double centre, double topInset, double viewportHeight) {
     return 0;
 }
 
-double buttonTextScale(double width) {
-    return std::clamp(((width - 10) / 2) / 130, 0.65, 1.0);
-}
+double buttonTextScale(double width) { return std::clamp(((width - 10) / 2) / 130, 0.65, 1.0); }
 
-QString stepNumber(int index) {
-    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
-}
+QString stepNumber(int index) { return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
 QList<Cell> macroCells(const Recipe& recipe) {
     return {{QStringLiteral("Cal"), optionalValue(recipe.calories, {})},

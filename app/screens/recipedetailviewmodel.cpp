@@ -47,9 +47,7 @@ RecipeDetailViewModel::Hero RecipeDetailViewModel::hero() const {
     return m_recipe->imageUrl->startsWith(QLatin1String("assets/")) ? Hero::Cutout : Hero::Photo;
 }
 
-QString RecipeDetailViewModel::fallbackLetter() const {
-    return UiFunctions::avatarLetter(name());
-}
+QString RecipeDetailViewModel::fallbackLetter() const { return UiFunctions::avatarLetter(name()); }
 
 QVariantList RecipeDetailViewModel::macroCells() const {
     return m_recipe ? cellList(RecipeDetailLogic::macroCells(*m_recipe)) : QVariantList();

@@ -69,7 +69,7 @@ class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool collapsed READ collapsed NOTIFY collapsedChanged)
     Q_PROPERTY(bool shoppingOpen READ shoppingOpen NOTIFY shoppingOpenChanged)
 
-  public:
+public:
     enum class Hero { None, Cutout, Photo };
     Q_ENUM(Hero)
 
@@ -166,7 +166,7 @@ class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
         return RecipeDetailLogic::buttonTextScale(width);
     }
 
-  signals:
+signals:
     void inputsChanged();
     void recipeChanged();
     void stateChanged();
@@ -176,7 +176,7 @@ class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
     void showWhatsNext();
     void openShareSheet(const QString& recipeId);
 
-  private:
+private:
     void noop() {}
     void inputs() {
         refresh();

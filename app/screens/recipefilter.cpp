@@ -65,7 +65,8 @@ QStringList lowerIngredientNames(const Recipe& recipe) {
     return names;
 }
 
-template <typename Keep> QList<int> keepIf(const QList<int>& indices, Keep keep) {
+template <typename Keep>
+QList<int> keepIf(const QList<int>& indices, Keep keep) {
     QList<int> kept;
     kept.reserve(indices.size());
     for (int i : indices)

@@ -43,7 +43,7 @@ struct TagPill {
 
 // The lower-cased texts of one catalog list.
 class PreparedCatalog {
-  public:
+public:
     PreparedCatalog() = default;
     explicit PreparedCatalog(const QList<Recipe>& recipes);
 
@@ -59,7 +59,7 @@ class PreparedCatalog {
     };
     [[nodiscard]] const Texts& texts(qsizetype index) const { return m_texts.at(index); }
 
-  private:
+private:
     QList<Recipe> m_recipes;
     QList<Texts> m_texts;
 };

@@ -53,9 +53,7 @@ QString RecipeGridModel::recipeIdAt(int row) const {
     return row >= 0 && row < m_rows.size() ? m_recipes.at(m_rows.at(row)).id : QString();
 }
 
-int RecipeGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int RecipeGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant RecipeGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

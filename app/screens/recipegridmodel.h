@@ -16,7 +16,7 @@ class RecipeGridModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen's view model")
 
-  public:
+public:
     enum Role {
         RecipeIdRole = Qt::UserRole + 1,
         NameRole,
@@ -49,7 +49,7 @@ class RecipeGridModel : public QAbstractListModel {
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-  private:
+private:
     QList<Recipe> m_recipes;
     QList<int> m_rows;
     QSet<QString> m_saved;

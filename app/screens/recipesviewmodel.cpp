@@ -12,9 +12,7 @@ QVariantList RecipesViewModel::tagPillList() {
     return pills;
 }
 
-QString RecipesViewModel::countText() const {
-    return UiFunctions::countLabel(shownCount(), QStringLiteral("recipe"));
-}
+QString RecipesViewModel::countText() const { return UiFunctions::countLabel(shownCount(), QStringLiteral("recipe")); }
 
 QSet<QString> RecipesViewModel::savedSet() const {
     if (!m_saved)

@@ -40,7 +40,7 @@ class RecipesViewModel : public QObject {
     // "3 recipes", "1 recipe".
     Q_PROPERTY(QString countText READ countText NOTIFY shownChanged)
 
-  public:
+public:
     explicit RecipesViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
@@ -93,14 +93,14 @@ class RecipesViewModel : public QObject {
     // "Suggest us", after the button's own haptic: a light impact, then the mail.
     Q_INVOKABLE void suggestUs();
 
-  signals:
+signals:
     void inputsChanged();
     void filterChanged();
     void searchTextChanged();
     void shownChanged();
     void openRecipe(const QString& recipeId);
 
-  private:
+private:
     void inputs() {
         refilterAll();
         emit inputsChanged();

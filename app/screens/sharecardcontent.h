@@ -25,7 +25,7 @@ struct ShareCardContent {
     Q_PROPERTY(QStringList macroValues MEMBER macroValues)
     Q_PROPERTY(QStringList macroLetters MEMBER macroLetters)
 
-  public:
+public:
     QString name;
     QString tagline;
     QString imageSource;

@@ -38,7 +38,7 @@ class ShareSheetViewModel : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY busyChanged)
 
-  public:
+public:
     enum Format { Story = ShareFormats::Story, Square = ShareFormats::Square, Landscape = ShareFormats::Landscape };
     Q_ENUM(Format)
 
@@ -78,13 +78,13 @@ class ShareSheetViewModel : public QObject {
     // `anchor` (the sheet), and shares it. Does nothing while busy.
     Q_INVOKABLE void share(QQuickItem* anchor);
 
-  signals:
+signals:
     void inputsChanged();
     void shownChanged();
     void selectedFormatChanged();
     void busyChanged();
 
-  private:
+private:
     void refresh();
     void setBusy(bool busy);
     QCoro::Task<> captureAndShare(Format format, QQuickItem* anchor);

@@ -44,12 +44,8 @@ void SuggestRecipeDetailViewModel::setRecipeId(const QString& id) {
     refresh();
 }
 
-QString SuggestRecipeDetailViewModel::name() const {
-    return m_recipe ? m_recipe->name : QString();
-}
-QString SuggestRecipeDetailViewModel::tagline() const {
-    return m_recipe ? m_recipe->tagline : QString();
-}
+QString SuggestRecipeDetailViewModel::name() const { return m_recipe ? m_recipe->name : QString(); }
+QString SuggestRecipeDetailViewModel::tagline() const { return m_recipe ? m_recipe->tagline : QString(); }
 QString SuggestRecipeDetailViewModel::image() const {
     return m_recipe ? m_recipe->imageUrl.value_or(QString()) : QString();
 }

@@ -45,12 +45,13 @@ class SuggestRecipeDetailViewModel : public QObject {
     Q_PROPERTY(RowsModel* held READ held CONSTANT)
     Q_PROPERTY(RowsModel* toBuy READ toBuy CONSTANT)
 
-  public:
+public:
     explicit SuggestRecipeDetailViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] PantryController* pantry() const { return m_pantry; }
     void setPantry(PantryController* p) {
-        if (bindInput(this, m_pantry, p, &SuggestRecipeDetailViewModel::refreshCoverage, &PantryController::itemsChanged))
+        if (bindInput(this, m_pantry, p, &SuggestRecipeDetailViewModel::refreshCoverage,
+                      &PantryController::itemsChanged))
             refresh();
     }
     [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
@@ -90,14 +91,14 @@ class SuggestRecipeDetailViewModel : public QObject {
     // "Start cooking": into the cart, back to the shell, then the plan wizard.
     Q_INVOKABLE void startCooking();
 
-  signals:
+signals:
     void inputsChanged();
     void recipeChanged();
     // Close every route above the shell.
     void returnToShell();
     void openPlanWizard();
 
-  private:
+private:
     void refresh();
     void refreshCoverage();
     [[nodiscard]] bool putIntoCart();

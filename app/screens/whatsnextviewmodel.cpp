@@ -1,15 +1,13 @@
 #include "screens/whatsnextviewmodel.h"
 
 #include "data/catalog.h"
-#include "screens/recipedetaillogic.h"
 #include "screens/appshellviewmodel.h"
+#include "screens/recipedetaillogic.h"
 #include "widgets/uifunctions.h"
 
 WhatsNextViewModel::WhatsNextViewModel(QObject* parent) : QObject(parent) {}
 
-QString WhatsNextViewModel::countText() const {
-    return RecipeDetailLogic::planCountText(m_items.count());
-}
+QString WhatsNextViewModel::countText() const { return RecipeDetailLogic::planCountText(m_items.count()); }
 
 void WhatsNextViewModel::refresh() {
     QList<QVariantMap> rows;

@@ -28,7 +28,7 @@ class WhatsNextViewModel : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY itemsChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY itemsChanged)
 
-  public:
+public:
     explicit WhatsNextViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] CartController* cart() const { return m_cart; }
@@ -64,14 +64,14 @@ class WhatsNextViewModel : public QObject {
     // the plan wizard opens.
     Q_INVOKABLE void startSession();
 
-  signals:
+signals:
     void inputsChanged();
     void itemsChanged();
     // Close the sheet, then the detail page below it.
     void closeRequested();
     void openPlanWizard();
 
-  private:
+private:
     void inputs() {
         refresh();
         emit inputsChanged();

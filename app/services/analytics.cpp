@@ -30,7 +30,8 @@ QCoro::Task<> Analytics::init() {
 
 QString Analytics::textForm(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
@@ -104,7 +105,8 @@ void Analytics::onboardingAnswer(const QString& screen, const QVariant& answer) 
 void Analytics::onboardingComplete() { track(QStringLiteral("onboarding_complete")); }
 
 void Analytics::recipeView(const QString& recipeId, const QString& recipeName) {
-    track(QStringLiteral("recipe_view"), {{QStringLiteral("recipe_id"), recipeId}, {QStringLiteral("recipe_name"), recipeName}});
+    track(QStringLiteral("recipe_view"),
+          {{QStringLiteral("recipe_id"), recipeId}, {QStringLiteral("recipe_name"), recipeName}});
 }
 
 void Analytics::recipeSaved(const QString& recipeId, const QString& recipeName) {

@@ -64,8 +64,8 @@ QCoro::Task<QList<ScanResult>> BackendService::lookupBarcode(QString code) {
         Json body = Json::object();
         body["barcode"] = strictjson::toStd(code);
         body["symbology"] = nullptr;
-        QList<ScanResult> items =
-            co_await postForItems(QStringLiteral("/v1/pantry/lookup-barcode"), std::move(body), m_connection.timeouts().receive);
+        QList<ScanResult> items = co_await postForItems(QStringLiteral("/v1/pantry/lookup-barcode"), std::move(body),
+                                                        m_connection.timeouts().receive);
         m_analytics.barcodeLooked(!items.isEmpty());
         co_return items;
     } catch (const std::exception& e) {
@@ -90,8 +90,8 @@ QCoro::Task<QList<ScanResult>> BackendService::recognizePantryItems(QString file
         image["mediaType"] = strictjson::toStd(photo.mediaType);
         Json body = Json::object();
         body["image"] = std::move(image);
-        QList<ScanResult> items =
-            co_await postForItems(QStringLiteral("/v1/pantry/recognize"), std::move(body), m_connection.timeouts().recognize);
+        QList<ScanResult> items = co_await postForItems(QStringLiteral("/v1/pantry/recognize"), std::move(body),
+                                                        m_connection.timeouts().recognize);
         m_analytics.recognizeSuccess(int(items.size()));
         co_return items;
     } catch (const std::exception& e) {

@@ -13,8 +13,8 @@ constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 // Offset of the leftmost `needle` in text[from, to), or none. memchr (which
 // is vectorised) looks for the needle's rarest byte, at position `key` in the
 // needle; each hit is then compared whole.
-std::size_t findIn(const std::string& text, std::size_t from, std::size_t to,
-                   const std::string& needle, std::size_t key) {
+std::size_t findIn(const std::string& text, std::size_t from, std::size_t to, const std::string& needle,
+                   std::size_t key) {
     if (from >= to || to - from < needle.size())
         return none;
     const char* data = text.data();

@@ -17,7 +17,7 @@
 #include <vector>
 
 class CatalogSearchText {
-  public:
+public:
     CatalogSearchText() = default;
     explicit CatalogSearchText(const QList<CatalogEntry>& entries);
 
@@ -32,14 +32,13 @@ class CatalogSearchText {
     // already lower-cased and trimmed, and not empty.
     [[nodiscard]] Groups find(const QString& query, qsizetype enough) const;
 
-  private:
+private:
     // Texts of all entries, each part preceded by a separator byte that no
     // query holds, so a match never spans two parts.
     std::string m_names;
     std::string m_aliases;
-    std::vector<std::size_t> m_nameStart; // where entry i's name begins in m_names
-    std::vector<std::size_t>
-        m_aliasStart; // where entry i's aliases begin in m_aliases (+1 past the end)
+    std::vector<std::size_t> m_nameStart;  // where entry i's name begins in m_names
+    std::vector<std::size_t> m_aliasStart; // where entry i's aliases begin in m_aliases (+1 past the end)
     // How often each byte occurs in the two texts: a query is looked for by its rarest byte.
     std::array<std::size_t, 256> m_nameCounts{};
     std::array<std::size_t, 256> m_aliasCounts{};

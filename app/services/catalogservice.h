@@ -12,8 +12,8 @@
 // UI thread; the in-memory list is only ever replaced as a whole.
 
 #include "data/catalogentry.h"
-#include "services/catalogsearchtext.h"
 #include "platform/atomicfile.h"
+#include "services/catalogsearchtext.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -31,13 +31,12 @@ bool flagAt(const Json& object, const char* key, bool fallback) {
 } // namespace
 
 MixServiceException::MixServiceException(QString code, QString message, bool retryable, int statusCode)
-    : std::runtime_error(textForm(code, message, statusCode)),
-      m_code(std::move(code)),
-      m_message(std::move(message)),
-      m_retryable(retryable),
-      m_statusCode(statusCode) {}
+    : std::runtime_error(textForm(code, message, statusCode)), m_code(std::move(code)), m_message(std::move(message)),
+      m_retryable(retryable), m_statusCode(statusCode) {}
 
-QString MixServiceException::toString() const { return QString::fromStdString(textForm(m_code, m_message, m_statusCode)); }
+QString MixServiceException::toString() const {
+    return QString::fromStdString(textForm(m_code, m_message, m_statusCode));
+}
 
 MixServiceException MixServiceException::fromAnswer(int status, const QByteArray& body) {
     Json error = nullptr;

@@ -61,7 +61,8 @@ Json mixRecipePayload(const Recipe& recipe, int servingsRequested) {
 Json buildMixPayload(const QList<CartEntry>& entries, const QList<Recipe>& recipes, const QString& language) {
     Json list = Json::array();
     for (const CartEntry& entry : entries) {
-        const auto it = std::find_if(recipes.begin(), recipes.end(), [&](const Recipe& r) { return r.id == entry.recipeId; });
+        const auto it =
+            std::find_if(recipes.begin(), recipes.end(), [&](const Recipe& r) { return r.id == entry.recipeId; });
         if (it == recipes.end())
             throw UnknownMixRecipe(entry.recipeId);
         list.push_back(mixRecipePayload(*it, entry.mealPreps));

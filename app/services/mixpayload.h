@@ -3,8 +3,8 @@
 // catalog, each with its requested portions, plus a fixed kitchen and cook.
 // Key order is fixed; quantities are sent as floating-point numbers (2 -> 2.0).
 
-#include "data/recipe.h"
 #include "data/cartentry.h"
+#include "data/recipe.h"
 
 #include <QList>
 

@@ -24,7 +24,8 @@ void MixStream::start() {
     if (m_started)
         return;
     m_started = true;
-    QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> MixStream::run() {
@@ -57,11 +58,13 @@ QCoro::Task<> MixStream::run() {
     request.receiveTimeoutMs = 0;
     request.idleTimeoutMs = m_connection.timeouts().mixIdle;
     m_http = m_connection.http().openStream(std::move(request));
-    connect(m_http.get(), &HttpStream::responseStarted, this, [this](int status, const HttpHeaders&) { onResponse(status); });
+    connect(m_http.get(), &HttpStream::responseStarted, this,
+            [this](int status, const HttpHeaders&) { onResponse(status); });
     connect(m_http.get(), &HttpStream::dataReceived, this, &MixStream::onData);
     connect(m_http.get(), &HttpStream::finished, this, &MixStream::onFinished);
-    connect(m_http.get(), &HttpStream::failed, this,
-            [this](const HttpError& error) { fail({std::nullopt, error.message()}); });
+    connect(m_http.get(), &HttpStream::failed, this, [this](const HttpError& error) {
+        fail({std::nullopt, error.message()});
+    });
 }
 
 void MixStream::onResponse(int status) { m_status = status; }

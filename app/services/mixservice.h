@@ -14,11 +14,11 @@
 // works) but gives up when connecting takes 10 s or when 120 s pass without any
 // byte; both are failures that the backend did not report.
 
-#include "data/recipe.h"
-#include "services/mixevents.h"
-#include "services/mixeventreader.h"
-#include "platform/utf8linesplitter.h"
 #include "data/cartentry.h"
+#include "data/recipe.h"
+#include "platform/utf8linesplitter.h"
+#include "services/mixeventreader.h"
+#include "services/mixevents.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

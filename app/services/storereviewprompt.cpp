@@ -4,9 +4,7 @@
 
 #include <exception>
 
-void StoreReviewPrompt::prompt() {
-    promptAsync();
-}
+void StoreReviewPrompt::prompt() { promptAsync(); }
 
 QCoro::Task<> StoreReviewPrompt::promptAsync() {
     // The platform seam outlives every view, so nothing here needs the caller.

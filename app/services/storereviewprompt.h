@@ -9,12 +9,12 @@
 
 class StoreReviewPrompt : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit StoreReviewPrompt(StoreReview& review, QObject* parent = nullptr) : QObject(parent), m_review(review) {}
 
     Q_INVOKABLE void prompt();
     QCoro::Task<> promptAsync();
 
-  private:
+private:
     StoreReview& m_review;
 };

@@ -8,9 +8,7 @@
 namespace {
 // QUrlQuery leaves characters that a query may hold ("/", ":") as they are; the
 // texts go fully encoded ("Feature%20%2F%20Improvement%20request").
-QString component(const QString& text) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
+QString component(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 } // namespace
 
 SupportMail::SupportMail(const Config& config, UrlLauncher& launcher, QObject* parent)

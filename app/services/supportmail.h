@@ -14,7 +14,7 @@ class UrlLauncher;
 class SupportMail : public QObject {
     Q_OBJECT
 
-  public:
+public:
     static constexpr const char* addressKey = "SUPPORT_EMAIL";
     static constexpr const char* improvementSubject = "Feature / Improvement request";
 
@@ -27,7 +27,7 @@ class SupportMail : public QObject {
     // Opens a mail asking for a feature or an improvement.
     Q_INVOKABLE void requestImprovement();
 
-  private:
+private:
     const Config& m_config;
     UrlLauncher& m_launcher;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/shareservice.h"
 #include "services/storereviewprompt.h"
+#include "services/supportmail.h"
 #include "state/backendcontroller.h"
 #include "state/cartcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -9,7 +10,6 @@
 #include "state/planningcontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
-#include "services/supportmail.h"
 #include "state/qmlsingletons.h"
 #include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
@@ -32,8 +32,8 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_preps = std::make_unique<PrepController>(m_services.database, p.preferences);
     m_scanQueue = std::make_unique<ScanQueueController>(m_services.backend, p.preferences, p.clock, p.directories);
     m_planning = std::make_unique<PlanningController>();
-    m_profile = std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock,
-                                                    m_services.locale);
+    m_profile =
+        std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock, m_services.locale);
     m_tabs = std::make_unique<TabRouter>(m_services.analytics);
 
     m_haptics = std::make_unique<HapticFeedback>(p.haptics);
@@ -62,7 +62,7 @@ AppState::~AppState() {
 }
 
 QList<QObject*> AppState::heldObjects() const {
-    return {m_palette.get(), m_backend.get(), m_cart.get(),      m_saved.get(),    m_cookSession.get(), m_pantry.get(),
+    return {m_palette.get(), m_backend.get(),   m_cart.get(),     m_saved.get(),   m_cookSession.get(), m_pantry.get(),
             m_preps.get(),   m_scanQueue.get(), m_planning.get(), m_profile.get(), m_tabs.get()};
 }
 

@@ -16,7 +16,8 @@ CookTimer CookTimer::fromJson(const Json& json) {
     CookTimer timer;
     timer.stepKey = strictjson::requireString(json, "stepKey");
     timer.startedAt = QDateTime::fromMSecsSinceEpoch(strictjson::requireInteger(json, "startedAt"));
-    timer.durationSeconds = strictjson::narrow<int>(strictjson::requireInteger(json, "durationSeconds"), "durationSeconds");
+    timer.durationSeconds =
+        strictjson::narrow<int>(strictjson::requireInteger(json, "durationSeconds"), "durationSeconds");
     return timer;
 }
 

@@ -290,8 +290,9 @@ QCoro::Task<> CookSessionController::restore() {
     if (!unknown.isEmpty()) {
         QStringList names(unknown.cbegin(), unknown.cend());
         names.sort();
-        qDebug().noquote() << QStringLiteral("CookSessionController: dropped unknown recipes from the stored session (")
-                                  + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+        qDebug().noquote() << QStringLiteral(
+                                  "CookSessionController: dropped unknown recipes from the stored session (") +
+                                  names.join(QStringLiteral(", ")) + QLatin1Char(')');
         restored->recipeIds.removeIf([&](const QString& id) { return unknown.contains(id); });
         restored->completedSteps.removeIf([&](const QString& key) { return unknown.contains(recipeOfKey(key)); });
         restored->activeTimers.removeIf(

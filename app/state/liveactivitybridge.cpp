@@ -79,6 +79,4 @@ QCoro::Task<> LiveActivityBridge::update(QVariantMap state) {
     return guarded("update", m_channels, QVariant(std::move(state)), ignoredAnswer);
 }
 
-QCoro::Task<> LiveActivityBridge::end() {
-    return guarded("end", m_channels, QVariant(), ignoredAnswer);
-}
+QCoro::Task<> LiveActivityBridge::end() { return guarded("end", m_channels, QVariant(), ignoredAnswer); }

@@ -14,7 +14,8 @@
 #include <optional>
 #include <utility>
 
-template <typename T, typename Write> class MirroredList {
+template <typename T, typename Write>
+class MirroredList {
 public:
     // A change applied to the list: what it leaves to write, or none when it changed nothing.
     using Change = std::function<std::optional<Write>(QList<T>&)>;
@@ -57,7 +58,8 @@ public:
     }
 
     // The first load's rows, each made a record by `toRecord`.
-    template <typename Row, typename ToRecord> void finishLoad(const QList<Row>& rows, ToRecord toRecord) {
+    template <typename Row, typename ToRecord>
+    void finishLoad(const QList<Row>& rows, ToRecord toRecord) {
         m_loaded = true;
         m_items.clear();
         for (const Row& row : rows)

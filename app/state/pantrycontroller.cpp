@@ -32,15 +32,16 @@ PantryItemsCompanion companionOf(const PantryItem& item) {
 }
 
 PantryItem itemOfRow(const DbPantryItem& row) {
-    return PantryItem{static_cast<int>(row.count), row.unit, row.name, row.slug, static_cast<int>(row.daysLeft),
-                      row.neededQty};
+    return PantryItem{static_cast<int>(row.count),    row.unit,     row.name, row.slug,
+                      static_cast<int>(row.daysLeft), row.neededQty};
 }
 
 } // namespace
 
 PantryController::PantryController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
     : QObject(parent), m_database(database), m_preferences(preferences),
-      m_items(slugOf, [this](const Write& write) { commit(write); }, this) {
+      m_items(
+          slugOf, [this](const Write& write) { commit(write); }, this) {
     hydrate();
 }
 
@@ -126,8 +127,8 @@ QCoro::Task<> PantryController::hydrate() {
             co_return;
         loaded = *rows;
     } catch (const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("PantryController: hydrate failed (") + QString::fromUtf8(e.what())
-                                  + QLatin1Char(')');
+        qDebug().noquote() << QStringLiteral("PantryController: hydrate failed (") + QString::fromUtf8(e.what()) +
+                                  QLatin1Char(')');
         loaded.clear();
     }
     if (!self)

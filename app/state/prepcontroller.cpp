@@ -37,7 +37,8 @@ PrepsCompanion companionOf(const Prep& prep) {
 
 PrepController::PrepController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
     : QObject(parent), m_database(database), m_preferences(preferences),
-      m_preps(recipeOf, [this](const Prep& prep) { commit(prep); }, this) {
+      m_preps(
+          recipeOf, [this](const Prep& prep) { commit(prep); }, this) {
     hydrate();
 }
 

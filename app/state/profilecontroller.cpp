@@ -28,10 +28,11 @@ QString currentRegion(const QString& code) {
 
 // Deprecated language codes and their current form.
 QString currentLanguage(const QString& code) {
-    static const QHash<QString, QString> replaced{
-        {QStringLiteral("in"), QStringLiteral("id")}, {QStringLiteral("iw"), QStringLiteral("he")},
-        {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
-        {QStringLiteral("mo"), QStringLiteral("ro")}};
+    static const QHash<QString, QString> replaced{{QStringLiteral("in"), QStringLiteral("id")},
+                                                  {QStringLiteral("iw"), QStringLiteral("he")},
+                                                  {QStringLiteral("ji"), QStringLiteral("yi")},
+                                                  {QStringLiteral("jw"), QStringLiteral("jv")},
+                                                  {QStringLiteral("mo"), QStringLiteral("ro")}};
     return replaced.value(code, code);
 }
 
@@ -49,8 +50,8 @@ QCoro::Task<> rescheduleQuietly(QCoro::Task<> run) {
     try {
         co_await std::move(run);
     } catch (const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("ProfileController: reschedule failed (") + QString::fromUtf8(e.what())
-                                  + QLatin1Char(')');
+        qDebug().noquote() << QStringLiteral("ProfileController: reschedule failed (") + QString::fromUtf8(e.what()) +
+                                  QLatin1Char(')');
     }
 }
 
@@ -166,8 +167,8 @@ void ProfileController::refreshReminders() {
         rescheduleQuietly(m_notifications.rescheduleAll(on ? m_profile.mealReminders : MealReminderSettings{},
                                                         on ? m_profile.cookSchedule : QList<CookScheduleEntry>{}));
     } catch (const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("ProfileController: reschedule failed (") + QString::fromUtf8(e.what())
-                                  + QLatin1Char(')');
+        qDebug().noquote() << QStringLiteral("ProfileController: reschedule failed (") + QString::fromUtf8(e.what()) +
+                                  QLatin1Char(')');
     }
 }
 
@@ -195,8 +196,8 @@ QCoro::Task<> ProfileController::load() {
     } catch (const std::exception& e) {
         if (!self)
             co_return;
-        qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what())
-                                  + QLatin1Char(')');
+        qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what()) +
+                                  QLatin1Char(')');
         profile = m_profile;
     }
     const UserProfile before = m_profile;
@@ -205,12 +206,12 @@ QCoro::Task<> ProfileController::load() {
         // Kept aside before the default replaces it, so the answers are not lost for good.
         issueWrite([&] { return m_preferences.setString(QString::fromLatin1(unreadableKey), *unreadable); },
                    QStringLiteral("ProfileController: persist failed ("));
-        qDebug().noquote() << QStringLiteral("ProfileController: kept the unreadable profile under ")
-                                  + QString::fromLatin1(unreadableKey);
+        qDebug().noquote() << QStringLiteral("ProfileController: kept the unreadable profile under ") +
+                                  QString::fromLatin1(unreadableKey);
     }
     if (m_profile.language == QLatin1String("en") && m_profile.timezoneOffset == 0) {
-        const QString language = m_deviceLocale.languageCode.isEmpty() ? QStringLiteral("en")
-                                                                       : currentLanguage(m_deviceLocale.languageCode);
+        const QString language =
+            m_deviceLocale.languageCode.isEmpty() ? QStringLiteral("en") : currentLanguage(m_deviceLocale.languageCode);
         const int offset = m_clock.now().offsetFromUtc() / 60;
         m_profile = m_profile.copyWith(changes([&](Changes& c) {
             c.language = language;

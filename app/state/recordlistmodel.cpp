@@ -5,9 +5,7 @@
 GadgetListModel::GadgetListModel(const QMetaObject& record, QObject* parent)
     : QAbstractListModel(parent), m_record(record) {}
 
-int GadgetListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(size());
-}
+int GadgetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(size()); }
 
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

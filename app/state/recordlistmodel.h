@@ -45,7 +45,8 @@ private:
     const QMetaObject& m_record;
 };
 
-template <typename T> class RecordListModel : public GadgetListModel {
+template <typename T>
+class RecordListModel : public GadgetListModel {
 public:
     using Key = std::function<QString(const T&)>;
 

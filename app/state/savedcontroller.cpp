@@ -7,9 +7,7 @@
 #include <QPointer>
 
 namespace {
-QString idOf(const SavedRecipe& saved) {
-    return saved.recipeId;
-}
+QString idOf(const SavedRecipe& saved) { return saved.recipeId; }
 } // namespace
 
 SavedController::SavedController(AppDatabase& database, QObject* parent)

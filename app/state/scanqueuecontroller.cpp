@@ -29,11 +29,7 @@ bool isInside(const QString& path, const QString& folder) {
 
 ScanQueueController::ScanQueueController(BackendService& backend, PreferencesStore& preferences, const Clock& clock,
                                          const AppDirectories& directories, QObject* parent)
-    : QObject(parent),
-      m_backend(backend),
-      m_preferences(preferences),
-      m_clock(clock),
-      m_directories(directories),
+    : QObject(parent), m_backend(backend), m_preferences(preferences), m_clock(clock), m_directories(directories),
       m_model(new ScanJobModel([](const ScanJob& job) { return job.id; }, this)),
       m_random(QRandomGenerator::securelySeeded()) {
     load();
@@ -261,7 +257,8 @@ QCoro::Task<> ScanQueueController::load() {
     } catch (const std::exception& e) {
         if (!self)
             co_return;
-        qDebug().noquote() << QStringLiteral("ScanQueueController: hydrate failed (") + QString::fromUtf8(e.what()) + u')';
+        qDebug().noquote() << QStringLiteral("ScanQueueController: hydrate failed (") + QString::fromUtf8(e.what()) +
+                                  u')';
     }
     m_loaded = true;
     if (!loaded) {

@@ -36,14 +36,12 @@ AppPalette AppPalette::linen() {
 }
 
 std::array<QColor AppPalette::*, AppPalette::roleCount> AppPalette::roles() {
-    return {&AppPalette::background, &AppPalette::surface,   &AppPalette::surfaceMuted,
-            &AppPalette::card,       &AppPalette::primary,   &AppPalette::primaryDeep,
-            &AppPalette::onPrimary,  &AppPalette::accent,    &AppPalette::onAccent,
-            &AppPalette::ink,        &AppPalette::inkSoft,   &AppPalette::inkMuted,
-            &AppPalette::line,       &AppPalette::lineSoft,  &AppPalette::paper,
-            &AppPalette::shadow,     &AppPalette::fresh,     &AppPalette::success,
-            &AppPalette::warning,    &AppPalette::danger,    &AppPalette::laneOven,
-            &AppPalette::laneStove,  &AppPalette::lanePrep,  &AppPalette::laneRest,
+    return {&AppPalette::background, &AppPalette::surface,     &AppPalette::surfaceMuted, &AppPalette::card,
+            &AppPalette::primary,    &AppPalette::primaryDeep, &AppPalette::onPrimary,    &AppPalette::accent,
+            &AppPalette::onAccent,   &AppPalette::ink,         &AppPalette::inkSoft,      &AppPalette::inkMuted,
+            &AppPalette::line,       &AppPalette::lineSoft,    &AppPalette::paper,        &AppPalette::shadow,
+            &AppPalette::fresh,      &AppPalette::success,     &AppPalette::warning,      &AppPalette::danger,
+            &AppPalette::laneOven,   &AppPalette::laneStove,   &AppPalette::lanePrep,     &AppPalette::laneRest,
             &AppPalette::highlight};
 }
 
@@ -52,8 +50,8 @@ QColor lerpColor(const QColor& a, const QColor& b, double t) {
         const double v = from + (to - from) * t;
         return std::clamp(static_cast<int>(std::trunc(v)), 0, 255);
     };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()), channel(a.alpha(), b.alpha()));
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
+                  channel(a.alpha(), b.alpha()));
 }
 
 AppPalette AppPalette::lerp(const QVariant& other, double t) const {

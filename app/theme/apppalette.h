@@ -49,9 +49,9 @@ public:
 
     QString name;
     Brightness brightness = Brightness::Light;
-    QColor background, surface, surfaceMuted, card, primary, primaryDeep, onPrimary, accent, onAccent,
-        ink, inkSoft, inkMuted, line, lineSoft, paper, shadow, fresh, success, warning, danger,
-        laneOven, laneStove, lanePrep, laneRest, highlight;
+    QColor background, surface, surfaceMuted, card, primary, primaryDeep, onPrimary, accent, onAccent, ink, inkSoft,
+        inkMuted, line, lineSoft, paper, shadow, fresh, success, warning, danger, laneOven, laneStove, lanePrep,
+        laneRest, highlight;
 
     // The built-in palette.
     [[nodiscard]] static AppPalette linen();

@@ -2,8 +2,7 @@
 
 namespace {
 
-AppTextStyle style(const QString& family, double size, int weight, double height, double spacing,
-                   const QColor& color) {
+AppTextStyle style(const QString& family, double size, int weight, double height, double spacing, const QColor& color) {
     AppTextStyle s;
     s.family = family;
     s.pixelSize = size;

@@ -34,8 +34,7 @@ class ThemeController : public QObject {
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
 
 public:
-    explicit ThemeController(FontFamilies fonts, AppPalette palette = AppPalette::linen(),
-                             QObject* parent = nullptr);
+    explicit ThemeController(FontFamilies fonts, AppPalette palette = AppPalette::linen(), QObject* parent = nullptr);
 
     [[nodiscard]] const AppTheme& theme() const { return m_theme; }
     [[nodiscard]] AppPalette palette() const { return m_theme.palette; }

@@ -16,7 +16,7 @@ class MapListModel : public QAbstractListModel {
     QML_UNCREATABLE("Made by a view model")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
-  public:
+public:
     // `roles` name the roles in order; `keyRole` is one of them.
     MapListModel(QStringList roles, QString keyRole, QObject* parent = nullptr);
 
@@ -30,10 +30,10 @@ class MapListModel : public QAbstractListModel {
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-  signals:
+signals:
     void countChanged();
 
-  private:
+private:
     QStringList m_roles;
     QString m_keyRole;
     QList<QVariantMap> m_rows;

@@ -27,11 +27,11 @@ void publish(QQmlEngine& engine, T* object) {
 // The T published to `engine`, or null (with a log line) when none was.
 template <typename T>
 [[nodiscard]] T* lookup(QQmlEngine* engine) {
-    T* found = engine ? qobject_cast<T*>(engine->property(keyFor<T>().constData()).template value<QObject*>())
-                      : nullptr;
+    T* found =
+        engine ? qobject_cast<T*>(engine->property(keyFor<T>().constData()).template value<QObject*>()) : nullptr;
     if (!found)
-        qCritical("QML reached %s, but no %s was published to this engine",
-                  T::staticMetaObject.className(), T::staticMetaObject.className());
+        qCritical("QML reached %s, but no %s was published to this engine", T::staticMetaObject.className(),
+                  T::staticMetaObject.className());
     return found;
 }
 

@@ -51,22 +51,14 @@ std::optional<double> glyphValue(QChar c) {
     }
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-bool isSlash(QChar c) {
-    return c == u'/' || c == QChar(0x2044);
-}
-bool isDash(QChar c) {
-    return c == u'-' || c == QChar(0x2013) || c == QChar(0x2014);
-}
-bool isLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
-}
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isSlash(QChar c) { return c == u'/' || c == QChar(0x2044); }
+bool isDash(QChar c) { return c == u'-' || c == QChar(0x2013) || c == QChar(0x2014); }
+bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
 
 // Reads text[i...] as one piece of a quantity and advances i past it.
 class Cursor {
-  public:
+public:
     explicit Cursor(const QString& text) : m_text(text) {}
 
     [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
@@ -89,7 +81,7 @@ class Cursor {
     }
     [[nodiscard]] QString remaining() const { return m_text.mid(m_pos); }
 
-  private:
+private:
     const QString& m_text;
     qsizetype m_pos = 0;
 };

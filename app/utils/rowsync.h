@@ -15,7 +15,8 @@ struct Run {
     qsizetype last = 0;
 };
 
-template <typename Key> struct Plan {
+template <typename Key>
+struct Plan {
     // Applied first, back to front, so each run's rows are still where they were.
     QList<Run> removals;
     // Applied after the removals, front to back, at their final rows.
@@ -26,7 +27,8 @@ template <typename Key> struct Plan {
 };
 
 // Keys are unique within each list.
-template <typename Key> Plan<Key> plan(const QList<Key>& before, const QList<Key>& after) {
+template <typename Key>
+Plan<Key> plan(const QList<Key>& before, const QList<Key>& after) {
     Plan<Key> result;
     const QSet<Key> afterKeys(after.begin(), after.end());
     QList<Key> kept;

@@ -13,9 +13,9 @@
 #include <optional>
 
 struct MaterialGlyph {
-    uint viewCodePoint;  // as the views name it
-    const char* name;    // Material icon name of the drawn glyph
-    uint fontCodePoint;  // the glyph in the bundled font
+    uint viewCodePoint; // as the views name it
+    const char* name;   // Material icon name of the drawn glyph
+    uint fontCodePoint; // the glyph in the bundled font
 };
 
 namespace MaterialIconMap {

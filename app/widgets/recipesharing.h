@@ -16,7 +16,7 @@ class ShareService;
 class RecipeSharing : public QObject {
     Q_OBJECT
 
-  public:
+public:
     RecipeSharing(ShareService& share, const AppDirectories& directories, QObject* parent = nullptr);
 
     // Fails with "image encoding failed" when the picture gives no PNG, and
@@ -25,7 +25,7 @@ class RecipeSharing : public QObject {
     // file name offered to receivers that store the file.
     QCoro::Task<> shareImage(QImage image, QString formatName, QString subject, QString suggestedName);
 
-  private:
+private:
     ShareService& m_share;
     const AppDirectories& m_directories;
 };

@@ -12,9 +12,7 @@
 #include <QQmlEngine>
 #include <QtConcurrent>
 
-RoundedImageItem::RoundedImageItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+RoundedImageItem::RoundedImageItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 RoundedImageItem::~RoundedImageItem() { abortFetch(); }
 

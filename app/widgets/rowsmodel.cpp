@@ -2,9 +2,7 @@
 
 RowsModel::RowsModel(QByteArrayList roles, QObject* parent) : QAbstractListModel(parent), m_roles(std::move(roles)) {}
 
-int RowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int RowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
     const int name = role - Qt::UserRole;

@@ -13,7 +13,7 @@ class RowsModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
-  public:
+public:
     // `roles` names the values of a row, in role order.
     explicit RowsModel(QByteArrayList roles, QObject* parent = nullptr);
 
@@ -27,10 +27,10 @@ class RowsModel : public QAbstractListModel {
     Q_INVOKABLE [[nodiscard]] QVariant get(int row, const QString& role) const;
     void setRows(QList<QVariantMap> rows);
 
-  signals:
+signals:
     void countChanged();
 
-  private:
+private:
     QByteArrayList m_roles;
     QList<QVariantMap> m_rows;
 };

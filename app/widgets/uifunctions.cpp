@@ -29,9 +29,7 @@ QString UiFunctions::countLabel(int count, const QString& noun) {
     return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? QString() : QStringLiteral("s"));
 }
 
-QColor UiFunctions::buttonPillColor(const QColor& fill, bool enabled) {
-    return enabled ? fill : withAlpha(fill, 0.45);
-}
+QColor UiFunctions::buttonPillColor(const QColor& fill, bool enabled) { return enabled ? fill : withAlpha(fill, 0.45); }
 
 QColor UiFunctions::withAlpha(const QColor& color, double alpha) {
     QColor c = color;
@@ -39,9 +37,7 @@ QColor UiFunctions::withAlpha(const QColor& color, double alpha) {
     return c;
 }
 
-double UiFunctions::fallbackLetterSize(double height) {
-    return 0.4 * (height > 0 ? height : 44);
-}
+double UiFunctions::fallbackLetterSize(double height) { return 0.4 * (height > 0 ? height : 44); }
 
 QString UiFunctions::avatarLetter(const QString& name) {
     if (name.isEmpty())
@@ -51,9 +47,7 @@ QString UiFunctions::avatarLetter(const QString& name) {
     return name.left(end > 0 ? end : 1).toUpper();
 }
 
-QString UiFunctions::ingredientImageUrl(const QString& name) {
-    return ::ingredientImageUrl(name);
-}
+QString UiFunctions::ingredientImageUrl(const QString& name) { return ::ingredientImageUrl(name); }
 
 double UiFunctions::sheetSnap(double extent, double velocity, QList<double> sizes) {
     if (sizes.isEmpty())
@@ -78,6 +72,4 @@ double UiFunctions::sheetSnap(double extent, double velocity, QList<double> size
                              [extent](double a, double b) { return std::abs(a - extent) < std::abs(b - extent); });
 }
 
-int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) {
-    return baseMs + std::max(0, index) * stepMs;
-}
+int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) { return baseMs + std::max(0, index) * stepMs; }

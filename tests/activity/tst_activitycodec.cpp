@@ -17,9 +17,7 @@ Json sampleState() {
                  R"("runningTimers":2,"finishedTimers":1,"nextTimerLabel":"Chicken Curry ready"})");
 }
 
-ContentState sample() {
-    return ContentState::fromJson(sampleState());
-}
+ContentState sample() { return ContentState::fromJson(sampleState()); }
 } // namespace
 
 class TestActivityCodec : public QObject {
@@ -52,12 +50,10 @@ private slots:
         }
         for (const QString& key : keys.mid(1, 5)) {
             QTest::addRow("%s fraction", qPrintable(key)) << key << "3.5" << false;
-            QTest::addRow("%s whole number with fraction mark", qPrintable(key))
-                << key << "3.0" << false;
+            QTest::addRow("%s whole number with fraction mark", qPrintable(key)) << key << "3.0" << false;
             QTest::addRow("%s as text", qPrintable(key)) << key << "\"3\"" << false;
             QTest::addRow("%s negative", qPrintable(key)) << key << "-4" << true;
-            QTest::addRow("%s above 64 bits", qPrintable(key))
-                << key << "9223372036854775808" << false;
+            QTest::addRow("%s above 64 bits", qPrintable(key)) << key << "9223372036854775808" << false;
             QTest::addRow("%s largest", qPrintable(key)) << key << "9223372036854775807" << true;
         }
         QTest::newRow("date as integer") << "startedAt"
@@ -94,8 +90,7 @@ private slots:
 
     void stateMustBeAnObject() {
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)ContentState::fromJson(parse("[]")));
-        QVERIFY_THROWS_EXCEPTION(JsonError,
-                                 (void)LarderlyActivityAttributes::fromJson(parse("\"title\"")));
+        QVERIFY_THROWS_EXCEPTION(JsonError, (void)LarderlyActivityAttributes::fromJson(parse("\"title\"")));
     }
 
     void attributesDecoding_data() {
@@ -123,14 +118,11 @@ private slots:
     void encodesInFieldOrder() {
         ContentState s = sample();
         s.startedAt = ActivityDate::fromSecondsSinceReference(721692800.0);
-        QCOMPARE(
-            QString::fromStdString(dump(s.toJson())),
-            QStringLiteral(
-                R"({"startedAt":721692800.0,"totalMinutes":45,"completedSteps":3,"totalSteps":12,)"
-                R"("runningTimers":2,"finishedTimers":1,"nextTimerLabel":"Chicken Curry ready"})"));
+        QCOMPARE(QString::fromStdString(dump(s.toJson())),
+                 QStringLiteral(R"({"startedAt":721692800.0,"totalMinutes":45,"completedSteps":3,"totalSteps":12,)"
+                                R"("runningTimers":2,"finishedTimers":1,"nextTimerLabel":"Chicken Curry ready"})"));
         QCOMPARE(ContentState::fromJson(parse(dump(s.toJson()))), s);
-        QCOMPARE(QString::fromStdString(dump(LarderlyActivityAttributes{"Soup"}.toJson())),
-                 R"({"title":"Soup"})");
+        QCOMPARE(QString::fromStdString(dump(LarderlyActivityAttributes{"Soup"}.toJson())), R"({"title":"Soup"})");
     }
 
     // Each of the seven fields takes part in equality and in the hash.
@@ -204,18 +196,14 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::addColumn<bool>("accepted");
         const QString state = QString::fromStdString(dump(sampleState()));
-        QTest::newRow("start")
-            << R"({"type":"start","id":"a","attributes":{"title":"T"},"state":)" + state + "}"
-            << true;
-        QTest::newRow("start without attributes")
-            << R"({"type":"start","id":"a","state":)" + state + "}" << false;
+        QTest::newRow("start") << R"({"type":"start","id":"a","attributes":{"title":"T"},"state":)" + state + "}"
+                               << true;
+        QTest::newRow("start without attributes") << R"({"type":"start","id":"a","state":)" + state + "}" << false;
         QTest::newRow("start with bad state")
-            << R"({"type":"start","id":"a","attributes":{"title":"T"},"state":{"startedAt":1}})"
-            << false;
+            << R"({"type":"start","id":"a","attributes":{"title":"T"},"state":{"startedAt":1}})" << false;
         QTest::newRow("update") << R"({"type":"update","id":"a","state":)" + state + "}" << true;
         QTest::newRow("update without id") << R"({"type":"update","state":)" + state + "}" << false;
-        QTest::newRow("update with empty id")
-            << R"({"type":"update","id":"","state":)" + state + "}" << false;
+        QTest::newRow("update with empty id") << R"({"type":"update","id":"","state":)" + state + "}" << false;
         QTest::newRow("end") << R"({"type":"end","id":"a"})" << true;
         QTest::newRow("end with numeric id") << R"({"type":"end","id":7})" << false;
         QTest::newRow("query") << R"({"type":"query","extra":[1]})" << true;

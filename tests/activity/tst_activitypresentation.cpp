@@ -9,8 +9,7 @@
 namespace {
 const ActivityDate kNow = ActivityDate::fromMSecsSinceEpoch(1'700'000'000'000);
 
-ContentState state(qint64 completed, qint64 total, qint64 running, qint64 finished,
-                   const QString& label = {}) {
+ContentState state(qint64 completed, qint64 total, qint64 running, qint64 finished, const QString& label = {}) {
     ContentState s;
     s.startedAt = kNow.addSeconds(-600);
     s.totalMinutes = 40;
@@ -23,8 +22,7 @@ ContentState state(qint64 completed, qint64 total, qint64 running, qint64 finish
 }
 
 ActivityPresentation present(const ContentState& s) {
-    return ActivityPresentation::make(LarderlyActivityAttributes{QStringLiteral("2 recipes")}, s,
-                                      kNow);
+    return ActivityPresentation::make(LarderlyActivityAttributes{QStringLiteral("2 recipes")}, s, kNow);
 }
 } // namespace
 
@@ -52,9 +50,8 @@ private slots:
                                   << "12 / 12";
         QTest::newRow("negative total") << qint64(2) << qint64(-3) << 0.0 << "2 of -3 steps"
                                         << "2 / -3";
-        QTest::newRow("negative done never runs backwards")
-            << qint64(-2) << qint64(4) << 0.0 << "-2 of 4 steps"
-            << "-2 / 4";
+        QTest::newRow("negative done never runs backwards") << qint64(-2) << qint64(4) << 0.0 << "-2 of 4 steps"
+                                                            << "-2 / 4";
     }
     void progressAndSummary() {
         QFETCH(qint64, completed);
@@ -94,11 +91,10 @@ private slots:
                                             << "2 ready"
                                             << "2 ready"
                                             << "bell.fill" << QVariantList{};
-        QTest::newRow("finished wins over running")
-            << qint64(3) << qint64(1) << "Chicken Curry ready"
-            << "Chicken Curry ready"
-            << "Chicken Curry ready"
-            << "bell.fill" << QVariantList{};
+        QTest::newRow("finished wins over running") << qint64(3) << qint64(1) << "Chicken Curry ready"
+                                                    << "Chicken Curry ready"
+                                                    << "Chicken Curry ready"
+                                                    << "bell.fill" << QVariantList{};
         QTest::newRow("negative counts are none") << qint64(-1) << qint64(-2) << "stale"
                                                   << ""
                                                   << ""
@@ -107,11 +103,10 @@ private slots:
                                                           << "1 timer"
                                                           << "1 timer"
                                                           << "timer" << QVariantList{1LL, ""};
-        QTest::newRow("label without finished timers is not shown")
-            << qint64(0) << qint64(0) << "Soup ready"
-            << ""
-            << ""
-            << "" << QVariantList{};
+        QTest::newRow("label without finished timers is not shown") << qint64(0) << qint64(0) << "Soup ready"
+                                                                    << ""
+                                                                    << ""
+                                                                    << "" << QVariantList{};
     }
     void timers() {
         QFETCH(qint64, running);
@@ -128,19 +123,16 @@ private slots:
         if (p.pill) {
             QCOMPARE(p.pill->text, pill);
             const bool isFinished = symbol == u"bell.fill";
-            QCOMPARE(p.pill->kind,
-                     isFinished ? LockScreenPill::Kind::Finished : LockScreenPill::Kind::Running);
-            QCOMPARE(p.pill->tint,
-                     isFinished ? ActivityColors::readyAmber : ActivityColors::black(0.7));
-            QCOMPARE(p.pill->background,
-                     isFinished ? ActivityColors::readyAmberWash : ActivityColors::black(0.08));
+            QCOMPARE(p.pill->kind, isFinished ? LockScreenPill::Kind::Finished : LockScreenPill::Kind::Running);
+            QCOMPARE(p.pill->tint, isFinished ? ActivityColors::readyAmber : ActivityColors::black(0.7));
+            QCOMPARE(p.pill->background, isFinished ? ActivityColors::readyAmberWash : ActivityColors::black(0.08));
         }
         if (p.islandLabel) {
             QCOMPARE(p.islandLabel->text(), islandText);
             QCOMPARE(p.islandLabel->symbol, symbol);
             const bool isFinished = symbol == u"bell.fill";
-            QCOMPARE(p.islandLabel->style, isFinished ? IslandTimerLabel::Style::SystemOrange
-                                                      : IslandTimerLabel::Style::Secondary);
+            QCOMPARE(p.islandLabel->style,
+                     isFinished ? IslandTimerLabel::Style::SystemOrange : IslandTimerLabel::Style::Secondary);
             // Finished texts are shown verbatim; the running one goes through the string table.
             QCOMPARE(p.islandLabel->verbatim.has_value(), isFinished);
             if (!isFinished) {
@@ -189,8 +181,7 @@ private slots:
         QTest::newRow("last second before an hour") << qint64(3'599'999) << "59:59";
         QTest::newRow("an hour") << qint64(3'600'000) << "1:00:00";
         QTest::newRow("hours, minutes, seconds") << qint64(4'523'000) << "1:15:23";
-        QTest::newRow("past the eight-hour lookahead")
-            << qint64(30 * 3'600'000LL + 61'000) << "30:01:01";
+        QTest::newRow("past the eight-hour lookahead") << qint64(30 * 3'600'000LL + 61'000) << "30:01:01";
         QTest::newRow("start in the future, in range") << qint64(-5'000) << "0:00";
         QTest::newRow("start at the upper bound") << qint64(-28'800'000) << "0:00";
         QTest::newRow("start after the upper bound") << qint64(-28'800'001) << "0:00";
@@ -201,20 +192,17 @@ private slots:
         QFETCH(QString, text);
         const qint64 nowMs = 1'700'000'000'000;
         const ActivityDate now = ActivityDate::fromMSecsSinceEpoch(nowMs);
-        const ClockRange range =
-            ClockRange::counting(ActivityDate::fromMSecsSinceEpoch(nowMs - elapsedMs), now);
+        const ClockRange range = ClockRange::counting(ActivityDate::fromMSecsSinceEpoch(nowMs - elapsedMs), now);
         QCOMPARE(range.isValid(), elapsedMs >= -28'800'000);
         QCOMPARE(range.text(now), text);
     }
 
     // Dates at the ends of what a double holds never fail.
     void extremeDates() {
-        const ClockRange ancient =
-            ClockRange::counting(ActivityDate::fromSecondsSinceReference(-1e300), kNow);
+        const ClockRange ancient = ClockRange::counting(ActivityDate::fromSecondsSinceReference(-1e300), kNow);
         QVERIFY(ancient.isValid());
         QVERIFY(ancient.text(kNow).contains(u':'));
-        const ClockRange future =
-            ClockRange::counting(ActivityDate::fromSecondsSinceReference(1e300), kNow);
+        const ClockRange future = ClockRange::counting(ActivityDate::fromSecondsSinceReference(1e300), kNow);
         QVERIFY(!future.isValid());
         QCOMPARE(future.text(kNow), QStringLiteral("0:00"));
     }
@@ -233,8 +221,7 @@ private slots:
         QTest::newRow("counter") << "%lld / %lld" << QVariantList{3LL, 12LL} << "3 / 12";
         QTest::newRow("plural") << "%lld timer%@" << QVariantList{2LL, "s"} << "2 timers";
         QTest::newRow("singular") << "%lld timer%@" << QVariantList{1LL, ""} << "1 timer";
-        QTest::newRow("large") << "%lld" << QVariantList{9'223'372'036'854'775'807LL}
-                               << "9223372036854775807";
+        QTest::newRow("large") << "%lld" << QVariantList{9'223'372'036'854'775'807LL} << "9223372036854775807";
         QTest::newRow("percent sign") << "100%% %@" << QVariantList{"done"} << "100% done";
     }
     void localizedText() {

@@ -42,30 +42,18 @@ struct Frame {
 
 using PixelTest = std::function<bool(QRgb)>;
 
-bool dark(QRgb p) {
-    return qAlpha(p) > 200 && qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
-}
-bool light(QRgb p) {
-    return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-}
-bool inkOnCard(QRgb p) {
-    return qAlpha(p) > 200 && qRed(p) < 170;
-}
-bool amber(QRgb p) {
-    return qAlpha(p) > 200 && qRed(p) > 150 && qRed(p) - qGreen(p) > 40 && qGreen(p) - qBlue(p) > 25;
-}
-bool orange(QRgb p) {
-    return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) > 90 && qGreen(p) < 190 && qBlue(p) < 90;
-}
+bool dark(QRgb p) { return qAlpha(p) > 200 && qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; }
+bool light(QRgb p) { return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; }
+bool inkOnCard(QRgb p) { return qAlpha(p) > 200 && qRed(p) < 170; }
+bool amber(QRgb p) { return qAlpha(p) > 200 && qRed(p) > 150 && qRed(p) - qGreen(p) > 40 && qGreen(p) - qBlue(p) > 25; }
+bool orange(QRgb p) { return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) > 90 && qGreen(p) < 190 && qBlue(p) < 90; }
 // Neither grey nor the card: a colour picture such as an emoji.
 bool colourful(QRgb p) {
     const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
     const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
     return qAlpha(p) > 200 && hi - lo > 80;
 }
-bool transparent(QRgb p) {
-    return qAlpha(p) == 0;
-}
+bool transparent(QRgb p) { return qAlpha(p) == 0; }
 
 // Device pixels inside a rectangle given in points.
 int count(const QImage& image, const QRectF& points, const PixelTest& test) {
@@ -77,9 +65,7 @@ int count(const QImage& image, const QRectF& points, const PixelTest& test) {
     return n;
 }
 
-QRgb at(const QImage& image, QPointF point) {
-    return image.pixel((point * kScale).toPoint());
-}
+QRgb at(const QImage& image, QPointF point) { return image.pixel((point * kScale).toPoint()); }
 
 // A colour drawn over the card: `color` at its own opacity over the card's background.
 QRgb over(const QColor& color, const QColor& base = ActivityColors::lockScreenBackground) {
@@ -93,9 +79,7 @@ bool near(QRgb a, QRgb b, int tolerance = 4) {
            qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-QString json(const strictjson::Json& j) {
-    return QString::fromStdString(strictjson::dump(j));
-}
+QString json(const strictjson::Json& j) { return QString::fromStdString(strictjson::dump(j)); }
 } // namespace
 
 class TestActivityRender : public QObject {
@@ -127,7 +111,7 @@ class TestActivityRender : public QObject {
             attributes, state, ActivityRenderContext{ActivityDate::fromMSecsSinceEpoch(kNowMs), ActivityFonts::load()});
     }
 
-  private slots:
+private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     // All four presentations render, at the size their layout asks for.

@@ -55,8 +55,7 @@ public:
         return reply();
     }
     bool droppedByServer() {
-        return QTest::qWaitFor(
-            [this] { return m_socket.state() == QLocalSocket::UnconnectedState; }, 2000);
+        return QTest::qWaitFor([this] { return m_socket.state() == QLocalSocket::UnconnectedState; }, 2000);
     }
 
 private:
@@ -131,8 +130,7 @@ private slots:
             QCOMPARE(::mkdir(dir.constData(), 0700), 0);
             QCOMPARE(::chmod(dir.constData(), 0755), 0);
         } else if (kind == u"link") {
-            QCOMPARE(::symlink(QFile::encodeName(m_runtime.path()).constData(), dir.constData()),
-                     0);
+            QCOMPARE(::symlink(QFile::encodeName(m_runtime.path()).constData(), dir.constData()), 0);
         } else {
             QFile f(QFile::decodeName(dir));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -155,8 +153,7 @@ private slots:
         QVERIFY(r && r->ok && !r->live);
         QCOMPARE(r->pid, QCoreApplication::applicationPid());
 
-        r = client.exchange(
-            ActivityRequest::start("a1", {"Chicken Curry"}, sampleState(3)).toJson());
+        r = client.exchange(ActivityRequest::start("a1", {"Chicken Curry"}, sampleState(3)).toJson());
         QVERIFY(r && r->ok && r->live);
         QCOMPARE(r->live->id, QStringLiteral("a1"));
         QCOMPARE(r->live->attributes.title, QStringLiteral("Chicken Curry"));
@@ -192,12 +189,12 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::newRow("not JSON") << QByteArray("{\"type\":");
         QTest::newRow("empty frame") << QByteArray();
-        QTest::newRow("state lacks a key") << QByteArray(
-            R"({"type":"update","id":"a1","state":{"startedAt":1,"totalMinutes":1,"completedSteps":9,)"
-            R"("totalSteps":12,"runningTimers":0,"finishedTimers":0}})");
-        QTest::newRow("fraction for a count") << QByteArray(
-            R"({"type":"update","id":"a1","state":{"startedAt":1,"totalMinutes":1,"completedSteps":9.5,)"
-            R"("totalSteps":12,"runningTimers":0,"finishedTimers":0,"nextTimerLabel":""}})");
+        QTest::newRow("state lacks a key")
+            << QByteArray(R"({"type":"update","id":"a1","state":{"startedAt":1,"totalMinutes":1,"completedSteps":9,)"
+                          R"("totalSteps":12,"runningTimers":0,"finishedTimers":0}})");
+        QTest::newRow("fraction for a count")
+            << QByteArray(R"({"type":"update","id":"a1","state":{"startedAt":1,"totalMinutes":1,"completedSteps":9.5,)"
+                          R"("totalSteps":12,"runningTimers":0,"finishedTimers":0,"nextTimerLabel":""}})");
         QTest::newRow("start without a title") << QByteArray(
             R"({"type":"start","id":"z","attributes":{},"state":{"startedAt":1,"totalMinutes":1,)"
             R"("completedSteps":9,"totalSteps":12,"runningTimers":0,"finishedTimers":0,"nextTimerLabel":""}})");
@@ -209,8 +206,7 @@ private slots:
         QVERIFY(server.listen(m_socketPath));
         Client client(m_socketPath);
         QVERIFY(client.connected());
-        QVERIFY(
-            client.exchange(ActivityRequest::start("a1", {"Soup"}, sampleState(3)).toJson())->ok);
+        QVERIFY(client.exchange(ActivityRequest::start("a1", {"Soup"}, sampleState(3)).toJson())->ok);
         QSignalSpy changed(&server, &ActivityServer::changed);
 
         client.sendRaw(encodeActivityFrame(payload));
@@ -233,8 +229,7 @@ private slots:
         QVERIFY(server.listen(m_socketPath));
         Client client(m_socketPath);
         QVERIFY(client.connected());
-        QVERIFY(
-            client.exchange(ActivityRequest::start("a1", {"Soup"}, sampleState(3)).toJson())->ok);
+        QVERIFY(client.exchange(ActivityRequest::start("a1", {"Soup"}, sampleState(3)).toJson())->ok);
 
         QByteArray header(4, '\0');
         qToBigEndian(quint32(kMaxActivityFrameBytes + 1), header.data());

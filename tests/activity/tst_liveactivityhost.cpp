@@ -27,8 +27,7 @@ using namespace strictjson;
 namespace {
 constexpr qint64 kStartedAtMillis = 1'700'000'000'123;
 
-QVariantMap stateMap(qlonglong completed, qlonglong running = 1, qlonglong finished = 0,
-                     const QString& label = {}) {
+QVariantMap stateMap(qlonglong completed, qlonglong running = 1, qlonglong finished = 0, const QString& label = {}) {
     return QVariantMap{{"totalMinutes", qlonglong(45)},      {"completedSteps", completed},
                        {"totalSteps", qlonglong(12)},        {"runningTimers", running},
                        {"finishedTimers", finished},         {"nextTimerLabel", label},
@@ -41,11 +40,9 @@ QVariantMap startMap(const QString& title, qlonglong completed = 3) {
     return m;
 }
 
-ContentState expectedState(qint64 completed, qint64 running = 1, qint64 finished = 0,
-                           const QString& label = {}) {
+ContentState expectedState(qint64 completed, qint64 running = 1, qint64 finished = 0, const QString& label = {}) {
     ContentState s;
-    s.startedAt =
-        ActivityDate::fromSecondsSinceReference((kStartedAtMillis - 978'307'200'000) / 1000.0);
+    s.startedAt = ActivityDate::fromSecondsSinceReference((kStartedAtMillis - 978'307'200'000) / 1000.0);
     s.totalMinutes = 45;
     s.completedSteps = completed;
     s.totalSteps = 12;
@@ -126,8 +123,7 @@ private:
         reply.pid = 4242;
         const bool matches = live && live->id == r.id;
         if (mode == Mode::Refuse ||
-            ((r.type == ActivityRequest::Type::Update || r.type == ActivityRequest::Type::End) &&
-             !matches)) {
+            ((r.type == ActivityRequest::Type::Update || r.type == ActivityRequest::Type::End) && !matches)) {
             reply.ok = false;
             reply.error = "refused";
         } else if (r.type == ActivityRequest::Type::Start) {
@@ -162,9 +158,7 @@ std::optional<ActivityReply> queryProgram(const QString& path) {
     return std::nullopt;
 }
 
-bool processAlive(qint64 pid) {
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
-}
+bool processAlive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
 } // namespace
 
 class TestLiveActivityHost : public QObject {
@@ -174,8 +168,7 @@ class TestLiveActivityHost : public QObject {
     QString m_socketPath;
     qint64 m_programPid = 0;
 
-    LiveActivityHost::Options fakeOptions(int* launches = nullptr,
-                                          std::function<void()> onLaunch = {}) {
+    LiveActivityHost::Options fakeOptions(int* launches = nullptr, std::function<void()> onLaunch = {}) {
         LiveActivityHost::Options o;
         o.programPath = "/nonexistent/LarderlyActivity";
         o.launch = [launches, onLaunch](const QString&) {
@@ -190,10 +183,8 @@ class TestLiveActivityHost : public QObject {
         return o;
     }
 
-    Outcome call(DesktopMethodChannels& channels, const QString& method,
-                 const QVariant& arguments = {}) {
-        return QCoro::waitFor(
-            capture(channels.invoke(LiveActivityHost::channelName, method, arguments)));
+    Outcome call(DesktopMethodChannels& channels, const QString& method, const QVariant& arguments = {}) {
+        return QCoro::waitFor(capture(channels.invoke(LiveActivityHost::channelName, method, arguments)));
     }
 
 private slots:
@@ -218,13 +209,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value"); // invalid QVariant: remove the key
         QTest::addColumn<bool>("accepted");
-        const QStringList keys = {"title",          "totalMinutes",   "completedSteps",
-                                  "totalSteps",     "runningTimers",  "finishedTimers",
-                                  "nextTimerLabel", "startedAtMillis"};
+        const QStringList keys = {"title",         "totalMinutes",   "completedSteps", "totalSteps",
+                                  "runningTimers", "finishedTimers", "nextTimerLabel", "startedAtMillis"};
         for (const QString& key : keys) {
             QTest::addRow("%s missing", qPrintable(key)) << key << QVariant() << false;
-            QTest::addRow("%s null", qPrintable(key))
-                << key << QVariant::fromValue(nullptr) << false;
+            QTest::addRow("%s null", qPrintable(key)) << key << QVariant::fromValue(nullptr) << false;
             QTest::addRow("%s bool", qPrintable(key)) << key << QVariant(true) << false;
         }
         for (const QString& key : keys.mid(1, 5) + QStringList{"startedAtMillis"}) {
@@ -232,8 +221,7 @@ private slots:
             QTest::addRow("%s whole double", qPrintable(key)) << key << QVariant(2.0) << false;
             QTest::addRow("%s text", qPrintable(key)) << key << QVariant("2") << false;
             QTest::addRow("%s int", qPrintable(key)) << key << QVariant(int(2)) << true;
-            QTest::addRow("%s above 64 bits", qPrintable(key))
-                << key << QVariant(qulonglong(1) << 63) << false;
+            QTest::addRow("%s above 64 bits", qPrintable(key)) << key << QVariant(qulonglong(1) << 63) << false;
         }
         QTest::newRow("title a number") << "title" << QVariant(qlonglong(3)) << false;
         QTest::newRow("label a number") << "nextTimerLabel" << QVariant(qlonglong(3)) << false;
@@ -266,8 +254,7 @@ private slots:
         QCOMPARE(start.state, expectedState(5));
         QCOMPARE(start.state.startedAt.toMSecsSinceEpoch(), kStartedAtMillis);
         QCOMPARE(liveActivityStateFromChannel(stateMap(5)), expectedState(5));
-        QVERIFY_THROWS_EXCEPTION(PlatformException,
-                                 (void)liveActivityStateFromChannel(QVariantList{}));
+        QVERIFY_THROWS_EXCEPTION(PlatformException, (void)liveActivityStateFromChannel(QVariantList{}));
     }
 
     // ---- against a fake program --------------------------------------------------
@@ -293,17 +280,16 @@ private slots:
 
         QCOMPARE(launches, 0);
         QCOMPARE(program.received,
-                 (QList<ActivityRequest>{
-                     ActivityRequest::start(id, {"Chicken Curry"}, expectedState(3)),
-                     ActivityRequest::update(id, expectedState(4, 0, 1, "Rice ready")),
-                     ActivityRequest::end(id), ActivityRequest::query()}));
+                 (QList<ActivityRequest>{ActivityRequest::start(id, {"Chicken Curry"}, expectedState(3)),
+                                         ActivityRequest::update(id, expectedState(4, 0, 1, "Rice ready")),
+                                         ActivityRequest::end(id), ActivityRequest::query()}));
     }
 
     void startsProgramWhenNobodyListens() {
         FakeActivityProgram program;
         int launches = 0;
-        LiveActivityHost host(fakeOptions(
-            &launches, [&] { QTimer::singleShot(200, [&] { program.listen(m_socketPath); }); }));
+        LiveActivityHost host(
+            fakeOptions(&launches, [&] { QTimer::singleShot(200, [&] { program.listen(m_socketPath); }); }));
         DesktopMethodChannels channels;
         channels.setHandler(LiveActivityHost::channelName, host.handler());
 
@@ -362,15 +348,13 @@ private slots:
         DesktopMethodChannels channels;
         channels.setHandler(LiveActivityHost::channelName, host.handler());
 
-        QVariant arguments =
-            method == u"update" ? QVariant(stateMap(1)) : QVariant(startMap("Soup"));
+        QVariant arguments = method == u"update" ? QVariant(stateMap(1)) : QVariant(startMap("Soup"));
         if (method == u"start-bad") {
             QVariantMap bad = startMap("Soup");
             bad.insert("completedSteps", 2.0);
             arguments = bad;
         }
-        const Outcome outcome =
-            call(channels, method == u"start-bad" ? QStringLiteral("start") : method, arguments);
+        const Outcome outcome = call(channels, method == u"start-bad" ? QStringLiteral("start") : method, arguments);
         QCOMPARE(outcome.errorCode, code);
         QVERIFY(host.currentId().isEmpty());
         if (code == u"bad-arguments")
@@ -429,8 +413,7 @@ private slots:
             qToBigEndian(quint32(kMaxActivityFrameBytes * 4), header.data());
             forger.write(header + QByteArray(512, 'x'));
             forger.flush();
-            QVERIFY(QTest::qWaitFor(
-                [&] { return forger.state() == QLocalSocket::UnconnectedState; }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return forger.state() == QLocalSocket::UnconnectedState; }, 3000));
         }
         QCOMPARE(queryProgram(m_socketPath)->live->state, expectedState(7, 0, 2));
 

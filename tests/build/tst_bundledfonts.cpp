@@ -10,7 +10,7 @@
 class TestBundledFonts : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void configureCheck_data() {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<bool>("passes");

@@ -56,8 +56,7 @@ private slots:
     }
 
     void recipePictures() {
-        QCOMPARE(*recipePicture("bb-spaghetti-carbonara"),
-                 QStringLiteral("assets/images/recipes/carbonara.png"));
+        QCOMPARE(*recipePicture("bb-spaghetti-carbonara"), QStringLiteral("assets/images/recipes/carbonara.png"));
         QCOMPARE(recipePicture("chicken-curry"), nullptr);
         QCOMPARE(fallbackRecipePicture(1), QStringLiteral("assets/images/recipes/buddha_bowl.png"));
     }
@@ -78,8 +77,7 @@ private slots:
         QCOMPARE(curry.steps.at(3).timerSeconds, 480);
         QCOMPARE(curry.steps.at(3).dependsOn, (QStringList{"step_1", "step_2"}));
         QCOMPARE(curry.steps.at(0).timerSeconds, 180);
-        QCOMPARE(curry.steps.at(4).imageUrl,
-                 QStringLiteral("assets/images/recipes/steps/cc_step_5.png"));
+        QCOMPARE(curry.steps.at(4).imageUrl, QStringLiteral("assets/images/recipes/steps/cc_step_5.png"));
 
         QCOMPARE(recipes.at(2).difficulty, RecipeDifficulty::medium);
         QCOMPARE(recipes.at(3).ingredients.at(1).qtyDisplay, QString::fromUtf8("1½ cups"));
@@ -111,8 +109,7 @@ private slots:
         QCOMPARE(pantry.size(), 17);
         QCOMPARE(pantry.first(), (PantryItem{6, "", "Avocados", "avocado", 4, std::nullopt}));
         QCOMPARE(pantry.at(14), (PantryItem{1, "cup", "Yogurt", "plain-yogurt", 0, std::nullopt}));
-        QCOMPARE(pantry.last(),
-                 (PantryItem{1, "bottle", "Olive oil", "olive-oil", 60, std::nullopt}));
+        QCOMPARE(pantry.last(), (PantryItem{1, "bottle", "Olive oil", "olive-oil", 60, std::nullopt}));
     }
 };
 

@@ -31,12 +31,11 @@ QList<StoredRow> storedRows(const AppDirectories& dirs) {
     const QByteArray path = (dirs.documentsPath() + QStringLiteral("/larderly.db")).toUtf8();
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT id, source, json_blob FROM recipes ORDER BY id", -1,
-                               &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT id, source, json_blob FROM recipes ORDER BY id", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 const auto text = [&](int col) {
-                    return QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
+                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
                 };
                 rows.append({text(0), text(1), text(2)});
             }
@@ -59,8 +58,7 @@ const QStringList builtInIds{"chicken-curry", "buddha-bowl", "miso-chicken", "sa
 QByteArray asset(const QStringList& ids) {
     Json array = Json::array();
     for (const QString& id : ids)
-        array.push_back(
-            Json{{"id", id.toStdString()}, {"name", "Asset " + id.toStdString()}, {"servings", 2}});
+        array.push_back(Json{{"id", id.toStdString()}, {"name", "Asset " + id.toStdString()}, {"servings", 2}});
     return dumpBytes(array);
 }
 
@@ -92,8 +90,7 @@ private slots:
             Start start(dirs, asset({"chicken-burrito-bowl", "zz-soup"}));
             QCOMPARE(start.catalog.recipes(), Catalog::originalRecipes()); // before the load
             start.load();
-            QCOMPARE(idsOf(start.catalog.recipes()),
-                     (builtInIds + QStringList{"chicken-burrito-bowl", "zz-soup"}));
+            QCOMPARE(idsOf(start.catalog.recipes()), (builtInIds + QStringList{"chicken-burrito-bowl", "zz-soup"}));
             QCOMPARE(start.catalog.recipes().at(4).imageUrl,
                      std::optional<QString>("assets/images/recipes/hp_chicken_burrito.png"));
             QCOMPARE(start.catalog.recipes().at(5).imageUrl,
@@ -103,8 +100,7 @@ private slots:
         QCOMPARE(first.size(), 2);
         QCOMPARE(first.at(0).id, QStringLiteral("chicken-burrito-bowl"));
         QCOMPARE(first.at(0).source, QStringLiteral("bundled"));
-        QCOMPARE(first.at(1).json,
-                 QStringLiteral(R"({"id":"zz-soup","name":"Asset zz-soup","servings":2})"));
+        QCOMPARE(first.at(1).json, QStringLiteral(R"({"id":"zz-soup","name":"Asset zz-soup","servings":2})"));
 
         // A changed asset is read, but the stored copy is not refreshed.
         Start second(dirs, asset({"a", "b", "c"}));
@@ -117,18 +113,15 @@ private slots:
         TempAppDirectories dirs;
         {
             AppDatabase db(openConnection(dirs));
-            awaitTask(db.upsertImportedRecipe(
-                "imp-good", R"({"id":"imp-good","name":"Good","imageUrl":"/p.jpg"})"));
+            awaitTask(db.upsertImportedRecipe("imp-good", R"({"id":"imp-good","name":"Good","imageUrl":"/p.jpg"})"));
             awaitTask(db.upsertImportedRecipe("imp-noname", R"({"id":"imp-noname"})"));
             awaitTask(db.upsertImportedRecipe("imp-text", "not json"));
         }
         Start start(dirs, asset({"zz-soup"}));
+        QTest::ignoreMessage(QtDebugMsg, "[catalog] skipping unreadable imported recipe imp-noname: "
+                                         "JSON error at \"name\": required key is missing");
         QTest::ignoreMessage(QtDebugMsg,
-                             "[catalog] skipping unreadable imported recipe imp-noname: "
-                             "JSON error at \"name\": required key is missing");
-        QTest::ignoreMessage(
-            QtDebugMsg,
-            QRegularExpression(R"(^\[catalog\] skipping unreadable imported recipe imp-text: .+)"));
+                             QRegularExpression(R"(^\[catalog\] skipping unreadable imported recipe imp-text: .+)"));
         start.load();
         QCOMPARE(idsOf(start.catalog.recipes()), (builtInIds + QStringList{"zz-soup", "imp-good"}));
         QCOMPARE(start.catalog.recipes().last().imageUrl, std::optional<QString>("/p.jpg"));
@@ -145,8 +138,7 @@ private slots:
         Start start(dirs, QByteArray::fromStdString(array.dump(2))); // pretty-printed
         start.load();
         QCOMPARE(idsOf(start.catalog.recipes()), builtInIds + ids);
-        QCOMPARE(start.catalog.recipes().at(4 + 999).imageUrl,
-                 Recipe::fromJson(array[999], 999).imageUrl);
+        QCOMPARE(start.catalog.recipes().at(4 + 999).imageUrl, Recipe::fromJson(array[999], 999).imageUrl);
         const QList<StoredRow> rows = storedRows(dirs);
         QCOMPARE(rows.size(), 1000);
         QCOMPARE(rows.first().json, QStringLiteral(R"({"id":"r0","name":"Asset r0","servings":2})"));
@@ -176,8 +168,7 @@ private slots:
         QTest::addColumn<QStringList>("assetIds");
         QTest::addColumn<QString>("importedId");
         QTest::newRow("same id twice in the asset") << QStringList{"dup", "dup"} << QString();
-        QTest::newRow("asset id already imported")
-            << QStringList{"x", "mine"} << QStringLiteral("mine");
+        QTest::newRow("asset id already imported") << QStringList{"x", "mine"} << QStringLiteral("mine");
     }
     void copyConflicts() {
         QFETCH(QStringList, assetIds);
@@ -185,8 +176,8 @@ private slots:
         TempAppDirectories dirs;
         if (!importedId.isEmpty()) {
             AppDatabase db(openConnection(dirs));
-            awaitTask(db.upsertImportedRecipe(
-                importedId, QStringLiteral(R"({"id":"%1","name":"Mine"})").arg(importedId)));
+            awaitTask(
+                db.upsertImportedRecipe(importedId, QStringLiteral(R"({"id":"%1","name":"Mine"})").arg(importedId)));
         }
         Start start(dirs, asset(assetIds));
         start.load();
@@ -210,18 +201,15 @@ private slots:
     void badAssetFailsTheLoad_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: no asset at all
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << QByteArray()
-                                 << "Unable to load asset: assets/data/recipes.json";
+        QTest::newRow("missing") << QByteArray() << "Unable to load asset: assets/data/recipes.json";
         QTest::newRow("not json") << QByteArray("[{") << "JSON error at \"$\"";
-        QTest::newRow("not an array")
-            << QByteArray(R"({"id":"a","name":"A"})") << "JSON error at \"$\"";
+        QTest::newRow("not an array") << QByteArray(R"({"id":"a","name":"A"})") << "JSON error at \"$\"";
         QTest::newRow("element not an object")
             << QByteArray(R"([{"id":"a","name":"A"},"b"])") << "JSON error at \"recipe\"";
         QTest::newRow("element without name")
             << QByteArray(R"([{"id":"a","name":"A"},{"id":"b"}])") << "JSON error at \"name\"";
         QTest::newRow("fraction minutes")
-            << QByteArray(R"([{"id":"a","name":"A","prepMinutes":10.0}])")
-            << "JSON error at \"prepMinutes\"";
+            << QByteArray(R"([{"id":"a","name":"A","prepMinutes":10.0}])") << "JSON error at \"prepMinutes\"";
     }
     void badAssetFailsTheLoad() {
         QFETCH(QByteArray, bytes);
@@ -248,11 +236,9 @@ private slots:
         TempAppDirectories dirs;
         {
             sqlite3* raw = nullptr;
-            const QByteArray path =
-                (dirs.documentsPath() + QStringLiteral("/larderly.db")).toUtf8();
+            const QByteArray path = (dirs.documentsPath() + QStringLiteral("/larderly.db")).toUtf8();
             QCOMPARE(sqlite3_open(path.constData(), &raw), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr),
-                     SQLITE_OK);
+            QCOMPARE(sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(raw);
         }
         Start start(dirs, asset({"a", "b"}));
@@ -309,8 +295,7 @@ private slots:
         {
             Start start(dirs, asset({"soup"}));
             start.load();
-            const Json json =
-                parse(R"({"id":"mine","name":"Mine","prepMinutes":5,"cookMinutes":5})");
+            const Json json = parse(R"({"id":"mine","name":"Mine","prepMinutes":5,"cookMinutes":5})");
             start.catalog.addImported(Recipe::fromImported(json));
             awaitTask(start.catalog.saveImported(json));
             // Never fails, whatever it is given.
@@ -325,8 +310,7 @@ private slots:
         const QList<StoredRow> rows = storedRows(dirs);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0),
-                 (StoredRow{"mine", "imported",
-                            R"({"id":"mine","name":"Mine","prepMinutes":5,"cookMinutes":5})"}));
+                 (StoredRow{"mine", "imported", R"({"id":"mine","name":"Mine","prepMinutes":5,"cookMinutes":5})"}));
     }
 };
 

@@ -13,8 +13,7 @@ class TestCatalogEntry : public QObject {
 
 private slots:
     void reads() {
-        const CatalogEntry e =
-            CatalogEntry::fromJson(parse(R"({"slug":"leek","name":"Leek","unit":"whole",
+        const CatalogEntry e = CatalogEntry::fromJson(parse(R"({"slug":"leek","name":"Leek","unit":"whole",
             "daysFresh":3.9,"freezable":true,"daysFrozen":90.5,"storage":["fridge"],"category":["veg"],
             "aliases":["leeks","poireau"],"allergens":[]})"));
         QCOMPARE(e, (CatalogEntry{"leek", "Leek", "whole", 3, QStringList{"leeks", "poireau"}}));
@@ -22,8 +21,7 @@ private slots:
     }
 
     void defaults() {
-        const CatalogEntry e =
-            CatalogEntry::fromJson(parse(R"({"slug":"s","name":"S","daysFresh":7,"unit":null})"));
+        const CatalogEntry e = CatalogEntry::fromJson(parse(R"({"slug":"s","name":"S","daysFresh":7,"unit":null})"));
         QCOMPARE(e, (CatalogEntry{"s", "S", "", 7, {}}));
     }
 
@@ -38,23 +36,18 @@ private slots:
                                      << "name";
         QTest::newRow("daysFresh string") << R"({"slug":"s","name":"S","daysFresh":"3"})"
                                           << "daysFresh";
-        QTest::newRow("category string")
-            << R"({"slug":"s","name":"S","daysFresh":1,"category":"veg"})"
-            << "category";
+        QTest::newRow("category string") << R"({"slug":"s","name":"S","daysFresh":1,"category":"veg"})"
+                                         << "category";
         QTest::newRow("storage object") << R"({"slug":"s","name":"S","daysFresh":1,"storage":{}})"
                                         << "storage";
-        QTest::newRow("freezable string")
-            << R"({"slug":"s","name":"S","daysFresh":1,"freezable":"no"})"
-            << "freezable";
-        QTest::newRow("daysFrozen bool")
-            << R"({"slug":"s","name":"S","daysFresh":1,"daysFrozen":true})"
-            << "daysFrozen";
-        QTest::newRow("alias number")
-            << R"({"slug":"s","name":"S","daysFresh":1,"aliases":["a",2]})"
-            << "aliases";
-        QTest::newRow("allergens string")
-            << R"({"slug":"s","name":"S","daysFresh":1,"allergens":"milk"})"
-            << "allergens";
+        QTest::newRow("freezable string") << R"({"slug":"s","name":"S","daysFresh":1,"freezable":"no"})"
+                                          << "freezable";
+        QTest::newRow("daysFrozen bool") << R"({"slug":"s","name":"S","daysFresh":1,"daysFrozen":true})"
+                                         << "daysFrozen";
+        QTest::newRow("alias number") << R"({"slug":"s","name":"S","daysFresh":1,"aliases":["a",2]})"
+                                      << "aliases";
+        QTest::newRow("allergens string") << R"({"slug":"s","name":"S","daysFresh":1,"allergens":"milk"})"
+                                          << "allergens";
     }
     void failures() {
         QFETCH(QString, document);

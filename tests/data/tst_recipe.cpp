@@ -21,9 +21,7 @@ enum class Reader { Asset, Imported, Both };
 Recipe readAsset(const QString& document, int index = 0) {
     return Recipe::fromJson(parse(document.toStdString()), index);
 }
-Recipe readImported(const QString& document) {
-    return Recipe::fromImported(parse(document.toStdString()));
-}
+Recipe readImported(const QString& document) { return Recipe::fromImported(parse(document.toStdString())); }
 
 // The key a failing read names, or "" when it did not fail.
 QString failingKey(const std::function<void()>& read) {
@@ -89,8 +87,7 @@ private slots:
         expected.servings = 2;
         expected.fridgeDays = 3;
         expected.tags = QStringList{"vegan", "dinner"};
-        expected.ingredients = {
-            Ingredient{QStringLiteral("1½"), "Leek", "sliced", "leek", 1.5, "whole"}};
+        expected.ingredients = {Ingredient{QStringLiteral("1½"), "Leek", "sliced", "leek", 1.5, "whole"}};
         RecipeStep step;
         step.instruction = "Boil.";
         step.imageUrl = "a.png";
@@ -109,20 +106,14 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<int>("reader");
         QTest::addColumn<QString>("key");
-        const auto row =
-            [](const char* name, const char* extra, Reader reader, const char* key) {
-                QTest::newRow(name)
-                    << QStringLiteral(R"({"id":"r","name":"R",%1})").arg(QLatin1String(extra))
-                    << int(reader) << QString::fromLatin1(key);
-            };
-        QTest::newRow("missing id")
-            << QStringLiteral(R"({"name":"R"})") << int(Reader::Both) << "id";
-        QTest::newRow("null name")
-            << QStringLiteral(R"({"id":"r","name":null})") << int(Reader::Both) << "name";
-        QTest::newRow("numeric id")
-            << QStringLiteral(R"({"id":7,"name":"R"})") << int(Reader::Both) << "id";
-        QTest::newRow("not an object")
-            << QStringLiteral(R"(["r"])") << int(Reader::Both) << "recipe";
+        const auto row = [](const char* name, const char* extra, Reader reader, const char* key) {
+            QTest::newRow(name) << QStringLiteral(R"({"id":"r","name":"R",%1})").arg(QLatin1String(extra))
+                                << int(reader) << QString::fromLatin1(key);
+        };
+        QTest::newRow("missing id") << QStringLiteral(R"({"name":"R"})") << int(Reader::Both) << "id";
+        QTest::newRow("null name") << QStringLiteral(R"({"id":"r","name":null})") << int(Reader::Both) << "name";
+        QTest::newRow("numeric id") << QStringLiteral(R"({"id":7,"name":"R"})") << int(Reader::Both) << "id";
+        QTest::newRow("not an object") << QStringLiteral(R"(["r"])") << int(Reader::Both) << "recipe";
         row("prepMinutes 10.0", R"("prepMinutes":10.0)", Reader::Both, "prepMinutes");
         row("cookMinutes string", R"("cookMinutes":"20")", Reader::Both, "cookMinutes");
         row("tagline number", R"("tagline":1)", Reader::Both, "tagline");
@@ -137,8 +128,7 @@ private slots:
         row("sourceUrl number", R"("sourceUrl":5)", Reader::Both, "sourceUrl");
         row("ingredient not object", R"("ingredients":["2 eggs"])", Reader::Both, "ingredients");
         row("ingredient qty string", R"("ingredients":[{"qty":"2"}])", Reader::Both, "qty");
-        row("ingredient qtyDisplay number", R"("ingredients":[{"qtyDisplay":2}])", Reader::Both,
-            "qtyDisplay");
+        row("ingredient qtyDisplay number", R"("ingredients":[{"qtyDisplay":2}])", Reader::Both, "qtyDisplay");
         row("ingredient note", R"("ingredients":[{"note":false}])", Reader::Both, "note");
         row("step not object", R"("steps":["Boil."])", Reader::Both, "steps");
         row("step active fraction", R"("steps":[{"duration_active_seconds":1.5}])", Reader::Both,
@@ -146,11 +136,9 @@ private slots:
         row("step passive string", R"("steps":[{"duration_passive_seconds":"60"}])", Reader::Both,
             "duration_passive_seconds");
         row("step equipment element", R"("steps":[{"equipment":[1]}])", Reader::Both, "equipment");
-        row("step depends_on string", R"("steps":[{"depends_on":"step_0"}])", Reader::Both,
-            "depends_on");
+        row("step depends_on string", R"("steps":[{"depends_on":"step_0"}])", Reader::Both, "depends_on");
         row("step id number", R"("steps":[{"id":0}])", Reader::Both, "id");
-        row("step imageUrl number", R"("steps":[{"id":"step_0","imageUrl":5}])", Reader::Both,
-            "imageUrl");
+        row("step imageUrl number", R"("steps":[{"id":"step_0","imageUrl":5}])", Reader::Both, "imageUrl");
         row("imported imageUrl number", R"("imageUrl":5)", Reader::Imported, "imageUrl");
     }
     void wrongTypes() {
@@ -175,17 +163,14 @@ private slots:
         QTest::addColumn<std::optional<int>>("calories");
         QTest::addColumn<int>("fridgeDays");
         QTest::addColumn<int>("minutes");
-        QTest::newRow("whole float servings")
-            << R"("servings":4.0)" << 4 << std::optional<int>() << 4 << 35;
-        QTest::newRow("calories cut")
-            << R"("calories":512.7)" << 4 << std::optional<int>(512) << 4 << 35;
+        QTest::newRow("whole float servings") << R"("servings":4.0)" << 4 << std::optional<int>() << 4 << 35;
+        QTest::newRow("calories cut") << R"("calories":512.7)" << 4 << std::optional<int>(512) << 4 << 35;
         QTest::newRow("negative cut toward zero")
             << R"("calories":-2.9,"fridgeDays":-0.5)" << 4 << std::optional<int>(-2) << 0 << 35;
-        QTest::newRow("fridge days cut")
-            << R"("fridgeDays":3.9)" << 4 << std::optional<int>() << 3 << 35;
+        QTest::newRow("fridge days cut") << R"("fridgeDays":3.9)" << 4 << std::optional<int>() << 3 << 35;
         QTest::newRow("only prep") << R"("prepMinutes":0)" << 4 << std::optional<int>() << 4 << 20;
-        QTest::newRow("prep and cook")
-            << R"("prepMinutes":10,"cookMinutes":25)" << 4 << std::optional<int>() << 4 << 35;
+        QTest::newRow("prep and cook") << R"("prepMinutes":10,"cookMinutes":25)" << 4 << std::optional<int>() << 4
+                                       << 35;
         QTest::newRow("null uses default")
             << R"("servings":null,"cookMinutes":null)" << 4 << std::optional<int>() << 4 << 35;
     }
@@ -212,24 +197,20 @@ private slots:
     }
     void difficulty() {
         QFETCH(QString, extra);
-        QTEST(readImported(QStringLiteral(R"({"id":"r","name":"R"%1})").arg(extra)).difficulty,
-              "difficulty");
+        QTEST(readImported(QStringLiteral(R"({"id":"r","name":"R"%1})").arg(extra)).difficulty, "difficulty");
     }
 
     void stepTimer_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<std::optional<int>>("timer");
-        QTest::newRow("passive wins")
-            << R"({"duration_active_seconds":120,"duration_passive_seconds":480})"
-            << std::optional<int>(480);
-        QTest::newRow("active only")
-            << R"({"duration_active_seconds":60})" << std::optional<int>(60);
+        QTest::newRow("passive wins") << R"({"duration_active_seconds":120,"duration_passive_seconds":480})"
+                                      << std::optional<int>(480);
+        QTest::newRow("active only") << R"({"duration_active_seconds":60})" << std::optional<int>(60);
         QTest::newRow("no time") << R"({"duration_active_seconds":0,"duration_passive_seconds":0})"
                                  << std::optional<int>();
         QTest::newRow("absent times") << R"({})" << std::optional<int>();
         QTest::newRow("negative passive")
-            << R"({"duration_active_seconds":30,"duration_passive_seconds":-5})"
-            << std::optional<int>(30);
+            << R"({"duration_active_seconds":30,"duration_passive_seconds":-5})" << std::optional<int>(30);
     }
     void stepTimer() {
         QFETCH(QString, step);
@@ -267,13 +248,11 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("table entry")
-            << "chicken-burrito-bowl" << 5 << "assets/images/recipes/hp_chicken_burrito.png";
+        QTest::newRow("table entry") << "chicken-burrito-bowl" << 5 << "assets/images/recipes/hp_chicken_burrito.png";
         QTest::newRow("last table entry")
             << "bb-moroccan-lentil-stew" << 0 << "assets/images/recipes/moroccan_lentil_stew.png";
         QTest::newRow("fallback 0") << "unknown" << 0 << "assets/images/recipes/chicken_curry.png";
-        QTest::newRow("fallback 5 mod 4")
-            << "unknown" << 5 << "assets/images/recipes/buddha_bowl.png";
+        QTest::newRow("fallback 5 mod 4") << "unknown" << 5 << "assets/images/recipes/buddha_bowl.png";
         QTest::newRow("fallback 6") << "unknown" << 6 << "assets/images/recipes/miso_chicken.png";
         QTest::newRow("fallback 43") << "unknown" << 43 << "assets/images/recipes/salmon_bowl.png";
     }
@@ -291,21 +270,19 @@ private slots:
         QTest::addColumn<std::optional<QString>>("assetPicture");
         QTest::addColumn<std::optional<QString>>("importedPicture");
         using P = std::optional<QString>;
-        QTest::newRow("table replaces own") << "chicken-burrito-bowl"
-                                            << R"({"id":"step_0","imageUrl":"own.png"})"
-                                            << P(steps + "cbb_step_1.png") << P("own.png");
+        QTest::newRow("table replaces own")
+            << "chicken-burrito-bowl"
+            << R"({"id":"step_0","imageUrl":"own.png"})" << P(steps + "cbb_step_1.png") << P("own.png");
         QTest::newRow("table replaces wrong type")
             << "chicken-burrito-bowl"
             << R"({"id":"step_5","imageUrl":5})" << P(steps + "cbb_step_6.png") << P();
-        QTest::newRow("listed out of order")
-            << "slow-cooker-carnitas-burrito-bowls"
-            << R"({"id":"step_12"})" << P(steps + "car_step_3.png") << P();
+        QTest::newRow("listed out of order") << "slow-cooker-carnitas-burrito-bowls"
+                                             << R"({"id":"step_12"})" << P(steps + "car_step_3.png") << P();
         QTest::newRow("step not in table keeps own")
             << "chicken-burrito-bowl"
             << R"({"id":"step_9","imageUrl":"own.png"})" << P("own.png") << P("own.png");
-        QTest::newRow("step without id")
-            << "chicken-burrito-bowl"
-            << R"({"imageUrl":"own.png"})" << P("own.png") << P("own.png");
+        QTest::newRow("step without id") << "chicken-burrito-bowl"
+                                         << R"({"imageUrl":"own.png"})" << P("own.png") << P("own.png");
         QTest::newRow("recipe not in table") << "unknown"
                                              << R"({"id":"step_0"})" << P() << P();
     }
@@ -314,8 +291,7 @@ private slots:
         QFETCH(QString, step);
         QFETCH(std::optional<QString>, assetPicture);
         QFETCH(std::optional<QString>, importedPicture);
-        const QString doc =
-            QStringLiteral(R"({"id":"%1","name":"R","steps":[%2]})").arg(recipeId, step);
+        const QString doc = QStringLiteral(R"({"id":"%1","name":"R","steps":[%2]})").arg(recipeId, step);
         QCOMPARE(readAsset(doc).steps.at(0).imageUrl, assetPicture);
         if (step.contains(QLatin1String("\"imageUrl\":5")))
             QCOMPARE(failingKey([&] { (void)readImported(doc); }), QStringLiteral("imageUrl"));

@@ -23,25 +23,21 @@ using namespace strictjson;
 
 namespace {
 
-const QSet<QString> equipmentKeys{
-    "knife",      "cutting_board", "bowl",        "whisk",       "pan",        "pot",
-    "stovetop",   "oven",          "sheet_pan",   "spatula",     "colander",   "blender",
-    "containers", "air_fryer",     "instant_pot", "rice_cooker", "slow_cooker"};
+const QSet<QString> equipmentKeys{"knife",      "cutting_board", "bowl",        "whisk",       "pan",        "pot",
+                                  "stovetop",   "oven",          "sheet_pan",   "spatula",     "colander",   "blender",
+                                  "containers", "air_fryer",     "instant_pot", "rice_cooker", "slow_cooker"};
 const QStringList mealTypes{"breakfast", "lunch", "dinner", "snack"};
 const QStringList diets{"vegan",    "vegetarian", "pescatarian", "gluten-free",       "dairy-free",
                         "low-carb", "paleo",      "whole30",     "mediterranean-diet"};
 const QStringList goals{"weight-loss", "low-calorie", "high-protein", "maintenance"};
 const QStringList cuisines{"asian",          "italian",  "mediterranean", "mexican", "indian",
                            "middle-eastern", "moroccan", "american",      "korean"};
-const QStringList tagPills{"breakfast",    "lunch",          "dinner",        "snack",
-                           "vegan",        "vegetarian",     "gluten-free",   "dairy-free",
-                           "high-protein", "low-carb",       "weight-loss",   "pescatarian",
-                           "mexican",      "asian",          "mediterranean", "italian",
-                           "indian",       "middle-eastern", "american"};
+const QStringList tagPills{"breakfast",   "lunch",       "dinner",         "snack",        "vegan",
+                           "vegetarian",  "gluten-free", "dairy-free",     "high-protein", "low-carb",
+                           "weight-loss", "pescatarian", "mexican",        "asian",        "mediterranean",
+                           "italian",     "indian",      "middle-eastern", "american"};
 
-QString verdict(const QStringList& faults) {
-    return faults.join(QLatin1Char('\n'));
-}
+QString verdict(const QStringList& faults) { return faults.join(QLatin1Char('\n')); }
 
 } // namespace
 
@@ -81,8 +77,7 @@ class TestRecipeAsset : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString path = qEnvironmentVariable("LARDERLY_SOURCE_DIR") +
-                             QStringLiteral("/assets/data/recipes.json");
+        const QString path = qEnvironmentVariable("LARDERLY_SOURCE_DIR") + QStringLiteral("/assets/data/recipes.json");
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         m_bytes = file.readAll();
@@ -93,16 +88,14 @@ private slots:
         QVERIFY(elements.is_array());
         int index = 0;
         for (const Json& element : elements) {
-            const QString name =
-                element.is_object() && element.contains("id") && element["id"].is_string()
-                    ? toQString(element["id"].get<std::string>())
-                    : QStringLiteral("#%1").arg(index);
+            const QString name = element.is_object() && element.contains("id") && element["id"].is_string()
+                                     ? toQString(element["id"].get<std::string>())
+                                     : QStringLiteral("#%1").arg(index);
             try {
                 m_recipes.append(Recipe::fromJson(element, index));
             } catch (const JsonError& e) {
-                m_readFaults.append(
-                    QStringLiteral("recipe %1: key \"%2\": %3")
-                        .arg(name, QString::fromStdString(e.key()), QString::fromUtf8(e.what())));
+                m_readFaults.append(QStringLiteral("recipe %1: key \"%2\": %3")
+                                        .arg(name, QString::fromStdString(e.key()), QString::fromUtf8(e.what())));
             }
             ++index;
         }
@@ -121,13 +114,11 @@ private slots:
         const QStringList tableIds = recipePictureIds();
         for (const QString& id : tableIds) {
             if (!seen.contains(id))
-                faults.append(
-                    QStringLiteral("recipe %1: in the picture table but not in the asset").arg(id));
+                faults.append(QStringLiteral("recipe %1: in the picture table but not in the asset").arg(id));
         }
         for (const QString& id : std::as_const(seen)) {
             if (!tableIds.contains(id))
-                faults.append(
-                    QStringLiteral("recipe %1: key \"id\" has no picture table entry").arg(id));
+                faults.append(QStringLiteral("recipe %1: key \"id\" has no picture table entry").arg(id));
         }
         QCOMPARE(m_recipes.size(), 39);
         QVERIFY2(faults.isEmpty(), qPrintable(verdict(faults)));
@@ -139,40 +130,34 @@ private slots:
             QSet<QString> stepIds, ingredientIds;
             for (const Ingredient& i : r.ingredients) {
                 if (ingredientIds.contains(i.id))
-                    faults.append(QStringLiteral("recipe %1: ingredient \"%2\" listed twice")
-                                      .arg(r.id, i.id));
+                    faults.append(QStringLiteral("recipe %1: ingredient \"%2\" listed twice").arg(r.id, i.id));
                 ingredientIds.insert(i.id);
             }
             for (const RecipeStep& s : r.steps) {
                 if (s.id.isEmpty() || stepIds.contains(s.id))
-                    faults.append(QStringLiteral("recipe %1: step id \"%2\" empty or repeated")
-                                      .arg(r.id, s.id));
+                    faults.append(QStringLiteral("recipe %1: step id \"%2\" empty or repeated").arg(r.id, s.id));
                 stepIds.insert(s.id);
             }
             for (const QString& pictured : stepPictureIds(r.id)) {
                 if (!stepIds.contains(pictured))
-                    faults.append(QStringLiteral("recipe %1: pictured step \"%2\" does not exist")
-                                      .arg(r.id, pictured));
+                    faults.append(QStringLiteral("recipe %1: pictured step \"%2\" does not exist").arg(r.id, pictured));
             }
             for (const RecipeStep& s : r.steps) {
                 for (const QString& dep : s.dependsOn) {
                     if (!stepIds.contains(dep) || dep == s.id)
-                        faults.append(QStringLiteral("recipe %1: step %2: depends_on \"%3\"")
-                                          .arg(r.id, s.id, dep));
+                        faults.append(QStringLiteral("recipe %1: step %2: depends_on \"%3\"").arg(r.id, s.id, dep));
                 }
                 for (const QString& used : s.ingredientsUsed) {
                     if (!ingredientIds.contains(used))
-                        faults.append(QStringLiteral("recipe %1: step %2: ingredients_used \"%3\"")
-                                          .arg(r.id, s.id, used));
+                        faults.append(
+                            QStringLiteral("recipe %1: step %2: ingredients_used \"%3\"").arg(r.id, s.id, used));
                 }
                 for (const QString& tool : s.equipment) {
                     if (!equipmentKeys.contains(tool))
-                        faults.append(QStringLiteral("recipe %1: step %2: equipment \"%3\"")
-                                          .arg(r.id, s.id, tool));
+                        faults.append(QStringLiteral("recipe %1: step %2: equipment \"%3\"").arg(r.id, s.id, tool));
                 }
                 if (s.instruction.isEmpty())
-                    faults.append(
-                        QStringLiteral("recipe %1: step %2: instruction is empty").arg(r.id, s.id));
+                    faults.append(QStringLiteral("recipe %1: step %2: instruction is empty").arg(r.id, s.id));
             }
             if (hasCycle(r))
                 faults.append(QStringLiteral("recipe %1: depends_on forms a cycle").arg(r.id));
@@ -188,8 +173,7 @@ private slots:
         for (const Recipe& r : m_recipes) {
             for (const QString& tag : r.tags) {
                 if (!known.contains(tag))
-                    faults.append(
-                        QStringLiteral("recipe %1: tags: unknown tag \"%2\"").arg(r.id, tag));
+                    faults.append(QStringLiteral("recipe %1: tags: unknown tag \"%2\"").arg(r.id, tag));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(verdict(faults)));
@@ -199,12 +183,10 @@ private slots:
         QStringList faults;
         const auto check = [&](const QStringList& tags, const char* what) {
             for (const QString& tag : tags) {
-                const bool found =
-                    std::any_of(m_recipes.begin(), m_recipes.end(),
-                                [&](const Recipe& r) { return r.tags.contains(tag); });
+                const bool found = std::any_of(m_recipes.begin(), m_recipes.end(),
+                                               [&](const Recipe& r) { return r.tags.contains(tag); });
                 if (!found)
-                    faults.append(QStringLiteral("%1 \"%2\" selects no recipe")
-                                      .arg(QLatin1String(what), tag));
+                    faults.append(QStringLiteral("%1 \"%2\" selects no recipe").arg(QLatin1String(what), tag));
             }
         };
         check(tagPills, "tag pill");

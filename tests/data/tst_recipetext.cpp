@@ -13,7 +13,7 @@ using namespace strictjson;
 class TestRecipeText : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // `key` is the key the error names ("$" for the text itself), empty when the text reads.
     void strictness_data() {
         QTest::addColumn<QByteArray>("object");

@@ -8,9 +8,7 @@
 using namespace strictjson;
 
 namespace {
-UserProfile read(const char* document) {
-    return UserProfile::fromJson(parse(document));
-}
+UserProfile read(const char* document) { return UserProfile::fromJson(parse(document)); }
 } // namespace
 
 class TestUserProfile : public QObject {
@@ -66,8 +64,7 @@ private slots:
         const Json json = p.toJson();
         QCOMPARE(UserProfile::fromJson(json), p);
         QCOMPARE(UserProfile::fromJson(parse(dump(json))), p);
-        QCOMPARE(dump(json.at("cookSchedule").at(0)),
-                 std::string(R"({"weekday":7,"hour":17,"minute":45})"));
+        QCOMPARE(dump(json.at("cookSchedule").at(0)), std::string(R"({"weekday":7,"hour":17,"minute":45})"));
     }
 
     void readRules() {
@@ -98,9 +95,8 @@ private slots:
                                               << "mealReminders";
         QTest::newRow("schedule without minute") << R"({"cookSchedule":[{"weekday":1,"hour":9}]})"
                                                  << "minute";
-        QTest::newRow("schedule hour fraction")
-            << R"({"cookSchedule":[{"weekday":1,"hour":9.0,"minute":0}]})"
-            << "hour";
+        QTest::newRow("schedule hour fraction") << R"({"cookSchedule":[{"weekday":1,"hour":9.0,"minute":0}]})"
+                                                << "hour";
         QTest::newRow("schedule element not object") << R"({"cookSchedule":[1]})"
                                                      << "cookSchedule";
         QTest::newRow("schedule not array") << R"({"cookSchedule":{}})"

@@ -20,32 +20,26 @@
 
 // Readable failures for the row records.
 char* toString(const DbPantryItem& r) {
-    return QTest::toString(
-        QStringLiteral("{%1, %2, %3, %4, %5, %6}")
-            .arg(r.slug, r.name, r.unit)
-            .arg(r.count)
-            .arg(r.daysLeft)
-            .arg(r.neededQty ? u'"' + *r.neededQty + u'"' : QStringLiteral("none")));
+    return QTest::toString(QStringLiteral("{%1, %2, %3, %4, %5, %6}")
+                               .arg(r.slug, r.name, r.unit)
+                               .arg(r.count)
+                               .arg(r.daysLeft)
+                               .arg(r.neededQty ? u'"' + *r.neededQty + u'"' : QStringLiteral("none")));
 }
 char* toString(const DbRecipe& r) {
     return QTest::toString(QStringLiteral("{%1, %2, %3}").arg(r.id, r.jsonBlob, r.source));
 }
 char* toString(const DbPrep& r) {
-    return QTest::toString(QStringLiteral("{%1, %2, %3, %4}")
-                               .arg(r.recipeId)
-                               .arg(r.totalPortions)
-                               .arg(r.remaining)
-                               .arg(r.daysLeft));
+    return QTest::toString(
+        QStringLiteral("{%1, %2, %3, %4}").arg(r.recipeId).arg(r.totalPortions).arg(r.remaining).arg(r.daysLeft));
 }
-char* toString(const DbSavedRecipe& r) {
-    return QTest::toString(r.recipeId);
-}
+char* toString(const DbSavedRecipe& r) { return QTest::toString(r.recipeId); }
 
 namespace {
 // The database file read and written through SQLite directly, to see what the
 // layer under test stored (or left alone). Values come back as text, NULL as "<null>".
 class RawFile {
-  public:
+public:
     explicit RawFile(const QString& path, bool create = false) {
         const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
@@ -84,7 +78,7 @@ class RawFile {
             qFatal("test SQL failed: %s", error);
     }
 
-  private:
+private:
     sqlite3* m_db = nullptr;
 };
 
@@ -104,9 +98,7 @@ struct Fixture {
     TempAppDirectories dirs;
     std::unique_ptr<AppDatabase> db = std::make_unique<AppDatabase>(openConnection(dirs));
 
-    [[nodiscard]] QString path() const {
-        return QDir(dirs.documentsPath()).filePath("larderly.db");
-    }
+    [[nodiscard]] QString path() const { return QDir(dirs.documentsPath()).filePath("larderly.db"); }
     // Closes the connection (after every queued job) and opens a new one on the same file.
     void reopen() {
         db.reset();
@@ -126,17 +118,14 @@ QByteArray fileBytes(const QString& path) {
 class TestAppDatabase : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void firstOpenCreatesSchema_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns"); // name type notnull pk
-        QTest::newRow("pantry_items")
-            << "pantry_items"
-            << QStringList{"slug TEXT 1 1",     "name TEXT 1 0",         "unit TEXT 1 0",
-                           "count INTEGER 1 0", "days_left INTEGER 1 0", "needed_qty TEXT 0 0"};
-        QTest::newRow("recipes") << "recipes"
-                                 << QStringList{"id TEXT 1 1", "json_blob TEXT 1 0",
-                                                "source TEXT 1 0"};
+        QTest::newRow("pantry_items") << "pantry_items" << QStringList{"slug TEXT 1 1",         "name TEXT 1 0",
+                                                                       "unit TEXT 1 0",         "count INTEGER 1 0",
+                                                                       "days_left INTEGER 1 0", "needed_qty TEXT 0 0"};
+        QTest::newRow("recipes") << "recipes" << QStringList{"id TEXT 1 1", "json_blob TEXT 1 0", "source TEXT 1 0"};
         QTest::newRow("saved_recipes") << "saved_recipes" << QStringList{"recipe_id TEXT 1 1"};
         QTest::newRow("preps") << "preps"
                                << QStringList{"recipe_id TEXT 1 1", "total_portions INTEGER 1 0",
@@ -162,18 +151,13 @@ class TestAppDatabase : public QObject {
         }
         QCOMPARE(actual, columns);
         // Only the primary key's own index; no foreign keys.
-        QCOMPARE(
-            raw.column(QStringLiteral("SELECT origin FROM pragma_index_list('%1')").arg(table)),
-            QStringList{"pk"});
-        QCOMPARE(
-            raw.value(
-                QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list('%1')").arg(table)),
-            QStringLiteral("0"));
-        QCOMPARE(
-            raw.value(
-                "SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'trigger', 'view') "
-                "AND name NOT LIKE 'sqlite_autoindex_%'"),
-            QStringLiteral("0"));
+        QCOMPARE(raw.column(QStringLiteral("SELECT origin FROM pragma_index_list('%1')").arg(table)),
+                 QStringList{"pk"});
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list('%1')").arg(table)),
+                 QStringLiteral("0"));
+        QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'trigger', 'view') "
+                           "AND name NOT LIKE 'sqlite_autoindex_%'"),
+                 QStringLiteral("0"));
     }
 
     void newFileHasNothingStored() {
@@ -200,8 +184,7 @@ class TestAppDatabase : public QObject {
         QCOMPARE(pantry, (QList<DbPantryItem>{eggs, flour}));
         QCOMPARE(awaitTask(f.db->allSavedRecipes()), QList<DbSavedRecipe>{{"chili"}});
         QCOMPARE(awaitTask(f.db->allPreps()), QList<DbPrep>{chili});
-        QCOMPARE(awaitTask(f.db->allImportedRecipes()),
-                 (QList<DbRecipe>{{"mine", R"({"id":"mine"})", "imported"}}));
+        QCOMPARE(awaitTask(f.db->allImportedRecipes()), (QList<DbRecipe>{{"mine", R"({"id":"mine"})", "imported"}}));
         QCOMPARE(awaitTask(f.db->hasBundledRecipes()), true);
     }
 
@@ -219,9 +202,8 @@ class TestAppDatabase : public QObject {
         Fixture f;
         QDir().mkpath(f.dirs.documentsPath());
         RawFile(f.path(), true)
-            .execute(
-                "CREATE TABLE pantry_items (slug TEXT); INSERT INTO pantry_items VALUES ('x'); "
-                "PRAGMA user_version = 2");
+            .execute("CREATE TABLE pantry_items (slug TEXT); INSERT INTO pantry_items VALUES ('x'); "
+                     "PRAGMA user_version = 2");
         const QByteArray before = fileBytes(f.path());
         QVERIFY(!before.isEmpty());
 
@@ -241,9 +223,7 @@ class TestAppDatabase : public QObject {
             {"allImportedRecipes", [&] { awaitTask(db.allImportedRecipes()); }},
             {"hasBundledRecipes", [&] { awaitTask(db.hasBundledRecipes()); }},
             {"seedBundledRecipes",
-             [&] {
-                 awaitTask(db.seedBundledRecipes({RecipesCompanion::insert("b", "{}", "bundled")}));
-             }},
+             [&] { awaitTask(db.seedBundledRecipes({RecipesCompanion::insert("b", "{}", "bundled")})); }},
         };
         for (const auto& [name, operation] : operations) {
             try {
@@ -367,10 +347,9 @@ class TestAppDatabase : public QObject {
                 (void)f.db->deletePantryItem(slug);
                 pantry.erase(slug);
             } else {
-                const DbPantryItem item{
-                    slug,  QStringLiteral("Item %1").arg(i),
-                    "g",   i,
-                    i % 9, i % 2 ? std::optional<QString>(QString::number(i)) : std::nullopt};
+                const DbPantryItem item{slug,  QStringLiteral("Item %1").arg(i),
+                                        "g",   i,
+                                        i % 9, i % 2 ? std::optional<QString>(QString::number(i)) : std::nullopt};
                 (void)f.db->upsertPantryItem(pantryRecord(item));
                 pantry[slug] = item;
             }
@@ -454,8 +433,7 @@ class TestAppDatabase : public QObject {
                 r.source.reset();
             // The valid first row must not go in either.
             operation = [&db, r] {
-                awaitTask(
-                    db.seedBundledRecipes({RecipesCompanion::insert("b1", "{}", "bundled"), r}));
+                awaitTask(db.seedBundledRecipes({RecipesCompanion::insert("b1", "{}", "bundled"), r}));
             };
         }
         try {
@@ -467,8 +445,7 @@ class TestAppDatabase : public QObject {
         // Refused before any SQL: the file was not even opened.
         QVERIFY(!QFile::exists(f.path()));
         QCOMPARE(awaitTask(f.db->hasBundledRecipes()), false);
-        QCOMPARE(f.raw().value(QStringLiteral("SELECT count(*) FROM %1").arg(table)),
-                 QStringLiteral("0"));
+        QCOMPARE(f.raw().value(QStringLiteral("SELECT count(*) FROM %1").arg(table)), QStringLiteral("0"));
     }
 
     void purgesEmptyTheirTable_data() {
@@ -504,13 +481,11 @@ class TestAppDatabase : public QObject {
         awaitTask(f.db->upsertImportedRecipe("mine", "{}"));
         QCOMPARE(awaitTask(f.db->hasBundledRecipes()), false); // imported rows do not count
         awaitTask(f.db->seedBundledRecipes({RecipesCompanion::insert("old", "{}", "bundled")}));
-        awaitTask(
-            f.db->seedBundledRecipes({RecipesCompanion::insert("c", "{\"n\":1}", "bundled"),
-                                      RecipesCompanion::insert("a", "{\"n\":2}", "bundled"),
-                                      RecipesCompanion::insert("b", "{\"n\":3}", "bundled")}));
+        awaitTask(f.db->seedBundledRecipes({RecipesCompanion::insert("c", "{\"n\":1}", "bundled"),
+                                            RecipesCompanion::insert("a", "{\"n\":2}", "bundled"),
+                                            RecipesCompanion::insert("b", "{\"n\":3}", "bundled")}));
         QCOMPARE(awaitTask(f.db->hasBundledRecipes()), true);
-        QCOMPARE(awaitTask(f.db->allImportedRecipes()),
-                 (QList<DbRecipe>{{"mine", "{}", "imported"}}));
+        QCOMPARE(awaitTask(f.db->allImportedRecipes()), (QList<DbRecipe>{{"mine", "{}", "imported"}}));
         // Inserted in list order, the old built-in row gone.
         QCOMPARE(f.raw().column("SELECT id FROM recipes WHERE source = 'bundled' ORDER BY rowid"),
                  (QStringList{"c", "a", "b"}));
@@ -525,12 +500,10 @@ class TestAppDatabase : public QObject {
     void seedBundledRollsBackOnConflict() {
         QFETCH(QStringList, ids);
         Fixture f;
-        awaitTask(
-            f.db->seedBundledRecipes({RecipesCompanion::insert("b1", "{\"v\":1}", "bundled"),
-                                      RecipesCompanion::insert("b2", "{\"v\":2}", "bundled")}));
+        awaitTask(f.db->seedBundledRecipes({RecipesCompanion::insert("b1", "{\"v\":1}", "bundled"),
+                                            RecipesCompanion::insert("b2", "{\"v\":2}", "bundled")}));
         awaitTask(f.db->upsertImportedRecipe("mine", "{}"));
-        const QString everything =
-            "SELECT rowid, id, json_blob, source FROM recipes ORDER BY rowid";
+        const QString everything = "SELECT rowid, id, json_blob, source FROM recipes ORDER BY rowid";
         const QList<QStringList> before = f.raw().rows(everything);
 
         QList<RecipesCompanion> rows;
@@ -540,9 +513,7 @@ class TestAppDatabase : public QObject {
             awaitTask(f.db->seedBundledRecipes(rows));
             QFAIL("the copy succeeded");
         } catch (const DatabaseException& error) {
-            QVERIFY2(
-                QString::fromUtf8(error.what()).contains("UNIQUE constraint failed: recipes.id"),
-                error.what());
+            QVERIFY2(QString::fromUtf8(error.what()).contains("UNIQUE constraint failed: recipes.id"), error.what());
         }
         QCOMPARE(f.raw().rows(everything), before);
         // The connection is free again afterwards.
@@ -551,11 +522,10 @@ class TestAppDatabase : public QObject {
 
     void importedUpsertTakesOverBuiltInRow() {
         Fixture f;
-        awaitTask(f.db->seedBundledRecipes({RecipesCompanion::insert("a", "{\"old\":1}", "bundled"),
-                                            RecipesCompanion::insert("b", "{}", "bundled")}));
+        awaitTask(f.db->seedBundledRecipes(
+            {RecipesCompanion::insert("a", "{\"old\":1}", "bundled"), RecipesCompanion::insert("b", "{}", "bundled")}));
         awaitTask(f.db->upsertImportedRecipe("a", "{\"new\":1}"));
-        QCOMPARE(awaitTask(f.db->allImportedRecipes()),
-                 (QList<DbRecipe>{{"a", "{\"new\":1}", "imported"}}));
+        QCOMPARE(awaitTask(f.db->allImportedRecipes()), (QList<DbRecipe>{{"a", "{\"new\":1}", "imported"}}));
         QCOMPARE(f.raw().rows("SELECT id, source FROM recipes ORDER BY id"),
                  (QList<QStringList>{{"a", "imported"}, {"b", "bundled"}}));
     }

@@ -24,8 +24,7 @@ namespace {
 // runs `prepare` (nothing by default).
 struct CountingConnection {
     explicit CountingConnection(
-        const TempAppDirectories& dirs,
-        std::function<void(SqliteSession&)> prepare = [](SqliteSession&) {})
+        const TempAppDirectories& dirs, std::function<void(SqliteSession&)> prepare = [](SqliteSession&) {})
         : connection(
               [this, &dirs] {
                   ++locateCalls;
@@ -47,7 +46,7 @@ struct CountingConnection {
 class TestDatabaseConnection : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void opensLazilyOnceOnTheWorker() {
         TempAppDirectories dirs;
         const QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
@@ -55,8 +54,7 @@ class TestDatabaseConnection : public QObject {
         QCOMPARE(c.locateCalls.load(), 0);
         QVERIFY(!QFile::exists(path));
 
-        const QThread* jobThread =
-            awaitTask(c.connection.run([](SqliteSession&) { return QThread::currentThread(); }));
+        const QThread* jobThread = awaitTask(c.connection.run([](SqliteSession&) { return QThread::currentThread(); }));
         QVERIFY(QFile::exists(path));
         QVERIFY(jobThread != QThread::currentThread());
         QCOMPARE(c.locateThread.load(), jobThread);
@@ -71,8 +69,7 @@ class TestDatabaseConnection : public QObject {
         CountingConnection c(dirs);
         QThread* resumedOn = nullptr;
         QThread* ranOn = nullptr;
-        auto task = [](DatabaseConnection& connection, QThread*& ran,
-                       QThread*& resumed) -> QCoro::Task<> {
+        auto task = [](DatabaseConnection& connection, QThread*& ran, QThread*& resumed) -> QCoro::Task<> {
             ran = co_await connection.run([](SqliteSession&) { return QThread::currentThread(); });
             resumed = QThread::currentThread();
         }(c.connection, ranOn, resumedOn);
@@ -104,8 +101,7 @@ class TestDatabaseConnection : public QObject {
     void jobErrorsReachTheAwaiter() {
         TempAppDirectories dirs;
         CountingConnection c(dirs);
-        QVERIFY_THROWS_EXCEPTION(DatabaseException,
-                                 awaitTask(c.connection.run([](SqliteSession& s) {
+        QVERIFY_THROWS_EXCEPTION(DatabaseException, awaitTask(c.connection.run([](SqliteSession& s) {
                                      s.execute("SELECT * FROM no_such_table");
                                  })));
         // The connection stays usable after a failed job.
@@ -122,9 +118,8 @@ class TestDatabaseConnection : public QObject {
         TempAppDirectories dirs;
         const QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
         std::atomic<int> ran = 0;
-        DatabaseConnection connection(
-            [noDirectory, path] { return noDirectory ? QString() : path; },
-            [](SqliteSession&) { throw DatabaseException("refused at open"); });
+        DatabaseConnection connection([noDirectory, path] { return noDirectory ? QString() : path; },
+                                      [](SqliteSession&) { throw DatabaseException("refused at open"); });
         std::vector<QFuture<void>> futures;
         for (int i = 0; i < 3; ++i)
             futures.push_back(connection.run([&ran](SqliteSession&) { ++ran; }));
@@ -163,9 +158,8 @@ class TestDatabaseConnection : public QObject {
 
     void transactionRollsBackOnFailure() {
         TempAppDirectories dirs;
-        CountingConnection c(dirs, [](SqliteSession& s) {
-            s.execute("CREATE TABLE IF NOT EXISTS t (k TEXT PRIMARY KEY)");
-        });
+        CountingConnection c(dirs,
+                             [](SqliteSession& s) { s.execute("CREATE TABLE IF NOT EXISTS t (k TEXT PRIMARY KEY)"); });
         auto count = [&] {
             return awaitTask(c.connection.run([](SqliteSession& s) {
                 SqliteStatement st = s.prepare("SELECT count(*) AS n FROM t");
@@ -173,8 +167,7 @@ class TestDatabaseConnection : public QObject {
                 return st.integer("n");
             }));
         };
-        QVERIFY_THROWS_EXCEPTION(DatabaseException,
-                                 awaitTask(c.connection.run([](SqliteSession& s) {
+        QVERIFY_THROWS_EXCEPTION(DatabaseException, awaitTask(c.connection.run([](SqliteSession& s) {
                                      s.transaction([&] {
                                          s.execute("INSERT INTO t VALUES ('a')");
                                          s.execute("INSERT INTO t VALUES ('a')");
@@ -182,9 +175,8 @@ class TestDatabaseConnection : public QObject {
                                  })));
         QCOMPARE(count(), 0);
         // No transaction is left open: the next one commits.
-        awaitTask(c.connection.run([](SqliteSession& s) {
-            s.transaction([&] { s.execute("INSERT INTO t VALUES ('b')"); });
-        }));
+        awaitTask(c.connection.run(
+            [](SqliteSession& s) { s.transaction([&] { s.execute("INSERT INTO t VALUES ('b')"); }); }));
         QCOMPARE(count(), 1);
     }
 };

@@ -73,7 +73,7 @@ class TestSingleInstance : public QObject {
         QVERIFY(l.running());
     }
 
-  private slots:
+private slots:
     void init() {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());

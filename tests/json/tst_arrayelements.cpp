@@ -16,12 +16,14 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("elements");
         QTest::newRow("empty") << QByteArray(" [ ] \n") << QStringList{};
-        QTest::newRow("scalars, trimmed") << QByteArray("[1, true ,null,\"a\"]") << QStringList{"1", "true", "null", "\"a\""};
+        QTest::newRow("scalars, trimmed")
+            << QByteArray("[1, true ,null,\"a\"]") << QStringList{"1", "true", "null", "\"a\""};
         QTest::newRow("nesting") << QByteArray("[{\"a\":[1,2],\"b\":{}},[[]]]")
                                  << QStringList{"{\"a\":[1,2],\"b\":{}}", "[[]]"};
         QTest::newRow("brackets and commas in strings")
             << QByteArray("[{\"s\":\"],}{[\"},\"x,]\"]") << QStringList{"{\"s\":\"],}{[\"}", "\"x,]\""};
-        QTest::newRow("escaped quotes") << QByteArray("[\"a\\\"],b\", \"c\\\\\"]") << QStringList{"\"a\\\"],b\"", "\"c\\\\\""};
+        QTest::newRow("escaped quotes") << QByteArray("[\"a\\\"],b\", \"c\\\\\"]")
+                                        << QStringList{"\"a\\\"],b\"", "\"c\\\\\""};
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[2]") << QStringList{"2"};
     }
     void splits() {

@@ -11,7 +11,7 @@ using namespace strictjson;
 class TestStrictJson : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void integerKeys_data() {
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("ok");

@@ -105,7 +105,7 @@ QStringList values(const OptionList& list) {
 class TstOnboardingFlow : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void reportsEveryScreenAndAnswer() {
         FlowFixture f;
         f.flow->continueTapped(); // "Get started"

@@ -41,7 +41,7 @@ QStringList shape(const QList<DemoItem>& items) {
 class TstOnboardingPreview : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void demoItems_data() {
         QTest::addColumn<QList<Recipe>>("recipes");
         QTest::addColumn<QStringList>("shape");

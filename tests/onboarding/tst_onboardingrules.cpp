@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(DraftChange)
 class TstOnboardingRules : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void stepTable_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("screen");

@@ -51,7 +51,7 @@ QList<Recipe> fixture() {
 class TstRecipePicker : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void picks_data() {
         QTest::addColumn<DraftChange>("change");
         QTest::addColumn<int>("count");

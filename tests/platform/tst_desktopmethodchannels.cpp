@@ -77,7 +77,8 @@ private slots:
         auto failing = channels.invoke(kChannel, QStringLiteral("fail"), {});
         auto next = channels.invoke(kChannel, QStringLiteral("next"), {});
         QCOMPARE(outcome(failing), QStringLiteral("error:E_FAIL"));
-        QCOMPARE(awaitTask(std::move(next), 5000).toMap().value(QStringLiteral("echo")).toString(), QStringLiteral("next"));
+        QCOMPARE(awaitTask(std::move(next), 5000).toMap().value(QStringLiteral("echo")).toString(),
+                 QStringLiteral("next"));
     }
 
     void aChannelWithoutHandlerAnswersNoHandler() {

@@ -31,7 +31,7 @@ QImage picture(int w, int h) {
 
 // Sets an environment variable for one scope.
 class EnvironmentValue {
-  public:
+public:
     EnvironmentValue(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)) {
         m_had = qEnvironmentVariableIsSet(name);
         if (value.isNull())
@@ -46,7 +46,7 @@ class EnvironmentValue {
             qunsetenv(m_name);
     }
 
-  private:
+private:
     const char* m_name;
     QByteArray m_old;
     bool m_had = false;
@@ -56,7 +56,7 @@ class EnvironmentValue {
 class TestSharing : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void privateFolder_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("accepted");

@@ -1,8 +1,8 @@
 // The Qt Quick Test runner: each test engine gets its own test scope (theme,
 // recording haptics, snack bars, image policy) published to it.
 
-#include "qmltestscope.h"
 #include "app.h"
+#include "qmltestscope.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>

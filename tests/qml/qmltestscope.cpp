@@ -9,8 +9,8 @@
 QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, clock, p.preferences, notifications,
-                                                        p.analytics, p.channels, haptics, p.http, p.share,
-                                                        p.clipboard, storeReview, urls});
+                                                        p.analytics, p.channels, haptics, p.http, p.share, p.clipboard,
+                                                        storeReview, urls});
 }
 
 QmlTestScope::~QmlTestScope() = default;
@@ -21,14 +21,8 @@ void QmlTestScope::publish(QQmlEngine& engine) {
     engine.setProperty("_larderly_test_scope", QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
-AppState& QmlTestScope::state() const {
-    return *m_app->state();
-}
+AppState& QmlTestScope::state() const { return *m_app->state(); }
 
-QString QmlTestScope::documentsPath() const {
-    return m_platform.seams().directories.documentsPath();
-}
+QString QmlTestScope::documentsPath() const { return m_platform.seams().directories.documentsPath(); }
 
-QString QmlTestScope::temporaryPath() const {
-    return m_platform.seams().directories.temporaryPath();
-}
+QString QmlTestScope::temporaryPath() const { return m_platform.seams().directories.temporaryPath(); }

@@ -20,7 +20,7 @@ class QQmlEngine;
 class QmlTestScope : public QObject {
     Q_OBJECT
 
-  public:
+public:
     explicit QmlTestScope(QObject* parent = nullptr);
     ~QmlTestScope() override;
     // Starts the app (awaited) and publishes its state to `engine`.
@@ -37,7 +37,7 @@ class QmlTestScope : public QObject {
     RecordingNotifications notifications;
     RecordingStoreReview storeReview;
 
-  private:
+private:
     QTemporaryDir m_root;
     mutable DesktopPlatform m_platform;
     std::unique_ptr<LarderlyApp> m_app;

@@ -1,7 +1,7 @@
 #include "testhelpers.h"
 
-#include "qmltestscope.h"
 #include "data/catalog.h"
+#include "qmltestscope.h"
 #include "state/appstate.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
@@ -19,27 +19,15 @@ QmlTestScope* TestHelpers::scope() {
     return engine ? qobject_cast<QmlTestScope*>(engine->property("_larderly_test_scope").value<QObject*>()) : nullptr;
 }
 
-QStringList TestHelpers::haptics() {
-    return scope()->haptics.events();
-}
-void TestHelpers::clearHaptics() {
-    scope()->haptics.clear();
-}
-QString TestHelpers::documentsPath() {
-    return scope()->documentsPath();
-}
-void TestHelpers::setNotificationPermission(bool granted) {
-    scope()->notifications.grantPermission = granted;
-}
+QStringList TestHelpers::haptics() { return scope()->haptics.events(); }
+void TestHelpers::clearHaptics() { scope()->haptics.clear(); }
+QString TestHelpers::documentsPath() { return scope()->documentsPath(); }
+void TestHelpers::setNotificationPermission(bool granted) { scope()->notifications.grantPermission = granted; }
 int TestHelpers::permissionRequests() {
     return int(scope()->notifications.calls.count(QStringLiteral("requestPermission")));
 }
-QStringList TestHelpers::storeReviewCalls() {
-    return scope()->storeReview.calls;
-}
-void TestHelpers::clearStoreReviewCalls() {
-    scope()->storeReview.calls.clear();
-}
+QStringList TestHelpers::storeReviewCalls() { return scope()->storeReview.calls; }
+void TestHelpers::clearStoreReviewCalls() { scope()->storeReview.calls.clear(); }
 
 QStringList TestHelpers::openedUrls() {
     QStringList urls;
@@ -47,9 +35,7 @@ QStringList TestHelpers::openedUrls() {
         urls.append(url.toString(QUrl::FullyEncoded));
     return urls;
 }
-void TestHelpers::clearOpenedUrls() {
-    scope()->urls.clear();
-}
+void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -73,17 +59,11 @@ void TestHelpers::setPaletteRole(const QString& role, const QColor& color) {
     scope()->state().palette().setPalette(p);
 }
 
-void TestHelpers::resetPalette() {
-    scope()->state().palette().setPalette(AppPalette::linen());
-}
+void TestHelpers::resetPalette() { scope()->state().palette().setPalette(AppPalette::linen()); }
 
-QString TestHelpers::temporaryPath() {
-    return scope()->temporaryPath();
-}
+QString TestHelpers::temporaryPath() { return scope()->temporaryPath(); }
 
-QStringList TestHelpers::files(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
+QStringList TestHelpers::files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 QString TestHelpers::mode(const QString& path) {
     const QFile::Permissions p = QFile::permissions(path);
@@ -95,9 +75,7 @@ QString TestHelpers::mode(const QString& path) {
            digit(QFile::ReadOther, QFile::WriteOther, QFile::ExeOther);
 }
 
-QSize TestHelpers::imageSize(const QString& path) {
-    return QImage(path).size().expandedTo(QSize(0, 0));
-}
+QSize TestHelpers::imageSize(const QString& path) { return QImage(path).size().expandedTo(QSize(0, 0)); }
 
 namespace {
 QString screenshotDir() {

@@ -33,7 +33,7 @@ Recipe named(const QString& id) {
 class TestListModels : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void mapRowsMoveInPlace_data();
     void mapRowsMoveInPlace();
     void changedRowsReportTheirData();

@@ -28,7 +28,7 @@ PantryItem item(const QString& name, int count = 1) {
 class TestRecipeDetailLogic : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void coverage_data();
     void coverage();
     void startPortions_data();

@@ -83,7 +83,7 @@ struct Rig {
 class TestRecipeDetailViewModel : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void portionsStartFromThePlanOrTheServings_data();
     void portionsStartFromThePlanOrTheServings();
     void stepperChangesThePlanOnlyWhileInIt();

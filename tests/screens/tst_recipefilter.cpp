@@ -49,7 +49,7 @@ QStringList ids(const PreparedCatalog& prepared, const QList<int>& rows) {
 class TestRecipeFilter : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void filterOperations();
     void profile_data();
     void profile();

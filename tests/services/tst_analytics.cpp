@@ -43,45 +43,71 @@ private slots:
         const auto row = [](const char* name, Call call, QString event, QString props, QString line) {
             QTest::newRow(name) << call << event << props << line;
         };
-        row("tab 0", [](Analytics& a) { a.tabView(0); }, "tab_view", "tab=QString:today",
+        row(
+            "tab 0", [](Analytics& a) { a.tabView(0); }, "tab_view", "tab=QString:today",
             "[analytics] tab_view {tab: today}");
-        row("tab 4", [](Analytics& a) { a.tabView(4); }, "tab_view", "tab=QString:profile",
+        row(
+            "tab 4", [](Analytics& a) { a.tabView(4); }, "tab_view", "tab=QString:profile",
             "[analytics] tab_view {tab: profile}");
-        row("onboarding screen", [](Analytics& a) { a.onboardingScreen("goal"); }, "onboarding_screen_view",
+        row(
+            "onboarding screen", [](Analytics& a) { a.onboardingScreen("goal"); }, "onboarding_screen_view",
             "screen=QString:goal", "[analytics] onboarding_screen_view {screen: goal}");
-        row("answer set", [](Analytics& a) { a.onboardingAnswer("diet", QStringList{"vegan", "keto"}); },
+        row(
+            "answer set",
+            [](Analytics& a) {
+                a.onboardingAnswer("diet", QStringList{"vegan", "keto"});
+            },
             "onboarding_answer", "screen=QString:diet;answer=QString:[vegan, keto]",
             "[analytics] onboarding_answer {screen: diet, answer: [vegan, keto]}");
-        row("answer int", [](Analytics& a) { a.onboardingAnswer("household", 3); }, "onboarding_answer",
-            "screen=QString:household;answer=QString:3", "[analytics] onboarding_answer {screen: household, answer: 3}");
-        row("onboarding complete", [](Analytics& a) { a.onboardingComplete(); }, "onboarding_complete", "",
+        row(
+            "answer int", [](Analytics& a) { a.onboardingAnswer("household", 3); }, "onboarding_answer",
+            "screen=QString:household;answer=QString:3",
+            "[analytics] onboarding_answer {screen: household, answer: 3}");
+        row(
+            "onboarding complete", [](Analytics& a) { a.onboardingComplete(); }, "onboarding_complete", "",
             "[analytics] onboarding_complete ");
-        row("onboarding start", [](Analytics& a) { OnboardingAnalytics(a).log(); }, "onboarding_start", "",
+        row(
+            "onboarding start", [](Analytics& a) { OnboardingAnalytics(a).log(); }, "onboarding_start", "",
             "[analytics] onboarding_start ");
-        row("recipe view", [](Analytics& a) { a.recipeView("chili", "Chili"); }, "recipe_view",
+        row(
+            "recipe view", [](Analytics& a) { a.recipeView("chili", "Chili"); }, "recipe_view",
             "recipe_id=QString:chili;recipe_name=QString:Chili",
             "[analytics] recipe_view {recipe_id: chili, recipe_name: Chili}");
-        row("recipe saved", [](Analytics& a) { a.recipeSaved("chili", "Chili"); }, "recipe_saved",
+        row(
+            "recipe saved", [](Analytics& a) { a.recipeSaved("chili", "Chili"); }, "recipe_saved",
             "recipe_id=QString:chili;recipe_name=QString:Chili",
             "[analytics] recipe_saved {recipe_id: chili, recipe_name: Chili}");
-        row("added to plan, portions a number", [](Analytics& a) { a.recipeAddedToPlan("chili", "Chili", 4); },
+        row(
+            "added to plan, portions a number", [](Analytics& a) { a.recipeAddedToPlan("chili", "Chili", 4); },
             "recipe_added_to_plan", "recipe_id=QString:chili;recipe_name=QString:Chili;portions=int:4",
             "[analytics] recipe_added_to_plan {recipe_id: chili, recipe_name: Chili, portions: 4}");
-        row("removed from plan", [](Analytics& a) { a.recipeRemovedFromPlan("chili"); }, "recipe_removed_from_plan",
+        row(
+            "removed from plan", [](Analytics& a) { a.recipeRemovedFromPlan("chili"); }, "recipe_removed_from_plan",
             "recipe_id=QString:chili", "[analytics] recipe_removed_from_plan {recipe_id: chili}");
-        row("mix started", [](Analytics& a) { a.mixStarted(2); }, "backend_mix_started", "recipe_count=int:2",
+        row(
+            "mix started", [](Analytics& a) { a.mixStarted(2); }, "backend_mix_started", "recipe_count=int:2",
             "[analytics] backend_mix_started {recipe_count: 2}");
-        row("mix success", [](Analytics& a) { a.mixSuccess(2); }, "backend_mix_success", "recipe_count=int:2",
+        row(
+            "mix success", [](Analytics& a) { a.mixSuccess(2); }, "backend_mix_success", "recipe_count=int:2",
             "[analytics] backend_mix_success {recipe_count: 2}");
-        row("mix error", [](Analytics& a) { a.mixError("HTTP_502", 3); }, "backend_mix_error",
-            "code=QString:HTTP_502;recipe_count=int:3", "[analytics] backend_mix_error {code: HTTP_502, recipe_count: 3}");
-        row("recognize started", [](Analytics& a) { a.recognizeStarted(); }, "backend_recognize_started", "",
+        row(
+            "mix error", [](Analytics& a) { a.mixError("HTTP_502", 3); }, "backend_mix_error",
+            "code=QString:HTTP_502;recipe_count=int:3",
+            "[analytics] backend_mix_error {code: HTTP_502, recipe_count: 3}");
+        row(
+            "recognize started", [](Analytics& a) { a.recognizeStarted(); }, "backend_recognize_started", "",
             "[analytics] backend_recognize_started ");
-        row("recognize success", [](Analytics& a) { a.recognizeSuccess(3); }, "backend_recognize_success",
+        row(
+            "recognize success", [](Analytics& a) { a.recognizeSuccess(3); }, "backend_recognize_success",
             "item_count=int:3", "[analytics] backend_recognize_success {item_count: 3}");
-        row("barcode", [](Analytics& a) { a.barcodeLooked(false); }, "backend_barcode_lookup", "found=bool:false",
+        row(
+            "barcode", [](Analytics& a) { a.barcodeLooked(false); }, "backend_barcode_lookup", "found=bool:false",
             "[analytics] backend_barcode_lookup {found: false}");
-        row("feedback", [](Analytics& a) { a.track("feedback_submitted", {{"text", QString("Love it")}}); },
+        row(
+            "feedback",
+            [](Analytics& a) {
+                a.track("feedback_submitted", {{"text", QString("Love it")}});
+            },
             "feedback_submitted", "text=QString:Love it", "[analytics] feedback_submitted {text: Love it}");
     }
     void events() {
@@ -125,8 +151,9 @@ private slots:
                                       << "[analytics] MIXPANEL_TOKEN not set — tracking disabled";
         QTest::newRow("empty token") << QByteArray("MIXPANEL_TOKEN=\n") << false
                                      << "[analytics] MIXPANEL_TOKEN not set — tracking disabled";
-        QTest::newRow("facility fails") << QByteArray("MIXPANEL_TOKEN=t\n") << true
-                                        << "[analytics] initialisation failed: analytics service unreachable — tracking disabled";
+        QTest::newRow("facility fails")
+            << QByteArray("MIXPANEL_TOKEN=t\n") << true
+            << "[analytics] initialisation failed: analytics service unreachable — tracking disabled";
     }
     void logsOnlyWhenDisabled() {
         QFETCH(QByteArray, env);
@@ -141,8 +168,8 @@ private slots:
         analytics.tabView(0); // before init: logged only
         QCoro::waitFor(analytics.init());
         analytics.tabView(1);
-        QCOMPARE(log.lines(), (QStringList{"[analytics] tab_view {tab: today}", initLine,
-                                           "[analytics] tab_view {tab: recipes}"}));
+        QCOMPARE(log.lines(),
+                 (QStringList{"[analytics] tab_view {tab: today}", initLine, "[analytics] tab_view {tab: recipes}"}));
         QVERIFY(sdk.events.isEmpty());
         QVERIFY(!analytics.isEnabled());
     }
@@ -199,7 +226,8 @@ private slots:
         const QList<QByteArray> lines = text.trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
         const auto json = strictjson::parse(lines[0]);
-        QCOMPARE(strictjson::dump(json["properties"]), std::string(R"({"recipe_id":"chili","portions":4,"found":true})"));
+        QCOMPARE(strictjson::dump(json["properties"]),
+                 std::string(R"({"recipe_id":"chili","portions":4,"found":true})"));
         QCOMPARE(json["event"].get<std::string>(), std::string("recipe_view"));
     }
 };

@@ -2,8 +2,8 @@
 // fake backend: requests as sent, every answer form, every failure and its log
 // line, and the statistics controller.
 
-#include "logcapture.h"
 #include "awaittask.h"
+#include "logcapture.h"
 #include "servicefixture.h"
 
 #include "platform/filepreferencesstore.h"
@@ -139,31 +139,43 @@ private slots:
         QTest::addColumn<QString>("logPrefix"); // empty: no log line
         QTest::addColumn<QString>("found");     // analytics "found", or empty when none reported
         const QString err = "[backend] barcode lookup error: ";
-        QTest::newRow("one product") << 200 << FakeBackend::itemsBody << 1 << "" << "true";
-        QTest::newRow("unknown barcode") << 200 << QByteArray(R"({"items":[]})") << 0 << "" << "false";
+        QTest::newRow("one product") << 200 << FakeBackend::itemsBody << 1 << ""
+                                     << "true";
+        QTest::newRow("unknown barcode") << 200 << QByteArray(R"({"items":[]})") << 0 << ""
+                                         << "false";
         QTest::newRow("no items") << 200 << QByteArray(R"({"products":[]})") << 0
-                                  << err + "JSON error at \"items\": required key is missing" << "";
-        QTest::newRow("items not a list") << 200 << QByteArray(R"({"items":{}})") << 0
-                                          << err + "JSON error at \"items\": expected an array" << "";
+                                  << err + "JSON error at \"items\": required key is missing"
+                                  << "";
+        QTest::newRow("items not a list")
+            << 200 << QByteArray(R"({"items":{}})") << 0 << err + "JSON error at \"items\": expected an array"
+            << "";
         QTest::newRow("item without slug")
             << 200 << QByteArray(R"({"items":[{"name":"Milk","count":1,"unit":"l","daysFresh":7,"confidence":1}]})")
-            << 0 << err + "JSON error at \"slug\": required key is missing" << "";
+            << 0 << err + "JSON error at \"slug\": required key is missing"
+            << "";
         QTest::newRow("one bad item spoils all")
             << 200
             << QByteArray(R"({"items":[{"name":"A","count":1,"unit":"x","daysFresh":1,"slug":"a","confidence":1},)"
                           R"({"name":"B","count":"1","unit":"x","daysFresh":1,"slug":"b","confidence":1}]})")
-            << 0 << err + "JSON error at \"count\"" << "";
+            << 0 << err + "JSON error at \"count\""
+            << "";
         QTest::newRow("server error") << 500 << QByteArray(R"({"error":{"code":"X"}})") << 0
-                                      << err + "Request failed with status 500" << "";
-        QTest::newRow("rate limited") << 429 << QByteArray("") << 0 << err + "Request failed with status 429" << "";
+                                      << err + "Request failed with status 500"
+                                      << "";
+        QTest::newRow("rate limited") << 429 << QByteArray("") << 0 << err + "Request failed with status 429"
+                                      << "";
         QTest::newRow("html page") << 200 << QByteArray("<html><body>Bad gateway</body></html>") << 0
-                                   << err + "JSON error at \"$\"" << "";
-        QTest::newRow("malformed json") << 200 << QByteArray(R"({"items":[)") << 0 << err + "JSON error at \"$\"" << "";
+                                   << err + "JSON error at \"$\""
+                                   << "";
+        QTest::newRow("malformed json") << 200 << QByteArray(R"({"items":[)") << 0 << err + "JSON error at \"$\""
+                                        << "";
         QTest::newRow("invalid utf-8") << 200 << QByteArray("{\"items\":[{\"name\":\"\xC3\x28\"}]}") << 0
-                                       << err + "JSON error at \"$\"" << "";
+                                       << err + "JSON error at \"$\""
+                                       << "";
         QTest::newRow("empty body") << 200 << QByteArray() << 0 << err + "JSON error at \"$\": the answer is empty"
                                     << "";
-        QTest::newRow("list instead of object") << 200 << QByteArray("[]") << 0 << err + "JSON error at \"$\"" << "";
+        QTest::newRow("list instead of object") << 200 << QByteArray("[]") << 0 << err + "JSON error at \"$\""
+                                                << "";
     }
     void lookupAnswers() {
         QFETCH(int, status);
@@ -187,7 +199,8 @@ private slots:
         if (found.isEmpty()) {
             QVERIFY(f.sdk.events.isEmpty() && log.startingWith("[analytics]").isEmpty());
         } else {
-            QCOMPARE(log.startingWith("[analytics]"), QStringList{"[analytics] backend_barcode_lookup {found: " + found + "}"});
+            QCOMPARE(log.startingWith("[analytics]"),
+                     QStringList{"[analytics] backend_barcode_lookup {found: " + found + "}"});
         }
     }
 
@@ -201,8 +214,10 @@ private slots:
         QCOMPARE(items.size(), 1);
         const ScanResult expected{"Eggs", 2, "pcs", std::nullopt, 14, "egg", 0.25};
         QCOMPARE(items[0], expected);
-        QCOMPARE(strictjson::dump(items[0].toJson()),
-                 std::string(R"({"name":"Eggs","count":2,"unit":"pcs","weightG":null,"daysFresh":14,"slug":"egg","confidence":0.25})"));
+        QCOMPARE(
+            strictjson::dump(items[0].toJson()),
+            std::string(
+                R"({"name":"Eggs","count":2,"unit":"pcs","weightG":null,"daysFresh":14,"slug":"egg","confidence":0.25})"));
     }
 
     void lookupPastTheReceiveLimitFails() {
@@ -246,14 +261,22 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mediaType");
-        QTest::newRow("png, upper-case extension") << pngBytes << "shot.PNG" << "image/png";
-        QTest::newRow("jpeg") << jpegBytes << "shot.jpg" << "image/jpeg";
-        QTest::newRow("png named .jpg") << pngBytes << "shot.jpg" << "image/png";
-        QTest::newRow("webp") << webpBytes << "shot.webp" << "image/webp";
-        QTest::newRow("heic") << heicBytes << "shot.HEIC" << "image/heic";
-        QTest::newRow("unknown bytes, .png") << QByteArray("not an image") << "shot.png" << "image/png";
-        QTest::newRow("unknown bytes, .webp") << QByteArray("not an image") << "shot.webp" << "image/webp";
-        QTest::newRow("unknown bytes, no extension") << QByteArray("not an image") << "shot" << "image/jpeg";
+        QTest::newRow("png, upper-case extension") << pngBytes << "shot.PNG"
+                                                   << "image/png";
+        QTest::newRow("jpeg") << jpegBytes << "shot.jpg"
+                              << "image/jpeg";
+        QTest::newRow("png named .jpg") << pngBytes << "shot.jpg"
+                                        << "image/png";
+        QTest::newRow("webp") << webpBytes << "shot.webp"
+                              << "image/webp";
+        QTest::newRow("heic") << heicBytes << "shot.HEIC"
+                              << "image/heic";
+        QTest::newRow("unknown bytes, .png") << QByteArray("not an image") << "shot.png"
+                                             << "image/png";
+        QTest::newRow("unknown bytes, .webp") << QByteArray("not an image") << "shot.webp"
+                                              << "image/webp";
+        QTest::newRow("unknown bytes, no extension") << QByteArray("not an image") << "shot"
+                                                     << "image/jpeg";
     }
     void recognizeSendsThePhotoAsItIs() {
         QFETCH(QByteArray, bytes);
@@ -270,8 +293,9 @@ private slots:
         const QByteArray expected =
             "{\"image\":{\"data\":\"" + bytes.toBase64() + "\",\"mediaType\":\"" + mediaType.toUtf8() + "\"}}";
         QCOMPARE(r.body, expected);
-        QCOMPARE(log.startingWith("[analytics]"), (QStringList{"[analytics] backend_recognize_started ",
-                                                               "[analytics] backend_recognize_success {item_count: 1}"}));
+        QCOMPARE(log.startingWith("[analytics]"),
+                 (QStringList{"[analytics] backend_recognize_started ",
+                              "[analytics] backend_recognize_success {item_count: 1}"}));
     }
 
     void recognizeLimit_data() {
@@ -292,10 +316,12 @@ private slots:
         TempAppDirectories dirs;
         BackendService service(*f.connection, f.analytics);
         LogCapture log;
-        QCOMPARE(QCoro::waitFor(service.recognizePantryItems(writeFile(dirs.documentsPath(), "a.jpg", jpegBytes))).size(),
-                 count);
+        QCOMPARE(
+            QCoro::waitFor(service.recognizePantryItems(writeFile(dirs.documentsPath(), "a.jpg", jpegBytes))).size(),
+            count);
         if (count == 0)
-            QCOMPARE(log.startingWith("[backend]"), QStringList{"[backend] recognize error: Receive timed out after 2000 ms"});
+            QCOMPARE(log.startingWith("[backend]"),
+                     QStringList{"[backend] recognize error: Receive timed out after 2000 ms"});
     }
 
     void unreadablePhotoFails() {
@@ -333,16 +359,19 @@ private slots:
         const QString err = "[backend] stats error: ";
         QTest::newRow("no costUsd")
             << 200
-            << QByteArray(R"({"today":{"imports":1,"mixes":2,"reviews":0},"limits":{"imports":5,"mixes":3,"reviews":10},)"
-                          R"("allTime":{"imports":7,"mixes":9}})")
+            << QByteArray(
+                   R"({"today":{"imports":1,"mixes":2,"reviews":0},"limits":{"imports":5,"mixes":3,"reviews":10},)"
+                   R"("allTime":{"imports":7,"mixes":9}})")
             << err + "JSON error at \"costUsd\": required key is missing";
         QTest::newRow("reviews as text")
             << 200
-            << QByteArray(R"({"today":{"imports":1,"mixes":2,"reviews":"0"},"limits":{"imports":5,"mixes":3,"reviews":10},)"
-                          R"("allTime":{"imports":7,"mixes":9,"costUsd":1}})")
+            << QByteArray(
+                   R"({"today":{"imports":1,"mixes":2,"reviews":"0"},"limits":{"imports":5,"mixes":3,"reviews":10},)"
+                   R"("allTime":{"imports":7,"mixes":9,"costUsd":1}})")
             << err + "JSON error at \"reviews\": expected a number, got a string";
         QTest::newRow("empty answer") << 200 << QByteArray() << err + "JSON error at \"$\": the answer is empty";
-        QTest::newRow("server error") << 503 << QByteArray("<html>down</html>") << err + "Request failed with status 503";
+        QTest::newRow("server error") << 503 << QByteArray("<html>down</html>")
+                                      << err + "Request failed with status 503";
     }
     void statsFailures() {
         QFETCH(int, status);
@@ -373,8 +402,9 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(controller.hasStats());
 
-        f.backend.setReply("/v1/user/stats",
-                           FakeReply::json(200, QByteArray(FakeBackend::statsBody).replace(R"("mixes":2)", R"("mixes":3)")));
+        f.backend.setReply(
+            "/v1/user/stats",
+            FakeReply::json(200, QByteArray(FakeBackend::statsBody).replace(R"("mixes":2)", R"("mixes":3)")));
         f.connection->notifyUsageChanged();
         QVERIFY(waitUntil([&] { return changed.count() == 2; }));
         QCOMPARE(controller.todayMixes(), 3);

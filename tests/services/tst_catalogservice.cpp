@@ -7,8 +7,8 @@
 #include "services/catalogservice.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -85,16 +85,17 @@ private slots:
         QTest::addColumn<QStringList>("found");
         const QList<QByteArray> rice{entry("rice", "Rice"), entry("brown-rice", "Brown rice"),
                                      entry("rice-noodles", "Rice noodles")};
-        QTest::newRow("prefix before name match") << rice << "RIC" << 5 << QStringList{"Rice", "Rice noodles", "Brown rice"};
+        QTest::newRow("prefix before name match")
+            << rice << "RIC" << 5 << QStringList{"Rice", "Rice noodles", "Brown rice"};
         QTest::newRow("blank query") << rice << "   " << 5 << QStringList{};
         QTest::newRow("limit 0") << rice << "rice" << 0 << QStringList{};
         QTest::newRow("surrounding spaces") << rice << "  brown " << 5 << QStringList{"Brown rice"};
         QTest::newRow("aliases come last")
-            << QList<QByteArray>{entry("basmati", "Fragrant grain", {"jasmine rice"}), entry("rice", "Rice")} << "rice" << 5
-            << QStringList{"Rice", "Fragrant grain"};
+            << QList<QByteArray>{entry("basmati", "Fragrant grain", {"jasmine rice"}), entry("rice", "Rice")} << "rice"
+            << 5 << QStringList{"Rice", "Fragrant grain"};
         QTest::newRow("aliases match as stored")
-            << QList<QByteArray>{entry("a", "Chickpeas", {"Garbanzo"}), entry("b", "Beans", {"garbanzo mix"})} << "GARBANZO"
-            << 5 << QStringList{"Beans"};
+            << QList<QByteArray>{entry("a", "Chickpeas", {"Garbanzo"}), entry("b", "Beans", {"garbanzo mix"})}
+            << "GARBANZO" << 5 << QStringList{"Beans"};
         QTest::newRow("limit 1 stops after two matches")
             << QList<QByteArray>{entry("a", "Wild rice"), entry("b", "Brown rice"), entry("c", "Rice")} << "rice" << 1
             << QStringList{"Wild rice"};
@@ -114,14 +115,14 @@ private slots:
 
     // The fast walk answers exactly what a plain entry-by-entry scan answers.
     void matchesTheStraightforwardScan() {
-        const QStringList words{"Rice", "brown", "Äpfel", "crème", "oat", "milk", "Oat milk", "rice noodles", "ÉCLAIR",
-                                "chick", "peas", "a", "aa", "ab", "b", "garbanzo", "ñame"};
+        const QStringList words{"Rice",  "brown", "Äpfel", "crème", "oat", "milk", "Oat milk", "rice noodles", "ÉCLAIR",
+                                "chick", "peas",  "a",     "aa",    "ab",  "b",    "garbanzo", "ñame"};
         QRandomGenerator random(7);
         QList<QByteArray> generated;
         QList<CatalogEntry> entries;
         for (int i = 0; i < 400; ++i) {
-            const QString name =
-                words[random.bounded(words.size())] + (random.bounded(2) ? " " + words[random.bounded(words.size())] : "");
+            const QString name = words[random.bounded(words.size())] +
+                                 (random.bounded(2) ? " " + words[random.bounded(words.size())] : "");
             QStringList aliases;
             for (int a = random.bounded(3); a > 0; --a)
                 aliases.append(words[random.bounded(words.size())]);
@@ -139,7 +140,8 @@ private slots:
                     prefix.append(e.name);
                 else if (lower.contains(q))
                     inName.append(e.name);
-                else if (std::any_of(e.aliases.begin(), e.aliases.end(), [&](const QString& a) { return a.contains(q); }))
+                else if (std::any_of(e.aliases.begin(), e.aliases.end(),
+                                     [&](const QString& a) { return a.contains(q); }))
                     inAlias.append(e.name);
                 if (prefix.size() + inName.size() + inAlias.size() >= 2 * limit)
                     break;
@@ -148,7 +150,8 @@ private slots:
         };
         Catalog c("BACKEND_URL=\n");
         c.service->parseAndCache(strictjson::parse(catalog(generated))["items"]);
-        QStringList queries{"a", "A", " ab ", "ä", "Ä", "é", "ème", "zz", "e", "rice n", "k", "o", "noodles", "garb", "b"};
+        QStringList queries{"a", "A",      " ab ", "ä", "Ä",       "é",    "ème", "zz",
+                            "e", "rice n", "k",    "o", "noodles", "garb", "b"};
         for (const QString& w : words)
             for (int len = 1; len <= qMin(4, int(w.size())); ++len)
                 queries.append(w.mid(random.bounded(int(w.size()) - len + 1), len));
@@ -169,9 +172,11 @@ private slots:
         QTest::newRow("no cache") << QByteArray() << 0 << "";
         QTest::newRow("good cache") << catalog({entry("a", "A"), entry("b", "B")}, R"(,"version":"v7")") << 2
                                     << "[catalog] loaded 2 entries from cache";
-        QTest::newRow("a list instead of an object") << QByteArray("[]") << 0
-                                                     << "[catalog] cache load failed: JSON error at \"catalog\": expected an object, got an array";
-        QTest::newRow("not json") << QByteArray("{\"items\":[") << 0 << "[catalog] cache load failed: JSON error at \"$\"";
+        QTest::newRow("a list instead of an object")
+            << QByteArray("[]") << 0
+            << "[catalog] cache load failed: JSON error at \"catalog\": expected an object, got an array";
+        QTest::newRow("not json") << QByteArray("{\"items\":[") << 0
+                                  << "[catalog] cache load failed: JSON error at \"$\"";
         QTest::newRow("bad entry") << catalog({entry("a", "A"), R"({"slug":"b"})"}) << 0
                                    << "[catalog] cache load failed: JSON error at \"name\": required key is missing";
     }
@@ -198,7 +203,8 @@ private slots:
         QCoro::waitFor(c.service->init());
         QVERIFY(waitUntil([&] { return finished.count() == 1; }));
         QCOMPARE(ours(c.sentHeaders(0)), (QList<QByteArray>{"Authorization", "X-Device-ID"})); // no cache: no tag
-        QCOMPARE(c.f.backend.requests("/v1/catalog")[0].header("Authorization").value(), QByteArray("Bearer tok-secret-123"));
+        QCOMPARE(c.f.backend.requests("/v1/catalog")[0].header("Authorization").value(),
+                 QByteArray("Bearer tok-secret-123"));
         QCOMPARE(names(c.service->search("ri", 5)), QStringList{"Rice"});
         QVERIFY(strictjson::parse(c.readCache()) == strictjson::parse(FakeBackend::catalogBody));
         QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("\"v1\""));
@@ -212,8 +218,8 @@ private slots:
         QVERIFY(waitUntil([&] { return again.count() == 1; }));
         QCOMPARE(ours(c.sentHeaders(1)), (QList<QByteArray>{"Authorization", "X-Device-ID", "If-None-Match"}));
         QCOMPARE(c.f.backend.requests("/v1/catalog")[1].header("If-None-Match").value(), QByteArray("\"v1\""));
-        QCOMPARE(log.startingWith("[catalog]"), (QStringList{"[catalog] loaded 1 entries from cache",
-                                                             "[catalog] already up to date (etag \"v1\")"}));
+        QCOMPARE(log.startingWith("[catalog]"),
+                 (QStringList{"[catalog] loaded 1 entries from cache", "[catalog] already up to date (etag \"v1\")"}));
         QCOMPARE(c.service->entries().size(), 1);
     }
 
@@ -256,18 +262,23 @@ private slots:
         slow.delayMs = 900;
         FakeReply twoTags = FakeReply::json(200, FakeBackend::catalogBody);
         twoTags.headers += {{"ETag", "\"a\""}, {"ETag", "\"b\""}};
-        QTest::newRow("server error") << FakeReply::json(500, "oops") << "[catalog] sync skipped: Request failed with status 500" << false << 1.0;
+        QTest::newRow("server error") << FakeReply::json(500, "oops")
+                                      << "[catalog] sync skipped: Request failed with status 500" << false << 1.0;
         QTest::newRow("time-out") << slow << "[catalog] sync skipped: Receive timed out after 300 ms" << false << 0.01;
-        QTest::newRow("not an object") << FakeReply::json(200, "[]")
-                                       << "[catalog] sync error: JSON error at \"catalog\": expected an object, got an array" << false << 1.0;
-        QTest::newRow("html") << FakeReply::text(200, "text/html", "<html>") << "[catalog] sync error: JSON error at \"$\"" << false << 1.0;
-        QTest::newRow("items not a list") << FakeReply::json(200, R"({"items":{}})")
-                                          << "[catalog] sync error: JSON error at \"items\": expected an array" << false << 1.0;
+        QTest::newRow("not an object")
+            << FakeReply::json(200, "[]")
+            << "[catalog] sync error: JSON error at \"catalog\": expected an object, got an array" << false << 1.0;
+        QTest::newRow("html") << FakeReply::text(200, "text/html", "<html>")
+                              << "[catalog] sync error: JSON error at \"$\"" << false << 1.0;
+        QTest::newRow("items not a list")
+            << FakeReply::json(200, R"({"items":{}})")
+            << "[catalog] sync error: JSON error at \"items\": expected an array" << false << 1.0;
         QTest::newRow("bad entry") << FakeReply::json(200, catalog({R"({"slug":1})"}))
                                    << "[catalog] sync error: JSON error at \"slug\"" << false << 1.0;
         QTest::newRow("version a number") << FakeReply::json(200, catalog({}, R"(,"version":3)"))
                                           << "[catalog] sync error: JSON error at \"version\"" << false << 1.0;
-        QTest::newRow("several etag values") << twoTags << "[catalog] sync error: the answer holds several etag values" << false << 1.0;
+        QTest::newRow("several etag values")
+            << twoTags << "[catalog] sync error: the answer holds several etag values" << false << 1.0;
     }
     void failedSyncKeepsTheCache() {
         QFETCH(FakeReply, reply);

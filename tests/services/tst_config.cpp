@@ -25,13 +25,20 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("plain") << QByteArray("BACKEND_URL=https://api.example.org/\n") << "BACKEND_URL"
                                << "https://api.example.org/";
-        QTest::newRow("missing key reads empty") << QByteArray("API_TOKEN=abc\n") << "MIXPANEL_TOKEN" << "";
-        QTest::newRow("windows line ends") << QByteArray("API_TOKEN=abc\r\nX=1\r\n") << "API_TOKEN" << "abc";
-        QTest::newRow("comments and blanks") << QByteArray("# note\n\n  API_TOKEN = abc  \n") << "API_TOKEN" << "abc";
-        QTest::newRow("quoted") << QByteArray("API_TOKEN=\"a b=c\"\n") << "API_TOKEN" << "a b=c";
-        QTest::newRow("value holding =") << QByteArray("API_TOKEN=a=b\n") << "API_TOKEN" << "a=b";
-        QTest::newRow("no newline at end") << QByteArray("MIXPANEL_TOKEN=m") << "MIXPANEL_TOKEN" << "m";
-        QTest::newRow("empty value") << QByteArray("MIXPANEL_TOKEN=\n") << "MIXPANEL_TOKEN" << "";
+        QTest::newRow("missing key reads empty") << QByteArray("API_TOKEN=abc\n") << "MIXPANEL_TOKEN"
+                                                 << "";
+        QTest::newRow("windows line ends") << QByteArray("API_TOKEN=abc\r\nX=1\r\n") << "API_TOKEN"
+                                           << "abc";
+        QTest::newRow("comments and blanks") << QByteArray("# note\n\n  API_TOKEN = abc  \n") << "API_TOKEN"
+                                             << "abc";
+        QTest::newRow("quoted") << QByteArray("API_TOKEN=\"a b=c\"\n") << "API_TOKEN"
+                                << "a b=c";
+        QTest::newRow("value holding =") << QByteArray("API_TOKEN=a=b\n") << "API_TOKEN"
+                                         << "a=b";
+        QTest::newRow("no newline at end") << QByteArray("MIXPANEL_TOKEN=m") << "MIXPANEL_TOKEN"
+                                           << "m";
+        QTest::newRow("empty value") << QByteArray("MIXPANEL_TOKEN=\n") << "MIXPANEL_TOKEN"
+                                     << "";
     }
     void parsesLines() {
         QFETCH(QByteArray, text);
@@ -65,15 +72,24 @@ private slots:
         QTest::addColumn<QString>("configured");
         QTest::addColumn<QString>("base");
         QTest::addColumn<bool>("refusedLine");
-        QTest::newRow("https, one slash removed") << "https://api.example.org/" << "https://api.example.org" << false;
-        QTest::newRow("double slash keeps one") << "https://api.example.org//" << "https://api.example.org/" << false;
-        QTest::newRow("no slash") << "https://api.example.org/v2" << "https://api.example.org/v2" << false;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("plain http refused") << "http://api.example.org/" << "" << true;
-        QTest::newRow("loopback http allowed") << "http://127.0.0.1:8080/" << "http://127.0.0.1:8080" << false;
-        QTest::newRow("localhost http allowed") << "http://localhost:8080" << "http://localhost:8080" << false;
-        QTest::newRow("ipv6 loopback allowed") << "http://[::1]:9/" << "http://[::1]:9" << false;
-        QTest::newRow("not an address") << "api.example.org" << "" << true;
+        QTest::newRow("https, one slash removed") << "https://api.example.org/"
+                                                  << "https://api.example.org" << false;
+        QTest::newRow("double slash keeps one") << "https://api.example.org//"
+                                                << "https://api.example.org/" << false;
+        QTest::newRow("no slash") << "https://api.example.org/v2"
+                                  << "https://api.example.org/v2" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("plain http refused") << "http://api.example.org/"
+                                            << "" << true;
+        QTest::newRow("loopback http allowed") << "http://127.0.0.1:8080/"
+                                               << "http://127.0.0.1:8080" << false;
+        QTest::newRow("localhost http allowed") << "http://localhost:8080"
+                                                << "http://localhost:8080" << false;
+        QTest::newRow("ipv6 loopback allowed") << "http://[::1]:9/"
+                                               << "http://[::1]:9" << false;
+        QTest::newRow("not an address") << "api.example.org"
+                                        << "" << true;
     }
     void backendAddress() {
         QFETCH(QString, configured);
@@ -89,8 +105,7 @@ private slots:
         LogCapture log;
         QCOMPARE(connection.baseUrl(), base);
         QCOMPARE(connection.baseUrl(), base);
-        const QStringList refused =
-            log.startingWith(QStringLiteral("[backend] BACKEND_URL is not an https address"));
+        const QStringList refused = log.startingWith(QStringLiteral("[backend] BACKEND_URL is not an https address"));
         QCOMPARE(refused.size(), refusedLine ? 1 : 0); // said once, not per use
     }
 
@@ -100,7 +115,8 @@ private slots:
         QTest::addColumn<QByteArray>("authorization");
         QTest::addColumn<QByteArray>("offset");
         QTest::newRow("east of UTC") << "abc" << 7200 << QByteArray("Bearer abc") << QByteArray("120");
-        QTest::newRow("three and a half hours west") << "abc" << -12600 << QByteArray("Bearer abc") << QByteArray("-210");
+        QTest::newRow("three and a half hours west")
+            << "abc" << -12600 << QByteArray("Bearer abc") << QByteArray("-210");
         QTest::newRow("UTC, empty token") << "" << 0 << QByteArray("Bearer ") << QByteArray("0");
     }
     void commonHeaders() {
@@ -128,9 +144,12 @@ private slots:
     void languageFollowsTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("C locale") << "C" << "en";
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("Hebrew, current code") << "he_IL" << "he";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("Hebrew, current code") << "he_IL"
+                                              << "he";
     }
     void languageFollowsTheLocale() {
         QFETCH(QString, locale);

@@ -93,7 +93,9 @@ private slots:
         NetworkHttpClient client;
         HttpRequest request = get(backend.baseUrl() + "/v1/pantry/lookup-barcode");
         request.method = "POST";
-        request.headers = {{"Authorization", "Bearer x"}, {"X-Device-ID", "id"}, {"X-Platform", "ios"},
+        request.headers = {{"Authorization", "Bearer x"},
+                           {"X-Device-ID", "id"},
+                           {"X-Platform", "ios"},
                            {"Content-Type", "application/json"}};
         request.body = QByteArray(R"({"b":1,"a":2.0})");
         const Outcome out = run(client, request);

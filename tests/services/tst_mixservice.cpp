@@ -5,10 +5,10 @@
 #include "logcapture.h"
 #include "servicefixture.h"
 
+#include "platform/utf8linesplitter.h"
 #include "services/mixeventreader.h"
 #include "services/mixpayload.h"
 #include "services/mixservice.h"
-#include "platform/utf8linesplitter.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -65,9 +65,8 @@ struct Transcript {
     bool over = false;
 
     void follow(MixStream& s) {
-        QObject::connect(&s, &MixStream::progress, &s, [this](const MixProgressEvent& e) {
-            lines.append("progress " + e.step + "|" + e.message);
-        });
+        QObject::connect(&s, &MixStream::progress, &s,
+                         [this](const MixProgressEvent& e) { lines.append("progress " + e.step + "|" + e.message); });
         QObject::connect(&s, &MixStream::done, &s, [this](const MixDoneEvent& e) {
             done = e;
             lines.append("done " + strictjson::toQString(strictjson::dump(e.response)));
@@ -147,8 +146,8 @@ private slots:
         QCOMPARE(t.lines, (QStringList{"progress plan|Planning", R"(done {"mix_id":"m1","timeline":[]})"}));
         const RecordedRequest r = f.backend.requests("/v1/mix").value(0);
         QCOMPARE(r.method, QByteArray("POST"));
-        const QList<QByteArray> order{"content-type", "authorization", "X-Device-ID", "X-Platform", "X-Language",
-                                      "X-Timezone-Offset", "accept"};
+        const QList<QByteArray> order{"content-type", "authorization",     "X-Device-ID", "X-Platform",
+                                      "X-Language",   "X-Timezone-Offset", "accept"};
         QCOMPARE(r.headerNames(order), order);
         QCOMPARE(r.header("authorization").value(), QByteArray("Bearer tok-secret-123"));
         QCOMPARE(r.header("accept").value(), QByteArray("text/event-stream"));
@@ -171,13 +170,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("outcome");
         QTest::newRow("progress then done")
-            << QStringList{"event: progress", R"(data: {"step":"plan","message":"Planning"})", "", "event: done",
-                           R"(data: {"mix_id":"m1"})", "event: progress", R"(data: {"message":"never"})"}
+            << QStringList{"event: progress",
+                           R"(data: {"step":"plan","message":"Planning"})",
+                           "",
+                           "event: done",
+                           R"(data: {"mix_id":"m1"})",
+                           "event: progress",
+                           R"(data: {"message":"never"})"}
             << QStringList{"progress plan|Planning", R"(done {"mix_id":"m1"})", "progress |never"};
         QTest::newRow("data after a blank line is ignored")
             << QStringList{"event: progress", "", R"(data: {"message":"x"})"} << QStringList{};
-        QTest::newRow("but must still be JSON") << QStringList{"", "data: not json", "event: done", "data: {}"}
-                                                << QStringList{"fails"};
+        QTest::newRow("but must still be JSON")
+            << QStringList{"", "data: not json", "event: done", "data: {}"} << QStringList{"fails"};
         QTest::newRow("an array is no object") << QStringList{"event: zzz", "data: [1]"} << QStringList{"fails"};
         QTest::newRow("no space after the colon")
             << QStringList{"event:progress", R"(data: {"message":"x"})", "event: progress", R"(data:{"message":"y"})"}
@@ -206,8 +210,13 @@ private slots:
     void linesSplitSafelyAtEveryByte() {
         // "\r\n", "\r" and "\n" endings and multi-byte characters, split in two at every
         // position and also fed one byte at a time.
-        const QStringList expected{"event: progress", R"(data: {"step":"plan","message":"Écrasé 🍲"})", "",
-                                   ": keep-alive", "event: done", R"(data: {"mix_id":"m1"})", ""};
+        const QStringList expected{"event: progress",
+                                   R"(data: {"step":"plan","message":"Écrasé 🍲"})",
+                                   "",
+                                   ": keep-alive",
+                                   "event: done",
+                                   R"(data: {"mix_id":"m1"})",
+                                   ""};
         for (qsizetype cut = 0; cut <= sseBody.size(); ++cut) {
             Utf8LineSplitter splitter;
             QStringList lines = splitter.feed(QByteArrayView(sseBody).first(cut));
@@ -247,8 +256,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("message");
         const QByteArray progress = "event: progress\ndata: {\"message\":\"Working\"}\n\n";
-        QTest::newRow("closed before done") << QList<QByteArray>{progress} << false
-                                            << QStringList{"progress |Working", "ended"} << "";
+        QTest::newRow("closed before done")
+            << QList<QByteArray>{progress} << false << QStringList{"progress |Working", "ended"} << "";
         QTest::newRow("last line without terminator")
             << QList<QByteArray>{progress, "event: done\ndata: {\"a\":1}"} << false
             << QStringList{"progress |Working", R"(done {"a":1})"} << "";
@@ -260,7 +269,8 @@ private slots:
         QTest::newRow("data not json") << QList<QByteArray>{"event: progress\ndata: <html>\n"} << false
                                        << QStringList{"other failure"} << "";
         QTest::newRow("error event")
-            << QList<QByteArray>{progress, "event: error\ndata: {\"code\":\"TIMELINE\",\"message\":\"Could not merge\"}\n\n"}
+            << QList<QByteArray>{progress,
+                                 "event: error\ndata: {\"code\":\"TIMELINE\",\"message\":\"Could not merge\"}\n\n"}
             << false << QStringList{"progress |Working", "backend failure"}
             << "MixServiceException(0 TIMELINE): Could not merge";
     }
@@ -293,16 +303,20 @@ private slots:
         QTest::addColumn<bool>("retryable");
         QTest::newRow("429 with error object")
             << 429 << QByteArray(R"({"error":{"code":"RATE_LIMITED","message":"Try tomorrow","retryable":false}})")
-            << "RATE_LIMITED" << "Try tomorrow" << false;
+            << "RATE_LIMITED"
+            << "Try tomorrow" << false;
         QTest::newRow("502 html") << 502 << QByteArray("<html><h1>Bad gateway</h1></html>") << "HTTP_502"
                                   << "Server error (502)" << true;
-        QTest::newRow("404") << 404 << QByteArray("") << "HTTP_404" << "Server error (404)" << false;
-        QTest::newRow("500, error without retryable")
-            << 500 << QByteArray(R"({"error":{"code":"BOOM"}})") << "BOOM" << "Server error (500)" << true;
+        QTest::newRow("404") << 404 << QByteArray("") << "HTTP_404"
+                             << "Server error (404)" << false;
+        QTest::newRow("500, error without retryable") << 500 << QByteArray(R"({"error":{"code":"BOOM"}})") << "BOOM"
+                                                      << "Server error (500)" << true;
         QTest::newRow("error not an object") << 503 << QByteArray(R"({"error":"down"})") << "HTTP_503"
                                              << "Server error (503)" << true;
-        QTest::newRow("other 2xx") << 201 << QByteArray("{}") << "HTTP_201" << "Server error (201)" << false;
-        QTest::newRow("invalid utf-8 body") << 500 << QByteArray("\xff\xfe") << "HTTP_500" << "Server error (500)" << true;
+        QTest::newRow("other 2xx") << 201 << QByteArray("{}") << "HTTP_201"
+                                   << "Server error (201)" << false;
+        QTest::newRow("invalid utf-8 body") << 500 << QByteArray("\xff\xfe") << "HTTP_500"
+                                            << "Server error (500)" << true;
     }
     void failedAnswers() {
         QFETCH(int, status);
@@ -348,8 +362,8 @@ private slots:
         QTest::addColumn<bool>("unknownRecipe");
         QTest::addColumn<QString>("message");
         QTest::newRow("no backend") << QByteArray("BACKEND_URL=\n") << false << "No host specified in URI /v1/mix";
-        QTest::newRow("plain http backend") << QByteArray("BACKEND_URL=http://example.org\n") << false
-                                            << "No host specified in URI /v1/mix";
+        QTest::newRow("plain http backend")
+            << QByteArray("BACKEND_URL=http://example.org\n") << false << "No host specified in URI /v1/mix";
         QTest::newRow("recipe not in the plan") << QByteArray() << true << "No recipe with id ghost in the plan";
     }
     void failsBeforeSending() {
@@ -394,8 +408,8 @@ private slots:
     void droppingTheStreamAbortsTheRequest() {
         QFETCH(bool, fromSlot);
         ServiceFixture f;
-        f.backend.setReply("/v1/mix", FakeReply::events({"event: progress\ndata: {}\n\n", "event: progress\ndata: {}\n\n",
-                                                         "event: done\ndata: {}\n\n"},
+        f.backend.setReply("/v1/mix", FakeReply::events({"event: progress\ndata: {}\n\n",
+                                                         "event: progress\ndata: {}\n\n", "event: done\ndata: {}\n\n"},
                                                         400));
         MixService service(*f.connection, f.analytics);
         auto stream = service.mix(entries(), plan());

@@ -54,7 +54,8 @@ private slots:
         QCoro::waitFor(service.init());
         facility.calls.clear();
         QCoro::waitFor(service.rescheduleAll(meals(false, false, false), {{1, 18, 0}, {4, 10, 30}}));
-        QCOMPARE(facility.calls, (cancellations() + QStringList{"schedule 106", "schedule 110", "schedule 102", "schedule 113"}));
+        QCOMPARE(facility.calls,
+                 (cancellations() + QStringList{"schedule 106", "schedule 110", "schedule 102", "schedule 113"}));
         const auto& s = facility.scheduled;
         QCOMPARE(s[0].firstAt, at(2024, 5, 19, 19, 0)); // Sunday evening
         QCOMPARE(s[0].title, QStringLiteral("Cook session tomorrow 🥗"));
@@ -106,12 +107,13 @@ private slots:
         QTest::newRow("exactly now counts") << at(2024, 5, 15, 8, 0) << 0 << 8 << 0 << berlin << at(2024, 5, 15, 8, 0);
         QTest::newRow("cook time passed today → next week")
             << at(2024, 5, 15, 10, 0) << 3 << 9 << 0 << berlin << at(2024, 5, 22, 9, 0);
-        QTest::newRow("into summer time")
-            << at(2024, 3, 30, 20, 0) << 0 << 8 << 0 << berlin << QDateTime(QDate(2024, 3, 31), QTime(6, 0), QTimeZone::utc());
+        QTest::newRow("into summer time") << at(2024, 3, 30, 20, 0) << 0 << 8 << 0 << berlin
+                                          << QDateTime(QDate(2024, 3, 31), QTime(6, 0), QTimeZone::utc());
         QTest::newRow("weekly across the spring change")
-            << at(2024, 3, 29, 12, 0) << 1 << 18 << 0 << berlin << QDateTime(QDate(2024, 4, 1), QTime(16, 0), QTimeZone::utc());
-        QTest::newRow("into winter time")
-            << at(2024, 10, 26, 20, 0) << 0 << 8 << 0 << berlin << QDateTime(QDate(2024, 10, 27), QTime(7, 0), QTimeZone::utc());
+            << at(2024, 3, 29, 12, 0) << 1 << 18 << 0 << berlin
+            << QDateTime(QDate(2024, 4, 1), QTime(16, 0), QTimeZone::utc());
+        QTest::newRow("into winter time") << at(2024, 10, 26, 20, 0) << 0 << 8 << 0 << berlin
+                                          << QDateTime(QDate(2024, 10, 27), QTime(7, 0), QTimeZone::utc());
         QTest::newRow("UTC") << at(2024, 3, 30, 20, 0, QTimeZone::utc()) << 0 << 8 << 0 << QTimeZone::utc()
                              << at(2024, 3, 31, 8, 0, QTimeZone::utc());
         QTest::newRow("five hours west of UTC") << at(2024, 1, 10, 3, 0, QTimeZone::utc()) << 0 << 8 << 0
@@ -231,7 +233,9 @@ private slots:
         NotificationService service(facility, clock, berlin);
         LogCapture log;
         QCoro::waitFor(service.init());
-        QCOMPARE(log.lines(), QStringList{"[notifications] initialisation failed: notification facility unavailable — reminders disabled"});
+        QCOMPARE(log.lines(),
+                 QStringList{
+                     "[notifications] initialisation failed: notification facility unavailable — reminders disabled"});
         QVERIFY(!service.isAvailable());
         QCoro::waitFor(service.rescheduleAll(meals(true, true, true), {{1, 18, 0}}));
         QVERIFY(!QCoro::waitFor(service.requestPermission()));
@@ -263,9 +267,11 @@ private slots:
             << at(2024, 3, 25, 18, 0) << 1 << at(2024, 3, 26, 0, 0) << at(2024, 4, 1, 18, 0);
         QTest::newRow("daily into the spring gap: when it ends")
             << at(2025, 3, 29, 2, 30) << 0 << at(2025, 3, 29, 2, 30) << at(2025, 3, 30, 3, 0);
-        QTest::newRow("many weeks later") << at(2024, 1, 1, 7, 30) << 1 << at(2024, 6, 3, 7, 30) << at(2024, 6, 10, 7, 30);
+        QTest::newRow("many weeks later")
+            << at(2024, 1, 1, 7, 30) << 1 << at(2024, 6, 3, 7, 30) << at(2024, 6, 10, 7, 30);
         QTest::newRow("not yet due") << at(2024, 5, 1, 8, 0) << 0 << at(2024, 4, 1, 8, 0) << at(2024, 5, 1, 8, 0);
-        QTest::newRow("utc daily") << at(2024, 3, 30, 8, 0, QTimeZone::utc()) << 0 << at(2024, 3, 30, 8, 0, QTimeZone::utc())
+        QTest::newRow("utc daily") << at(2024, 3, 30, 8, 0, QTimeZone::utc()) << 0
+                                   << at(2024, 3, 30, 8, 0, QTimeZone::utc())
                                    << at(2024, 3, 31, 8, 0, QTimeZone::utc());
     }
     void desktopRepeatsFollowTheWallClock() {
@@ -273,7 +279,11 @@ private slots:
         QFETCH(int, repeat);
         QFETCH(QDateTime, after);
         QFETCH(QDateTime, next);
-        ScheduledNotification n{1, "t", "b", first, first.timeZone(),
+        ScheduledNotification n{1,
+                                "t",
+                                "b",
+                                first,
+                                first.timeZone(),
                                 repeat ? ScheduledNotification::Repeat::Weekly : ScheduledNotification::Repeat::Daily};
         QCOMPARE(DesktopNotifications::occurrenceAfter(n, after).toUTC(), next.toUTC());
     }
@@ -283,10 +293,18 @@ private slots:
         FakeClock clock(at(2024, 3, 30, 7, 0));
         QStringList shown;
         const auto presenter = [&](const QString& title, const QString& body) { shown.append(title + "|" + body); };
-        const ScheduledNotification breakfast{200, "Breakfast is ready 🌅", "Your meal prep is in the fridge.",
-                                              at(2024, 3, 30, 8, 0), berlin, ScheduledNotification::Repeat::Daily};
-        const ScheduledNotification cook{110, "Time to cook! 🍳", "Your meal prep session starts now.", at(2024, 4, 1, 18, 0),
-                                         berlin, ScheduledNotification::Repeat::Weekly};
+        const ScheduledNotification breakfast{200,
+                                              "Breakfast is ready 🌅",
+                                              "Your meal prep is in the fridge.",
+                                              at(2024, 3, 30, 8, 0),
+                                              berlin,
+                                              ScheduledNotification::Repeat::Daily};
+        const ScheduledNotification cook{110,
+                                         "Time to cook! 🍳",
+                                         "Your meal prep session starts now.",
+                                         at(2024, 4, 1, 18, 0),
+                                         berlin,
+                                         ScheduledNotification::Repeat::Weekly};
         {
             DesktopNotifications desktop(dirs, clock, presenter);
             QCoro::waitFor(desktop.initialize());

@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(QCoro::waitFor(store.getBool("welcome_dismissed")), std::optional<bool>(true));
         QCOMPARE(QCoro::waitFor(store.getString("gone")), std::nullopt);
         QCOMPARE(QCoro::waitFor(store.getString("welcome_dismissed")), std::nullopt); // a flag is no text
-        QCOMPARE(readFile(store.filePath()), QByteArray("{\"user_profile_v1\":\"{\\\"name\\\":\\\"Ada\\\"}\",\"welcome_dismissed\":true}"));
+        QCOMPARE(readFile(store.filePath()),
+                 QByteArray("{\"user_profile_v1\":\"{\\\"name\\\":\\\"Ada\\\"}\",\"welcome_dismissed\":true}"));
     }
 
     void writesOfOneKeyLandInCallOrder() {
@@ -110,7 +111,8 @@ private slots:
         FilePreferencesStore store(dirs);
         QCOMPARE(QCoro::waitFor(store.getString("a")), std::nullopt);
         QVERIFY(QFile::exists(path + ".unreadable"));
-        QVERIFY(waitUntil([&] { return log.startingWith("[prefs] unreadable preferences file set aside: ").size() == 1; }));
+        QVERIFY(
+            waitUntil([&] { return log.startingWith("[prefs] unreadable preferences file set aside: ").size() == 1; }));
         QVERIFY(QCoro::waitFor(store.setString("a", "b")));
         QCOMPARE(readFile(path), QByteArray("{\"a\":\"b\"}"));
     }

@@ -27,7 +27,8 @@ private slots:
         QTest::addColumn<Opt>("image");
         QTest::addColumn<Opt>("mediaType");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("text only") << Opt("2 eggs") << "" << Opt() << Opt() << QByteArray(R"({"mode":"text","text":"2 eggs"})");
+        QTest::newRow("text only") << Opt("2 eggs") << "" << Opt() << Opt()
+                                   << QByteArray(R"({"mode":"text","text":"2 eggs"})");
         QTest::newRow("no text") << Opt() << "" << Opt() << Opt() << QByteArray(R"({"mode":"text","text":null})");
         QTest::newRow("text with context") << Opt("x") << "for two" << Opt() << Opt()
                                            << QByteArray(R"({"mode":"text","text":"x","userContext":"for two"})");
@@ -35,7 +36,8 @@ private slots:
                                << QByteArray(R"({"mode":"image","image":{"data":"QUJD","mediaType":"image/png"}})");
         QTest::newRow("image with text and context")
             << Opt("  ") << "vegan" << Opt("QUJD") << Opt("image/heic")
-            << QByteArray(R"({"mode":"image","image":{"data":"QUJD","mediaType":"image/heic"},"text":"  ","userContext":"vegan"})");
+            << QByteArray(
+                   R"({"mode":"image","image":{"data":"QUJD","mediaType":"image/heic"},"text":"  ","userContext":"vegan"})");
     }
     void reviewBodies() {
         QFETCH(Opt, text);
@@ -61,17 +63,19 @@ private slots:
         QTest::addColumn<Opt>("image");
         QTest::addColumn<Opt>("mediaType");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("text only: mode and text") << Opt("soup") << "" << OptAnswers() << Opt() << Opt()
-                                                  << QByteArray(R"({"mode":"text","text":"soup"})");
-        QTest::newRow("no text sends empty") << Opt() << "" << OptAnswers() << Opt() << Opt()
-                                             << QByteArray(R"({"mode":"text","text":""})");
+        QTest::newRow("text only: mode and text")
+            << Opt("soup") << "" << OptAnswers() << Opt() << Opt() << QByteArray(R"({"mode":"text","text":"soup"})");
+        QTest::newRow("no text sends empty")
+            << Opt() << "" << OptAnswers() << Opt() << Opt() << QByteArray(R"({"mode":"text","text":""})");
         QTest::newRow("empty answers not sent") << Opt("soup") << "" << OptAnswers(ReviewAnswers{}) << Opt() << Opt()
                                                 << QByteArray(R"({"mode":"text","text":"soup"})");
         QTest::newRow("answers in order")
             << Opt("soup") << "kids" << OptAnswers(ReviewAnswers{{"servings", "4"}, {"oven", "no"}}) << Opt() << Opt()
-            << QByteArray(R"({"mode":"text","text":"soup","userContext":"kids","answers":{"servings":"4","oven":"no"}})");
-        QTest::newRow("image without media type") << Opt("   ") << "" << OptAnswers() << Opt("QUJD") << Opt()
-                                                  << QByteArray(R"({"mode":"image","image":{"data":"QUJD","mediaType":"image/jpeg"},"text":"   "})");
+            << QByteArray(
+                   R"({"mode":"text","text":"soup","userContext":"kids","answers":{"servings":"4","oven":"no"}})");
+        QTest::newRow("image without media type")
+            << Opt("   ") << "" << OptAnswers() << Opt("QUJD") << Opt()
+            << QByteArray(R"({"mode":"image","image":{"data":"QUJD","mediaType":"image/jpeg"},"text":"   "})");
     }
     void extractBodies() {
         QFETCH(Opt, text);
@@ -91,10 +95,12 @@ private slots:
 
     void reviewAnswers() {
         ServiceFixture f;
-        f.backend.setReply("/v1/recipe/review", FakeReply::json(200, R"({"fields":[{"name":"title","status":"found","note":null},)"
-                                                                     R"({"name":"steps","status":"partial","note":"two missing"}],)"
-                                                                     R"("questions":[{"id":"q1","question":"How many servings?","default":"4"},)"
-                                                                     R"({"id":"q2","question":"Oven?"}],"confidence":"medium","canExtract":false})"));
+        f.backend.setReply(
+            "/v1/recipe/review",
+            FakeReply::json(200, R"({"fields":[{"name":"title","status":"found","note":null},)"
+                                 R"({"name":"steps","status":"partial","note":"two missing"}],)"
+                                 R"("questions":[{"id":"q1","question":"How many servings?","default":"4"},)"
+                                 R"({"id":"q2","question":"Oven?"}],"confidence":"medium","canExtract":false})"));
         RecipeImportService service(*f.connection);
         const ReviewResult result = awaitTask(service.review(QString("x"), ""));
         QCOMPARE(result.canExtract, false);
@@ -108,20 +114,23 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("key");
         QTest::newRow("review without confidence")
-            << QByteArray("/v1/recipe/review") << QByteArray(R"({"fields":[],"questions":[],"canExtract":true})") << "confidence";
+            << QByteArray("/v1/recipe/review") << QByteArray(R"({"fields":[],"questions":[],"canExtract":true})")
+            << "confidence";
         QTest::newRow("question id a number")
             << QByteArray("/v1/recipe/review")
-            << QByteArray(R"({"fields":[],"questions":[{"id":1,"question":"?"}],"confidence":"low","canExtract":true})") << "id";
-        QTest::newRow("canExtract as text") << QByteArray("/v1/recipe/review")
-                                            << QByteArray(R"({"fields":[],"questions":[],"confidence":"low","canExtract":"yes"})")
-                                            << "canExtract";
-        QTest::newRow("field without status") << QByteArray("/v1/recipe/review")
-                                              << QByteArray(R"({"fields":[{"name":"a"}],"questions":[],"confidence":"low","canExtract":true})")
-                                              << "status";
-        QTest::newRow("extraction without warnings") << QByteArray("/v1/recipe/extract") << QByteArray(R"({"recipe":{}})")
-                                                     << "warnings";
-        QTest::newRow("warning not a text") << QByteArray("/v1/recipe/extract")
-                                            << QByteArray(R"({"recipe":{},"warnings":[1]})") << "warnings";
+            << QByteArray(R"({"fields":[],"questions":[{"id":1,"question":"?"}],"confidence":"low","canExtract":true})")
+            << "id";
+        QTest::newRow("canExtract as text")
+            << QByteArray("/v1/recipe/review")
+            << QByteArray(R"({"fields":[],"questions":[],"confidence":"low","canExtract":"yes"})") << "canExtract";
+        QTest::newRow("field without status")
+            << QByteArray("/v1/recipe/review")
+            << QByteArray(R"({"fields":[{"name":"a"}],"questions":[],"confidence":"low","canExtract":true})")
+            << "status";
+        QTest::newRow("extraction without warnings")
+            << QByteArray("/v1/recipe/extract") << QByteArray(R"({"recipe":{}})") << "warnings";
+        QTest::newRow("warning not a text")
+            << QByteArray("/v1/recipe/extract") << QByteArray(R"({"recipe":{},"warnings":[1]})") << "warnings";
         QTest::newRow("empty answer") << QByteArray("/v1/recipe/extract") << QByteArray("") << "$";
         QTest::newRow("html") << QByteArray("/v1/recipe/review") << QByteArray("<html></html>") << "$";
     }

@@ -179,10 +179,13 @@ private slots:
         const QDateTime at = q.f.clock.now();
         ScanJob ready = storedJob("scan_ready", ScanJobStatus::ready, at, "/x/a.jpg");
         ready.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
-        const QByteArray stored = "[" + strictjson::dumpBytes(storedJob("scan_busy", ScanJobStatus::processing, at, q.dirs.documentsPath() + "/p.jpg").toJson()) +
-                                  "," + strictjson::dumpBytes(ready.toJson()) +
-                                  R"(,{"id":"scan_odd","kind":"hologram","capturedAt":1700000000000.9,"status":"weird","barcode":"42"})"
-                                  R"(,{"id":"scan_gone","kind":"barcode","capturedAt":1,"status":"failed"}])";
+        const QByteArray stored =
+            "[" +
+            strictjson::dumpBytes(
+                storedJob("scan_busy", ScanJobStatus::processing, at, q.dirs.documentsPath() + "/p.jpg").toJson()) +
+            "," + strictjson::dumpBytes(ready.toJson()) +
+            R"(,{"id":"scan_odd","kind":"hologram","capturedAt":1700000000000.9,"status":"weird","barcode":"42"})"
+            R"(,{"id":"scan_gone","kind":"barcode","capturedAt":1,"status":"failed"}])";
         q.f.preferences.put("scan_queue_v1", QString::fromUtf8(stored));
         q.start();
         QVERIFY(waitUntil([&] { return q.settled(); }));
@@ -200,9 +203,12 @@ private slots:
     void unreadableStoredQueue_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("errorStart");
-        QTest::newRow("not json") << "[{" << "JSON error at \"$\"";
-        QTest::newRow("object") << "{}" << "JSON error at \"$\": expected an array";
-        QTest::newRow("job without id") << R"([{"capturedAt":1}])" << "JSON error at \"id\": required key is missing";
+        QTest::newRow("not json") << "[{"
+                                  << "JSON error at \"$\"";
+        QTest::newRow("object") << "{}"
+                                << "JSON error at \"$\": expected an array";
+        QTest::newRow("job without id") << R"([{"capturedAt":1}])"
+                                        << "JSON error at \"id\": required key is missing";
     }
     void unreadableStoredQueue() {
         QFETCH(QString, stored);
@@ -263,7 +269,8 @@ private slots:
             const QString path = docs + QStringLiteral("/scan_%1.jpg").arg(i);
             QFile(path).open(QIODevice::WriteOnly);
             paths.append(path);
-            stored.append(storedJob(QStringLiteral("scan_%1").arg(i), i % 2 ? ScanJobStatus::confirmed : ScanJobStatus::discarded, at, path));
+            stored.append(storedJob(QStringLiteral("scan_%1").arg(i),
+                                    i % 2 ? ScanJobStatus::confirmed : ScanJobStatus::discarded, at, path));
         }
         stored[3].imagePath = paths[40]; // pruned, but its photo is still used by scan_40
         const QString outside = q.dirs.root() + "/elsewhere.jpg";
@@ -289,12 +296,12 @@ private slots:
         q.f.clock.set(QDateTime(QDate(2024, 3, 10), QTime(0, 30)));
         const QDateTime today = q.f.clock.now();
         const QDateTime yesterday = today.addSecs(-3600);
-        q.f.preferences.put("scan_queue_v1",
-                            QString::fromUtf8(storedForm({storedJob("a", ScanJobStatus::ready, yesterday),
-                                                          storedJob("b", ScanJobStatus::ready, today),
-                                                          storedJob("c", ScanJobStatus::confirmed, today),
-                                                          storedJob("d", ScanJobStatus::discarded, today),
-                                                          storedJob("e", ScanJobStatus::failed, today)})));
+        q.f.preferences.put(
+            "scan_queue_v1",
+            QString::fromUtf8(storedForm(
+                {storedJob("a", ScanJobStatus::ready, yesterday), storedJob("b", ScanJobStatus::ready, today),
+                 storedJob("c", ScanJobStatus::confirmed, today), storedJob("d", ScanJobStatus::discarded, today),
+                 storedJob("e", ScanJobStatus::failed, today)})));
         q.start();
         QCOMPARE(q.queue->completedToday(), 2);
         QCOMPARE(q.queue->readyCount(), 2);

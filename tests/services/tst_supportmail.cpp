@@ -11,7 +11,7 @@
 class TestSupportMail : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void links_data();
     void links();
     void improvementRequestGoesToTheLauncher_data();

@@ -35,27 +35,42 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected"); // empty: refused
         const QString d = QFileInfo(docs()).canonicalFilePath();
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("asset") << "assets/images/recipes/chicken_curry.png"
                                << "qrc:/assets/images/recipes/chicken_curry.png";
-        QTest::newRow("asset escaping") << "assets/../Larderly/qml/Main.qml" << "";
-        QTest::newRow("documents file") << docs() + "/scans/photo.jpg" << QUrl::fromLocalFile(d + "/scans/photo.jpg").toString();
-        QTest::newRow("documents via dot-dot") << docs() + "/scans/../scans/photo.jpg"
-                                               << QUrl::fromLocalFile(d + "/scans/photo.jpg").toString();
+        QTest::newRow("asset escaping") << "assets/../Larderly/qml/Main.qml"
+                                        << "";
+        QTest::newRow("documents file") << docs() + "/scans/photo.jpg"
+                                        << QUrl::fromLocalFile(d + "/scans/photo.jpg").toString();
+        QTest::newRow("documents via dot-dot")
+            << docs() + "/scans/../scans/photo.jpg" << QUrl::fromLocalFile(d + "/scans/photo.jpg").toString();
         QTest::newRow("dot-dot out of documents") << docs() + "/../../" + QFileInfo(m_outside.path()).fileName() << "";
-        QTest::newRow("outside file") << m_outside.path() + "/secret.jpg" << "";
-        QTest::newRow("link to outside") << docs() + "/scans/link.jpg" << "";
-        QTest::newRow("missing file") << docs() + "/scans/none.jpg" << "";
+        QTest::newRow("outside file") << m_outside.path() + "/secret.jpg"
+                                      << "";
+        QTest::newRow("link to outside") << docs() + "/scans/link.jpg"
+                                         << "";
+        QTest::newRow("missing file") << docs() + "/scans/none.jpg"
+                                      << "";
         QTest::newRow("documents folder itself") << docs() << "";
-        QTest::newRow("system file") << "/etc/passwd" << "";
-        QTest::newRow("https") << "https://images.example.com/a.jpg" << "https://images.example.com/a.jpg";
-        QTest::newRow("https upper-case scheme") << "HTTPS://images.example.com/a.jpg" << "https://images.example.com/a.jpg";
-        QTest::newRow("http") << "http://images.example.com/a.jpg" << "";
-        QTest::newRow("file url") << "file:///etc/passwd" << "";
-        QTest::newRow("qrc url") << "qrc:/assets/icons/today.svg" << "";
-        QTest::newRow("data url") << "data:image/png;base64,AAAA" << "";
-        QTest::newRow("https without host") << "https:///a.jpg" << "";
-        QTest::newRow("relative") << "images/a.jpg" << "";
+        QTest::newRow("system file") << "/etc/passwd"
+                                     << "";
+        QTest::newRow("https") << "https://images.example.com/a.jpg"
+                               << "https://images.example.com/a.jpg";
+        QTest::newRow("https upper-case scheme") << "HTTPS://images.example.com/a.jpg"
+                                                 << "https://images.example.com/a.jpg";
+        QTest::newRow("http") << "http://images.example.com/a.jpg"
+                              << "";
+        QTest::newRow("file url") << "file:///etc/passwd"
+                                  << "";
+        QTest::newRow("qrc url") << "qrc:/assets/icons/today.svg"
+                                 << "";
+        QTest::newRow("data url") << "data:image/png;base64,AAAA"
+                                  << "";
+        QTest::newRow("https without host") << "https:///a.jpg"
+                                            << "";
+        QTest::newRow("relative") << "images/a.jpg"
+                                  << "";
     }
     void rules() {
         QFETCH(QString, source);

@@ -24,8 +24,7 @@ private slots:
 
     // The font's own name table (its stylesheet variables) agrees with the map.
     void namesMatchTheFontsCodePoints() {
-        QFile scss(QStringLiteral(
-            "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"));
+        QFile scss(QStringLiteral("/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"));
         if (!scss.open(QIODevice::ReadOnly))
             QSKIP("the font's name table is not installed");
         const QString text = QString::fromUtf8(scss.readAll());

@@ -34,7 +34,7 @@ Recipe recipeWith(const QString& id, const QStringList& ingredients) {
 class TestMealSuggestions : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void holdings_data() {
         QTest::addColumn<QList<PantryItem>>("items");
         QTest::addColumn<QString>("ingredient");

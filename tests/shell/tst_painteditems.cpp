@@ -21,8 +21,8 @@ private slots:
         QTest::addColumn<QList<double>>("ys");
         QTest::newRow("100 x 50 at 22") << QSizeF(100, 50) << 22.0 << QList<double>{0, 22, 44, 66, 88}
                                         << QList<double>{0, 22, 44};
-        QTest::newRow("line on the far edge") << QSizeF(44, 22) << 22.0 << QList<double>{0, 22, 44}
-                                              << QList<double>{0, 22};
+        QTest::newRow("line on the far edge")
+            << QSizeF(44, 22) << 22.0 << QList<double>{0, 22, 44} << QList<double>{0, 22};
         QTest::newRow("empty") << QSizeF(0, 0) << 22.0 << QList<double>{0} << QList<double>{0};
         QTest::newRow("no spacing") << QSizeF(10, 10) << 0.0 << QList<double>{} << QList<double>{};
     }
@@ -56,15 +56,15 @@ private slots:
         QPainter p(&image);
         paper.paint(&p);
         p.end();
-        QVERIFY(qGray(image.pixel(22, 10)) < 200);  // a vertical line
-        QVERIFY(qGray(image.pixel(10, 44)) < 200);  // a horizontal line
+        QVERIFY(qGray(image.pixel(22, 10)) < 200); // a vertical line
+        QVERIFY(qGray(image.pixel(10, 44)) < 200); // a horizontal line
         QCOMPARE(image.pixel(11, 11), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(99, 49), qRgb(255, 255, 255)); // no line at 110
     }
 
     void shadowIsSoftAroundTheBox() {
-        const QImage s = BoxShadowItem::shadowImage(QSize(100, 64), 32, 18 * 0.57735 + 0.5, 40,
-                                                    QColor::fromRgba(0x553D4A1F));
+        const QImage s =
+            BoxShadowItem::shadowImage(QSize(100, 64), 32, 18 * 0.57735 + 0.5, 40, QColor::fromRgba(0x553D4A1F));
         QCOMPARE(s.size(), QSize(180, 144));
         const int centre = qAlpha(s.pixel(90, 72));
         QVERIFY2(std::abs(centre - 0x55) <= 2, qPrintable(QString::number(centre)));
@@ -74,8 +74,8 @@ private slots:
     }
 
     void svgTint() {
-        const QImage tinted = SvgIconItem::render(QStringLiteral("assets/icons/today.svg"), QSize(22, 22),
-                                                  QColor::fromRgba(0xFF556B2F));
+        const QImage tinted =
+            SvgIconItem::render(QStringLiteral("assets/icons/today.svg"), QSize(22, 22), QColor::fromRgba(0xFF556B2F));
         if (tinted.isNull())
             QSKIP("icon asset missing");
         int painted = 0;

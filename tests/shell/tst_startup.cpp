@@ -8,9 +8,9 @@
 #include "platform/networkhttpclient.h"
 #include "recordingclipboard.h"
 #include "recordinghaptics.h"
+#include "recordingmethodchannels.h"
 #include "recordingshareservice.h"
 #include "recordingstorereview.h"
-#include "recordingmethodchannels.h"
 #include "recordingurllauncher.h"
 #include "services/config.h"
 #include "startupdoubles.h"
@@ -56,12 +56,12 @@ class TestStartup : public QObject {
         RecordingUrlLauncher urls;
 
         PlatformSeams seams() {
-            return {directories, assets,   clock, preferences, notifications, analytics, channels,
-                    haptics,     http,     share, clipboard, storeReview, urls};
+            return {directories, assets, clock, preferences, notifications, analytics, channels,
+                    haptics,     http,   share, clipboard,   storeReview,   urls};
         }
     };
 
-  private slots:
+private slots:
     void stepsRunInOrderEachAwaited() {
         Rig rig;
         LarderlyApp app(rig.seams());

@@ -34,10 +34,14 @@ private slots:
     void avatarLetter_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("empty") << "" << "·";
-        QTest::newRow("word") << "tomato" << "T";
-        QTest::newRow("slug") << "red-onion" << "R";
-        QTest::newRow("accent") << "épinard" << "É";
+        QTest::newRow("empty") << ""
+                               << "·";
+        QTest::newRow("word") << "tomato"
+                              << "T";
+        QTest::newRow("slug") << "red-onion"
+                              << "R";
+        QTest::newRow("accent") << "épinard"
+                                << "É";
         QTest::newRow("combining mark") << QStringLiteral("e\u0301clair") << QStringLiteral("E\u0301");
         QTest::newRow("emoji") << QStringLiteral("\U0001F345 tomato") << QStringLiteral("\U0001F345");
     }

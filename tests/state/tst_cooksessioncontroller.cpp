@@ -7,8 +7,8 @@
 #include "state/liveactivitycontent.h"
 
 #include <QAbstractItemModelTester>
-#include <QPromise>
 #include <QCoroFuture>
+#include <QPromise>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,9 +46,9 @@ void run(CookSessionController& controller, FakeClock& clock, const QString& act
     const QStringList parts = action.split(QLatin1Char('|'));
     const QString& verb = parts.at(0);
     if (verb == QLatin1String("start"))
-        controller.startSession(parts.at(1).split(QLatin1Char(',')),
-                                parts.value(2) == QLatin1String("optimized") ? CookStrategy::optimized
-                                                                             : CookStrategy::classic);
+        controller.startSession(parts.at(1).split(QLatin1Char(',')), parts.value(2) == QLatin1String("optimized")
+                                                                         ? CookStrategy::optimized
+                                                                         : CookStrategy::classic);
     else if (verb == QLatin1String("tick"))
         controller.tick();
     else if (verb == QLatin1String("advance"))
@@ -67,12 +67,9 @@ void run(CookSessionController& controller, FakeClock& clock, const QString& act
 
 QVariantMap state(int totalMinutes, int completed, int totalSteps, int running, int finished, const QString& label,
                   qint64 startedAt) {
-    return QVariantMap{{QStringLiteral("totalMinutes"), totalMinutes},
-                       {QStringLiteral("completedSteps"), completed},
-                       {QStringLiteral("totalSteps"), totalSteps},
-                       {QStringLiteral("runningTimers"), running},
-                       {QStringLiteral("finishedTimers"), finished},
-                       {QStringLiteral("nextTimerLabel"), label},
+    return QVariantMap{{QStringLiteral("totalMinutes"), totalMinutes}, {QStringLiteral("completedSteps"), completed},
+                       {QStringLiteral("totalSteps"), totalSteps},     {QStringLiteral("runningTimers"), running},
+                       {QStringLiteral("finishedTimers"), finished},   {QStringLiteral("nextTimerLabel"), label},
                        {QStringLiteral("startedAtMillis"), startedAt}};
 }
 
@@ -136,7 +133,8 @@ private slots:
         QTest::newRow("optimized 30+20") << QStringList{kCurry, kStew} << true << 37 << 5;
         QTest::newRow("optimized, one recipe") << QStringList{kChili} << true << 45 << 5;
         QTest::newRow("no recipes") << QStringList{} << true << 0 << 0;
-        QTest::newRow("an unknown id counts nothing") << QStringList{QStringLiteral("t-gone"), kCurry} << true << 30 << 3;
+        QTest::newRow("an unknown id counts nothing")
+            << QStringList{QStringLiteral("t-gone"), kCurry} << true << 30 << 3;
     }
 
     void estimates() {
@@ -179,9 +177,8 @@ private slots:
             << QStringList{"start|t-curry|classic", start} << QStringList{"start", "end", "start"} << 2 << 2;
         QTest::newRow("ending without a session still ends the activity")
             << QStringList{"end"} << QStringList{"end"} << 1 << 1;
-        QTest::newRow("ending stops the ticks")
-            << QStringList{start, "timer|t-curry:1|60", "end", "tick"} << QStringList{"start", "update", "end"} << 3
-            << 3;
+        QTest::newRow("ending stops the ticks") << QStringList{start, "timer|t-curry:1|60", "end", "tick"}
+                                                << QStringList{"start", "update", "end"} << 3 << 3;
         QTest::newRow("without a session nothing happens")
             << QStringList{"toggle|t-curry:0", "timer|t-curry:1|60", "cancel|t-curry:1", "tick"} << QStringList{} << 0
             << 0;
@@ -308,11 +305,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("label");
-        QTest::newRow("one recipe") << QStringList{kCurry} << "Chicken Curry" << "t-curry:0" << "Chicken Curry ready";
-        QTest::newRow("two recipes") << QStringList{kCurry, kStew} << "2 recipes" << "t-stew:1" << "Bean Stew ready";
-        QTest::newRow("no recipes") << QStringList{} << "0 recipes" << "t-curry" << "Timer ready";
-        QTest::newRow("an unknown recipe") << QStringList{"t-gone"} << "Cooking" << "t-gone:0" << "Timer ready";
-        QTest::newRow("an id with a colon") << QStringList{kCurry, kStew} << "2 recipes" << "t:curry:0"
+        QTest::newRow("one recipe") << QStringList{kCurry} << "Chicken Curry"
+                                    << "t-curry:0"
+                                    << "Chicken Curry ready";
+        QTest::newRow("two recipes") << QStringList{kCurry, kStew} << "2 recipes"
+                                     << "t-stew:1"
+                                     << "Bean Stew ready";
+        QTest::newRow("no recipes") << QStringList{} << "0 recipes"
+                                    << "t-curry"
+                                    << "Timer ready";
+        QTest::newRow("an unknown recipe") << QStringList{"t-gone"} << "Cooking"
+                                           << "t-gone:0"
+                                           << "Timer ready";
+        QTest::newRow("an id with a colon") << QStringList{kCurry, kStew} << "2 recipes"
+                                            << "t:curry:0"
                                             << "Timer ready";
     }
 
@@ -341,8 +347,8 @@ private slots:
         const QString suffix = QStringLiteral(" failed: No implementation found for method %1 on channel "
                                               "larderly/live_activity");
         for (const char* method : {"start", "update", "end"})
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("LiveActivityBridge.") + method
-                                                        + suffix.arg(QLatin1String(method))));
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("LiveActivityBridge.") + method +
+                                                        suffix.arg(QLatin1String(method))));
         controller->startSession({kCurry}, CookStrategy::classic);
         controller->toggleStepDone(stepKey(kCurry, 0));
         controller->endSession();
@@ -353,8 +359,7 @@ private slots:
     void storedForm() {
         CookFixture f;
         auto controller = f.make();
-        controller->startSession({kCurry, kStew}, CookStrategy::optimized,
-                                 strictjson::parse(R"({"timeline":[]})"));
+        controller->startSession({kCurry, kStew}, CookStrategy::optimized, strictjson::parse(R"({"timeline":[]})"));
         controller->toggleStepDone(stepKey(kCurry, 0));
         f.clock.advanceSeconds(5);
         controller->startTimer(stepKey(kStew, 1), 90);
@@ -384,24 +389,24 @@ private slots:
 
         const QString good = QString::fromLatin1(kStoredSession);
         const QStringList both{kCurry, kStew};
-        QTest::newRow("an activity still runs") << QVariant(good) << "text" << QStringList{"attach", "update"} << both
-                                               << "same" << QStringList{};
-        QTest::newRow("no activity runs") << QVariant(good) << "none" << QStringList{"attach", "start"} << both
-                                         << "same" << QStringList{};
-        QTest::newRow("attach fails")
-            << QVariant(good) << "error" << QStringList{"attach", "start"} << both << "same"
-            << QStringList{"^LiveActivityBridge\\.attach failed: E_ATTACH: gone$"};
-        QTest::newRow("no native side")
-            << QVariant(good) << "missing" << QStringList{"attach", "start"} << both << "same"
-            << QStringList{"^LiveActivityBridge\\.attach failed: No implementation",
-                           "^LiveActivityBridge\\.start failed: No implementation"};
+        QTest::newRow("an activity still runs")
+            << QVariant(good) << "text" << QStringList{"attach", "update"} << both << "same" << QStringList{};
+        QTest::newRow("no activity runs")
+            << QVariant(good) << "none" << QStringList{"attach", "start"} << both << "same" << QStringList{};
+        QTest::newRow("attach fails") << QVariant(good) << "error" << QStringList{"attach", "start"} << both << "same"
+                                      << QStringList{"^LiveActivityBridge\\.attach failed: E_ATTACH: gone$"};
+        QTest::newRow("no native side") << QVariant(good) << "missing" << QStringList{"attach", "start"} << both
+                                        << "same"
+                                        << QStringList{"^LiveActivityBridge\\.attach failed: No implementation",
+                                                       "^LiveActivityBridge\\.start failed: No implementation"};
         QTest::newRow("nothing stored") << QVariant() << "text" << QStringList{} << QStringList{} << "absent"
                                         << QStringList{};
         QTest::newRow("not JSON") << QVariant("{\"recipeIds\":") << "text" << QStringList{} << QStringList{} << "same"
                                   << QStringList{"^CookSessionController: failed to hydrate \\(.+\\)$"};
         QTest::newRow("without completedSteps")
             << QVariant(R"({"recipeIds":["t-curry"],"strategy":"classic","startedAt":1})") << "text" << QStringList{}
-            << QStringList{} << "same" << QStringList{"^CookSessionController: failed to hydrate \\(.*completedSteps.*\\)$"};
+            << QStringList{} << "same"
+            << QStringList{"^CookSessionController: failed to hydrate \\(.*completedSteps.*\\)$"};
         QTest::newRow("startedAt as text")
             << QVariant(R"({"recipeIds":["t-curry"],"startedAt":"1","completedSteps":[]})") << "text" << QStringList{}
             << QStringList{} << "same" << QStringList{"^CookSessionController: failed to hydrate \\(.*startedAt.*\\)$"};
@@ -469,8 +474,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("methods");
-        QTest::newRow("a session was started") << "start|t-chili|classic" << QStringList{kChili}
-                                               << QStringList{"start"};
+        QTest::newRow("a session was started")
+            << "start|t-chili|classic" << QStringList{kChili} << QStringList{"start"};
         QTest::newRow("the session was ended") << "end" << QStringList{} << QStringList{"end"};
     }
 

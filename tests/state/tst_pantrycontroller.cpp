@@ -5,8 +5,8 @@
 
 #include "dbfixture.h"
 
-#include <QRegularExpression>
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,7 +33,8 @@ QStringList describe(const QList<PantryItem>& items) {
 QStringList storedRows(AppDatabase& database) {
     QStringList lines;
     for (const DbPantryItem& row : awaitTask(database.allPantryItems()))
-        lines.append(describe(PantryItem{int(row.count), row.unit, row.name, row.slug, int(row.daysLeft), row.neededQty}));
+        lines.append(
+            describe(PantryItem{int(row.count), row.unit, row.name, row.slug, int(row.daysLeft), row.neededQty}));
     lines.sort();
     return lines;
 }
@@ -228,9 +229,8 @@ private slots:
         LogCapture log;
         pantry.setCount(QStringLiteral("tomato"), 1);
         pantry.remove(QStringLiteral("tomato"));
-        QVERIFY(waitUntil([&] {
-            return log.lines().filter(QStringLiteral("PantryController: persist failed (")).size() == 2;
-        }));
+        QVERIFY(waitUntil(
+            [&] { return log.lines().filter(QStringLiteral("PantryController: persist failed (")).size() == 2; }));
         QVERIFY(pantry.items().isEmpty());
     }
 };

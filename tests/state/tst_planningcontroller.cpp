@@ -20,9 +20,8 @@ private slots:
         const QDate day(2026, 3, 5);
         QTest::newRow("00:00 and 23:59 of one day")
             << QDateTime(day, QTime(0, 0)) << QDateTime(day, QTime(23, 59, 59)) << "2026-03-05" << true;
-        QTest::newRow("23:59 and the next midnight")
-            << QDateTime(day, QTime(23, 59, 59, 999)) << QDateTime(day.addDays(1), QTime(0, 0)) << "2026-03-05"
-            << false;
+        QTest::newRow("23:59 and the next midnight") << QDateTime(day, QTime(23, 59, 59, 999))
+                                                     << QDateTime(day.addDays(1), QTime(0, 0)) << "2026-03-05" << false;
         QTest::newRow("the date carried, not converted to local time")
             << QDateTime(day, QTime(23, 30), QTimeZone(-10 * 3600)) << QDateTime(day, QTime(12, 0)) << "2026-03-05"
             << true;
@@ -57,7 +56,11 @@ private slots:
         const auto rows = [&] {
             QStringList lines;
             for (const PlannedMeal& meal : meals->rows())
-                lines.append(QStringLiteral("%1 %2 %3 %4").arg(meal.date.toString(Qt::ISODate)).arg(meal.slot).arg(meal.position).arg(meal.recipeId));
+                lines.append(QStringLiteral("%1 %2 %3 %4")
+                                 .arg(meal.date.toString(Qt::ISODate))
+                                 .arg(meal.slot)
+                                 .arg(meal.position)
+                                 .arg(meal.recipeId));
             return lines;
         };
         planning.add(monday.addDays(1), MealSlot::lunch, QStringLiteral("x"));

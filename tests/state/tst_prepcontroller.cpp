@@ -75,8 +75,7 @@ private slots:
         QTest::newRow("adding below the total") << QStringList{"add|curry", "add|curry"} << "curry:3/4:2" << 2;
         QTest::newRow("adding to a full prep grows it")
             << QStringList{"add|curry", "add|curry", "add|curry", "add|curry"} << "curry:5/5:2" << 4;
-        QTest::newRow("a recipe without a prep gets none")
-            << QStringList{"eat|stew", "add|stew"} << "curry:1/4:2" << 0;
+        QTest::newRow("a recipe without a prep gets none") << QStringList{"eat|stew", "add|stew"} << "curry:1/4:2" << 0;
     }
 
     void eatAndAdd() {
@@ -166,7 +165,8 @@ private slots:
         f.refuseWrites(QStringLiteral("preps"));
         LogCapture log;
         preps.markEaten(QStringLiteral("curry"));
-        QVERIFY(waitUntil([&] { return !log.lines().filter(QStringLiteral("PrepController: persist failed (")).isEmpty(); }));
+        QVERIFY(waitUntil(
+            [&] { return !log.lines().filter(QStringLiteral("PrepController: persist failed (")).isEmpty(); }));
         QCOMPARE(preps.byRecipeId(QStringLiteral("curry"))->remaining, 1);
     }
 };

@@ -64,15 +64,33 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("storedLanguage");
-        QTest::newRow("US, UTC-5") << "en" << "US" << -300 << "imperial" << "en";
-        QTest::newRow("Liberia") << "en" << "LR" << 0 << "imperial" << "en";
-        QTest::newRow("Burma under its old code") << "my" << "BU" << 390 << "imperial" << "my";
-        QTest::newRow("lower-case region") << "en" << "mm" << 390 << "imperial" << "en";
-        QTest::newRow("GB at UTC") << "en" << "GB" << 0 << "metric" << "en";
-        QTest::newRow("no region") << "en" << "" << 0 << "metric" << "en";
-        QTest::newRow("German at UTC+1") << "de" << "DE" << 60 << "metric" << "de";
-        QTest::newRow("Hebrew under its old code") << "iw" << "IL" << 120 << "metric" << "he";
-        QTest::newRow("Newfoundland, half hours") << "en" << "CA" << -210 << "metric" << "en";
+        QTest::newRow("US, UTC-5") << "en"
+                                   << "US" << -300 << "imperial"
+                                   << "en";
+        QTest::newRow("Liberia") << "en"
+                                 << "LR" << 0 << "imperial"
+                                 << "en";
+        QTest::newRow("Burma under its old code") << "my"
+                                                  << "BU" << 390 << "imperial"
+                                                  << "my";
+        QTest::newRow("lower-case region") << "en"
+                                           << "mm" << 390 << "imperial"
+                                           << "en";
+        QTest::newRow("GB at UTC") << "en"
+                                   << "GB" << 0 << "metric"
+                                   << "en";
+        QTest::newRow("no region") << "en"
+                                   << "" << 0 << "metric"
+                                   << "en";
+        QTest::newRow("German at UTC+1") << "de"
+                                         << "DE" << 60 << "metric"
+                                         << "de";
+        QTest::newRow("Hebrew under its old code") << "iw"
+                                                   << "IL" << 120 << "metric"
+                                                   << "he";
+        QTest::newRow("Newfoundland, half hours") << "en"
+                                                  << "CA" << -210 << "metric"
+                                                  << "en";
     }
 
     void firstStartDefaults() {
@@ -117,7 +135,8 @@ private slots:
         QVERIFY(controller->onboardingComplete());
         QCOMPARE(controller->profile().language, language);
         QCOMPARE(controller->profile().timezoneOffset, offset);
-        QCOMPARE(controller->measurementSystem(), QStringLiteral("metric")); // the region counts only with nothing stored
+        QCOMPARE(controller->measurementSystem(),
+                 QStringLiteral("metric")); // the region counts only with nothing stored
     }
 
     void unreadableStoredProfile_data() {
@@ -171,22 +190,35 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value"); // as stored in the JSON form
-        QTest::newRow("household 0 -> 1") << "household|0" << "householdSize" << QVariant(1);
-        QTest::newRow("household 25 -> 20") << "household|25" << "householdSize" << QVariant(20);
-        QTest::newRow("household 7") << "household|7" << "householdSize" << QVariant(7);
-        QTest::newRow("prep days 3") << "prepDays|3" << "prepDaysPerWeek" << QVariant(3);
-        QTest::newRow("prep days 0 -> 1") << "prepDays|0" << "prepDaysPerWeek" << QVariant(1);
-        QTest::newRow("prep days 9 -> 7") << "prepDays|9" << "prepDaysPerWeek" << QVariant(7);
-        QTest::newRow("goal") << "goal|save-time" << "goal" << QVariant("save-time");
-        QTest::newRow("goal cleared") << "goal|" << "goal" << QVariant::fromValue(nullptr);
-        QTest::newRow("prep style cleared") << "style|" << "prepStyle" << QVariant::fromValue(nullptr);
-        QTest::newRow("measurement") << "system|imperial" << "measurementSystem" << QVariant("imperial");
-        QTest::newRow("struggles are a set") << "struggles|time,money,time" << "struggles"
-                                             << QVariant(QVariantList{"time", "money"});
+        QTest::newRow("household 0 -> 1") << "household|0"
+                                          << "householdSize" << QVariant(1);
+        QTest::newRow("household 25 -> 20") << "household|25"
+                                            << "householdSize" << QVariant(20);
+        QTest::newRow("household 7") << "household|7"
+                                     << "householdSize" << QVariant(7);
+        QTest::newRow("prep days 3") << "prepDays|3"
+                                     << "prepDaysPerWeek" << QVariant(3);
+        QTest::newRow("prep days 0 -> 1") << "prepDays|0"
+                                          << "prepDaysPerWeek" << QVariant(1);
+        QTest::newRow("prep days 9 -> 7") << "prepDays|9"
+                                          << "prepDaysPerWeek" << QVariant(7);
+        QTest::newRow("goal") << "goal|save-time"
+                              << "goal" << QVariant("save-time");
+        QTest::newRow("goal cleared") << "goal|"
+                                      << "goal" << QVariant::fromValue(nullptr);
+        QTest::newRow("prep style cleared") << "style|"
+                                            << "prepStyle" << QVariant::fromValue(nullptr);
+        QTest::newRow("measurement") << "system|imperial"
+                                     << "measurementSystem" << QVariant("imperial");
+        QTest::newRow("struggles are a set") << "struggles|time,money,time"
+                                             << "struggles" << QVariant(QVariantList{"time", "money"});
         QTest::newRow("excluded ingredients keep repeats")
-            << "excluded|okra,okra" << "excludedIngredients" << QVariant(QVariantList{"okra", "okra"});
-        QTest::newRow("onboarding complete") << "onboarded|" << "onboardingComplete" << QVariant(true);
-        QTest::newRow("notifications on") << "notifications|1" << "notificationsEnabled" << QVariant(true);
+            << "excluded|okra,okra"
+            << "excludedIngredients" << QVariant(QVariantList{"okra", "okra"});
+        QTest::newRow("onboarding complete") << "onboarded|"
+                                             << "onboardingComplete" << QVariant(true);
+        QTest::newRow("notifications on") << "notifications|1"
+                                          << "notificationsEnabled" << QVariant(true);
     }
 
     void setters() {

@@ -119,7 +119,8 @@ private slots:
         f.refuseWrites(QStringLiteral("saved_recipes"));
         LogCapture log;
         saved.toggle(QStringLiteral("a"));
-        QVERIFY(waitUntil([&] { return !log.lines().filter(QStringLiteral("SavedController: persist failed (")).isEmpty(); }));
+        QVERIFY(waitUntil(
+            [&] { return !log.lines().filter(QStringLiteral("SavedController: persist failed (")).isEmpty(); }));
         QVERIFY(saved.isSaved(QStringLiteral("a")));
     }
 };

@@ -13,7 +13,8 @@
 #include <stdexcept>
 #include <type_traits>
 
-template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 30000) {
+template <typename T>
+T awaitTask(QCoro::Task<T> task, int timeoutMs = 30000) {
     using Value = std::conditional_t<std::is_void_v<T>, bool, T>;
     struct Outcome {
         std::optional<Value> value;
@@ -48,7 +49,8 @@ template <typename T> T awaitTask(QCoro::Task<T> task, int timeoutMs = 30000) {
         return std::move(*outcome.value);
 }
 
-template <typename T> T awaitTask(QFuture<T> future, int timeoutMs = 30000) {
+template <typename T>
+T awaitTask(QFuture<T> future, int timeoutMs = 30000) {
     auto task = [](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(std::move(future));
     return awaitTask(std::move(task), timeoutMs);
 }

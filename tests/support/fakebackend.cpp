@@ -26,9 +26,7 @@ QList<QByteArray> RecordedRequest::headerNames(const QList<QByteArray>& among) c
     return names;
 }
 
-FakeReply FakeReply::json(int status, const QByteArray& body) {
-    return text(status, "application/json", body);
-}
+FakeReply FakeReply::json(int status, const QByteArray& body) { return text(status, "application/json", body); }
 
 FakeReply FakeReply::text(int status, const QByteArray& contentType, const QByteArray& body) {
     FakeReply reply;
@@ -60,9 +58,8 @@ const QByteArray FakeBackend::itemsBody =
     R"({"items":[{"name":"Milk","count":1,"unit":"l","weightG":1000,"daysFresh":7,"slug":"milk","confidence":0.9}]})";
 const QByteArray FakeBackend::reviewBody = R"({"fields":[],"questions":[],"confidence":"high","canExtract":true})";
 const QByteArray FakeBackend::extractBody = R"({"recipe":{"name":"Lentil soup"},"warnings":[]})";
-const QByteArray FakeBackend::mixEventsBody =
-    "event: progress\ndata: {\"step\":\"plan\",\"message\":\"Planning\"}\n\n"
-    "event: done\ndata: {\"mix_id\":\"m1\",\"timeline\":[]}\n\n";
+const QByteArray FakeBackend::mixEventsBody = "event: progress\ndata: {\"step\":\"plan\",\"message\":\"Planning\"}\n\n"
+                                              "event: done\ndata: {\"mix_id\":\"m1\",\"timeline\":[]}\n\n";
 const QByteArray FakeBackend::catalogBody =
     R"({"version":"v1","items":[{"slug":"rice","name":"Rice","unit":"g","daysFresh":365,"aliases":["basmati"]}]})";
 

@@ -76,7 +76,9 @@ public:
 
 private:
     // Finished at once unless reads are held.
-    [[nodiscard]] QFuture<void> readsReleased() const { return m_hold ? m_hold->future() : QtFuture::makeReadyFuture(); }
+    [[nodiscard]] QFuture<void> readsReleased() const {
+        return m_hold ? m_hold->future() : QtFuture::makeReadyFuture();
+    }
     void checkRead() const {
         if (m_failReads)
             throw std::runtime_error("preferences unavailable");

@@ -8,7 +8,7 @@
 #include <QString>
 
 class RecordingClipboard final : public Clipboard {
-  public:
+public:
     struct Entry {
         QString text;
         QImage image; // null for plain text
@@ -19,6 +19,6 @@ class RecordingClipboard final : public Clipboard {
 
     [[nodiscard]] const QList<Entry>& entries() const { return m_entries; }
 
-  private:
+private:
     QList<Entry> m_entries;
 };

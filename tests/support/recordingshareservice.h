@@ -16,7 +16,7 @@
 class RecordingShareService final : public QObject, public ShareService {
     Q_OBJECT
 
-  public:
+public:
     struct Call {
         ShareRequest request;
         bool fileExisted = false;
@@ -46,10 +46,10 @@ class RecordingShareService final : public QObject, public ShareService {
     QString failWith;
     bool holding = false;
 
-  signals:
+signals:
     void shared();
     void released();
 
-  private:
+private:
     QList<Call> m_calls;
 };

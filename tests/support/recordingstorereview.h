@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 class RecordingStoreReview final : public StoreReview {
-  public:
+public:
     QStringList calls;
     bool available = true;
     bool failRequest = false;

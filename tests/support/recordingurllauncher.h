@@ -6,7 +6,7 @@
 #include <QList>
 
 class RecordingUrlLauncher final : public UrlLauncher {
-  public:
+public:
     bool open(const QUrl& url) override {
         m_opened.append(url);
         return true;
@@ -14,6 +14,6 @@ class RecordingUrlLauncher final : public UrlLauncher {
     [[nodiscard]] const QList<QUrl>& opened() const { return m_opened; }
     void clear() { m_opened.clear(); }
 
-  private:
+private:
     QList<QUrl> m_opened;
 };

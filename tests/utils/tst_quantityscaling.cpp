@@ -9,7 +9,7 @@
 class TestQuantityScaling : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void recipeRule_data();
     void recipeRule();
     void planRule_data();
