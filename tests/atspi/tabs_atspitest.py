@@ -1,13 +1,15 @@
 """A user with a screen reader switches the shell's tabs: each tab of the tab
 bar is found by role and name, pressed through its accessible action, reads as
-selected afterwards, and the tab's screen (its heading) replaces the one before."""
+selected afterwards, and the tab's screen (a landmark of it: its heading, or for
+the Recipes tab, which shows no title, its "Suggest us" button) replaces the one before."""
 
 import sys
 
 from atspidriver import App, DriveError, completed_profile, main, wait_for
 
-# Tab label -> the heading its screen shows.
-TABS = [("Recipes", "Recipes"), ("Scan", "Scan"), ("Pantry", "Pantry"), ("Profile", "Profile"), ("Today", "Today")]
+# Tab label -> the role and name of a landmark its screen shows ("heading" or "button").
+TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("heading", "Scan")), ("Pantry", ("heading", "Pantry")),
+        ("Profile", ("heading", "Profile")), ("Today", ("heading", "Today"))]
 
 
 def test(program):
@@ -15,20 +17,21 @@ def test(program):
         at = app.pyatspi
         for label, _ in TABS:
             app.find(at.ROLE_PAGE_TAB, label, timeout=60)
+        roles = {"heading": at.ROLE_HEADING, "button": at.ROLE_PUSH_BUTTON}
         app.find(at.ROLE_HEADING, "Today")
-        previous = "Today"
-        for label, heading in TABS:
+        previous = ("heading", "Today")
+        for label, landmark in TABS:
             tab = app.find(at.ROLE_PAGE_TAB, label)
             app.press(tab)
-            app.find(at.ROLE_HEADING, heading)
+            app.find(roles[landmark[0]], landmark[1])
             wait_for(lambda: app.has_state(app.find(at.ROLE_PAGE_TAB, label), at.STATE_SELECTED),
                      f"{label} selected")
-            if previous != heading:
-                app.wait_gone(at.ROLE_HEADING, previous)
+            if previous != landmark:
+                app.wait_gone(roles[previous[0]], previous[1])
             selected = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
             if selected != [label]:
                 raise DriveError(f"after pressing {label}, selected tabs are {selected}")
-            previous = heading
+            previous = landmark
 
 
 if __name__ == "__main__":

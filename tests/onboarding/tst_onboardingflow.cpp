@@ -47,7 +47,7 @@ struct FlowFixture {
     FlowFixture() {
         config.loadText("BACKEND_URL=\nAPI_TOKEN=\nMIXPANEL_TOKEN=tok\n");
         awaitTask(analytics.init());
-        if (!waitUntil([&] { return profile.loaded(); }))
+        if (!waitUntil([&] { return profile.isLoaded(); }))
             qFatal("profile did not load");
         flow->setProfile(&profile);
         flow->setAnalytics(&analytics);
@@ -257,7 +257,7 @@ private slots:
         // The root router drops the flow as soon as the flag is set.
         FlowFixture f;
         f.toStep(13);
-        QObject::connect(&f.profile, &ProfileController::changed, [&] {
+        QObject::connect(&f.profile, &ProfileController::onboardingCompleteChanged, [&] {
             if (f.profile.onboardingComplete())
                 f.flow.reset();
         });

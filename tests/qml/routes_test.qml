@@ -41,7 +41,6 @@ Item {
         function test_routes_data() {
             return [
                 { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
-                { tag: "openRecipeDetail", heading: "Recipe", open: () => Navigator.openRecipeDetail(null) },
                 { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
                 { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
             ]
@@ -68,6 +67,7 @@ Item {
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
                 { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
+                { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
             ]
         }
@@ -82,9 +82,11 @@ Item {
             tryCompare(sheets, "count", 0, 3000)
         }
 
-        // The dark suggestion pages carry their own back and close controls.
+        // Pages that carry their own back and close controls.
         function test_suggestionRoutes_data() {
             return [
+                { tag: "openRecipeDetail", heading: "recipeName", back: "back",
+                  open: () => Navigator.openRecipeDetail("chicken-curry") },
                 { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",

@@ -39,9 +39,9 @@ Item {
             Navigator.pageStack = pages
             Navigator.sheetHost = sheets
             // At home: chicken and lemon; on the grocery list: chickpeas (still to buy).
-            Pantry.addItem({ count: 2, unit: "", name: "Chicken", slug: "chicken", daysLeft: 3, neededQty: null })
-            Pantry.addItem({ count: 1, unit: "", name: "Lemons", slug: "lemon", daysLeft: 9, neededQty: null })
-            Pantry.addItem({ count: 0, unit: "", name: "Chickpeas", slug: "chickpeas", daysLeft: 0, neededQty: null })
+            TestHelpers.addPantryItem("Chicken", "chicken", 2, 3)
+            TestHelpers.addPantryItem("Lemons", "lemon", 1, 9)
+            TestHelpers.addPantryItem("Chickpeas", "chickpeas", 0, 0)
         }
 
         function cleanup() {

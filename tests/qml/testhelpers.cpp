@@ -3,6 +3,7 @@
 #include "data/catalog.h"
 #include "qmltestscope.h"
 #include "state/appstate.h"
+#include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 
@@ -115,6 +116,15 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
 }
 
 void TestHelpers::advanceClock(int seconds) { scope()->clock.advanceSeconds(seconds); }
+
+void TestHelpers::addPantryItem(const QString& name, const QString& slug, int count, int daysLeft) {
+    PantryItem item;
+    item.count = count;
+    item.name = name;
+    item.slug = slug;
+    item.daysLeft = daysLeft;
+    scope()->state().pantry().add(item);
+}
 
 QStringList TestHelpers::knownRecipeIds() {
     QStringList ids;

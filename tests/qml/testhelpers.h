@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
     // Moves the app's clock on.
     Q_INVOKABLE void advanceClock(int seconds);
+    // Adds a pantry item through the controller (count 0: on the grocery list).
+    Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
 

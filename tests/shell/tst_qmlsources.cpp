@@ -31,21 +31,24 @@ private slots:
         QVERIFY2(!m_root.isEmpty(), "LARDERLY_SOURCE_DIR not set");
     }
 
-    // Text items are AppText (plain text always); a bare Text or Label must set plain text itself.
+    // Text items are AppText (plain text always); a bare Text or Label must set plain text itself. The one
+    // exception is styled runs, which C++ builds from HTML-escaped data (a `runs` value, bound as rich text).
     void textIsPlain() {
         const QRegularExpression markup(QStringLiteral("Text\\.(RichText|StyledText|MarkdownText|AutoText)"));
+        const QRegularExpression runs(
+            QStringLiteral("textFormat:\\s*Text\\.RichText\\s*\\n\\s*text:\\s*[\\w.]*\\bruns\\s*\\n"));
         const QRegularExpression bare(QStringLiteral("(^|[^\\w.])(Text|Label|TextEdit)\\s*\\{"));
         const QRegularExpression plain(QStringLiteral("textFormat:\\s*Text\\.PlainText"));
         for (const QString& path : files({QStringLiteral("*.qml")})) {
             const QString text = read(path);
-            QVERIFY2(!markup.match(text).hasMatch(), qPrintable(path + ": markup text format"));
             const auto count = [&text](const QRegularExpression& re) {
                 int n = 0;
                 for (auto it = re.globalMatch(text); it.hasNext(); it.next())
                     ++n;
                 return n;
             };
-            QVERIFY2(count(bare) <= count(plain),
+            QVERIFY2(count(markup) <= count(runs), qPrintable(path + ": markup text format"));
+            QVERIFY2(count(bare) <= count(plain) + count(runs),
                      qPrintable(path + ": a Text or Label without textFormat: Text.PlainText (use AppText)"));
         }
     }
