@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "appstate.h"
 #include "data/catalog.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
@@ -10,7 +11,6 @@
 #include "services/config.h"
 #include "services/deviceid.h"
 #include "services/notificationservice.h"
-#include "state/appstate.h"
 #include "theme/appfonts.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // by, and a diet no recipe carries (the whole catalog ranked twice). Target: at
 // most 10 ms per call.
 
-#include "utils/recipepicker.h"
+#include "screens/onboarding/recipepicker.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,11 +8,11 @@
 // waiting for the display's next tick.
 
 #include "app.h"
+#include "appstate.h"
 #include "data/catalog.h"
 #include "platform/desktopplatform.h"
-#include "screens/recipesviewmodel.h"
+#include "screens/recipes/recipesviewmodel.h"
 #include "services/config.h"
-#include "state/appstate.h"
 
 #include "awaittask.h"
 #include "recordingurllauncher.h"

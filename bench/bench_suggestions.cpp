@@ -3,7 +3,7 @@
 // a generated catalog of 10,000 recipes (the built-ins repeated, names varied).
 
 #include "data/catalog.h"
-#include "screens/pantryholdings.h"
+#include "screens/suggest/pantryholdings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "selftest.h"
 
 #include "app.h"
-#include "state/appstate.h"
+#include "appstate.h"
 #include "state/profilecontroller.h"
 #include "state/tabrouter.h"
 

@@ -4,7 +4,7 @@
 // memory only and starts empty at every launch.
 
 #include "data/cartentry.h"
-#include "state/recordlistmodel.h"
+#include "utils/recordlistmodel.h"
 
 #include <QList>
 #include <QObject>

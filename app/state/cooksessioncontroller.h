@@ -14,7 +14,7 @@
 #include "state/cooksession.h"
 #include "state/cookstep.h"
 #include "state/liveactivitybridge.h"
-#include "state/recordlistmodel.h"
+#include "utils/recordlistmodel.h"
 
 #include "strictjson.h"
 

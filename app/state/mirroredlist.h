@@ -5,7 +5,7 @@
 // applied again on top of them and only then written (so after any purge the
 // load does), and an early change is neither lost nor applied twice.
 
-#include "state/recordlistmodel.h"
+#include "utils/recordlistmodel.h"
 
 #include <QList>
 #include <QString>

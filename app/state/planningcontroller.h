@@ -9,7 +9,7 @@
 
 #include "data/mealslot.h"
 #include "state/plannedmeal.h"
-#include "state/recordlistmodel.h"
+#include "utils/recordlistmodel.h"
 
 #include <QDate>
 #include <QDateTime>

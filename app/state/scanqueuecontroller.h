@@ -15,7 +15,7 @@
 // load has finished, so the stored queue is never overwritten by a partial one.
 
 #include "data/scanjob.h"
-#include "state/recordlistmodel.h"
+#include "utils/recordlistmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

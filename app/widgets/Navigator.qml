@@ -31,11 +31,11 @@ QtObject {
     // --- screens other views open -------------------------------------------
     // The cook screen for recipes (in cooking order) and a strategy name.
     function openCookScreen(recipes, strategy) {
-        return push(_component("../screens/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+        return push(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {
-        return push(_component("../screens/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
+        return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
     }
     // The "What's next?" sheet over the detail page `detailRoute`, which it may close.
     function showWhatsNextSheet(detailRoute) {
@@ -43,19 +43,19 @@ QtObject {
                                     { detailRoute: detailRoute }, { transparent: true })
     }
     function openBatchReview() {
-        return push(_component("../screens/BatchReviewScanScreen.qml"), {})
+        return push(_component("../screens/scan/BatchReviewScanScreen.qml"), {})
     }
     // The plan wizard slides up: 360 ms in, 280 ms out.
     function openPlanWizard() {
-        return push(_component("../screens/PlanWizardScreen.qml"), {}, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
+        return push(_component("../screens/planwizard/PlanWizardScreen.qml"), {}, { transition: "slideUp", forwardMs: 360, reverseMs: 280 })
     }
     // The import flow's choice of method; the answer's `finished(result)` tells the choice.
     function showImportMethodSheet() {
-        return showModalBottomSheet(_component("../screens/ImportMethodSheet.qml"), {}, { topRadius: 28 })
+        return showModalBottomSheet(_component("../screens/import/ImportMethodSheet.qml"), {}, { topRadius: 28 })
     }
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {
-        showModalBottomSheet(_component("PrepDetailSheet.qml"), { recipeId: recipeId },
+        showModalBottomSheet(_component("../screens/prep/PrepDetailSheet.qml"), { recipeId: recipeId },
                              { scrollControlled: true, transparent: true })
     }
 

@@ -1,8 +1,8 @@
 #include "qmltestscope.h"
 
+#include "appstate.h"
 #include "awaittask.h"
 #include "platform/appdirectories.h"
-#include "state/appstate.h"
 
 #include <QQmlEngine>
 

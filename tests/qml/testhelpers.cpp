@@ -1,8 +1,8 @@
 #include "testhelpers.h"
 
+#include "appstate.h"
 #include "data/catalog.h"
 #include "qmltestscope.h"
-#include "state/appstate.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"

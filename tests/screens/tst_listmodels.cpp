@@ -2,7 +2,7 @@
 // resets only when kept rows change order (or, for the recipe grid, when a
 // change would be too many runs); all under QAbstractItemModelTester.
 
-#include "screens/recipegridmodel.h"
+#include "screens/recipes/recipegridmodel.h"
 #include "utils/maplistmodel.h"
 
 #include <QAbstractItemModelTester>

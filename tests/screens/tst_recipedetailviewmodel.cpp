@@ -3,7 +3,7 @@
 // does to the plan, the saved set and analytics, the haptics given, an id the
 // catalog lacks, and the shopping rows scaled to the portions.
 
-#include "screens/recipedetailviewmodel.h"
+#include "screens/recipedetail/recipedetailviewmodel.h"
 
 #include "../state/dbfixture.h"
 #include "data/catalog.h"

@@ -3,6 +3,7 @@
 // (notifications, analytics); the app state's creation and disposal order.
 
 #include "app.h"
+#include "appstate.h"
 #include "awaittask.h"
 #include "memorypreferences.h"
 #include "platform/networkhttpclient.h"
@@ -14,7 +15,6 @@
 #include "recordingurllauncher.h"
 #include "services/config.h"
 #include "startupdoubles.h"
-#include "state/appstate.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"

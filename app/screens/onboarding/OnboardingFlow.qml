@@ -101,7 +101,7 @@ Rectangle {
 
     Component {
         id: splash
-        SplashPage {}
+        OnboardingSplashPage {}
     }
     Component {
         id: referral
@@ -113,7 +113,7 @@ Rectangle {
     }
     Component {
         id: struggles
-        MultiSelectPage {
+        OnboardingMultiSelectPage {
             title: model.strugglesTitle
             options: model.struggleOptions
             selected: model.struggles
@@ -123,7 +123,7 @@ Rectangle {
     }
     Component {
         id: goal
-        SingleSelectPage {
+        OnboardingSingleSelectPage {
             title: model.goalsTitle
             options: model.goalOptions
             selected: model.goal
@@ -149,7 +149,7 @@ Rectangle {
     }
     Component {
         id: dietary
-        MultiSelectPage {
+        OnboardingMultiSelectPage {
             title: model.dietaryTitle
             options: model.dietaryOptions
             selected: model.dietaryRestrictions
@@ -159,7 +159,7 @@ Rectangle {
     }
     Component {
         id: allergies
-        MultiSelectPage {
+        OnboardingMultiSelectPage {
             title: model.allergiesTitle
             options: model.allergyOptions
             selected: model.allergies
@@ -175,7 +175,7 @@ Rectangle {
     }
     Component {
         id: mealTypes
-        MultiSelectPage {
+        OnboardingMultiSelectPage {
             title: model.mealTypesTitle
             options: model.mealTypeOptions
             selected: model.mealTypes
@@ -191,7 +191,7 @@ Rectangle {
     }
     Component {
         id: prepStyle
-        SingleSelectPage {
+        OnboardingSingleSelectPage {
             title: model.prepStylesTitle
             options: model.prepStyleOptions
             selected: model.prepStyle
@@ -201,7 +201,7 @@ Rectangle {
     }
     Component {
         id: generating
-        GeneratingPage {
+        OnboardingGeneratingPage {
             flow: model
         }
     }

@@ -19,7 +19,7 @@ FocusScope {
             y: 24
             width: parent.width - 48
 
-            QuestionTitle {
+            OnboardingQuestionTitle {
                 width: parent.width
                 text: "What do you like?"
             }

@@ -7,7 +7,7 @@ FocusScope {
 
     required property OnboardingFlowViewModel flow
 
-    QuestionTitle {
+    OnboardingQuestionTitle {
         id: title
         x: 24
         y: 24

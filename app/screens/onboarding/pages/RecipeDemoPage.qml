@@ -70,7 +70,7 @@ FocusScope {
             width: parent.width - 40
 
             Item { width: 1; height: 64 }
-            QuestionTitle {
+            OnboardingQuestionTitle {
                 x: 4
                 width: parent.width - 8
                 text: "Perfect meals,\nstep by step."
@@ -112,7 +112,7 @@ FocusScope {
                             width: parent.width
                             item: slot.modelData
                         }
-                        StepBubble {
+                        OnboardingStepBubble {
                             id: bubble
                             visible: !slot.modelData.isCard
                             width: parent.width

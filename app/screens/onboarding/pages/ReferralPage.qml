@@ -22,7 +22,7 @@ FocusScope {
             y: 24
             width: parent.width - 48
 
-            QuestionTitle {
+            OnboardingQuestionTitle {
                 width: parent.width
                 text: "Where did you\nhear about us?"
             }

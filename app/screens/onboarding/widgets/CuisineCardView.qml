@@ -19,7 +19,7 @@ Tappable {
     focusRadius: 20
     rotation: card.tilt * 180 / Math.PI
 
-    SelectionTween {
+    OnboardingSelectionTween {
         id: tween
         selected: root.selected
     }

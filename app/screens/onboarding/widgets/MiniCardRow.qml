@@ -4,7 +4,7 @@ import Larderly
 
 // Up to two picked recipes side by side, each half the width; a row of one
 // keeps half width and an empty row takes no room.
-FadeSlide {
+OnboardingFadeSlide {
     id: root
 
     property var cards: []

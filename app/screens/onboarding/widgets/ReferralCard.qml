@@ -18,7 +18,7 @@ Tappable {
     focusRadius: 18
     implicitHeight: 55
 
-    SelectionTween {
+    OnboardingSelectionTween {
         id: tween
         selected: root.selected
     }

@@ -1,0 +1,246 @@
+import QtQuick
+import Larderly
+
+// The plan preview: a short loading view echoing some answers, then check lines
+// ticking in, the picked recipes and three summary cards on a fixed schedule,
+// and at last "See my plan →", which completes the onboarding. No way back.
+// Every timer ends with the page.
+FocusScope {
+    id: root
+
+    required property OnboardingFlowViewModel flow
+    property bool showContent: false
+    property bool showButton: false
+
+    Component.onCompleted: root.flow.previewShown()
+
+    Timer {
+        objectName: "loadingTimer"
+        interval: 2400
+        running: true
+        onTriggered: root.showContent = true
+    }
+
+    FadeSwitcher {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        index: root.showContent ? 1 : 0
+        duration: 400
+        fadeInEasing: Curves.linear
+        fadeOutEasing: Curves.linear
+        components: [loading, content]
+    }
+
+    Component {
+        id: loading
+        Item {
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                AppText {
+                    width: parent.width
+                    text: "Building your plan..."
+                    textStyle: Theme.headlineMedium
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Item { width: 1; height: 32 }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: root.flow.echoChips
+                        Rectangle {
+                            id: chip
+                            required property string modelData
+                            width: chipText.implicitWidth + 28
+                            height: chipText.implicitHeight + 14
+                            radius: height / 2
+                            color: Theme.palette.card
+                            AppText {
+                                id: chipText
+                                anchors.centerIn: parent
+                                text: chip.modelData
+                                textStyle: Theme.labelMedium
+                                color: Theme.palette.inkSoft
+                            }
+                        }
+                    }
+                }
+                Item { width: 1; height: 40 }
+                // An indeterminate bar: a segment sweeping across the track.
+                Rectangle {
+                    width: parent.width
+                    height: 3
+                    color: Theme.palette.line
+                    clip: true
+                    Accessible.role: Accessible.ProgressBar
+                    Accessible.name: "Building your plan"
+                    Rectangle {
+                        id: sweep
+                        width: parent.width * 0.4
+                        height: parent.height
+                        color: Theme.palette.primaryDeep
+                        NumberAnimation on x {
+                            from: -sweep.width
+                            to: sweep.parent.width
+                            duration: 600
+                            loops: Animation.Infinite
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: content
+        Flickable {
+            id: contentView
+            property int checkedCount: 0
+            property int stage: 0
+            readonly property var cards: root.flow.previewCards()
+            contentHeight: column.implicitHeight + 80
+            boundsBehavior: Flickable.DragOverBounds
+
+            // The timetable: check lines, then the four stages; the last makes
+            // the button appear.
+            Repeater {
+                model: 4
+                Item {
+                    id: checkTick
+                    required property int index
+                    Timer {
+                        interval: OnboardingLook.checkAt(checkTick.index)
+                        running: true
+                        onTriggered: contentView.checkedCount = Math.max(contentView.checkedCount, checkTick.index + 1)
+                    }
+                }
+            }
+            Repeater {
+                model: 4
+                Item {
+                    id: stageTick
+                    required property int index
+                    Timer {
+                        interval: OnboardingLook.stageAt(stageTick.index + 1)
+                        running: true
+                        onTriggered: {
+                            contentView.stage = Math.max(contentView.stage, stageTick.index + 1)
+                            if (stageTick.index === 3)
+                                root.showButton = true
+                        }
+                    }
+                }
+            }
+
+            Column {
+                id: column
+                width: contentView.width
+
+                Item { width: 1; height: 56 }
+                AppText {
+                    width: parent.width
+                    text: "Your plan is ready."
+                    textStyle: Theme.headlineMedium
+                    size: 27.5
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Item { width: 1; height: 32 }
+                Repeater {
+                    model: root.flow.checkItems
+                    Column {
+                        id: checkLine
+                        required property string modelData
+                        required property int index
+                        width: column.width
+                        OnboardingCheckLine {
+                            objectName: "check" + checkLine.index
+                            width: parent.width
+                            text: checkLine.modelData
+                            shown: checkLine.index < contentView.checkedCount
+                        }
+                        Item { width: 1; height: 18 }
+                    }
+                }
+                Item { width: 1; height: 8 }
+                MiniCardRow {
+                    objectName: "firstRecipes"
+                    width: parent.width
+                    shown: contentView.stage >= 1
+                    cards: contentView.cards.slice(0, 2)
+                    tilts: [0.025, -0.02]
+                }
+                OnboardingFadeSlide {
+                    width: parent.width
+                    shown: contentView.stage >= 2
+                    Column {
+                        width: parent.width
+                        OnboardingPlanCard {
+                            width: parent.width
+                            rotation: 0.03 * 180 / Math.PI
+                            title: "Sunday prep"
+                            codePoint: 0xF02AE
+                            accent: Theme.palette.primary
+                            pillOpacity: 0.12
+                            text: root.flow.prepStyleText
+                        }
+                        Item { width: 1; height: 16 }
+                    }
+                }
+                MiniCardRow {
+                    objectName: "moreRecipes"
+                    width: parent.width
+                    shown: contentView.stage >= 3
+                    cards: contentView.cards.slice(2, 4)
+                    tilts: [-0.022, 0.018]
+                }
+                OnboardingFadeSlide {
+                    width: parent.width
+                    shown: contentView.stage >= 4
+                    Column {
+                        width: parent.width
+                        OnboardingPlanCard {
+                            width: parent.width
+                            rotation: -0.025 * 180 / Math.PI
+                            title: "Your fridge"
+                            codePoint: 0xF822
+                            accent: "#2E7D8C"
+                            text: root.flow.fridgeText
+                        }
+                        Item { width: 1; height: 16 }
+                        OnboardingPlanCard {
+                            width: parent.width
+                            rotation: 0.02 * 180 / Math.PI
+                            title: "Your recipes"
+                            codePoint: 0xF0108
+                            accent: "#B05C1A"
+                            text: root.flow.recipesText
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    AppButton {
+        objectName: "seeMyPlan"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.bottomMargin: OnboardingLook.bottomPadding(0)
+        height: 52
+        label: "See my plan \u2192"
+        fontSize: 14
+        sheen: 0.32
+        // Not there for taps, keys or screen readers until it is shown.
+        visible: root.showButton
+        opacity: root.showButton ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+        onTapped: root.flow.complete()
+    }
+}

@@ -1,0 +1,98 @@
+#include "screens/recipedetail/recipedetailrules.h"
+
+#include <algorithm>
+
+namespace RecipeDetailRules {
+
+namespace {
+QString span(const QString& style, const QString& text) {
+    return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text.toHtmlEscaped());
+}
+QString colour(const QColor& c) { return QStringLiteral("color:%1").arg(c.name(QColor::HexRgb)); }
+QString optionalValue(const std::optional<int>& value, const QString& suffix) {
+    return value ? QString::number(*value) + suffix : QStringLiteral("—");
+}
+} // namespace
+
+QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryItem>& pantry) {
+    QStringList names;
+    for (const PantryItem& item : pantry) {
+        const QString name = item.name.toLower().trimmed();
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    QList<bool> have;
+    have.reserve(ingredients.size());
+    for (const Ingredient& ingredient : ingredients) {
+        const QString n = ingredient.name.toLower().trimmed();
+        have.append(!n.isEmpty() && std::any_of(names.begin(), names.end(),
+                                                [&](const QString& p) { return p.contains(n) || n.contains(p); }));
+    }
+    return have;
+}
+
+int startPortions(const Recipe& recipe, std::optional<int> planPortions) {
+    return std::max(1, planPortions.value_or(recipe.servings));
+}
+
+bool isCollapsed(double scrollOffset) { return scrollOffset > 180; }
+
+double stepFade(double centre, double topInset, double viewportHeight) {
+    constexpr double zone = 90;
+    const double top = topInset + 56;
+    const double bottom = viewportHeight - 220;
+    if (centre < top + zone)
+        return std::clamp((top + zone - centre) / zone, 0.0, 1.0);
+    if (centre > bottom - zone)
+        return std::clamp((centre - (bottom - zone)) / zone, 0.0, 1.0);
+    return 0;
+}
+
+double buttonTextScale(double width) { return std::clamp(((width - 10) / 2) / 130, 0.65, 1.0); }
+
+QString stepNumber(int index) { return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
+
+QList<Cell> macroCells(const Recipe& recipe) {
+    return {{QStringLiteral("Cal"), optionalValue(recipe.calories, {})},
+            {QStringLiteral("Protein"), optionalValue(recipe.proteinG, QStringLiteral("g"))},
+            {QStringLiteral("Carbs"), optionalValue(recipe.carbsG, QStringLiteral("g"))},
+            {QStringLiteral("Fat"), optionalValue(recipe.fatG, QStringLiteral("g"))}};
+}
+
+QList<Cell> metaCells(const Recipe& recipe) {
+    QString difficulty = difficultyName(recipe.difficulty);
+    if (!difficulty.isEmpty())
+        difficulty[0] = difficulty[0].toUpper();
+    return {{QStringLiteral("Difficulty"), difficulty},
+            {QStringLiteral("Prep time"), QStringLiteral("%1m").arg(recipe.minutes)},
+            {QStringLiteral("Per portion"), optionalValue(recipe.calories, QStringLiteral(" cal"))}};
+}
+
+QString summaryText(int portions, int minutes, int have, int total) {
+    return QStringLiteral("%1 portions · %2m · %3 of %4 in pantry").arg(portions).arg(minutes).arg(have).arg(total);
+}
+
+QString portionsText(int portions) {
+    return QStringLiteral("%1 portion%2").arg(portions).arg(portions == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString planCountText(int count) {
+    if (count == 0)
+        return QStringLiteral("No recipes in plan");
+    return QStringLiteral("%1 %2 in plan")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"));
+}
+
+QString ingredientRuns(const Ingredient& ingredient, const QColor& noteColor) {
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1%2%3</span>")
+        .arg(ingredient.qtyDisplay.toHtmlEscaped() + u' ', span(QStringLiteral("font-weight:600"), ingredient.name),
+             span(colour(noteColor), QStringLiteral("  ") + ingredient.note));
+}
+
+QString shoppingRuns(const QString& scaledQuantity, const QString& name, const QColor& nameColor) {
+    return QStringLiteral("<span style=\"white-space:pre\">%1%2</span>")
+        .arg(span(QStringLiteral("font-weight:600"), scaledQuantity + u' '), span(colour(nameColor), name));
+}
+
+} // namespace RecipeDetailRules

@@ -1,0 +1,64 @@
+#pragma once
+// The small decisions of the recipe detail page and its action card, as pure
+// functions: pantry coverage, the texts of the card and the page, the styled
+// runs of the ingredient and shopping rows, the collapse threshold, the step
+// fade and the shrinking of the button labels.
+
+#include "data/pantryitem.h"
+#include "data/recipe.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace RecipeDetailRules {
+
+// Per ingredient, in recipe order: whether a pantry item's name (lower case,
+// trimmed) equals, contains or is contained in the ingredient's. Every item
+// counts, grocery-list items (count 0) too. A blank name matches nothing, on
+// either side: "contains the empty text" would make it match everything.
+[[nodiscard]] QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryItem>& pantry);
+
+// Portions the page starts with: the plan's portions when the recipe is in the
+// plan, else the recipe's servings; never below 1.
+[[nodiscard]] int startPortions(const Recipe& recipe, std::optional<int> planPortions);
+
+// The card collapses once the page is scrolled strictly past 180 px.
+[[nodiscard]] bool isCollapsed(double scrollOffset);
+
+// How far a step bubble has faded (0 shown, 1 gone) with its centre at
+// `centre` in the viewport: within 90 px below the top bar (top inset + 56) or
+// within 90 px above the card's region (viewport height − 220).
+[[nodiscard]] double stepFade(double centre, double topInset, double viewportHeight);
+
+// Label scale of the card's two buttons in a row `width` wide.
+[[nodiscard]] double buttonTextScale(double width);
+
+// "01", "02", … "10", "123".
+[[nodiscard]] QString stepNumber(int index);
+
+struct Cell {
+    QString label;
+    QString value;
+};
+// "Cal", "Protein", "Carbs", "Fat": "520", "32g"; "—" for what the recipe lacks.
+[[nodiscard]] QList<Cell> macroCells(const Recipe& recipe);
+// "Difficulty" (Easy/Medium/Hard), "Prep time" ("35m"), "Per portion" ("520 cal" or "—").
+[[nodiscard]] QList<Cell> metaCells(const Recipe& recipe);
+
+// "3 portions · 35m · 2 of 7 in pantry" ("portions" also for 1).
+[[nodiscard]] QString summaryText(int portions, int minutes, int have, int total);
+// "2 portions", "1 portion".
+[[nodiscard]] QString portionsText(int portions);
+// "No recipes in plan", "1 recipe in plan", "3 recipes in plan".
+[[nodiscard]] QString planCountText(int count);
+
+// Rich text of an ingredient row: the quantity and a blank, the name at weight
+// 600, then two blanks and the note in `noteColor`. Every piece of data is
+// escaped; blanks are kept as they are.
+[[nodiscard]] QString ingredientRuns(const Ingredient& ingredient, const QColor& noteColor);
+// Rich text of a shopping row: the scaled quantity and a blank at weight 600,
+// then the name in `nameColor`.
+[[nodiscard]] QString shoppingRuns(const QString& scaledQuantity, const QString& name, const QColor& nameColor);
+
+} // namespace RecipeDetailRules

@@ -1,0 +1,208 @@
+#pragma once
+// The recipe detail page and its action card. The page is opened by recipe id;
+// an id the catalog does not hold leaves the page "unavailable" (it shows that
+// and a way back). The portions start when the page is complete (the plan's
+// portions when the recipe is in the plan, else its servings, never below 1)
+// and afterwards change only through the stepper, which also updates the plan
+// while the recipe is in it. The page's view counts once per opening.
+
+#include "screens/recipedetail/recipedetailrules.h"
+#include "services/analytics.h"
+#include "state/cartcontroller.h"
+#include "state/pantrycontroller.h"
+#include "state/recipecatalog.h"
+#include "state/savedcontroller.h"
+#include "theme/themecontroller.h"
+#include "utils/bindinput.h"
+#include "utils/maplistmodel.h"
+#include "widgets/hapticfeedback.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
+    Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
+    Q_PROPERTY(SavedController* saved READ saved WRITE setSaved NOTIFY inputsChanged)
+    Q_PROPERTY(PantryController* pantry READ pantry WRITE setPantry NOTIFY inputsChanged)
+    Q_PROPERTY(Analytics* analytics READ analytics WRITE setAnalytics NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(ThemeController* theme READ theme WRITE setTheme NOTIFY inputsChanged)
+
+    // What the recipe is; fixed once the page is complete.
+    Q_PROPERTY(bool available READ available NOTIFY recipeChanged)
+    Q_PROPERTY(QString name READ name NOTIFY recipeChanged)
+    Q_PROPERTY(QString description READ description NOTIFY recipeChanged)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY recipeChanged)
+    Q_PROPERTY(Hero hero READ hero NOTIFY recipeChanged)
+    Q_PROPERTY(QString fallbackLetter READ fallbackLetter NOTIFY recipeChanged)
+    Q_PROPERTY(int stepCount READ stepCount NOTIFY recipeChanged)
+    Q_PROPERTY(QString stepCountText READ stepCountText NOTIFY recipeChanged)
+    // [{ label, value }]: four macro cells, three meta cells of the card.
+    Q_PROPERTY(QVariantList macroCells READ macroCells NOTIFY recipeChanged)
+    Q_PROPERTY(QVariantList metaCells READ metaCells NOTIFY recipeChanged)
+    // Rows { key, runs, label, imageUrl, fallbackLetter } (runs: escaped rich text; label: the same as plain text).
+    Q_PROPERTY(MapListModel* ingredients READ ingredients CONSTANT)
+    // Rows { key, number, instruction, imageUrl, fromLeft }.
+    Q_PROPERTY(MapListModel* steps READ steps CONSTANT)
+
+    // The plan, the saved set, the portions and the pantry as they are now.
+    Q_PROPERTY(int portions READ portions NOTIFY stateChanged)
+    Q_PROPERTY(bool canDecrement READ canDecrement NOTIFY stateChanged)
+    Q_PROPERTY(bool inPlan READ inPlan NOTIFY stateChanged)
+    Q_PROPERTY(bool isSaved READ isSaved NOTIFY stateChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
+    Q_PROPERTY(int haveCount READ haveCount NOTIFY stateChanged)
+    Q_PROPERTY(int missingCount READ missingCount NOTIFY stateChanged)
+    Q_PROPERTY(QString summaryText READ summaryText NOTIFY stateChanged)
+    // Rows { key, runs, label, have } of the shopping list, scaled to the portions.
+    Q_PROPERTY(MapListModel* shopping READ shopping CONSTANT)
+
+    // Passing view state of the page and the card.
+    Q_PROPERTY(bool collapsed READ collapsed NOTIFY collapsedChanged)
+    Q_PROPERTY(bool shoppingOpen READ shoppingOpen NOTIFY shoppingOpenChanged)
+
+public:
+    enum class Hero { None, Cutout, Photo };
+    Q_ENUM(Hero)
+
+    explicit RecipeDetailViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] QString recipeId() const { return m_recipeId; }
+    void setRecipeId(const QString& id);
+    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
+    void setRecipes(RecipeCatalog* r) {
+        if (bindInput(this, m_recipes, r, &RecipeDetailViewModel::noop))
+            emit inputsChanged();
+    }
+    [[nodiscard]] CartController* cart() const { return m_cart; }
+    void setCart(CartController* c) {
+        if (bindInput(this, m_cart, c, &RecipeDetailViewModel::refresh, &CartController::entriesChanged))
+            inputs();
+    }
+    [[nodiscard]] SavedController* saved() const { return m_saved; }
+    void setSaved(SavedController* s) {
+        if (bindInput(this, m_saved, s, &RecipeDetailViewModel::refresh, &SavedController::idsChanged))
+            inputs();
+    }
+    [[nodiscard]] PantryController* pantry() const { return m_pantry; }
+    void setPantry(PantryController* p) {
+        if (bindInput(this, m_pantry, p, &RecipeDetailViewModel::refresh, &PantryController::itemsChanged))
+            inputs();
+    }
+    [[nodiscard]] Analytics* analytics() const { return m_analytics; }
+    void setAnalytics(Analytics* a) {
+        if (bindInput(this, m_analytics, a, &RecipeDetailViewModel::noop))
+            emit inputsChanged();
+    }
+    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
+    void setHaptics(HapticFeedback* h) {
+        if (bindInput(this, m_haptics, h, &RecipeDetailViewModel::noop))
+            emit inputsChanged();
+    }
+    [[nodiscard]] ThemeController* theme() const { return m_theme; }
+    void setTheme(ThemeController* t) {
+        if (bindInput(this, m_theme, t, &RecipeDetailViewModel::rebuildRows, &ThemeController::changed)) {
+            rebuildRows();
+            emit inputsChanged();
+        }
+    }
+
+    [[nodiscard]] bool available() const { return m_recipe.has_value(); }
+    [[nodiscard]] QString name() const { return m_recipe ? m_recipe->name : QString(); }
+    [[nodiscard]] QString description() const { return m_recipe ? m_recipe->description : QString(); }
+    [[nodiscard]] QString imageUrl() const { return m_recipe ? m_recipe->imageUrl.value_or(QString()) : QString(); }
+    [[nodiscard]] Hero hero() const;
+    [[nodiscard]] QString fallbackLetter() const;
+    [[nodiscard]] int stepCount() const { return m_recipe ? int(m_recipe->steps.size()) : 0; }
+    [[nodiscard]] QString stepCountText() const { return QStringLiteral("%1 STEPS").arg(stepCount()); }
+    [[nodiscard]] QVariantList macroCells() const;
+    [[nodiscard]] QVariantList metaCells() const;
+    [[nodiscard]] MapListModel* ingredients() { return &m_ingredients; }
+    [[nodiscard]] MapListModel* steps() { return &m_steps; }
+
+    [[nodiscard]] int portions() const { return m_portions; }
+    [[nodiscard]] bool canDecrement() const { return m_portions > 1; }
+    [[nodiscard]] bool inPlan() const { return m_cart && m_cart->contains(m_recipeId); }
+    [[nodiscard]] bool isSaved() const { return m_saved && m_saved->isSaved(m_recipeId); }
+    [[nodiscard]] int totalCount() const { return int(m_have.size()); }
+    [[nodiscard]] int haveCount() const { return int(m_have.count(true)); }
+    [[nodiscard]] int missingCount() const { return totalCount() - haveCount(); }
+    [[nodiscard]] QString summaryText() const;
+    [[nodiscard]] MapListModel* shopping() { return &m_shopping; }
+    [[nodiscard]] bool collapsed() const { return m_collapsed; }
+    [[nodiscard]] bool shoppingOpen() const { return m_shoppingOpen; }
+
+    void classBegin() override {}
+    // The page is built: the recipe is looked up, the portions start and the
+    // view is recorded.
+    void componentComplete() override;
+
+    // The stepper: a selection click, then one portion less (not below 1) or more.
+    Q_INVOKABLE void decrement();
+    Q_INVOKABLE void increment();
+    // The card's buttons, after the button's own haptic.
+    Q_INVOKABLE void addToPlan();
+    Q_INVOKABLE void removeFromPlan();
+    Q_INVOKABLE void startCooking();
+    // The top bar: save (selection click, toggled, a save is recorded) and share.
+    Q_INVOKABLE void toggleSaved();
+    Q_INVOKABLE void share();
+    // The shopping header: opens or closes the list (no haptic).
+    Q_INVOKABLE void toggleShopping();
+    Q_INVOKABLE void setScrollOffset(double offset);
+
+    Q_INVOKABLE [[nodiscard]] static double stepFade(double centre, double topInset, double viewportHeight) {
+        return RecipeDetailRules::stepFade(centre, topInset, viewportHeight);
+    }
+    Q_INVOKABLE [[nodiscard]] static double buttonTextScale(double width) {
+        return RecipeDetailRules::buttonTextScale(width);
+    }
+
+signals:
+    void inputsChanged();
+    void recipeChanged();
+    void stateChanged();
+    void collapsedChanged();
+    void shoppingOpenChanged();
+    void openPlanWizard();
+    void showWhatsNext();
+    void openShareSheet(const QString& recipeId);
+
+private:
+    void noop() {}
+    void inputs() {
+        refresh();
+        emit inputsChanged();
+    }
+    void refresh();
+    void rebuildRows();
+    void rebuildShopping();
+    void setPortions(int portions);
+
+    QString m_recipeId;
+    QPointer<RecipeCatalog> m_recipes;
+    QPointer<CartController> m_cart;
+    QPointer<SavedController> m_saved;
+    QPointer<PantryController> m_pantry;
+    QPointer<Analytics> m_analytics;
+    QPointer<HapticFeedback> m_haptics;
+    QPointer<ThemeController> m_theme;
+
+    bool m_complete = false;
+    std::optional<Recipe> m_recipe;
+    int m_portions = 1;
+    QList<bool> m_have;
+    bool m_collapsed = false;
+    bool m_shoppingOpen = false;
+    MapListModel m_ingredients{{"key", "runs", "label", "imageUrl", "fallbackLetter"}, "key"};
+    MapListModel m_steps{{"key", "number", "instruction", "imageUrl", "fromLeft"}, "key"};
+    MapListModel m_shopping{{"key", "runs", "label", "have"}, "key"};
+};

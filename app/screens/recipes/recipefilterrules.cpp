@@ -1,0 +1,181 @@
+#include "screens/recipes/recipefilterrules.h"
+
+#include "data/userprofile.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+using Keywords = QList<std::pair<QString, QStringList>>;
+
+const Keywords& allergenMap() {
+    static const Keywords map = {
+        {"peanuts", {"peanut"}},
+        {"tree-nuts", {"almond", "walnut", "cashew", "pecan", "hazelnut", "pistachio", "macadamia", "pine nut"}},
+        {"shellfish", {"shrimp", "crab", "lobster", "prawn", "scallop", "crawfish", "crayfish"}},
+        {"molluscs", {"squid", "octopus", "clam", "oyster", "mussel", "abalone"}},
+        {"fish",
+         {"salmon", "tuna", "cod", "tilapia", "anchovy", "halibut", "trout", "sardine", "bass", "catfish", "flounder"}},
+        {"dairy",
+         {"milk", "cheese", "butter", "cream", "yogurt", "parmesan", "mozzarella", "cheddar", "feta", "ricotta",
+          "halloumi", "whey", "ghee", "kefir", "brie", "gouda"}},
+        {"eggs", {"egg"}},
+        {"soy", {"soy", "tofu", "edamame", "tamari", "miso", "tempeh", "natto"}},
+        {"sesame", {"sesame", "tahini"}},
+        {"wheat",
+         {"flour", "bread", "pasta", "noodle", "breadcrumb", "tortilla", "pita", "couscous", "farro", "bulgur",
+          "semolina", "orzo", "wheat"}},
+        {"mustard", {"mustard"}},
+        {"celery", {"celery", "celeriac"}},
+        {"lupin", {"lupin", "lupine"}},
+        {"sulphites", {"wine", "vinegar", "dried fruit", "sulphite", "sulfite"}},
+        {"corn", {"corn", "maize", "cornstarch", "cornmeal", "polenta", "grits"}},
+        {"coconut", {"coconut"}},
+        {"garlic", {"garlic"}},
+        {"onion", {"onion", "shallot", "leek", "scallion", "chive"}},
+        {"nightshades", {"tomato", "pepper", "eggplant", "aubergine", "potato", "paprika", "cayenne", "chili"}},
+        {"avocado", {"avocado"}},
+    };
+    return map;
+}
+
+const QSet<QString>& knownDiets() {
+    static const QSet<QString> diets = {"vegan",    "vegetarian", "pescatarian", "gluten-free",       "dairy-free",
+                                        "low-carb", "paleo",      "whole30",     "mediterranean-diet"};
+    return diets;
+}
+
+bool anyContains(const QStringList& lowerNames, const QStringList& needles) {
+    for (const QString& name : lowerNames)
+        for (const QString& needle : needles)
+            if (name.contains(needle))
+                return true;
+    return false;
+}
+
+QStringList lowerIngredientNames(const Recipe& recipe) {
+    QStringList names;
+    names.reserve(recipe.ingredients.size());
+    for (const Ingredient& ingredient : recipe.ingredients)
+        names.append(ingredient.name.toLower());
+    return names;
+}
+
+template <typename Keep>
+QList<int> keepIf(const QList<int>& indices, Keep keep) {
+    QList<int> kept;
+    kept.reserve(indices.size());
+    for (int i : indices)
+        if (keep(i))
+            kept.append(i);
+    return kept;
+}
+
+} // namespace
+
+RecipeFilter RecipeFilter::withTag(const QString& tag) const {
+    RecipeFilter next = *this;
+    if (!next.tags.removeOne(tag))
+        next.tags.append(tag);
+    return next;
+}
+
+RecipeFilter RecipeFilter::withSaved(bool saved) const {
+    RecipeFilter next = *this;
+    next.savedOnly = saved;
+    return next;
+}
+
+const QList<TagPill>& RecipeFilterRules::tagPills() {
+    static const QList<TagPill> pills = {
+        {"Breakfast", "breakfast"},
+        {"Lunch", "lunch"},
+        {"Dinner", "dinner"},
+        {"Snack", "snack"},
+        {"Vegan", "vegan"},
+        {"Vegetarian", "vegetarian"},
+        {"Gluten-free", "gluten-free"},
+        {"Dairy-free", "dairy-free"},
+        {"High Protein", "high-protein"},
+        {"Low Carb", "low-carb"},
+        {"Weight Loss", "weight-loss"},
+        {"Pescatarian", "pescatarian"},
+        {"Mexican", "mexican"},
+        {"Asian", "asian"},
+        {"Mediterranean", "mediterranean"},
+        {"Italian", "italian"},
+        {"Indian", "indian"},
+        {"Middle Eastern", "middle-eastern"},
+        {"American", "american"},
+    };
+    return pills;
+}
+
+QStringList RecipeFilterRules::allergenKeywords(const QString& allergen) {
+    for (const auto& [id, keywords] : allergenMap())
+        if (id == allergen)
+            return keywords;
+    return {allergen};
+}
+
+bool RecipeFilterRules::recipeContainsAllergen(const Recipe& recipe, const QString& allergen) {
+    return anyContains(lowerIngredientNames(recipe), allergenKeywords(allergen));
+}
+
+PreparedCatalog::PreparedCatalog(const QList<Recipe>& recipes) : m_recipes(recipes) {
+    m_texts.reserve(recipes.size());
+    for (const Recipe& recipe : recipes)
+        m_texts.append(Texts{recipe.name.toLower(), recipe.tagline.toLower(), lowerIngredientNames(recipe)});
+}
+
+QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, const UserProfile& profile) {
+    QList<int> shown(catalog.size());
+    std::iota(shown.begin(), shown.end(), 0);
+    const QList<Recipe>& recipes = catalog.recipes();
+    for (const QString& diet : profile.dietaryRestrictions) {
+        if (knownDiets().contains(diet))
+            shown = keepIf(shown, [&](int i) { return recipes.at(i).tags.contains(diet); });
+    }
+    for (const QString& allergen : profile.allergies) {
+        if (allergen.trimmed().isEmpty())
+            continue;
+        const QStringList keywords = allergenKeywords(allergen);
+        shown = keepIf(shown, [&](int i) { return !anyContains(catalog.texts(i).ingredients, keywords); });
+    }
+    for (const QString& excluded : profile.excludedIngredients) {
+        if (excluded.trimmed().isEmpty())
+            continue;
+        const QStringList needle{excluded.toLower()};
+        shown = keepIf(shown, [&](int i) { return !anyContains(catalog.texts(i).ingredients, needle); });
+    }
+    return shown;
+}
+
+QList<int> RecipeFilterRules::filterMatches(const PreparedCatalog& catalog, const QList<int>& base,
+                                            const RecipeFilter& filter, const QSet<QString>& saved,
+                                            const QString& search) {
+    const QList<Recipe>& recipes = catalog.recipes();
+    const QString needle = search.toLower();
+    return keepIf(base, [&](int i) {
+        const Recipe& recipe = recipes.at(i);
+        if (filter.savedOnly && !saved.contains(recipe.id))
+            return false;
+        for (const QString& tag : filter.tags)
+            if (!recipe.tags.contains(tag))
+                return false;
+        if (needle.isEmpty())
+            return true;
+        const PreparedCatalog::Texts& texts = catalog.texts(i);
+        return texts.name.contains(needle) || texts.tagline.contains(needle);
+    });
+}
+
+QList<int> RecipeFilterRules::applyFilter(const PreparedCatalog& catalog, const RecipeFilter& filter,
+                                          const QSet<QString>& saved, const QString& search,
+                                          const UserProfile& profile) {
+    return filterMatches(catalog, profileMatches(catalog, profile), filter, saved, search);
+}

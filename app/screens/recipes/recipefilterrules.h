@@ -1,0 +1,84 @@
+#pragma once
+// Which catalog recipes the Recipes tab shows: first narrowed by the profile
+// (known diets, allergies, excluded ingredients), then by the screen's own
+// filter (saved only, tag pills combined with AND) and the search text. Every
+// step keeps catalog order. The lower-cased texts the steps compare are made
+// once per catalog list (PreparedCatalog), so a keystroke only walks them.
+//
+// Blank allergy ids and blank excluded ingredients narrow nothing: every text
+// contains the empty text, so taken literally they would hide the whole catalog.
+
+#include "data/recipe.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+struct UserProfile;
+
+// The screen's own filter: tags in the order they were selected, and saved only.
+struct RecipeFilter {
+    QStringList tags;
+    bool savedOnly = false;
+
+    [[nodiscard]] bool isDefault() const { return tags.isEmpty() && !savedOnly; }
+    // The tag removed when selected, else added at the end.
+    [[nodiscard]] RecipeFilter withTag(const QString& tag) const;
+    [[nodiscard]] RecipeFilter withSaved(bool savedOnly) const;
+    friend bool operator==(const RecipeFilter&, const RecipeFilter&) = default;
+};
+
+// A pill of the filter row: its label and the tag it selects.
+struct TagPill {
+    QString label;
+    QString tag;
+};
+namespace RecipeFilterRules {
+[[nodiscard]] const QList<TagPill>& tagPills();
+} // namespace RecipeFilterRules
+
+namespace RecipeFilterRules {
+
+// The keywords that reveal an allergen in a lower-cased ingredient name: the
+// map's list for a known id (case-sensitive), else the id itself as it is.
+[[nodiscard]] QStringList allergenKeywords(const QString& allergen);
+[[nodiscard]] bool recipeContainsAllergen(const Recipe& recipe, const QString& allergen);
+
+} // namespace RecipeFilterRules
+
+// The lower-cased texts of one catalog list.
+class PreparedCatalog {
+public:
+    PreparedCatalog() = default;
+    explicit PreparedCatalog(const QList<Recipe>& recipes);
+
+    // True when made from this very list (not a later one with other recipes).
+    [[nodiscard]] bool isFor(const QList<Recipe>& recipes) const { return m_recipes.isSharedWith(recipes); }
+    [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
+    [[nodiscard]] qsizetype size() const { return m_recipes.size(); }
+
+    struct Texts {
+        QString name;
+        QString tagline;
+        QStringList ingredients;
+    };
+    [[nodiscard]] const Texts& texts(qsizetype index) const { return m_texts.at(index); }
+
+private:
+    QList<Recipe> m_recipes;
+    QList<Texts> m_texts;
+};
+
+namespace RecipeFilterRules {
+
+// The indices (in catalog order) that the profile lets through.
+[[nodiscard]] QList<int> profileMatches(const PreparedCatalog& catalog, const UserProfile& profile);
+// The indices of `base` that the screen's filter and the search text let through.
+[[nodiscard]] QList<int> filterMatches(const PreparedCatalog& catalog, const QList<int>& base,
+                                       const RecipeFilter& filter, const QSet<QString>& saved, const QString& search);
+// Both steps over the whole catalog.
+[[nodiscard]] QList<int> applyFilter(const PreparedCatalog& catalog, const RecipeFilter& filter,
+                                     const QSet<QString>& saved, const QString& search, const UserProfile& profile);
+
+} // namespace RecipeFilterRules

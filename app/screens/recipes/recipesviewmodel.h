@@ -1,0 +1,130 @@
+#pragma once
+// The Recipes tab's logic: the filter row (All, Saved, the tag pills), the
+// search text, the header's count, and the grid of cards over the catalog. The
+// profile narrows the catalog first (diets, allergies, excluded ingredients);
+// that part is recomputed only when those profile fields change, so a keystroke
+// walks only the prepared texts of what the profile lets through.
+
+#include "screens/recipes/recipefilterrules.h"
+#include "screens/recipes/recipegridmodel.h"
+#include "services/supportmail.h"
+#include "state/profilecontroller.h"
+#include "state/recipecatalog.h"
+#include "state/savedcontroller.h"
+#include "utils/bindinput.h"
+#include "widgets/hapticfeedback.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+class RecipesViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
+    Q_PROPERTY(SavedController* saved READ saved WRITE setSaved NOTIFY inputsChanged)
+    Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(SupportMail* supportMail READ supportMail WRITE setSupportMail NOTIFY inputsChanged)
+
+    Q_PROPERTY(RecipeGridModel* grid READ grid CONSTANT)
+    // The tag pills after "All" and "Saved": [{ label, tag }].
+    Q_PROPERTY(QVariantList tagPills READ tagPillList CONSTANT)
+
+    Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
+    Q_PROPERTY(bool savedOnly READ savedOnly NOTIFY filterChanged)
+    Q_PROPERTY(QStringList selectedTags READ selectedTags NOTIFY filterChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged)
+    // "3 recipes", "1 recipe".
+    Q_PROPERTY(QString countText READ countText NOTIFY shownChanged)
+
+public:
+    explicit RecipesViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
+    void setRecipes(RecipeCatalog* r) {
+        if (bindInput(this, m_recipes, r, &RecipesViewModel::refilterAll))
+            inputs();
+    }
+    [[nodiscard]] SavedController* saved() const { return m_saved; }
+    void setSaved(SavedController* s) {
+        if (bindInput(this, m_saved, s, &RecipesViewModel::savedChanged, &SavedController::idsChanged))
+            inputs();
+    }
+    [[nodiscard]] ProfileController* profile() const { return m_profile; }
+    void setProfile(ProfileController* p) {
+        if (bindInput(this, m_profile, p, &RecipesViewModel::profileChanged, &ProfileController::profileChanged))
+            inputs();
+    }
+    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
+    void setHaptics(HapticFeedback* h) {
+        if (bindInput(this, m_haptics, h, &RecipesViewModel::noop))
+            emit inputsChanged();
+    }
+    [[nodiscard]] SupportMail* supportMail() const { return m_supportMail; }
+    void setSupportMail(SupportMail* m) {
+        if (bindInput(this, m_supportMail, m, &RecipesViewModel::noop))
+            emit inputsChanged();
+    }
+
+    [[nodiscard]] RecipeGridModel* grid() { return &m_grid; }
+    [[nodiscard]] static QVariantList tagPillList();
+    [[nodiscard]] bool filterIsDefault() const { return m_filter.isDefault(); }
+    [[nodiscard]] bool savedOnly() const { return m_filter.savedOnly; }
+    [[nodiscard]] QStringList selectedTags() const { return m_filter.tags; }
+    [[nodiscard]] QString searchText() const { return m_search; }
+    [[nodiscard]] int shownCount() const { return int(m_grid.rowCount()); }
+    [[nodiscard]] QString countText() const;
+
+    // The search field's text changed (it is used as typed: not trimmed).
+    Q_INVOKABLE void setSearchText(const QString& text);
+    // Pill taps: a selection click, then the new filter.
+    Q_INVOKABLE void tapAll();
+    Q_INVOKABLE void tapSaved();
+    Q_INVOKABLE void tapTag(const QString& tag);
+    // "Clear filters": a selection click and the default filter; the search stays.
+    Q_INVOKABLE void clearFilters();
+    // A card's star: a selection click, then the recipe saved or unsaved.
+    Q_INVOKABLE void tapStar(const QString& recipeId);
+    // A card (outside its star): no haptic; the page opens the detail.
+    Q_INVOKABLE void tapCard(const QString& recipeId) { emit openRecipe(recipeId); }
+    // "Suggest us", after the button's own haptic: a light impact, then the mail.
+    Q_INVOKABLE void suggestUs();
+
+signals:
+    void inputsChanged();
+    void filterChanged();
+    void searchTextChanged();
+    void shownChanged();
+    void openRecipe(const QString& recipeId);
+
+private:
+    void inputs() {
+        refilterAll();
+        emit inputsChanged();
+    }
+    void noop() {}
+    void setFilter(const RecipeFilter& filter);
+    void savedChanged();
+    void profileChanged();
+    // Prepares a new catalog list, then narrows by the profile and the screen.
+    void refilterAll();
+    void refilterScreen();
+    [[nodiscard]] QSet<QString> savedSet() const;
+
+    QPointer<RecipeCatalog> m_recipes;
+    QPointer<SavedController> m_saved;
+    QPointer<ProfileController> m_profile;
+    QPointer<HapticFeedback> m_haptics;
+    QPointer<SupportMail> m_supportMail;
+
+    RecipeGridModel m_grid{this};
+    PreparedCatalog m_prepared;
+    // What the profile let through, and the profile fields it was made from.
+    QList<int> m_profileRows;
+    QList<QStringList> m_profileKey;
+    RecipeFilter m_filter;
+    QString m_search;
+};

@@ -1,0 +1,101 @@
+#pragma once
+// The share sheet of one recipe: the three card formats with live previews,
+// the selected format, and the capture that renders the selected card off
+// screen, takes it as a picture at twice its size and shares it.
+//
+// A capture outlives the sheet: closed mid-capture, the sheet is left alone
+// (busy is cleared only while it is shown), the off-screen card is removed in
+// every case, and the share still goes ahead when the picture was taken.
+
+#include "screens/share/sharecardcontent.h"
+#include "state/recipecatalog.h"
+#include "utils/bindinput.h"
+#include "widgets/hapticfeedback.h"
+#include "widgets/recipesharing.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <QQuickItem>
+
+class ShareSheetViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeSharing* sharing READ sharing WRITE setSharing NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
+    // The sheet is on screen; its page clears this when the sheet starts to close.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+
+    Q_PROPERTY(ShareCardContent card READ card NOTIFY inputsChanged)
+    // [{ format, width, height, aspect, ratioLabel, nameLabel }] in sheet order.
+    Q_PROPERTY(QVariantList formats READ formats CONSTANT)
+    Q_PROPERTY(Format selectedFormat READ selectedFormat NOTIFY selectedFormatChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY busyChanged)
+
+public:
+    enum Format { Story = ShareFormats::Story, Square = ShareFormats::Square, Landscape = ShareFormats::Landscape };
+    Q_ENUM(Format)
+
+    static constexpr int captureDelayMs = 80;
+
+    explicit ShareSheetViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
+    void setRecipes(RecipeCatalog* r) {
+        if (bindInput(this, m_recipes, r, &ShareSheetViewModel::refresh))
+            refresh();
+    }
+    [[nodiscard]] RecipeSharing* sharing() const { return m_sharing; }
+    void setSharing(RecipeSharing* s) {
+        if (bindInput(this, m_sharing, s, &ShareSheetViewModel::refresh))
+            emit inputsChanged();
+    }
+    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
+    void setHaptics(HapticFeedback* h) {
+        if (bindInput(this, m_haptics, h, &ShareSheetViewModel::refresh))
+            emit inputsChanged();
+    }
+    [[nodiscard]] QString recipeId() const { return m_recipeId; }
+    void setRecipeId(const QString& id);
+    [[nodiscard]] bool shown() const { return m_shown; }
+    void setShown(bool shown);
+
+    [[nodiscard]] ShareCardContent card() const { return m_card; }
+    [[nodiscard]] static QVariantList formats();
+    [[nodiscard]] Format selectedFormat() const { return m_selected; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString buttonLabel() const;
+
+    // A format tile was tapped (also while busy: a running capture keeps its format).
+    Q_INVOKABLE void selectFormat(ShareSheetViewModel::Format format);
+    // "Share": captures the selected card off screen, beside the window of
+    // `anchor` (the sheet), and shares it. Does nothing while busy.
+    Q_INVOKABLE void share(QQuickItem* anchor);
+
+signals:
+    void inputsChanged();
+    void shownChanged();
+    void selectedFormatChanged();
+    void busyChanged();
+
+private:
+    void refresh();
+    void setBusy(bool busy);
+    QCoro::Task<> captureAndShare(Format format, QQuickItem* anchor);
+
+    QPointer<RecipeCatalog> m_recipes;
+    QPointer<RecipeSharing> m_sharing;
+    QPointer<HapticFeedback> m_haptics;
+    QString m_recipeId;
+    bool m_shown = true;
+    ShareCardContent m_card;
+    QString m_subject;
+    Format m_selected = Story;
+    bool m_busy = false;
+};

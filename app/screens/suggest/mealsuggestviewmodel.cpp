@@ -1,0 +1,104 @@
+#include "screens/suggest/mealsuggestviewmodel.h"
+
+#include "data/catalog.h"
+#include "screens/suggest/pantryholdings.h"
+
+const QList<int> MealSuggestViewModel::defaultTickDelays{60,  60,  65,  65,  70,  75,  80,  90,  100,
+                                                         115, 135, 160, 200, 250, 320, 420, 560, 750};
+
+MealSuggestViewModel::MealSuggestViewModel(QObject* parent)
+    : QObject(parent),
+      m_matches(new RowsModel({"recipeId", "name", "image", "percentText", "coverage", "color"}, this)) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &MealSuggestViewModel::next);
+}
+
+void MealSuggestViewModel::setTickDelays(const QList<int>& delays) {
+    if (delays == m_delays)
+        return;
+    m_delays = delays;
+    emit inputsChanged();
+}
+
+const QList<Recipe>* MealSuggestViewModel::catalogRecipes() const {
+    return m_recipes ? &m_recipes->catalog().recipes() : nullptr;
+}
+
+QString MealSuggestViewModel::cardName() const {
+    const QList<Recipe>* r = catalogRecipes();
+    return r && m_cursor < r->size() ? r->at(m_cursor).name : QString();
+}
+
+QString MealSuggestViewModel::cardTagline() const {
+    const QList<Recipe>* r = catalogRecipes();
+    return r && m_cursor < r->size() ? r->at(m_cursor).tagline : QString();
+}
+
+QString MealSuggestViewModel::cardImage() const {
+    const QList<Recipe>* r = catalogRecipes();
+    return r && m_cursor < r->size() ? r->at(m_cursor).imageUrl.value_or(QString()) : QString();
+}
+
+void MealSuggestViewModel::start() {
+    if (m_started || m_stopped)
+        return;
+    m_started = true;
+    emit stateChanged();
+    next();
+}
+
+void MealSuggestViewModel::stop() {
+    m_timer.stop();
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    emit stateChanged();
+}
+
+SearchStep searchStep(int ticksDone, int cursor, qsizetype recipeCount, const QList<int>& delays) {
+    if (recipeCount <= 0 || ticksDone >= delays.size())
+        return {true, cursor, 0};
+    return {false, int((cursor + 1) % recipeCount), delays.at(ticksDone)};
+}
+
+void MealSuggestViewModel::next() {
+    if (m_stopped || m_finished)
+        return;
+    const QList<Recipe>* recipes = catalogRecipes();
+    const SearchStep step = searchStep(m_ticks, m_cursor, recipes ? recipes->size() : 0, m_delays);
+    if (step.finish) {
+        finish();
+        return;
+    }
+    m_cursor = step.cursor;
+    m_timer.start(step.delayMs);
+    ++m_ticks;
+    emit cursorChanged();
+}
+
+void MealSuggestViewModel::finish() {
+    const QList<Recipe> recipes = catalogRecipes() ? *catalogRecipes() : QList<Recipe>();
+    const QList<PantryItem> items = m_pantry ? m_pantry->items() : QList<PantryItem>();
+    QList<QVariantMap> rows;
+    for (const SuggestionMatch& m : rankByCoverage(recipes, items)) {
+        const Recipe& recipe = recipes.at(m.index);
+        const int percent = coveragePercent(m.coverage);
+        rows.append({{"recipeId", recipe.id},
+                     {"name", recipe.name},
+                     {"image", recipe.imageUrl.value_or(QString())},
+                     {"percentText", QString::number(percent) + QLatin1Char('%')},
+                     {"coverage", m.coverage},
+                     {"color", coverageColor(percent)}});
+    }
+    if (m_haptics)
+        m_haptics->mediumImpact();
+    m_finished = true;
+    m_matches->setRows(rows);
+    emit stateChanged();
+}
+
+void MealSuggestViewModel::openMatch(int row) {
+    const QString id = m_matches->get(row, QStringLiteral("recipeId")).toString();
+    if (!id.isEmpty())
+        emit openRecipe(id);
+}

@@ -1,0 +1,48 @@
+#include "utils/recordlistmodel.h"
+
+#include <QMetaProperty>
+
+GadgetListModel::GadgetListModel(const QMetaObject& record, QObject* parent)
+    : QAbstractListModel(parent), m_record(record) {}
+
+int GadgetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(size()); }
+
+QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == recordRole)
+        return valueAt(index.row());
+    const int property = role - recordRole - 1;
+    if (property < 0 || property >= m_record.propertyCount())
+        return {};
+    return m_record.property(property).readOnGadget(gadgetAt(index.row()));
+}
+
+QHash<int, QByteArray> GadgetListModel::roleNames() const {
+    QHash<int, QByteArray> names{{recordRole, QByteArrayLiteral("record")}};
+    for (int i = 0; i < m_record.propertyCount(); ++i)
+        names.insert(recordRole + 1 + i, m_record.property(i).name());
+    return names;
+}
+
+int GadgetListModel::roleOf(const QByteArray& name) const {
+    if (name == "record")
+        return recordRole;
+    const int property = m_record.indexOfProperty(name.constData());
+    return property < 0 ? -1 : recordRole + 1 + property;
+}
+
+QList<int> GadgetListModel::differingRoles(const void* before, const void* after) const {
+    QList<int> roles{recordRole};
+    for (int i = 0; i < m_record.propertyCount(); ++i) {
+        const QMetaProperty property = m_record.property(i);
+        if (property.readOnGadget(before) != property.readOnGadget(after))
+            roles.append(recordRole + 1 + i);
+    }
+    return roles;
+}
+
+void GadgetListModel::announceChange(qsizetype row, const QList<int>& roles) {
+    const QModelIndex changed = index(int(row));
+    emit dataChanged(changed, changed, roles);
+}

@@ -1,0 +1,112 @@
+// A record list follows its owner's list row by row: after every sync the rows
+// equal the list, and views hear removes, moves, inserts and changes (naming only
+// the roles whose values differ), never a reset.
+
+#include "data/cartentry.h"
+#include "utils/recordlistmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+
+// "a:1,b:2": entries by recipe id and portions.
+QList<CartEntry> entries(const QString& text) {
+    QList<CartEntry> list;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList p = part.split(u':');
+        list.append(CartEntry{p[0], p[1].toInt()});
+    }
+    return list;
+}
+
+QString describe(const QAbstractItemModel& model, int idRole, int portionsRole) {
+    QStringList parts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        parts.append(model.index(row, 0).data(idRole).toString() + u':' +
+                     QString::number(model.index(row, 0).data(portionsRole).toInt()));
+    return parts.join(u',');
+}
+
+} // namespace
+
+class TestRecordListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sync_data() {
+        QTest::addColumn<QStringList>("states"); // the first is the start, each next one synced in turn
+        QTest::addColumn<QStringList>("heard");  // after the start; "*" when any way to the end will do
+        QTest::newRow("append to an empty list")
+            << QStringList{"", "a:1", "a:1,b:2"} << QStringList{"insert 0", "insert 1"};
+        QTest::newRow("a changed value names its role only")
+            << QStringList{"a:1,b:2", "a:1,b:3"} << QStringList{"change 1 mealPreps"};
+        QTest::newRow("an equal list says nothing") << QStringList{"a:1,b:2", "a:1,b:2"} << QStringList{};
+        QTest::newRow("remove from the middle") << QStringList{"a:1,b:2,c:3", "a:1,c:3"} << QStringList{"remove 1"};
+        QTest::newRow("insert in the middle") << QStringList{"a:1,c:3", "a:1,b:2,c:3"} << QStringList{"insert 1"};
+        QTest::newRow("the last row moves first")
+            << QStringList{"a:1,b:2,c:3", "c:3,a:1,b:2"} << QStringList{"move 2>0"};
+        QTest::newRow("a moved row that changed is moved, then changed")
+            << QStringList{"a:1,b:2", "b:5,a:1"} << QStringList{"move 1>0", "change 0 mealPreps"};
+        QTest::newRow("everything replaced")
+            << QStringList{"a:1,b:2", "c:1"} << QStringList{"remove 1", "remove 0", "insert 0"};
+        QTest::newRow("emptied") << QStringList{"a:1,b:2", ""} << QStringList{"remove 1", "remove 0"};
+        QTest::newRow("remove, change and insert at once")
+            << QStringList{"a:1,b:2,c:3", "b:2,c:4,d:1"} << QStringList{"remove 0", "change 1 mealPreps", "insert 2"};
+        QTest::newRow("repeated keys still end equal")
+            << QStringList{"a:1,a:2,b:1", "a:3", "a:3,a:3,a:1"} << QStringList{"*"};
+    }
+
+    void sync() {
+        QFETCH(QStringList, states);
+        QFETCH(QStringList, heard);
+        RecordListModel<CartEntry> model([](const CartEntry& entry) { return entry.recipeId; });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int idRole = model.roleOf("recipeId");
+        const int portionsRole = model.roleOf("mealPreps");
+        QVERIFY(idRole >= 0 && portionsRole >= 0);
+        model.sync(entries(states.first()));
+
+        QStringList log;
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int first, int) { log.append(QStringLiteral("insert %1").arg(first)); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex&, int first, int) { log.append(QStringLiteral("remove %1").arg(first)); });
+        connect(&model, &QAbstractItemModel::rowsMoved, this,
+                [&](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                    log.append(QStringLiteral("move %1>%2").arg(from).arg(to));
+                });
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& from, const QModelIndex&, const QList<int>& roles) {
+                    QStringList names;
+                    for (int role : roles)
+                        if (role != model.roleOf("record"))
+                            names.append(QString::fromUtf8(model.roleNames().value(role)));
+                    log.append(QStringLiteral("change %1 %2").arg(from.row()).arg(names.join(u',')));
+                });
+        bool reset = false;
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { reset = true; });
+
+        for (const QString& state : states.mid(1)) {
+            model.sync(entries(state));
+            QCOMPARE(describe(model, idRole, portionsRole), state);
+            QCOMPARE(model.rows(), entries(state));
+            QCOMPARE(model.count(), entries(state).size());
+        }
+        QVERIFY(!reset);
+        if (heard != QStringList{"*"})
+            QCOMPARE(log, heard);
+    }
+
+    void recordRoleHoldsTheWholeValue() {
+        RecordListModel<CartEntry> model([](const CartEntry& entry) { return entry.recipeId; });
+        model.sync({CartEntry{QStringLiteral("a"), 2}});
+        const QVariant record = model.index(0).data(model.roleOf("record"));
+        QCOMPARE(record.value<CartEntry>(), (CartEntry{QStringLiteral("a"), 2}));
+        QCOMPARE(model.roleNames().value(model.roleOf("mealPreps")), QByteArray("mealPreps"));
+        QCOMPARE(model.roleOf("noSuchField"), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordListModel)
+#include "tst_recordlistmodel.moc"
