@@ -1,6 +1,8 @@
 #pragma once
 // A view model's input is a shared controller or service that its page hands in
-// (`profile: Profile`). Setting one keeps a guarded pointer, drops every connection
+// (`profile: Profile`); one it reacts to has a setter over this function (one it
+// only calls is a MEMBER property, widgets/viewmodel.h). Setting one keeps a
+// guarded pointer, drops every connection
 // the view model held to the previous object, and connects the new object's
 // signals to the view model's reaction with typed connects. A setter stays one line:
 //

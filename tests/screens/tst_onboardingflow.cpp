@@ -18,6 +18,7 @@
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
 #include "testsupport.h"
+#include "viewmodelinputs.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -49,10 +50,10 @@ struct FlowFixture {
         awaitTask(analytics.init());
         if (!waitUntil([&] { return profile.isLoaded(); }))
             qFatal("profile did not load");
-        flow->setProfile(&profile);
-        flow->setAnalytics(&analytics);
-        flow->setNotifications(&notifications);
-        flow->setHaptics(&hapticFeedback);
+        setInput(flow.get(), "profile", &profile);
+        setInput(flow.get(), "analytics", &analytics);
+        setInput(flow.get(), "notifications", &notifications);
+        setInput(flow.get(), "haptics", &hapticFeedback);
         flow->start();
     }
 

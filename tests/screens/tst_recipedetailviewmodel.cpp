@@ -11,6 +11,7 @@
 #include "recordinghaptics.h"
 #include "services/config.h"
 #include "state/pantrycontroller.h"
+#include "viewmodelinputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -58,15 +59,14 @@ struct Rig {
     // A page as QML makes it: inputs first, then complete.
     std::unique_ptr<RecipeDetailViewModel> open(const QString& id) {
         auto vm = std::make_unique<RecipeDetailViewModel>();
-        vm->classBegin();
         vm->setRecipeId(id);
-        vm->setRecipes(&recipes);
+        setInput(vm.get(), "recipes", &recipes);
         vm->setCart(&cart);
         vm->setSaved(&saved);
         vm->setPantry(&pantry);
-        vm->setAnalytics(&analytics);
-        vm->setHaptics(&feedback);
-        vm->componentComplete();
+        setInput(vm.get(), "analytics", &analytics);
+        setInput(vm.get(), "haptics", &feedback);
+        vm->start();
         return vm;
     }
 
@@ -233,7 +233,7 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
 void TestRecipeDetailViewModel::viewIsRecordedOncePerOpening() {
     Rig rig;
     auto first = rig.open("soup");
-    first->componentComplete(); // again: still one view
+    first->start(); // again: still one view
     auto second = rig.open("soup");
     QCOMPARE(rig.events().count("recipe_view"), 2);
 }

@@ -16,6 +16,7 @@
 #include "state/profilecontroller.h"
 #include "state/tabrouter.h"
 #include "testsupport.h"
+#include "viewmodelinputs.h"
 #include "widgets/hapticfeedback.h"
 
 #include <QSignalSpy>
@@ -95,7 +96,7 @@ private slots:
         AppShellViewModel model;
         model.setCart(&cart);
         model.setTabs(&tabs);
-        model.setHaptics(&feedback);
+        setInput(&model, "haptics", &feedback);
         QSignalSpy badge(&model, &AppShellViewModel::badgeChanged);
         QSignalSpy button(&model, &AppShellViewModel::floatingButtonChanged);
         QSignalSpy plan(&model, &AppShellViewModel::openPlanWizard);

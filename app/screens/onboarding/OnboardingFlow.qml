@@ -8,25 +8,24 @@ import Larderly
 Rectangle {
     id: root
 
-    readonly property alias flow: model
+    readonly property alias flow: vm
     readonly property Item currentPage: pages.currentItem
 
     color: Theme.palette.background
 
     OnboardingFlowViewModel {
-        id: model
+        id: vm
         profile: Profile
         analytics: Analytics
         recipes: Recipes
         notifications: Notifications
         haptics: Haptics
     }
-    Component.onCompleted: model.start()
 
     Column {
         id: header
         objectName: "header"
-        visible: model.headerVisible
+        visible: vm.headerVisible
         width: parent.width
         topPadding: 16
         bottomPadding: 8
@@ -41,7 +40,7 @@ Rectangle {
                 width: 38
                 height: 26
                 focusRadius: 8
-                onActivated: model.back()
+                onActivated: vm.back()
                 MaterialIcon {
                     x: 0
                     y: 4
@@ -55,8 +54,8 @@ Rectangle {
                 objectName: "progressBar"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - backControl.width
-                current: model.progressStep
-                total: model.progressTotal
+                current: vm.progressStep
+                total: vm.progressTotal
             }
         }
     }
@@ -69,7 +68,7 @@ Rectangle {
         anchors.bottomMargin: button.visible ? 12 : 0
         width: parent.width
         clip: true
-        index: model.step
+        index: vm.step
         duration: 380
         fadeInEasing: Curves.linear
         fadeOutEasing: Curves.linear
@@ -82,7 +81,7 @@ Rectangle {
     AppButton {
         id: button
         objectName: "continueButton"
-        visible: model.buttonVisible
+        visible: vm.buttonVisible
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -90,13 +89,13 @@ Rectangle {
         anchors.rightMargin: 24
         anchors.bottomMargin: OnboardingLook.bottomPadding(0)
         height: 52
-        label: model.buttonLabel
+        label: vm.buttonLabel
         fontSize: 14
         sheen: 0.32
         fillColor: Theme.palette.primary
         contentColor: Theme.palette.onPrimary
-        enabled: model.buttonEnabled
-        onTapped: model.continueTapped()
+        enabled: vm.buttonEnabled
+        onTapped: vm.continueTapped()
     }
 
     Component {
@@ -106,35 +105,35 @@ Rectangle {
     Component {
         id: referral
         ReferralPage {
-            selected: model.referralSource
-            options: model.referralOptions
-            onChosen: id => model.selectReferral(id)
+            selected: vm.referralSource
+            options: vm.referralOptions
+            onChosen: id => vm.selectReferral(id)
         }
     }
     Component {
         id: struggles
         OnboardingMultiSelectPage {
-            title: model.strugglesTitle
-            options: model.struggleOptions
-            selected: model.struggles
+            title: vm.strugglesTitle
+            options: vm.struggleOptions
+            selected: vm.struggles
             rows: true
-            onToggled: value => model.toggleStruggle(value)
+            onToggled: value => vm.toggleStruggle(value)
         }
     }
     Component {
         id: goal
         OnboardingSingleSelectPage {
-            title: model.goalsTitle
-            options: model.goalOptions
-            selected: model.goal
+            title: vm.goalsTitle
+            options: vm.goalOptions
+            selected: vm.goal
             showIcons: true
-            onChosen: value => model.selectGoal(value)
+            onChosen: value => vm.selectGoal(value)
         }
     }
     Component {
         id: socialProof
         SocialProofPage {
-            goal: model.goal
+            goal: vm.goal
         }
     }
     Component {
@@ -144,65 +143,65 @@ Rectangle {
     Component {
         id: household
         HouseholdPage {
-            flow: model
+            flow: vm
         }
     }
     Component {
         id: dietary
         OnboardingMultiSelectPage {
-            title: model.dietaryTitle
-            options: model.dietaryOptions
-            selected: model.dietaryRestrictions
+            title: vm.dietaryTitle
+            options: vm.dietaryOptions
+            selected: vm.dietaryRestrictions
             rows: false
-            onToggled: value => model.toggleDietary(value)
+            onToggled: value => vm.toggleDietary(value)
         }
     }
     Component {
         id: allergies
         OnboardingMultiSelectPage {
-            title: model.allergiesTitle
-            options: model.allergyOptions
-            selected: model.allergies
+            title: vm.allergiesTitle
+            options: vm.allergyOptions
+            selected: vm.allergies
             rows: false
-            onToggled: value => model.toggleAllergy(value)
+            onToggled: value => vm.toggleAllergy(value)
         }
     }
     Component {
         id: dishes
         DishPickerPage {
-            flow: model
+            flow: vm
         }
     }
     Component {
         id: mealTypes
         OnboardingMultiSelectPage {
-            title: model.mealTypesTitle
-            options: model.mealTypeOptions
-            selected: model.mealTypes
+            title: vm.mealTypesTitle
+            options: vm.mealTypeOptions
+            selected: vm.mealTypes
             rows: true
-            onToggled: value => model.toggleMealType(value)
+            onToggled: value => vm.toggleMealType(value)
         }
     }
     Component {
         id: demo
         RecipeDemoPage {
-            flow: model
+            flow: vm
         }
     }
     Component {
         id: prepStyle
         OnboardingSingleSelectPage {
-            title: model.prepStylesTitle
-            options: model.prepStyleOptions
-            selected: model.prepStyle
+            title: vm.prepStylesTitle
+            options: vm.prepStyleOptions
+            selected: vm.prepStyle
             showIcons: false
-            onChosen: value => model.selectPrepStyle(value)
+            onChosen: value => vm.selectPrepStyle(value)
         }
     }
     Component {
         id: generating
         OnboardingGeneratingPage {
-            flow: model
+            flow: vm
         }
     }
 }

@@ -18,28 +18,7 @@ using namespace Qt::StringLiterals;
 namespace Rules = OnboardingRules;
 namespace Options = OnboardingOptions;
 
-OnboardingFlowViewModel::OnboardingFlowViewModel(QObject* parent) : QObject(parent) {}
-
-void OnboardingFlowViewModel::setProfile(ProfileController* profile) {
-    if (bindInput(this, m_profile, profile, [] {}))
-        emit inputsChanged();
-}
-void OnboardingFlowViewModel::setAnalytics(Analytics* analytics) {
-    if (bindInput(this, m_analytics, analytics, [] {}))
-        emit inputsChanged();
-}
-void OnboardingFlowViewModel::setRecipes(RecipeCatalog* recipes) {
-    if (bindInput(this, m_recipes, recipes, [] {}))
-        emit inputsChanged();
-}
-void OnboardingFlowViewModel::setNotifications(NotificationService* notifications) {
-    if (bindInput(this, m_notifications, notifications, [] {}))
-        emit inputsChanged();
-}
-void OnboardingFlowViewModel::setHaptics(HapticFeedback* haptics) {
-    if (bindInput(this, m_haptics, haptics, [] {}))
-        emit inputsChanged();
-}
+OnboardingFlowViewModel::OnboardingFlowViewModel(QObject* parent) : ViewModel(parent) {}
 
 QString OnboardingFlowViewModel::screenName() const { return Rules::screenName(m_step); }
 bool OnboardingFlowViewModel::headerVisible() const { return Rules::headerVisible(m_step); }
@@ -105,7 +84,7 @@ QVariantList OnboardingFlowViewModel::referralOptions() {
     return out;
 }
 
-void OnboardingFlowViewModel::start() {
+void OnboardingFlowViewModel::started() {
     if (!m_analytics)
         return;
     OnboardingAnalytics(*m_analytics).log();

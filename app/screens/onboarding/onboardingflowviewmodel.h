@@ -13,6 +13,7 @@
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,14 +22,14 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-class OnboardingFlowViewModel : public QObject {
+class OnboardingFlowViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
-    Q_PROPERTY(Analytics* analytics READ analytics WRITE setAnalytics NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(NotificationService* notifications READ notifications WRITE setNotifications NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(ProfileController* profile MEMBER m_profile NOTIFY inputsChanged)
+    Q_PROPERTY(Analytics* analytics MEMBER m_analytics NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes MEMBER m_recipes NOTIFY inputsChanged)
+    Q_PROPERTY(NotificationService* notifications MEMBER m_notifications NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
     // Step and chrome.
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
@@ -83,17 +84,6 @@ class OnboardingFlowViewModel : public QObject {
 public:
     explicit OnboardingFlowViewModel(QObject* parent = nullptr);
 
-    [[nodiscard]] ProfileController* profile() const { return m_profile; }
-    void setProfile(ProfileController* profile);
-    [[nodiscard]] Analytics* analytics() const { return m_analytics; }
-    void setAnalytics(Analytics* analytics);
-    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
-    void setRecipes(RecipeCatalog* recipes);
-    [[nodiscard]] NotificationService* notifications() const { return m_notifications; }
-    void setNotifications(NotificationService* notifications);
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* haptics);
-
     [[nodiscard]] const OnboardingDraft& draft() const { return m_draft; }
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] QString screenName() const;
@@ -146,8 +136,6 @@ public:
     [[nodiscard]] static QString referralTitle();
     [[nodiscard]] static QVariantList referralOptions();
 
-    // The flow was shown: the start event, then the first screen view.
-    Q_INVOKABLE void start();
     // The bottom button (after its own haptic): a second medium haptic, the
     // step's answer, the next step. Ignored while the button is disabled or hidden.
     Q_INVOKABLE void continueTapped();
@@ -185,6 +173,8 @@ signals:
     void completingChanged();
 
 private:
+    // The flow was shown: the start event, then the first screen view.
+    void started() override;
     void goTo(int step);
     void answerTap();
     void changeDraft(const std::function<void(OnboardingDraft&)>& change);

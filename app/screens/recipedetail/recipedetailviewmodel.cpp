@@ -13,20 +13,17 @@ QVariantList cellList(const QList<RecipeDetailRules::Cell>& cells) {
 }
 } // namespace
 
-RecipeDetailViewModel::RecipeDetailViewModel(QObject* parent) : QObject(parent) {}
+RecipeDetailViewModel::RecipeDetailViewModel(QObject* parent) : ViewModel(parent) {}
 
 void RecipeDetailViewModel::setRecipeId(const QString& id) {
     // The page shows one recipe for its whole life.
-    if (id == m_recipeId || m_complete)
+    if (id == m_recipeId || isStarted())
         return;
     m_recipeId = id;
     emit inputsChanged();
 }
 
-void RecipeDetailViewModel::componentComplete() {
-    if (m_complete)
-        return;
-    m_complete = true;
+void RecipeDetailViewModel::started() {
     if (m_recipes)
         m_recipe = m_recipes->catalog().findRecipe(m_recipeId);
     if (m_recipe) {
@@ -62,7 +59,7 @@ QString RecipeDetailViewModel::summaryText() const {
 }
 
 void RecipeDetailViewModel::refresh() {
-    if (!m_complete || !m_recipe)
+    if (!isStarted() || !m_recipe)
         return;
     m_have = RecipeDetailRules::coverage(m_recipe->ingredients, m_pantry ? m_pantry->items() : QList<PantryItem>());
     rebuildShopping();
@@ -70,7 +67,7 @@ void RecipeDetailViewModel::refresh() {
 }
 
 void RecipeDetailViewModel::rebuildRows() {
-    if (!m_complete || !m_recipe)
+    if (!isStarted() || !m_recipe)
         return;
     const QColor note = m_theme ? m_theme->palette().inkSoft : QColor(Qt::darkGray);
     QList<QVariantMap> ingredients;
@@ -98,7 +95,7 @@ void RecipeDetailViewModel::rebuildRows() {
 }
 
 void RecipeDetailViewModel::rebuildShopping() {
-    if (!m_complete || !m_recipe)
+    if (!isStarted() || !m_recipe)
         return;
     const QColor nameColor = m_theme ? m_theme->palette().inkSoft : QColor(Qt::darkGray);
     QList<QVariantMap> rows;

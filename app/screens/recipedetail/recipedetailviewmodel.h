@@ -16,24 +16,23 @@
 #include "utils/bindinput.h"
 #include "utils/maplistmodel.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-class RecipeDetailViewModel : public QObject, public QQmlParserStatus {
+class RecipeDetailViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes MEMBER m_recipes NOTIFY inputsChanged)
     Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
     Q_PROPERTY(SavedController* saved READ saved WRITE setSaved NOTIFY inputsChanged)
     Q_PROPERTY(PantryController* pantry READ pantry WRITE setPantry NOTIFY inputsChanged)
-    Q_PROPERTY(Analytics* analytics READ analytics WRITE setAnalytics NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(Analytics* analytics MEMBER m_analytics NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(ThemeController* theme READ theme WRITE setTheme NOTIFY inputsChanged)
 
     // What the recipe is; fixed once the page is complete.
@@ -77,11 +76,6 @@ public:
 
     [[nodiscard]] QString recipeId() const { return m_recipeId; }
     void setRecipeId(const QString& id);
-    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
-    void setRecipes(RecipeCatalog* r) {
-        if (bindInput(this, m_recipes, r, &RecipeDetailViewModel::noop))
-            emit inputsChanged();
-    }
     [[nodiscard]] CartController* cart() const { return m_cart; }
     void setCart(CartController* c) {
         if (bindInput(this, m_cart, c, &RecipeDetailViewModel::refresh, &CartController::entriesChanged))
@@ -96,16 +90,6 @@ public:
     void setPantry(PantryController* p) {
         if (bindInput(this, m_pantry, p, &RecipeDetailViewModel::refresh, &PantryController::itemsChanged))
             inputs();
-    }
-    [[nodiscard]] Analytics* analytics() const { return m_analytics; }
-    void setAnalytics(Analytics* a) {
-        if (bindInput(this, m_analytics, a, &RecipeDetailViewModel::noop))
-            emit inputsChanged();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &RecipeDetailViewModel::noop))
-            emit inputsChanged();
     }
     [[nodiscard]] ThemeController* theme() const { return m_theme; }
     void setTheme(ThemeController* t) {
@@ -140,11 +124,6 @@ public:
     [[nodiscard]] bool collapsed() const { return m_collapsed; }
     [[nodiscard]] bool shoppingOpen() const { return m_shoppingOpen; }
 
-    void classBegin() override {}
-    // The page is built: the recipe is looked up, the portions start and the
-    // view is recorded.
-    void componentComplete() override;
-
     // The stepper: a selection click, then one portion less (not below 1) or more.
     Q_INVOKABLE void decrement();
     Q_INVOKABLE void increment();
@@ -177,7 +156,9 @@ signals:
     void openShareSheet(const QString& recipeId);
 
 private:
-    void noop() {}
+    // The page is built: the recipe is looked up, the portions start and the
+    // view is recorded.
+    void started() override;
     void inputs() {
         refresh();
         emit inputsChanged();
@@ -196,7 +177,6 @@ private:
     QPointer<HapticFeedback> m_haptics;
     QPointer<ThemeController> m_theme;
 
-    bool m_complete = false;
     std::optional<Recipe> m_recipe;
     int m_portions = 1;
     QList<bool> m_have;

@@ -4,7 +4,7 @@
 #include "screens/recipedetail/recipedetailrules.h"
 #include "widgets/uifunctions.h"
 
-WhatsNextViewModel::WhatsNextViewModel(QObject* parent) : QObject(parent) {}
+WhatsNextViewModel::WhatsNextViewModel(QObject* parent) : ViewModel(parent) {}
 
 QString WhatsNextViewModel::countText() const { return RecipeDetailRules::planCountText(m_items.count()); }
 

@@ -10,18 +10,19 @@
 #include "utils/bindinput.h"
 #include "utils/maplistmodel.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
 
-class WhatsNextViewModel : public QObject {
+class WhatsNextViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
     Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(TabRouter* tabs READ tabs WRITE setTabs NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
     // Rows { recipeId, name, imageUrl, fallbackLetter, portionsText }.
     Q_PROPERTY(MapListModel* items READ items CONSTANT)
@@ -40,16 +41,6 @@ public:
     void setRecipes(RecipeCatalog* r) {
         if (bindInput(this, m_recipes, r, &WhatsNextViewModel::refresh))
             inputs();
-    }
-    [[nodiscard]] TabRouter* tabs() const { return m_tabs; }
-    void setTabs(TabRouter* t) {
-        if (bindInput(this, m_tabs, t, &WhatsNextViewModel::refresh))
-            emit inputsChanged();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &WhatsNextViewModel::refresh))
-            emit inputsChanged();
     }
 
     [[nodiscard]] MapListModel* items() { return &m_items; }

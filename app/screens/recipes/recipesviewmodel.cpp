@@ -3,7 +3,7 @@
 #include "data/catalog.h"
 #include "widgets/uifunctions.h"
 
-RecipesViewModel::RecipesViewModel(QObject* parent) : QObject(parent) {}
+RecipesViewModel::RecipesViewModel(QObject* parent) : ViewModel(parent) {}
 
 QVariantList RecipesViewModel::tagPillList() {
     QVariantList pills;

@@ -13,20 +13,21 @@
 #include "state/savedcontroller.h"
 #include "utils/bindinput.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-class RecipesViewModel : public QObject {
+class RecipesViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
     Q_PROPERTY(SavedController* saved READ saved WRITE setSaved NOTIFY inputsChanged)
     Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
-    Q_PROPERTY(SupportMail* supportMail READ supportMail WRITE setSupportMail NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+    Q_PROPERTY(SupportMail* supportMail MEMBER m_supportMail NOTIFY inputsChanged)
 
     Q_PROPERTY(RecipeGridModel* grid READ grid CONSTANT)
     // The tag pills after "All" and "Saved": [{ label, tag }].
@@ -57,16 +58,6 @@ public:
     void setProfile(ProfileController* p) {
         if (bindInput(this, m_profile, p, &RecipesViewModel::profileChanged, &ProfileController::profileChanged))
             inputs();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &RecipesViewModel::noop))
-            emit inputsChanged();
-    }
-    [[nodiscard]] SupportMail* supportMail() const { return m_supportMail; }
-    void setSupportMail(SupportMail* m) {
-        if (bindInput(this, m_supportMail, m, &RecipesViewModel::noop))
-            emit inputsChanged();
     }
 
     [[nodiscard]] RecipeGridModel* grid() { return &m_grid; }
@@ -105,7 +96,6 @@ private:
         refilterAll();
         emit inputsChanged();
     }
-    void noop() {}
     void setFilter(const RecipeFilter& filter);
     void savedChanged();
     void profileChanged();

@@ -21,7 +21,7 @@ constexpr double offscreenGap = 50;
 constexpr std::chrono::seconds grabLimit{10};
 } // namespace
 
-ShareSheetViewModel::ShareSheetViewModel(QObject* parent) : QObject(parent) {}
+ShareSheetViewModel::ShareSheetViewModel(QObject* parent) : ViewModel(parent) {}
 
 void ShareSheetViewModel::setRecipeId(const QString& id) {
     if (id == m_recipeId)

@@ -12,6 +12,7 @@
 #include "utils/bindinput.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/recipesharing.h"
+#include "widgets/viewmodel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,12 +22,12 @@
 
 #include <QQuickItem>
 
-class ShareSheetViewModel : public QObject {
+class ShareSheetViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeSharing* sharing READ sharing WRITE setSharing NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeSharing* sharing MEMBER m_sharing NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
     // The sheet is on screen; its page clears this when the sheet starts to close.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
@@ -50,16 +51,6 @@ public:
     void setRecipes(RecipeCatalog* r) {
         if (bindInput(this, m_recipes, r, &ShareSheetViewModel::refresh))
             refresh();
-    }
-    [[nodiscard]] RecipeSharing* sharing() const { return m_sharing; }
-    void setSharing(RecipeSharing* s) {
-        if (bindInput(this, m_sharing, s, &ShareSheetViewModel::refresh))
-            emit inputsChanged();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &ShareSheetViewModel::refresh))
-            emit inputsChanged();
     }
     [[nodiscard]] QString recipeId() const { return m_recipeId; }
     void setRecipeId(const QString& id);

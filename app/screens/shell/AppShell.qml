@@ -6,10 +6,10 @@ import Larderly
 Item {
     id: shell
 
-    readonly property alias model: model
+    readonly property alias model: vm
 
     AppShellViewModel {
-        id: model
+        id: vm
         cart: Cart
         cookSession: CookSession
         scanQueue: ScanQueue
@@ -33,7 +33,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: bar.top
-        index: model.tabIndex
+        index: vm.tabIndex
         components: [today, recipes, scan, pantry, profile]
     }
 
@@ -49,7 +49,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        shell: model
+        shell: vm
     }
 
     FloatingButton {
@@ -58,13 +58,13 @@ Item {
         anchors.rightMargin: 16
         anchors.bottom: bar.top
         anchors.bottomMargin: 16
-        visible: model.floatingButton !== AppShellViewModel.None
-        accessibleName: model.floatingButtonName
-        showDot: model.floatingButton === AppShellViewModel.Resume
-        badgeText: model.floatingButton === AppShellViewModel.Plan ? model.badgeText : ""
-        badgeName: model.floatingButton === AppShellViewModel.Plan ? model.badgeName : ""
-        codePoint: model.floatingIcon
-        iconSize: model.floatingIconSize
-        onActivated: model.tapFloatingButton()
+        visible: vm.floatingButton !== AppShellViewModel.None
+        accessibleName: vm.floatingButtonName
+        showDot: vm.floatingButton === AppShellViewModel.Resume
+        badgeText: vm.floatingButton === AppShellViewModel.Plan ? vm.badgeText : ""
+        badgeName: vm.floatingButton === AppShellViewModel.Plan ? vm.badgeName : ""
+        codePoint: vm.floatingIcon
+        iconSize: vm.floatingIconSize
+        onActivated: vm.tapFloatingButton()
     }
 }

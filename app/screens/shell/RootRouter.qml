@@ -6,18 +6,18 @@ import Larderly
 Item {
     id: root
 
-    readonly property int shownRoute: router.route
+    readonly property int shownRoute: vm.route
 
     RootRouterViewModel {
-        id: router
+        id: vm
         profile: Profile
     }
 
     Loader {
         objectName: "routeLoader"
         anchors.fill: parent
-        sourceComponent: router.route === RootRouterViewModel.Shell ? shell
-                       : router.route === RootRouterViewModel.Onboarding ? onboarding : null
+        sourceComponent: vm.route === RootRouterViewModel.Shell ? shell
+                       : vm.route === RootRouterViewModel.Onboarding ? onboarding : null
     }
 
     Component {

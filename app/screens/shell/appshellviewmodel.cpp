@@ -3,7 +3,7 @@
 #include "utils/bindinput.h"
 #include "widgets/uifunctions.h"
 
-AppShellViewModel::AppShellViewModel(QObject* parent) : QObject(parent) {}
+AppShellViewModel::AppShellViewModel(QObject* parent) : ViewModel(parent) {}
 
 AppShellViewModel::FloatingButton AppShellViewModel::floatingButtonFor(int tab, bool sessionRunning) {
     if (tab == TabRouter::Scan)
@@ -42,16 +42,6 @@ void AppShellViewModel::setTabs(TabRouter* tabs) {
     if (bindInput(this, m_tabs, tabs, &AppShellViewModel::refreshTabAndButton, &TabRouter::indexChanged))
         emit inputsChanged();
     refreshTabAndButton();
-}
-
-void AppShellViewModel::setRecipes(RecipeCatalog* recipes) {
-    if (bindInput(this, m_recipes, recipes, &AppShellViewModel::refreshTabAndButton))
-        emit inputsChanged();
-}
-
-void AppShellViewModel::setHaptics(HapticFeedback* haptics) {
-    if (bindInput(this, m_haptics, haptics, &AppShellViewModel::refreshTabAndButton))
-        emit inputsChanged();
 }
 
 void AppShellViewModel::refreshTabAndButton() {

@@ -11,6 +11,7 @@
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,15 +30,15 @@ public:
     QString icon;
 };
 
-class AppShellViewModel : public QObject {
+class AppShellViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
     Q_PROPERTY(CookSessionController* cookSession READ cookSession WRITE setCookSession NOTIFY inputsChanged)
     Q_PROPERTY(ScanQueueController* scanQueue READ scanQueue WRITE setScanQueue NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs READ tabs WRITE setTabs NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes MEMBER m_recipes NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
     // The floating button, its icon (a code point), the icon's size and what a screen reader says.
@@ -73,10 +74,6 @@ public:
     void setScanQueue(ScanQueueController* queue);
     [[nodiscard]] TabRouter* tabs() const { return m_tabs; }
     void setTabs(TabRouter* tabs);
-    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
-    void setRecipes(RecipeCatalog* recipes);
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* haptics);
 
     [[nodiscard]] int tabIndex() const { return m_tabIndex; }
     [[nodiscard]] FloatingButton floatingButton() const { return m_floatingButton; }

@@ -2,7 +2,7 @@
 
 #include "utils/bindinput.h"
 
-RootRouterViewModel::RootRouterViewModel(QObject* parent) : QObject(parent) {}
+RootRouterViewModel::RootRouterViewModel(QObject* parent) : ViewModel(parent) {}
 
 RootRouterViewModel::Route RootRouterViewModel::routeFor(bool profileLoaded, bool onboardingComplete) {
     if (!profileLoaded)

@@ -4,11 +4,13 @@
 
 #include "state/profilecontroller.h"
 
+#include "widgets/viewmodel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
 
-class RootRouterViewModel : public QObject {
+class RootRouterViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)

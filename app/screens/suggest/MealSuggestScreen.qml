@@ -21,8 +21,7 @@ Item {
         onOpenRecipe: recipeId => Navigator.openSuggestedRecipe(recipeId)
     }
 
-    // The search starts once the first frame is up; closing the view ends it.
-    Component.onCompleted: Qt.callLater(vm.start)
+    // The view model starts the search once the page is built; closing the view ends it.
     Component.onDestruction: vm.stop()
     Connections {
         target: root.route

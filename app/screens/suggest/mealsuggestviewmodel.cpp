@@ -7,7 +7,7 @@ const QList<int> MealSuggestViewModel::defaultTickDelays{60,  60,  65,  65,  70,
                                                          115, 135, 160, 200, 250, 320, 420, 560, 750};
 
 MealSuggestViewModel::MealSuggestViewModel(QObject* parent)
-    : QObject(parent),
+    : ViewModel(parent),
       m_matches(new RowsModel({"recipeId", "name", "image", "percentText", "coverage", "color"}, this)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MealSuggestViewModel::next);
@@ -39,10 +39,15 @@ QString MealSuggestViewModel::cardImage() const {
     return r && m_cursor < r->size() ? r->at(m_cursor).imageUrl.value_or(QString()) : QString();
 }
 
-void MealSuggestViewModel::start() {
-    if (m_started || m_stopped)
+void MealSuggestViewModel::started() {
+    // The search begins once the page is built and its first frame is on the way.
+    QMetaObject::invokeMethod(this, &MealSuggestViewModel::beginSearch, Qt::QueuedConnection);
+}
+
+void MealSuggestViewModel::beginSearch() {
+    if (m_searchBegun || m_stopped)
         return;
-    m_started = true;
+    m_searchBegun = true;
     emit stateChanged();
     next();
 }

@@ -10,6 +10,7 @@
 #include "utils/bindinput.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/rowsmodel.h"
+#include "widgets/viewmodel.h"
 
 #include <QList>
 #include <QObject>
@@ -27,12 +28,12 @@ struct SearchStep {
 };
 [[nodiscard]] SearchStep searchStep(int ticksDone, int cursor, qsizetype recipeCount, const QList<int>& delays);
 
-class MealSuggestViewModel : public QObject {
+class MealSuggestViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PantryController* pantry READ pantry WRITE setPantry NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes MEMBER m_recipes NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     // The waits between the search's steps, in ms; one step per entry.
     Q_PROPERTY(QList<int> tickDelays READ tickDelays WRITE setTickDelays NOTIFY inputsChanged)
 
@@ -51,21 +52,6 @@ public:
 
     explicit MealSuggestViewModel(QObject* parent = nullptr);
 
-    [[nodiscard]] PantryController* pantry() const { return m_pantry; }
-    void setPantry(PantryController* p) {
-        if (bindInput(this, m_pantry, p, &MealSuggestViewModel::inputsChanged))
-            emit inputsChanged();
-    }
-    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
-    void setRecipes(RecipeCatalog* r) {
-        if (bindInput(this, m_recipes, r, &MealSuggestViewModel::inputsChanged))
-            emit inputsChanged();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &MealSuggestViewModel::inputsChanged))
-            emit inputsChanged();
-    }
     [[nodiscard]] QList<int> tickDelays() const { return m_delays; }
     void setTickDelays(const QList<int>& delays);
 
@@ -74,12 +60,10 @@ public:
     [[nodiscard]] QString cardName() const;
     [[nodiscard]] QString cardTagline() const;
     [[nodiscard]] QString cardImage() const;
-    [[nodiscard]] bool searching() const { return m_started && !m_finished && !m_stopped; }
+    [[nodiscard]] bool searching() const { return m_searchBegun && !m_finished && !m_stopped; }
     [[nodiscard]] bool finished() const { return m_finished; }
     [[nodiscard]] RowsModel* matches() const { return m_matches; }
 
-    // The first frame is on screen: the search starts (once).
-    Q_INVOKABLE void start();
     // The view is closing: the pending step is dropped and nothing is computed.
     Q_INVOKABLE void stop();
     // A match card was tapped.
@@ -92,6 +76,8 @@ signals:
     void openRecipe(const QString& recipeId);
 
 private:
+    void started() override;
+    void beginSearch();
     void next();
     void finish();
     [[nodiscard]] const QList<Recipe>* catalogRecipes() const;
@@ -103,7 +89,7 @@ private:
     QTimer m_timer;
     int m_ticks = 0;
     int m_cursor = 0;
-    bool m_started = false;
+    bool m_searchBegun = false;
     bool m_stopped = false;
     bool m_finished = false;
     RowsModel* m_matches;

@@ -32,7 +32,7 @@ QVariantMap ingredientRow(const Ingredient& ingredient) {
 } // namespace
 
 SuggestRecipeDetailViewModel::SuggestRecipeDetailViewModel(QObject* parent)
-    : QObject(parent), m_steps(new RowsModel({"label", "instruction", "image", "leftSide"}, this)),
+    : ViewModel(parent), m_steps(new RowsModel({"label", "instruction", "image", "leftSide"}, this)),
       m_held(new RowsModel({"name", "detail", "image", "letter"}, this)),
       m_toBuy(new RowsModel({"name", "detail", "image", "letter"}, this)) {}
 

@@ -13,6 +13,7 @@
 #include "utils/bindinput.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/rowsmodel.h"
+#include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,14 +22,14 @@
 
 #include <optional>
 
-class SuggestRecipeDetailViewModel : public QObject {
+class SuggestRecipeDetailViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PantryController* pantry READ pantry WRITE setPantry NOTIFY inputsChanged)
     Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
-    Q_PROPERTY(CartController* cart READ cart WRITE setCart NOTIFY inputsChanged)
-    Q_PROPERTY(TabRouter* tabs READ tabs WRITE setTabs NOTIFY inputsChanged)
-    Q_PROPERTY(HapticFeedback* haptics READ haptics WRITE setHaptics NOTIFY inputsChanged)
+    Q_PROPERTY(CartController* cart MEMBER m_cart NOTIFY inputsChanged)
+    Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(QString recipeId READ recipeId WRITE setRecipeId NOTIFY inputsChanged)
 
     // False when the catalog lacks the recipe: the page says so and offers only back.
@@ -58,21 +59,6 @@ public:
     void setRecipes(RecipeCatalog* r) {
         if (bindInput(this, m_recipes, r, &SuggestRecipeDetailViewModel::refresh))
             refresh();
-    }
-    [[nodiscard]] CartController* cart() const { return m_cart; }
-    void setCart(CartController* c) {
-        if (bindInput(this, m_cart, c, &SuggestRecipeDetailViewModel::inputsChanged))
-            emit inputsChanged();
-    }
-    [[nodiscard]] TabRouter* tabs() const { return m_tabs; }
-    void setTabs(TabRouter* t) {
-        if (bindInput(this, m_tabs, t, &SuggestRecipeDetailViewModel::inputsChanged))
-            emit inputsChanged();
-    }
-    [[nodiscard]] HapticFeedback* haptics() const { return m_haptics; }
-    void setHaptics(HapticFeedback* h) {
-        if (bindInput(this, m_haptics, h, &SuggestRecipeDetailViewModel::inputsChanged))
-            emit inputsChanged();
     }
     [[nodiscard]] QString recipeId() const { return m_recipeId; }
     void setRecipeId(const QString& id);
