@@ -218,12 +218,15 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     for (const QVariantMap& row : vm->shopping()->rows())
         labels.append(row.value("label").toString());
     QCOMPARE(labels, (QStringList{"300 g Tomato", "1.1 cup Cream", "salt to taste Salt"}));
-    // A grocery-list item counts for the card.
+    // A grocery-list item is still to buy; once at home it counts for the card.
     PantryItem cream;
     cream.name = "cream";
     cream.slug = "cream";
     cream.count = 0;
     rig.pantry.add(cream);
+    QCOMPARE(vm->haveCount(), 0);
+    QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), false);
+    rig.pantry.setCount("cream", 1);
     QCOMPARE(vm->haveCount(), 1);
     QCOMPARE(vm->missingCount(), 2);
     QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), true);
