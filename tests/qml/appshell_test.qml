@@ -3,8 +3,9 @@ import QtTest
 import Larderly
 import LarderlyTest
 
-// The root router and the tab shell over the real app state: onboarding
-// first, then the shell with its tabs, floating buttons and badge.
+// The tab shell over the real app state, reached through the root router:
+// its tabs, floating buttons and badge. (Onboarding first is
+// rootrouter_test.qml's, over an app state of its own.)
 Item {
     id: root
     width: 390
@@ -70,18 +71,8 @@ Item {
             Tabs.switchTo(0)
             // Nothing of this test may still lie over the shell when the next one taps.
             tryVerify(() => leaving.every(gone => gone.done) && sheets.count === 0, 3000)
-            wait(400)
+            tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.clearHaptics()
-        }
-
-        function test_1_onboardingThenShell() {
-            tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
-            // Completing the onboarding flag swaps in the shell at once.
-            Profile.setOnboardingComplete()
-            compare(router().shownRoute, RootRouterViewModel.Shell)
-            reachShell()
-            wait(300)
-            TestHelpers.saveWindow(root, "shell-today")
         }
 
         function test_tabsSwitchAndRebuild() {
@@ -95,12 +86,12 @@ Item {
             const pantry = body.currentItem
             verify(pantry !== first)
             compare(pantry.title, "Pantry")
-            wait(350)
+            tryCompare(body, "switching", false, 3000)
             mouseClick(findChild(shell, "tab0"))
-            wait(350)
+            tryCompare(body, "switching", false, 3000)
             mouseClick(pantryTab)
             verify(body.currentItem !== pantry) // built afresh
-            wait(350)
+            tryCompare(body, "switching", false, 3000)
             TestHelpers.saveWindow(root, "shell-pantry")
         }
 
@@ -173,7 +164,7 @@ Item {
             compare(findChild(fab(), "badgeText").text, "12")
             verify(Qt.colorEqual(badge.color, Theme.palette.accent))
             verify(badge.width >= 20 && badge.height >= 20)
-            wait(100)
+            tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.saveWindow(root, "shell-badge")
         }
 

@@ -56,7 +56,7 @@ Item {
         function test_notDismissibleIgnoresScrim() {
             const sheet = open({ dismissible: false })
             mouseClick(root, 195, 100)
-            wait(300)
+            verify(!sheet.closing) // a close would have begun with the tap
             compare(host.count, 1)
             sheet.close(undefined)
             tryCompare(host, "count", 0, 1000)

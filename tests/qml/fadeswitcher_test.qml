@@ -52,7 +52,7 @@ Item {
             const again = switcher.currentItem
             compare(again.typed, "")
             verify(again.serial > second.serial)
-            wait(400)
+            tryVerify(() => !switcher.switching, 3000)
         }
 
         // Switching back while the old view is still fading out builds it afresh too.

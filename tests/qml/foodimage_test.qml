@@ -50,7 +50,7 @@ Item {
             if (data.shows)
                 tryVerify(() => image.showingPicture)
             else
-                wait(100)
+                tryVerify(() => picture(image).status !== RoundedImage.Loading)
             compare(image.showingPicture, data.shows)
             compare(findChild(image, "fallback").visible, !data.shows)
         }
@@ -83,7 +83,7 @@ Item {
             const inside = TestHelpers.writePng("scans/square.png", 72, 72, "#0000FF")
             const image = make(inside)
             tryVerify(() => image.showingPicture)
-            wait(50)
+            waitForRendering(image)
             verify(Qt.colorEqual(TestHelpers.pixel(image, 36, 36), "#0000FF"))
             // The corner is clipped away: the window's white shows.
             const corner = TestHelpers.pixel(image, 0.5, 0.5)

@@ -72,7 +72,7 @@ Item {
             TestHelpers.clearStoreReviewCalls()
         }
 
-        function test_1_everyStepFilled() {
+        function test_everyStepFilled() {
             fresh()
             compare(model().step, 0)
             verify(!findChild(host.item, "header").visible)
@@ -187,7 +187,7 @@ Item {
             compare(model().fridgeText, fridge)
         }
 
-        function test_2_reviewPrompt() {
+        function test_reviewPrompt() {
             fresh()
             model().selectReferral("reddit")
             model().toggleStruggle("no-time")
@@ -213,7 +213,7 @@ Item {
             verify(Date.now() - shown >= 1150)
         }
 
-        function test_3_veganDishPicker() {
+        function test_veganDishPicker() {
             fresh()
             model().selectReferral("other")
             model().toggleStruggle("no-ideas")
@@ -238,7 +238,7 @@ Item {
 
         // Completion through the root router: the shell replaces the flow with
         // the answers stored, prep days 3 and notifications as answered.
-        function test_4_completionShowsTheShell() {
+        function test_completionShowsTheShell() {
             TestHelpers.setNotificationPermission(false)
             Navigator.pageStack = pages
             pages.push(routerComponent)

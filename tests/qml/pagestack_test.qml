@@ -37,7 +37,8 @@ Item {
                 stack.pop()
             }
             tryVerify(() => leaving.every(gone => gone.done), 3000)
-            wait(0) // lets the finished routes go away
+            // Routes still on their way out (popToFirst) and finished ones go away.
+            tryVerify(() => stack.children.length === 1, 3000)
         }
 
         function test_pushAndPopWithResult() {
@@ -104,7 +105,7 @@ Item {
             let done = false
             route.finished.connect(() => done = true)
             stack.pop()
-            wait(60)
+            wait(60) // the subject: how far the route has fallen 60 ms into its exit
             // Going down starts slowly (the curve played backwards: the offset is the
             // cube of the time played, which is at most the time since the pop).
             const played = Math.min(1, (Date.now() - t1) / 280)

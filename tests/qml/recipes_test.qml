@@ -61,15 +61,20 @@ Item {
             vm().clearFilters()
             const input = findChild(screen(), "searchInput")
             input.text = ""
+            input.focus = false
             grid().contentY = gridTop()
+            const row = findChild(screen(), "filterRow")
+            row.contentX = row.originX - row.leftMargin
             for (let i = 0; i < 4; ++i) {
                 const id = vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.RecipeIdRole)
                 if (Saved.isSaved(id))
                     Saved.toggle(id)
             }
+            // The next test finds the screen as first shown.
+            tryVerify(() => TestHelpers.settled(root), 3000)
         }
 
-        function test_1_firstView() {
+        function test_firstView() {
             verify(grid().count > 10)
             verify(pill("all").checked)
             verify(!header("countRow").visible)

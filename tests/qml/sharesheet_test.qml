@@ -89,7 +89,7 @@ Item {
                 verify(box.height <= 130 && box.width <= tile.width + 0.5)
             }
             compare(findChild(page, "shareButton").accessibleName, "Share")
-            wait(250) // the selection colours settle
+            tryVerify(() => TestHelpers.settled(root), 3000) // the selection colours settle
             TestHelpers.saveWindow(root, "share-sheet")
             mouseClick(findChild(page, "tile2"))
             compare(vm.selectedFormat, ShareSheetViewModel.Landscape)

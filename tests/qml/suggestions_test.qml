@@ -91,7 +91,7 @@ Item {
             compare(vm.matches.get(curry, "percentText"), "40%")
             verify(Qt.colorEqual(vm.matches.get(curry, "color"), "#FF9F0A"))
             tryCompare(findChild(route.page, "results"), "opacity", 1, 3000)
-            wait(450) // the header's entrance
+            tryVerify(() => TestHelpers.settled(route.page), 3000) // the header's entrance
             TestHelpers.saveWindow(root, "suggestions-results")
         }
 
@@ -102,7 +102,7 @@ Item {
             tryVerify(() => vm.ticks >= 1 && route.inPlace, 3000)
             compare(findChild(route.page, "cardName").text, vm.cardName)
             verify(vm.cardName !== "")
-            wait(120) // the card's flip
+            tryVerify(() => TestHelpers.settled(findChild(route.page, "searchCard")), 3000) // the card's flip
             TestHelpers.saveWindow(root, "suggestions-search")
         }
 
@@ -163,10 +163,10 @@ Item {
             compare(findChild(page, "addToPlan").accessibleName, "Add to plan")
             compare(findChild(page, "startCooking").accessibleName, "Start cooking")
             compare(findChild(page, "backButton").accessibleName, "Back")
-            wait(900) // the entrances
+            tryVerify(() => TestHelpers.settled(root), 3000) // the entrances
             TestHelpers.saveWindow(root, "suggested-detail")
             findChild(page, "scroller").contentY = 700
-            wait(100)
+            tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.saveWindow(root, "suggested-detail-steps")
         }
 

@@ -6,14 +6,18 @@
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
+#include "widgets/roundedimageitem.h"
 
 #include <QDir>
 #include <QImage>
 #include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 QmlTestScope* TestHelpers::scope() {
     QQmlEngine* engine = qmlEngine(this);
@@ -145,4 +149,41 @@ QStringList TestHelpers::methodNames(QObject* object) {
             names.append(name);
     }
     return names;
+}
+
+namespace {
+// Still moving or loading: a running animation that ends, a picture or a
+// loader on its way. QtQuick's classes are private: known by name.
+bool busy(const QObject* object) {
+    if (object->inherits("QQuickAbstractAnimation"))
+        return object->property("running").toBool() && object->property("loops").toInt() != -1;
+    if (const auto* picture = qobject_cast<const RoundedImageItem*>(object))
+        return picture->status() == RoundedImageItem::Status::Loading;
+    constexpr int loading = 2; // Image.Loading and Loader.Loading
+    if (object->inherits("QQuickImageBase") || object->inherits("QQuickLoader"))
+        return object->property("status").toInt() == loading;
+    return false;
+}
+} // namespace
+
+bool TestHelpers::settled(QQuickItem* item) {
+    if (!item)
+        return true;
+    QSet<const QObject*> seen;
+    const std::function<bool(const QObject*)> rests = [&](const QObject* object) {
+        if (seen.contains(object))
+            return true;
+        seen.insert(object);
+        if (busy(object))
+            return false;
+        for (const QObject* child : object->children())
+            if (!rests(child))
+                return false;
+        if (const auto* quickItem = qobject_cast<const QQuickItem*>(object))
+            for (const QQuickItem* child : quickItem->childItems())
+                if (!rests(child))
+                    return false;
+        return true;
+    };
+    return rests(item);
 }

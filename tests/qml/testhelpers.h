@@ -63,6 +63,10 @@ public:
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
+    // Whether everything under the item has come to rest: no animation runs
+    // (but endless ones, such as a busy sweep) and no picture or loader is
+    // still loading. Tests wait for it before a screenshot.
+    Q_INVOKABLE bool settled(QQuickItem* item);
 
 private:
     QmlTestScope* scope();

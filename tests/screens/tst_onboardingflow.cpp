@@ -1,18 +1,24 @@
 // The questionnaire driven through its view model over a real profile
 // controller: the reported screens and answers, the button guard, back keeping
 // answers, completion with and without notification permission, and every
-// option of every list landing in the stored profile.
+// option of every list landing in the stored profile; the plan preview for
+// filled drafts as golden files under tests/data/golden/.
 
 #include "screens/onboarding/onboardingflowviewmodel.h"
+
+#include "../state/dbfixture.h"
+#include "data/catalog.h"
 #include "screens/onboarding/onboardingoptions.h"
 #include "screens/onboarding/recipepicker.h"
 #include "services/analytics.h"
 #include "services/config.h"
 #include "services/notificationservice.h"
 #include "state/profilecontroller.h"
+#include "state/recipecatalog.h"
 #include "widgets/hapticfeedback.h"
 
 #include "awaittask.h"
+#include "golden.h"
 #include "memorypreferences.h"
 #include "recordinganalyticssdk.h"
 #include "recordinghaptics.h"
@@ -21,6 +27,7 @@
 #include "viewmodelinputs.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +36,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+using FlowAnswers = std::function<void(OnboardingFlowViewModel&)>;
+Q_DECLARE_METATYPE(FlowAnswers)
 
 namespace {
 
@@ -93,6 +103,28 @@ struct FlowFixture {
         QVERIFY(profile.onboardingComplete());
     }
 };
+
+// What the plan preview shows, in the page's order of kinds: the chips of the
+// loading view, the check lines, the recipe cards and the three plan texts.
+QJsonArray planPreview(const OnboardingFlowViewModel& flow) {
+    QJsonArray rows;
+    const auto text = [&rows](const QString& part, const QString& value) {
+        rows.append(QJsonObject{{u"part"_s, part}, {u"text"_s, value}});
+    };
+    for (const QString& chip : flow.echoChips())
+        text(u"echoChip"_s, chip);
+    for (const QString& line : flow.checkItems())
+        text(u"checkItem"_s, line);
+    for (const QJsonValue card : Golden::rows(flow.previewCards())) {
+        QJsonObject row = card.toObject();
+        row.insert(u"part"_s, u"recipeCard"_s);
+        rows.append(row);
+    }
+    text(u"prepStyle"_s, flow.prepStyleText());
+    text(u"fridge"_s, flow.fridgeText());
+    text(u"recipes"_s, flow.recipesText());
+    return rows;
+}
 
 QStringList values(const OptionList& list) {
     QStringList out;
@@ -403,6 +435,37 @@ private slots:
         QCOMPARE(content.testimonials.first().name, name);
         const QString quote = content.testimonials.first().quote;
         QVERIFY(quote.startsWith(u'"') && quote.endsWith(u'"'));
+    }
+
+    void planPreviewGolden_data() {
+        QTest::addColumn<FlowAnswers>("answers");
+        QTest::newRow("vegetarian-family") << FlowAnswers([](OnboardingFlowViewModel& flow) {
+            flow.selectGoal(u"muscle-gain"_s);
+            flow.addPerson();
+            flow.addPerson();
+            flow.toggleDietary(u"vegetarian"_s);
+            flow.toggleCuisine(u"indian"_s);
+            flow.toggleCuisine(u"mexican"_s);
+            flow.toggleCuisine(u"italian"_s);
+            flow.toggleMealType(u"dinner"_s);
+            flow.selectPrepStyle(u"few-times"_s);
+        });
+        QTest::newRow("alone-sunday-batch") << FlowAnswers([](OnboardingFlowViewModel& flow) {
+            flow.selectGoal(u"weight-loss"_s);
+            flow.selectPrepStyle(u"sunday-batch"_s);
+        });
+    }
+    // The preview over the built-in recipes for a filled draft.
+    void planPreviewGolden() {
+        QFETCH(FlowAnswers, answers);
+        DbFixture db;
+        FakeAssetBundle assets;
+        Catalog catalog{*db.database, assets};
+        RecipeCatalog recipes{catalog};
+        FlowFixture f;
+        setInput(f.flow.get(), "recipes", &recipes);
+        answers(*f.flow);
+        QVERIFY_GOLDEN(planPreview(*f.flow), u"onboarding-plan-preview-"_s + QTest::currentDataTag());
     }
 };
 

@@ -54,9 +54,9 @@ void TestRecipeDetailRules::coverage_data() {
                                     << QList<int>{1} << QList<bool>{true, true, false};
     QTest::newRow("both ways") << QStringList{"oil", "extra virgin olive oil"} << QStringList{"olive oil"}
                                << QList<int>{2} << QList<bool>{true, true};
-    // The card counts grocery-list items (count 0) as at hand.
-    QTest::newRow("grocery list counts") << QStringList{"Milk"} << QStringList{"milk"} << QList<int>{0}
-                                         << QList<bool>{true};
+    // A grocery-list item (count 0) is still to buy.
+    QTest::newRow("grocery list is not held")
+        << QStringList{"Milk"} << QStringList{"milk"} << QList<int>{0} << QList<bool>{false};
     QTest::newRow("blank ingredient matches nothing")
         << QStringList{"", "  "} << QStringList{"salt"} << QList<int>{1} << QList<bool>{false, false};
     QTest::newRow("blank item matches nothing")

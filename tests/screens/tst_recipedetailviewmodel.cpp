@@ -1,12 +1,14 @@
 // The recipe detail's view model over the real cart, saved set and pantry:
 // the portions it starts with and how they reach the plan, what each button
 // does to the plan, the saved set and analytics, the haptics given, an id the
-// catalog lacks, and the shopping rows scaled to the portions.
+// catalog lacks, and the shopping rows scaled to the portions (also as golden
+// files under tests/data/golden/).
 
 #include "screens/recipedetail/recipedetailviewmodel.h"
 
 #include "../state/dbfixture.h"
 #include "data/catalog.h"
+#include "golden.h"
 #include "recordinganalyticssdk.h"
 #include "recordinghaptics.h"
 #include "services/config.h"
@@ -93,6 +95,8 @@ private slots:
     void unknownIdIsUnavailable();
     void shoppingRowsFollowPortionsAndPantry();
     void viewIsRecordedOncePerOpening();
+    void shoppingListGolden_data();
+    void shoppingListGolden();
 };
 
 void TestRecipeDetailViewModel::portionsStartFromThePlanOrTheServings_data() {
@@ -218,12 +222,15 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     for (const QVariantMap& row : vm->shopping()->rows())
         labels.append(row.value("label").toString());
     QCOMPARE(labels, (QStringList{"300 g Tomato", "1.1 cup Cream", "salt to taste Salt"}));
-    // A grocery-list item counts for the card.
+    // A grocery-list item is still to buy; once at home it counts for the card.
     PantryItem cream;
     cream.name = "cream";
     cream.slug = "cream";
     cream.count = 0;
     rig.pantry.add(cream);
+    QCOMPARE(vm->haveCount(), 0);
+    QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), false);
+    rig.pantry.setCount("cream", 1);
     QCOMPARE(vm->haveCount(), 1);
     QCOMPARE(vm->missingCount(), 2);
     QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), true);
@@ -236,6 +243,31 @@ void TestRecipeDetailViewModel::viewIsRecordedOncePerOpening() {
     first->start(); // again: still one view
     auto second = rig.open("soup");
     QCOMPARE(rig.events().count("recipe_view"), 2);
+}
+
+void TestRecipeDetailViewModel::shoppingListGolden_data() {
+    QTest::addColumn<int>("portions");
+    QTest::newRow("1x") << 4;
+    QTest::newRow("2x") << 8;
+    QTest::newRow("odd") << 3;
+}
+
+// The shopping rows as the card shows them, with tomatoes at home.
+void TestRecipeDetailViewModel::shoppingListGolden() {
+    QFETCH(int, portions);
+    Rig rig;
+    PantryItem tomato;
+    tomato.name = "Tomatoes";
+    tomato.slug = "tomato";
+    tomato.count = 3;
+    rig.pantry.add(tomato);
+    auto vm = rig.open("soup");
+    while (vm->portions() < portions)
+        vm->increment();
+    while (vm->portions() > portions)
+        vm->decrement();
+    QCOMPARE(vm->portions(), portions);
+    QVERIFY_GOLDEN(Golden::rows(*vm->shopping()), QStringLiteral("recipedetail-shopping-%1-portions").arg(portions));
 }
 
 QTEST_MAIN(TestRecipeDetailViewModel)

@@ -1,5 +1,7 @@
 #include "screens/recipedetail/recipedetailrules.h"
 
+#include "data/pantrymatch.h"
+
 #include <algorithm>
 
 namespace RecipeDetailRules {
@@ -15,19 +17,11 @@ QString optionalValue(const std::optional<int>& value, const QString& suffix) {
 } // namespace
 
 QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryItem>& pantry) {
-    QStringList names;
-    for (const PantryItem& item : pantry) {
-        const QString name = item.name.toLower().trimmed();
-        if (!name.isEmpty())
-            names.append(name);
-    }
+    const PantryMatch match(pantry);
     QList<bool> have;
     have.reserve(ingredients.size());
-    for (const Ingredient& ingredient : ingredients) {
-        const QString n = ingredient.name.toLower().trimmed();
-        have.append(!n.isEmpty() && std::any_of(names.begin(), names.end(),
-                                                [&](const QString& p) { return p.contains(n) || n.contains(p); }));
-    }
+    for (const Ingredient& ingredient : ingredients)
+        have.append(match.holds(ingredient.name));
     return have;
 }
 

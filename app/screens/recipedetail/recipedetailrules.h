@@ -13,10 +13,8 @@
 
 namespace RecipeDetailRules {
 
-// Per ingredient, in recipe order: whether a pantry item's name (lower case,
-// trimmed) equals, contains or is contained in the ingredient's. Every item
-// counts, grocery-list items (count 0) too. A blank name matches nothing, on
-// either side: "contains the empty text" would make it match everything.
+// Per ingredient, in recipe order: whether the pantry holds it (PantryMatch:
+// items at home only, matched by name).
 [[nodiscard]] QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryItem>& pantry);
 
 // Portions the page starts with: the plan's portions when the recipe is in the

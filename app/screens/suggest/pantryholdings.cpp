@@ -3,34 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-QString key(const QString& name) { return name.trimmed().toLower(); }
-} // namespace
-
-PantryHoldings::PantryHoldings(const QList<PantryItem>& items) {
-    for (const PantryItem& item : items) {
-        if (item.count <= 0)
-            continue;
-        const QString name = key(item.name);
-        if (!name.isEmpty())
-            m_names.append(name);
-        if (!item.slug.isEmpty())
+PantryHoldings::PantryHoldings(const QList<PantryItem>& items) : m_names(items) {
+    for (const PantryItem& item : items)
+        if (item.count > 0 && !item.slug.isEmpty())
             m_slugs.insert(item.slug);
-    }
 }
 
-bool PantryHoldings::holdsByName(const QString& ingredientName) const {
-    const QString k = key(ingredientName);
-    if (k.isEmpty())
-        return false;
-    return std::any_of(m_names.cbegin(), m_names.cend(),
-                       [&k](const QString& n) { return n.contains(k) || k.contains(n); });
-}
+bool PantryHoldings::holdsByName(const QString& ingredientName) const { return m_names.holds(ingredientName); }
 
 bool PantryHoldings::owns(const QString& ingredientName) const {
     if (holdsByName(ingredientName))
         return true;
-    const QString k = key(ingredientName);
+    const QString k = PantryMatch::key(ingredientName);
     return !k.isEmpty() && m_slugs.contains(QString(k).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 

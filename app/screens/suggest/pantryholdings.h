@@ -1,32 +1,31 @@
 #pragma once
 // What the pantry holds, as the meal suggestions and the suggested recipe see
-// it. Only items at home (count above 0) hold anything: a grocery-list item is
-// still to buy. Names are compared in lower case without surrounding blanks,
-// and a blank name, of an item or of an ingredient, matches nothing (it would
-// otherwise be contained in every name).
+// it: the app's one name match (PantryMatch), and on top of it, for ranking
+// the suggestions, an item whose slug spells the ingredient's name.
 
 #include "data/pantryitem.h"
+#include "data/pantrymatch.h"
 #include "data/recipe.h"
 
 #include <QColor>
 #include <QList>
 #include <QSet>
-#include <QStringList>
 
 class PantryHoldings {
 public:
     explicit PantryHoldings(const QList<PantryItem>& items);
 
-    // An item's name equals, contains or is contained in the ingredient's name.
+    // The pantry holds the ingredient by name (PantryMatch).
     [[nodiscard]] bool holdsByName(const QString& ingredientName) const;
-    // By name as above, or an item's slug is the ingredient's name with every
-    // blank as "-" ("Red onion" → "red-onion").
+    // By name as above, or the slug of an item at home (count above 0) is the
+    // ingredient's name, compared as names are, with every blank as "-"
+    // ("Red onion" → "red-onion").
     [[nodiscard]] bool owns(const QString& ingredientName) const;
     // The share of the recipe's ingredient lines owned; 0 without lines.
     [[nodiscard]] double coverage(const Recipe& recipe) const;
 
 private:
-    QStringList m_names;
+    PantryMatch m_names;
     QSet<QString> m_slugs;
 };
 

@@ -1,0 +1,51 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The root router over a fresh app state: onboarding first, then the shell as
+// soon as the profile says onboarding is complete. A file of its own: once
+// complete, onboarding stays complete for the app state of a test file.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { RootRouter {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "RootRouter"
+        when: windowShown
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function router() {
+            return pages.currentPage
+        }
+
+        function test_onboardingThenShell() {
+            tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
+            // Completing the onboarding flag swaps in the shell at once.
+            Profile.setOnboardingComplete()
+            compare(router().shownRoute, RootRouterViewModel.Shell)
+            tryVerify(() => TestHelpers.settled(root), 3000)
+            TestHelpers.saveWindow(root, "shell-today")
+        }
+    }
+}
