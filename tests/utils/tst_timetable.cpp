@@ -1,6 +1,6 @@
-// A timetable ticks once per wait, in order, each tick no earlier than the
-// waits so far add up to; it can be stopped and started over, also from one
-// of its own ticks.
+// A timetable ticks once per wait, in order, each tick at the time the waits
+// so far add up to; it can be stopped and started over, also from one of its
+// own ticks.
 
 #include "utils/timetable.h"
 
@@ -44,8 +44,11 @@ private slots:
         QCOMPARE(Timetable::waitsFor(times), waits);
     }
 
-    void ticksInOrderNoEarlierThanTheirTimes() {
-        const QList<int> waits{0, 30, 0, 20};
+    // Each tick comes no earlier than its time, give or take one frame of the
+    // animation clock (it advances in steps of about 16 ms).
+    void ticksInOrderAtTheirTimes() {
+        const QList<int> waits{0, 60, 0, 40};
+        const int frameMs = 17;
         Timetable timetable;
         QSignalSpy ticks(&timetable, &Timetable::ticked);
         QList<qint64> at;
@@ -59,7 +62,7 @@ private slots:
         QVERIFY(!timetable.running());
         for (int i = 0; i < waits.size(); ++i) {
             QCOMPARE(ticks.at(i).at(0).toInt(), i);
-            QVERIFY2(at.at(i) >= std::accumulate(waits.cbegin(), waits.cbegin() + i + 1, 0),
+            QVERIFY2(at.at(i) + frameMs >= std::accumulate(waits.cbegin(), waits.cbegin() + i + 1, 0),
                      qPrintable(QString::number(at.at(i))));
         }
     }
