@@ -22,7 +22,7 @@ public:
         // The type to draw, by module and name ("Larderly", "ShareCard").
         QString module;
         QString type;
-        // Set before the item completes.
+        // Set before the item completes: QQmlComponent's initial properties, by name.
         QVariantMap properties;
         // Logical size; the picture is `scale` times as large.
         QSizeF size;
