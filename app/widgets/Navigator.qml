@@ -37,10 +37,11 @@ QtObject {
     function openRecipeDetail(recipeId, options) {
         return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
     }
-    // The "What's next?" sheet over the detail page `detailRoute`, which it may close.
-    function showWhatsNextSheet(detailRoute) {
+    // The "What's next?" sheet over a detail page, whose view model `detail` it
+    // asks to close the page.
+    function showWhatsNextSheet(detail) {
         return showModalBottomSheet(_component("../screens/recipedetail/WhatsNextSheet.qml"),
-                                    { detailRoute: detailRoute }, { transparent: true })
+                                    { detail: detail }, { transparent: true })
     }
     function openBatchReview() {
         return push(_component("../screens/scan/BatchReviewScanScreen.qml"), {})

@@ -31,9 +31,13 @@ Item {
         // Pills off to the right are made only once the row has scrolled to them.
         function pill(name) {
             const row = findChild(screen(), "filterRow")
-            const names = ["all", "saved"].concat(vm().tagPills.map(p => p.tag))
-            row.positionViewAtIndex(names.indexOf(name), ListView.Contain)
-            return findChild(row, "pill_" + name)
+            let found = findChild(row, "pill_" + name)
+            for (let i = 0; !found && i < row.count; ++i) {
+                row.positionViewAtIndex(i, ListView.Contain)
+                found = findChild(row, "pill_" + name)
+            }
+            row.positionViewAtIndex(found.index, ListView.Contain)
+            return found
         }
         function header(name) { return findChild(screen(), name) }
         function gridTop() { return grid().originY - grid().topMargin }

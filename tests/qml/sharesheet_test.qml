@@ -77,7 +77,7 @@ Item {
         function test_formatsAndPreviews() {
             const page = openSheet()
             const vm = page.viewModel
-            compare(vm.selectedFormat, ShareSheetViewModel.Story)
+            compare(vm.selectedFormat, ShareFormats.Story)
             compare(vm.buttonLabel, "Share")
             const labels = [["9:16", "Stories"], ["1:1", "Feed"], ["16:9", "Wide"]]
             for (let f = 0; f < 3; ++f) {
@@ -92,7 +92,7 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 3000) // the selection colours settle
             TestHelpers.saveWindow(root, "share-sheet")
             mouseClick(findChild(page, "tile2"))
-            compare(vm.selectedFormat, ShareSheetViewModel.Landscape)
+            compare(vm.selectedFormat, ShareFormats.Landscape)
             compare(TestHelpers.haptics(), ["selection"])
             verify(findChild(page, "tile2").checked)
         }
@@ -158,7 +158,7 @@ Item {
             share(page)
             verify(vm.busy)
             mouseClick(findChild(page, "tile1"))
-            compare(vm.selectedFormat, ShareSheetViewModel.Square)
+            compare(vm.selectedFormat, ShareFormats.Square)
             share(page) // no action while busy
             tryCompare(requests, "length", 1, 5000)
             compare(requests[0].name, recipeId + "-story.png")

@@ -91,6 +91,7 @@ private slots:
     void stepperChangesThePlanOnlyWhileInIt();
     void minusAtOneDoesNothing();
     void buttons();
+    void planButtonFollowsThePlan();
     void savingRecordsOnlySaves();
     void unknownIdIsUnavailable();
     void shoppingRowsFollowPortionsAndPantry();
@@ -182,6 +183,32 @@ void TestRecipeDetailViewModel::buttons() {
     QCOMPARE(share.count(), 1);
     QCOMPARE(share.at(0).at(0).toString(), QStringLiteral("soup"));
     QCOMPARE(rig.haptics.events(), (QStringList{"light", "light", "selection", "selection", "light", "selection"}));
+}
+
+// The plan button's label, icon and tap, and the shopping rows' status, as the card shows them.
+void TestRecipeDetailViewModel::planButtonFollowsThePlan() {
+    Rig rig;
+    auto vm = rig.open("soup");
+    QSignalSpy whatsNext(vm.get(), &RecipeDetailViewModel::showWhatsNext);
+    QCOMPARE(vm->planButtonLabel(), QStringLiteral("Add to plan"));
+    QCOMPARE(vm->planButtonIcon(), 0xF537);
+    QCOMPARE(vm->shopping()->rows().at(1).value("status").toString(), QStringLiteral("to buy"));
+    vm->tapPlanButton();
+    QVERIFY(rig.cart.contains("soup"));
+    QCOMPARE(whatsNext.count(), 1);
+    QCOMPARE(vm->planButtonLabel(), QStringLiteral("In plan"));
+    QCOMPARE(vm->planButtonIcon(), 0xF636);
+    vm->tapPlanButton();
+    QVERIFY(!rig.cart.contains("soup"));
+    QCOMPARE(whatsNext.count(), 1);
+    QCOMPARE(vm->planButtonLabel(), QStringLiteral("Add to plan"));
+    QCOMPARE(rig.haptics.events(), (QStringList{"light", "selection"}));
+    PantryItem cream;
+    cream.name = "Cream";
+    cream.slug = "cream";
+    cream.count = 1;
+    rig.pantry.add(cream);
+    QCOMPARE(vm->shopping()->rows().at(1).value("status").toString(), QStringLiteral("in pantry"));
 }
 
 void TestRecipeDetailViewModel::savingRecordsOnlySaves() {

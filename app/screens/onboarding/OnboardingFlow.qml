@@ -2,9 +2,9 @@ import QtQuick
 import Larderly
 
 // The onboarding questionnaire: a header with back control and progress bar,
-// the page of the current step (cross-faded, keyed by step) and the bottom
-// button. Completing it marks the profile's onboarding complete; the root
-// router then shows the shell in its place.
+// the page of the current step (cross-faded, keyed by OnboardingStep) and the
+// bottom button. Completing it marks the profile's onboarding complete; the
+// root router then shows the shell in its place.
 Rectangle {
     id: root
 
@@ -72,8 +72,8 @@ Rectangle {
         duration: 380
         fadeInEasing: Curves.linear
         fadeOutEasing: Curves.linear
-        components: [splash, referral, struggles, goal, socialProof, review, household, dietary, allergies,
-                     dishes, mealTypes, demo, prepStyle, generating]
+        // A page per step, in the order of OnboardingStep.
+        components: Array.from(vm.steps, step => root.pageFor(step))
         // Keyboard focus moves into each new page.
         onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
     }
@@ -96,6 +96,27 @@ Rectangle {
         contentColor: Theme.palette.onPrimary
         enabled: vm.buttonEnabled
         onTapped: vm.continueTapped()
+    }
+
+    function pageFor(step) {
+        switch (step) {
+        case OnboardingStep.Splash: return splash
+        case OnboardingStep.Referral: return referral
+        case OnboardingStep.Struggles: return struggles
+        case OnboardingStep.Goal: return goal
+        case OnboardingStep.SocialProof: return socialProof
+        case OnboardingStep.ReviewRequest: return review
+        case OnboardingStep.Household: return household
+        case OnboardingStep.Dietary: return dietary
+        case OnboardingStep.Allergies: return allergies
+        case OnboardingStep.DishPicker: return dishes
+        case OnboardingStep.MealTypes: return mealTypes
+        case OnboardingStep.RecipeDemo: return demo
+        case OnboardingStep.PrepStyle: return prepStyle
+        case OnboardingStep.Generating: return generating
+        }
+        console.warn("OnboardingFlow: no page for step", step)
+        return null
     }
 
     Component {

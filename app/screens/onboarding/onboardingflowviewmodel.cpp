@@ -20,6 +20,13 @@ namespace Options = OnboardingOptions;
 
 OnboardingFlowViewModel::OnboardingFlowViewModel(QObject* parent) : ViewModel(parent) {}
 
+QList<int> OnboardingFlowViewModel::steps() {
+    QList<int> all;
+    for (int step = OnboardingStep::first; step <= OnboardingStep::last; ++step)
+        all.append(step);
+    return all;
+}
+
 QString OnboardingFlowViewModel::screenName() const { return Rules::screenName(m_step); }
 bool OnboardingFlowViewModel::headerVisible() const { return Rules::headerVisible(m_step); }
 bool OnboardingFlowViewModel::buttonVisible() const { return Rules::buttonVisible(m_step); }
@@ -92,7 +99,7 @@ void OnboardingFlowViewModel::started() {
 }
 
 void OnboardingFlowViewModel::goTo(int step) {
-    if (step < 0 || step > Rules::lastStep || step == m_step)
+    if (step < OnboardingStep::first || step > OnboardingStep::last || step == m_step)
         return;
     m_step = step;
     emit stepChanged();
@@ -112,18 +119,18 @@ void OnboardingFlowViewModel::continueTapped() {
 }
 
 void OnboardingFlowViewModel::back() {
-    // Only the header (steps 1-12 but the demo) and the demo itself go back.
-    if (Rules::headerVisible(m_step) || m_step == Rules::demoStep)
+    // Only the header's steps and the demo itself go back.
+    if (Rules::headerVisible(m_step) || m_step == OnboardingStep::RecipeDemo)
         goTo(m_step - 1);
 }
 
 void OnboardingFlowViewModel::previewShown() {
     if (m_analytics)
-        m_analytics->onboardingScreen(Rules::screenName(Rules::lastStep));
+        m_analytics->onboardingScreen(Rules::screenName(OnboardingStep::Generating));
 }
 
 void OnboardingFlowViewModel::demoContinued() {
-    if (m_step != Rules::demoStep)
+    if (m_step != OnboardingStep::RecipeDemo)
         return;
     if (m_analytics)
         m_analytics->onboardingAnswer(u"recipe_demo"_s, u"continued"_s);
@@ -202,7 +209,7 @@ void OnboardingFlowViewModel::selectPrepStyle(const QString& id) {
 void OnboardingFlowViewModel::complete() { completeAsync(); }
 
 QCoro::Task<> OnboardingFlowViewModel::completeAsync() {
-    if (m_completing || m_step != Rules::lastStep)
+    if (m_completing || m_step != OnboardingStep::Generating)
         co_return;
     m_completing = true;
     emit completingChanged();

@@ -31,8 +31,10 @@ class OnboardingFlowViewModel : public ViewModel {
     Q_PROPERTY(NotificationService* notifications MEMBER m_notifications NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
-    // Step and chrome.
+    // Step (an OnboardingStep) and chrome.
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
+    // Every step in the order shown.
+    Q_PROPERTY(QList<int> steps READ steps CONSTANT)
     Q_PROPERTY(QString screenName READ screenName NOTIFY stepChanged)
     Q_PROPERTY(bool headerVisible READ headerVisible NOTIFY stepChanged)
     Q_PROPERTY(bool buttonVisible READ buttonVisible NOTIFY stepChanged)
@@ -86,6 +88,7 @@ public:
 
     [[nodiscard]] const OnboardingDraft& draft() const { return m_draft; }
     [[nodiscard]] int step() const { return m_step; }
+    [[nodiscard]] static QList<int> steps();
     [[nodiscard]] QString screenName() const;
     [[nodiscard]] bool headerVisible() const;
     [[nodiscard]] bool buttonVisible() const;

@@ -65,10 +65,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static double slotDuring(int restingSlot, double t) {
         return OnboardingPreview::slotDuring(restingSlot, t);
     }
-    // Reveal timetables, in ms from the page's (or content view's) start.
-    Q_INVOKABLE [[nodiscard]] static int demoRevealAt(int index) { return OnboardingPreview::demoRevealAt(index); }
-    Q_INVOKABLE [[nodiscard]] static int checkAt(int index) { return OnboardingPreview::checkAt(index); }
-    Q_INVOKABLE [[nodiscard]] static int stageAt(int stage) { return OnboardingPreview::stageAt(stage); }
     Q_INVOKABLE [[nodiscard]] static double bottomPadding(double safeInset) {
         return OnboardingRules::bottomPadding(safeInset);
     }

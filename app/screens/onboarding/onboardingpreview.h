@@ -67,6 +67,10 @@ namespace OnboardingPreview {
 [[nodiscard]] int demoRevealAt(int index);
 inline constexpr int demoFirstRevealMs = 500;
 inline constexpr int demoRevealStepMs = 360;
+// The page follows a new card down over demoFollowScrollMs; after the last
+// item it scrolls to its end over demoFinalScrollMs, and the button shows
+// demoButtonDelayMs after that scroll.
+inline constexpr int demoFollowScrollMs = 1500;
 inline constexpr int demoFinalScrollMs = 500;
 inline constexpr int demoButtonDelayMs = 300;
 

@@ -2,17 +2,11 @@
 
 #include <QtGlobal>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace OnboardingRules {
 
 namespace {
-const std::array<const char16_t*, lastStep + 1> screens{
-    u"splash",  u"referral_source", u"struggles",   u"body_goal",  u"social_proof", u"review_request", u"household",
-    u"dietary", u"allergies",       u"dish_picker", u"meal_types", u"recipe_demo",  u"prep_style",     u"generating"};
-
 QColor mix(const QColor& a, const QColor& b, double t) {
     const auto ch = [t](double x, double y) { return x + (y - x) * t; };
     return QColor::fromRgbF(float(ch(a.redF(), b.redF())), float(ch(a.greenF(), b.greenF())),
@@ -21,32 +15,67 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 } // namespace
 
 QString screenName(int step) {
-    if (step < 0 || step > lastStep)
+    if (step < OnboardingStep::first || step > OnboardingStep::last)
         return {};
-    return QString::fromUtf16(screens[size_t(step)]);
+    // Every step is named here: the compiler reports a step added without a name.
+    switch (OnboardingStep::Step(step)) {
+    case OnboardingStep::Splash:
+        return u"splash"_s;
+    case OnboardingStep::Referral:
+        return u"referral_source"_s;
+    case OnboardingStep::Struggles:
+        return u"struggles"_s;
+    case OnboardingStep::Goal:
+        return u"body_goal"_s;
+    case OnboardingStep::SocialProof:
+        return u"social_proof"_s;
+    case OnboardingStep::ReviewRequest:
+        return u"review_request"_s;
+    case OnboardingStep::Household:
+        return u"household"_s;
+    case OnboardingStep::Dietary:
+        return u"dietary"_s;
+    case OnboardingStep::Allergies:
+        return u"allergies"_s;
+    case OnboardingStep::DishPicker:
+        return u"dish_picker"_s;
+    case OnboardingStep::MealTypes:
+        return u"meal_types"_s;
+    case OnboardingStep::RecipeDemo:
+        return u"recipe_demo"_s;
+    case OnboardingStep::PrepStyle:
+        return u"prep_style"_s;
+    case OnboardingStep::Generating:
+        return u"generating"_s;
+    }
+    return {};
 }
 
-bool headerVisible(int step) { return step >= 1 && step <= 12 && step != demoStep; }
+bool headerVisible(int step) {
+    return step >= OnboardingStep::Referral && step <= OnboardingStep::PrepStyle && step != OnboardingStep::RecipeDemo;
+}
 
-bool buttonVisible(int step) { return step >= 0 && step < lastStep && step != demoStep; }
+bool buttonVisible(int step) {
+    return step >= OnboardingStep::first && step < OnboardingStep::Generating && step != OnboardingStep::RecipeDemo;
+}
 
 QString buttonLabel(int step) {
-    if (step == 0)
+    if (step == OnboardingStep::Splash)
         return u"Get started"_s;
-    if (step == 4)
+    if (step == OnboardingStep::SocialProof)
         return u"That'll be me \u2192"_s;
     return u"Continue"_s;
 }
 
 bool buttonEnabled(int step, const OnboardingDraft& draft) {
     switch (step) {
-    case 1:
+    case OnboardingStep::Referral:
         return draft.referralSource.has_value();
-    case 2:
+    case OnboardingStep::Struggles:
         return !draft.struggles.isEmpty();
-    case 3:
+    case OnboardingStep::Goal:
         return draft.goal.has_value();
-    case 12:
+    case OnboardingStep::PrepStyle:
         return draft.prepStyle.has_value();
     default:
         return true;
@@ -58,28 +87,28 @@ int progressStep(int step) { return qBound(1, step, progressTotal); }
 std::optional<Answer> answerFor(int step, const OnboardingDraft& d) {
     const auto optional = [](const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); };
     switch (step) {
-    case 1:
+    case OnboardingStep::Referral:
         return Answer{u"referral_source"_s, optional(d.referralSource)};
-    case 2:
+    case OnboardingStep::Struggles:
         return Answer{u"struggles"_s, d.struggles};
-    case 3:
+    case OnboardingStep::Goal:
         return Answer{u"body_goal"_s, optional(d.goal)};
-    case 4:
+    case OnboardingStep::SocialProof:
         return Answer{u"social_proof"_s, u"continued"_s};
-    case 5:
+    case OnboardingStep::ReviewRequest:
         return Answer{u"review_request"_s, u"continued"_s};
-    case 6:
+    case OnboardingStep::Household:
         return Answer{u"household"_s, d.householdSize};
-    case 7:
+    case OnboardingStep::Dietary:
         return Answer{u"dietary"_s, d.dietaryRestrictions};
-    case 8:
+    case OnboardingStep::Allergies:
         return Answer{u"allergies"_s, d.allergies};
     // Reported as "cuisine" although the screen is viewed as "dish_picker".
-    case 9:
+    case OnboardingStep::DishPicker:
         return Answer{u"cuisine"_s, d.cuisinePreferences};
-    case 10:
+    case OnboardingStep::MealTypes:
         return Answer{u"meal_types"_s, d.mealTypes};
-    case 12:
+    case OnboardingStep::PrepStyle:
         return Answer{u"prep_style"_s, optional(d.prepStyle)};
     default:
         return std::nullopt;

@@ -1,10 +1,11 @@
 #pragma once
 // The questionnaire's decisions, as functions of the step and the draft: which
 // step shows what, when its button may continue, what each step reports, and
-// how the answer pages turn a tap into a new answer. Steps run 0 (welcome) to
-// 13 (plan preview); step 11 (recipe demo) draws its own controls.
+// how the answer pages turn a tap into a new answer. Steps are numbered by
+// their place in OnboardingStep; the recipe demo draws its own controls.
 
 #include "data/onboardingdraft.h"
+#include "screens/onboarding/onboardingstep.h"
 
 #include <QColor>
 #include <QString>
@@ -15,18 +16,17 @@
 
 namespace OnboardingRules {
 
-inline constexpr int lastStep = 13;
-inline constexpr int demoStep = 11;
-inline constexpr int progressTotal = 11;
+// The progress bar is full from the recipe demo on.
+inline constexpr int progressTotal = OnboardingStep::RecipeDemo;
 inline constexpr int maxHousehold = 6;
 
-// The analytics screen name of a step; empty outside 0..13.
+// The analytics screen name of a step; empty for a number that is no step.
 [[nodiscard]] QString screenName(int step);
 [[nodiscard]] bool headerVisible(int step);
 [[nodiscard]] bool buttonVisible(int step);
 [[nodiscard]] QString buttonLabel(int step);
 [[nodiscard]] bool buttonEnabled(int step, const OnboardingDraft& draft);
-// The progress bar's value: the step within 1..11.
+// The progress bar's value: the step within 1..progressTotal.
 [[nodiscard]] int progressStep(int step);
 
 struct Answer {

@@ -221,6 +221,7 @@ Item {
                                 required property string runs
                                 required property string label
                                 required property bool have
+                                required property string status
                                 width: shoppingColumn.width
                                 height: Math.max(rowText.implicitHeight, status.implicitHeight) + 8
                                 Rectangle {
@@ -250,7 +251,7 @@ Item {
                                     id: status
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: shoppingRow.have ? "in pantry" : "to buy"
+                                    text: shoppingRow.status
                                     textStyle: Theme.labelSmall
                                     color: shoppingRow.have ? Theme.palette.success : Theme.palette.warning
                                     font.letterSpacing: 0.4
@@ -293,15 +294,15 @@ Item {
                 objectName: "addToPlan"
                 width: (parent.width - 10) / 2
                 height: 52
-                label: root.model.inPlan ? "In plan" : "Add to plan"
+                label: root.model.planButtonLabel
                 fillColor: root.model.inPlan ? Theme.palette.surfaceMuted : Theme.palette.ink
                 contentColor: root.model.inPlan ? Theme.palette.ink : Theme.palette.background
                 sheen: root.model.inPlan ? 0 : 0.22
-                leadingIcon: root.model.inPlan ? 0xF636 : 0xF537
+                leadingIcon: root.model.planButtonIcon
                 fontSize: 14 * buttons.labelScale
                 Accessible.role: Accessible.Button
                 Accessible.name: label
-                onTapped: root.model.inPlan ? root.model.removeFromPlan() : root.model.addToPlan()
+                onTapped: root.model.tapPlanButton()
             }
             AppButton {
                 objectName: "startCooking"

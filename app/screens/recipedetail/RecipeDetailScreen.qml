@@ -27,8 +27,9 @@ Item {
         haptics: Haptics
         theme: Theme
         onOpenPlanWizard: Navigator.openPlanWizard()
-        onShowWhatsNext: Navigator.showWhatsNextSheet(root.route)
+        onShowWhatsNext: Navigator.showWhatsNextSheet(vm)
         onOpenShareSheet: recipeId => Navigator.showShareSheet(recipeId)
+        onCloseRequested: root.back()
     }
 
     function back() {

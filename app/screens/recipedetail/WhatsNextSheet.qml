@@ -8,9 +8,10 @@ import Larderly
 Item {
     id: root
 
-    // The sheet's frame (set by the sheet host) and the detail page's route below it.
+    // The sheet's frame (set by the sheet host) and the view model of the detail
+    // page below it, which the sheet's actions close.
     property var route: null
-    property var detailRoute: null
+    property RecipeDetailViewModel detail: null
 
     implicitHeight: column.height + 24 + 16
 
@@ -20,11 +21,10 @@ Item {
         recipes: Recipes
         tabs: Tabs
         haptics: Haptics
+        detail: root.detail
         onCloseRequested: {
             if (root.route)
                 root.route.close(undefined)
-            if (root.detailRoute)
-                root.detailRoute.close(undefined)
         }
         onOpenPlanWizard: Navigator.openPlanWizard()
     }

@@ -62,6 +62,12 @@ QList<Cell> metaCells(const Recipe& recipe) {
             {QStringLiteral("Per portion"), optionalValue(recipe.calories, QStringLiteral(" cal"))}};
 }
 
+QString planButtonLabel(bool inPlan) { return inPlan ? QStringLiteral("In plan") : QStringLiteral("Add to plan"); }
+
+int planButtonIcon(bool inPlan) { return inPlan ? 0xF636 : 0xF537; }
+
+QString shoppingStatus(bool have) { return have ? QStringLiteral("in pantry") : QStringLiteral("to buy"); }
+
 QString summaryText(int portions, int minutes, int have, int total) {
     return QStringLiteral("%1 portions · %2m · %3 of %4 in pantry").arg(portions).arg(minutes).arg(have).arg(total);
 }

@@ -44,6 +44,13 @@ struct Cell {
 // "Difficulty" (Easy/Medium/Hard), "Prep time" ("35m"), "Per portion" ("520 cal" or "—").
 [[nodiscard]] QList<Cell> metaCells(const Recipe& recipe);
 
+// The card's plan button: "In plan" with a check while the recipe is in the
+// plan (a tap takes it out), else "Add to plan" with a plus.
+[[nodiscard]] QString planButtonLabel(bool inPlan);
+[[nodiscard]] int planButtonIcon(bool inPlan);
+// A shopping row's status: "in pantry" or "to buy".
+[[nodiscard]] QString shoppingStatus(bool have);
+
 // "3 portions · 35m · 2 of 7 in pantry" ("portions" also for 1).
 [[nodiscard]] QString summaryText(int portions, int minutes, int have, int total);
 // "2 portions", "1 portion".

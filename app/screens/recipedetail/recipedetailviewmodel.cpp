@@ -105,7 +105,8 @@ void RecipeDetailViewModel::rebuildShopping() {
         rows.append({{QStringLiteral("key"), QString::number(i)},
                      {QStringLiteral("runs"), RecipeDetailRules::shoppingRuns(quantity, ingredient.name, nameColor)},
                      {QStringLiteral("label"), quantity + u' ' + ingredient.name},
-                     {QStringLiteral("have"), m_have.value(i)}});
+                     {QStringLiteral("have"), m_have.value(i)},
+                     {QStringLiteral("status"), RecipeDetailRules::shoppingStatus(m_have.value(i))}});
     }
     m_shopping.setRows(rows);
 }
@@ -131,6 +132,13 @@ void RecipeDetailViewModel::increment() {
     if (m_haptics)
         m_haptics->selectionClick();
     setPortions(m_portions + 1);
+}
+
+void RecipeDetailViewModel::tapPlanButton() {
+    if (inPlan())
+        removeFromPlan();
+    else
+        addToPlan();
 }
 
 void RecipeDetailViewModel::addToPlan() {

@@ -56,12 +56,16 @@ class RecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(int portions READ portions NOTIFY stateChanged)
     Q_PROPERTY(bool canDecrement READ canDecrement NOTIFY stateChanged)
     Q_PROPERTY(bool inPlan READ inPlan NOTIFY stateChanged)
+    // The card's plan button: "In plan" or "Add to plan", and its icon.
+    Q_PROPERTY(QString planButtonLabel READ planButtonLabel NOTIFY stateChanged)
+    Q_PROPERTY(int planButtonIcon READ planButtonIcon NOTIFY stateChanged)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY stateChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
     Q_PROPERTY(int haveCount READ haveCount NOTIFY stateChanged)
     Q_PROPERTY(int missingCount READ missingCount NOTIFY stateChanged)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY stateChanged)
-    // Rows { key, runs, label, have } of the shopping list, scaled to the portions.
+    // Rows { key, runs, label, have, status } of the shopping list, scaled to
+    // the portions (status: "in pantry" or "to buy").
     Q_PROPERTY(MapListModel* shopping READ shopping CONSTANT)
 
     // Passing view state of the page and the card.
@@ -115,6 +119,8 @@ public:
     [[nodiscard]] int portions() const { return m_portions; }
     [[nodiscard]] bool canDecrement() const { return m_portions > 1; }
     [[nodiscard]] bool inPlan() const { return m_cart && m_cart->contains(m_recipeId); }
+    [[nodiscard]] QString planButtonLabel() const { return RecipeDetailRules::planButtonLabel(inPlan()); }
+    [[nodiscard]] int planButtonIcon() const { return RecipeDetailRules::planButtonIcon(inPlan()); }
     [[nodiscard]] bool isSaved() const { return m_saved && m_saved->isSaved(m_recipeId); }
     [[nodiscard]] int totalCount() const { return int(m_have.size()); }
     [[nodiscard]] int haveCount() const { return int(m_have.count(true)); }
@@ -127,13 +133,18 @@ public:
     // The stepper: a selection click, then one portion less (not below 1) or more.
     Q_INVOKABLE void decrement();
     Q_INVOKABLE void increment();
-    // The card's buttons, after the button's own haptic.
+    // The card's buttons, after the button's own haptic. The plan button adds
+    // the recipe to the plan, or takes it out while it is in.
+    Q_INVOKABLE void tapPlanButton();
     Q_INVOKABLE void addToPlan();
     Q_INVOKABLE void removeFromPlan();
     Q_INVOKABLE void startCooking();
     // The top bar: save (selection click, toggled, a save is recorded) and share.
     Q_INVOKABLE void toggleSaved();
     Q_INVOKABLE void share();
+    // Something over the page (the "What's next?" sheet) is done with it: the
+    // page closes.
+    Q_INVOKABLE void closePage() { emit closeRequested(); }
     // The shopping header: opens or closes the list (no haptic).
     Q_INVOKABLE void toggleShopping();
     Q_INVOKABLE void setScrollOffset(double offset);
@@ -154,6 +165,7 @@ signals:
     void openPlanWizard();
     void showWhatsNext();
     void openShareSheet(const QString& recipeId);
+    void closeRequested();
 
 private:
     // The page is built: the recipe is looked up, the portions start and the
@@ -184,5 +196,5 @@ private:
     bool m_shoppingOpen = false;
     MapListModel m_ingredients{{"key", "runs", "label", "imageUrl", "fallbackLetter"}, "key"};
     MapListModel m_steps{{"key", "number", "instruction", "imageUrl", "fromLeft"}, "key"};
-    MapListModel m_shopping{{"key", "runs", "label", "have"}, "key"};
+    MapListModel m_shopping{{"key", "runs", "label", "have", "status"}, "key"};
 };

@@ -33,8 +33,14 @@ void WhatsNextViewModel::remove(const QString& recipeId) {
         m_cart->remove(recipeId);
 }
 
-void WhatsNextViewModel::chooseMore() {
+void WhatsNextViewModel::closeSheetAndDetail() {
     emit closeRequested();
+    if (m_detail)
+        m_detail->closePage();
+}
+
+void WhatsNextViewModel::chooseMore() {
+    closeSheetAndDetail();
     if (m_tabs)
         m_tabs->switchTo(TabRouter::Recipes);
 }
@@ -42,6 +48,6 @@ void WhatsNextViewModel::chooseMore() {
 void WhatsNextViewModel::startSession() {
     if (!canStart())
         return;
-    emit closeRequested();
+    closeSheetAndDetail();
     emit openPlanWizard();
 }

@@ -3,7 +3,9 @@
 // recipes with their portions, follow the cart while the sheet is open. A plan
 // entry whose recipe the catalog no longer holds is left out silently, so an
 // empty list (and a disabled "Start session") can follow from a non-empty cart.
+// Its two ways on close the sheet, then ask the detail page below to close.
 
+#include "screens/recipedetail/recipedetailviewmodel.h"
 #include "state/cartcontroller.h"
 #include "state/recipecatalog.h"
 #include "state/tabrouter.h"
@@ -23,6 +25,8 @@ class WhatsNextViewModel : public ViewModel {
     Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+    // The detail page's view model under the sheet; none when opened on its own.
+    Q_PROPERTY(RecipeDetailViewModel* detail MEMBER m_detail NOTIFY inputsChanged)
 
     // Rows { recipeId, name, imageUrl, fallbackLetter, portionsText }.
     Q_PROPERTY(MapListModel* items READ items CONSTANT)
@@ -58,7 +62,7 @@ public:
 signals:
     void inputsChanged();
     void itemsChanged();
-    // Close the sheet, then the detail page below it.
+    // Close the sheet (the detail page is asked through its view model).
     void closeRequested();
     void openPlanWizard();
 
@@ -68,10 +72,12 @@ private:
         emit inputsChanged();
     }
     void refresh();
+    void closeSheetAndDetail();
 
     QPointer<CartController> m_cart;
     QPointer<RecipeCatalog> m_recipes;
     QPointer<TabRouter> m_tabs;
     QPointer<HapticFeedback> m_haptics;
+    QPointer<RecipeDetailViewModel> m_detail;
     MapListModel m_items{{"recipeId", "name", "imageUrl", "fallbackLetter", "portionsText"}, "recipeId"};
 };

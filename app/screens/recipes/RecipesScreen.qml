@@ -188,26 +188,17 @@ Item {
             spacing: 10
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: [{ label: "All", tag: "", kind: "all" }, { label: "Saved", tag: "", kind: "saved" }]
-                   .concat(root.viewModel.tagPills.map(p => ({ label: p.label, tag: p.tag, kind: "tag" })))
+            model: vm.pills
             delegate: RecipeFilterPill {
-                required property var modelData
+                id: pill
                 required property int index
-                objectName: "pill_" + (modelData.kind === "tag" ? modelData.tag : modelData.kind)
+                required property string key
+                required label
+                required icon
+                required selected
+                objectName: "pill_" + key
                 y: (pills.height - height) / 2
-                label: modelData.label
-                icon: modelData.kind === "saved" ? 0xF01D4 : 0
-                selected: modelData.kind === "all" ? root.viewModel.filterIsDefault
-                        : modelData.kind === "saved" ? root.viewModel.savedOnly
-                        : root.viewModel.selectedTags.indexOf(modelData.tag) >= 0
-                onActivated: {
-                    if (modelData.kind === "all")
-                        root.viewModel.tapAll()
-                    else if (modelData.kind === "saved")
-                        root.viewModel.tapSaved()
-                    else
-                        root.viewModel.tapTag(modelData.tag)
-                }
+                onActivated: vm.tapPill(pill.index)
             }
         }
 

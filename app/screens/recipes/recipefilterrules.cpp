@@ -115,6 +115,31 @@ const QList<TagPill>& RecipeFilterRules::tagPills() {
     return pills;
 }
 
+namespace {
+// The pills before the tags.
+enum FixedPill { AllPill, SavedPill, FixedPillCount };
+// The saved pill's bookmark.
+constexpr int savedIcon = 0xF01D4;
+} // namespace
+
+QList<FilterPill> RecipeFilterRules::pills(const RecipeFilter& filter) {
+    QList<FilterPill> row{{"all", "All", 0, filter.isDefault()}, {"saved", "Saved", savedIcon, filter.savedOnly}};
+    for (const TagPill& pill : tagPills())
+        row.append({pill.tag, pill.label, 0, filter.tags.contains(pill.tag)});
+    return row;
+}
+
+RecipeFilter RecipeFilterRules::afterPillTap(const RecipeFilter& filter, int index) {
+    if (index == AllPill)
+        return RecipeFilter();
+    if (index == SavedPill)
+        return filter.withSaved(!filter.savedOnly);
+    const int tag = index - FixedPillCount;
+    if (tag < 0 || tag >= tagPills().size())
+        return filter;
+    return filter.withTag(tagPills().at(tag).tag);
+}
+
 QStringList RecipeFilterRules::allergenKeywords(const QString& allergen) {
     for (const auto& [id, keywords] : allergenMap())
         if (id == allergen)

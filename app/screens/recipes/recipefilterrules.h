@@ -9,6 +9,7 @@
 // contains the empty text, so taken literally they would hide the whole catalog.
 
 #include "data/recipe.h"
+#include "screens/recipes/filterpill.h"
 
 #include <QList>
 #include <QSet>
@@ -29,13 +30,21 @@ struct RecipeFilter {
     friend bool operator==(const RecipeFilter&, const RecipeFilter&) = default;
 };
 
-// A pill of the filter row: its label and the tag it selects.
+// A tag pill of the filter row: its label and the tag it selects.
 struct TagPill {
     QString label;
     QString tag;
 };
 namespace RecipeFilterRules {
 [[nodiscard]] const QList<TagPill>& tagPills();
+
+// The filter row for a filter: "All" (selected exactly for the default
+// filter), "Saved" (for saved only), then a pill per tag (while selected).
+[[nodiscard]] QList<FilterPill> pills(const RecipeFilter& filter);
+// The filter after a tap on pill `index` of that row: "All" gives the default
+// filter, "Saved" turns saved only over, a tag pill adds or removes its tag.
+// An index outside the row changes nothing.
+[[nodiscard]] RecipeFilter afterPillTap(const RecipeFilter& filter, int index);
 } // namespace RecipeFilterRules
 
 namespace RecipeFilterRules {

@@ -3,13 +3,8 @@
 #include "data/catalog.h"
 #include "widgets/uifunctions.h"
 
-RecipesViewModel::RecipesViewModel(QObject* parent) : ViewModel(parent) {}
-
-QVariantList RecipesViewModel::tagPillList() {
-    QVariantList pills;
-    for (const TagPill& pill : RecipeFilterRules::tagPills())
-        pills.append(QVariantMap{{QStringLiteral("label"), pill.label}, {QStringLiteral("tag"), pill.tag}});
-    return pills;
+RecipesViewModel::RecipesViewModel(QObject* parent) : ViewModel(parent) {
+    m_pills.sync(RecipeFilterRules::pills(m_filter));
 }
 
 QString RecipesViewModel::countText() const { return UiFunctions::countLabel(shownCount(), QStringLiteral("recipe")); }
@@ -61,6 +56,7 @@ void RecipesViewModel::setFilter(const RecipeFilter& filter) {
     if (filter == m_filter)
         return;
     m_filter = filter;
+    m_pills.sync(RecipeFilterRules::pills(m_filter));
     emit filterChanged();
     refilterScreen();
 }
@@ -73,22 +69,12 @@ void RecipesViewModel::setSearchText(const QString& text) {
     refilterScreen();
 }
 
-void RecipesViewModel::tapAll() {
+void RecipesViewModel::tapPill(int index) {
+    if (index < 0 || index >= m_pills.count())
+        return;
     if (m_haptics)
         m_haptics->selectionClick();
-    setFilter(RecipeFilter());
-}
-
-void RecipesViewModel::tapSaved() {
-    if (m_haptics)
-        m_haptics->selectionClick();
-    setFilter(m_filter.withSaved(!m_filter.savedOnly));
-}
-
-void RecipesViewModel::tapTag(const QString& tag) {
-    if (m_haptics)
-        m_haptics->selectionClick();
-    setFilter(m_filter.withTag(tag));
+    setFilter(RecipeFilterRules::afterPillTap(m_filter, index));
 }
 
 void RecipesViewModel::clearFilters() {

@@ -12,12 +12,12 @@
 #include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 #include "utils/bindinput.h"
+#include "utils/recordlistmodel.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 class RecipesViewModel : public ViewModel {
@@ -30,12 +30,11 @@ class RecipesViewModel : public ViewModel {
     Q_PROPERTY(SupportMail* supportMail MEMBER m_supportMail NOTIFY inputsChanged)
 
     Q_PROPERTY(RecipeGridModel* grid READ grid CONSTANT)
-    // The tag pills after "All" and "Saved": [{ label, tag }].
-    Q_PROPERTY(QVariantList tagPills READ tagPillList CONSTANT)
+    // The filter row: FilterPill rows "All", "Saved", then the tags; each
+    // pill's `selected` follows the filter.
+    Q_PROPERTY(GadgetListModel* pills READ pills CONSTANT)
 
     Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
-    Q_PROPERTY(bool savedOnly READ savedOnly NOTIFY filterChanged)
-    Q_PROPERTY(QStringList selectedTags READ selectedTags NOTIFY filterChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY shownChanged)
     // "3 recipes", "1 recipe".
@@ -61,20 +60,17 @@ public:
     }
 
     [[nodiscard]] RecipeGridModel* grid() { return &m_grid; }
-    [[nodiscard]] static QVariantList tagPillList();
+    [[nodiscard]] RecordListModel<FilterPill>* pills() { return &m_pills; }
     [[nodiscard]] bool filterIsDefault() const { return m_filter.isDefault(); }
-    [[nodiscard]] bool savedOnly() const { return m_filter.savedOnly; }
-    [[nodiscard]] QStringList selectedTags() const { return m_filter.tags; }
     [[nodiscard]] QString searchText() const { return m_search; }
     [[nodiscard]] int shownCount() const { return int(m_grid.rowCount()); }
     [[nodiscard]] QString countText() const;
 
     // The search field's text changed (it is used as typed: not trimmed).
     Q_INVOKABLE void setSearchText(const QString& text);
-    // Pill taps: a selection click, then the new filter.
-    Q_INVOKABLE void tapAll();
-    Q_INVOKABLE void tapSaved();
-    Q_INVOKABLE void tapTag(const QString& tag);
+    // A tap on pill `index` of the filter row: a selection click, then the new
+    // filter. An index outside the row does nothing.
+    Q_INVOKABLE void tapPill(int index);
     // "Clear filters": a selection click and the default filter; the search stays.
     Q_INVOKABLE void clearFilters();
     // A card's star: a selection click, then the recipe saved or unsaved.
@@ -111,6 +107,7 @@ private:
     QPointer<SupportMail> m_supportMail;
 
     RecipeGridModel m_grid{this};
+    RecordListModel<FilterPill> m_pills{[](const FilterPill& pill) { return pill.key; }, this};
     PreparedCatalog m_prepared;
     // What the profile let through, and the profile fields it was made from.
     QList<int> m_profileRows;

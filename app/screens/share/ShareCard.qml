@@ -8,7 +8,7 @@ Rectangle {
     id: card
 
     property shareCardContent content
-    property int format: ShareSheetViewModel.Story
+    property int format: ShareFormats.Story
 
     readonly property color olive: "#556B2F"
     readonly property color rule: "#E3DCC9"

@@ -6,12 +6,11 @@ import Larderly
 Tappable {
     id: tile
 
-    // { format, width, height, aspect, ratioLabel, nameLabel }
-    property var format: ({})
+    property shareFormatOption option
     property shareCardContent content
-    property bool selected: false
+    readonly property bool selected: option.selected
 
-    accessibleName: format.nameLabel + " " + format.ratioLabel
+    accessibleName: option.nameLabel + " " + option.ratioLabel
     accessibleRole: Accessible.RadioButton
     checkable: true
     checked: selected
@@ -31,8 +30,8 @@ Tappable {
                 objectName: "previewBox"
                 anchors.centerIn: parent
                 // The format's shape, as large as fits the tile's share of the row.
-                width: Math.min(parent.width, parent.height * tile.format.aspect)
-                height: width / tile.format.aspect
+                width: Math.min(parent.width, parent.height * tile.option.aspect)
+                height: width / tile.option.aspect
 
                 Item {
                     anchors.fill: parent
@@ -40,9 +39,9 @@ Tappable {
                     clip: true
                     ShareCard {
                         content: tile.content
-                        format: tile.format.format
+                        format: tile.option.format
                         transformOrigin: Item.TopLeft
-                        scale: parent.width / tile.format.width
+                        scale: parent.width / tile.option.cardWidth
                     }
                 }
                 Rectangle {
@@ -62,7 +61,7 @@ Tappable {
         AppText {
             objectName: "ratioLabel"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: tile.format.ratioLabel
+            text: tile.option.ratioLabel
             textStyle: Theme.labelSmall
             weight: 700
             color: tile.selected ? Theme.palette.primary : Theme.palette.ink
@@ -73,7 +72,7 @@ Tappable {
         Item { width: 1; height: 1 }
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: tile.format.nameLabel
+            text: tile.option.nameLabel
             textStyle: Theme.labelSmall
             size: 10
             color: Theme.palette.inkMuted

@@ -59,13 +59,12 @@ Item {
             Repeater {
                 model: vm.formats
                 ShareFormatTile {
-                    required property var modelData
-                    objectName: "tile" + modelData.format
+                    required property shareFormatOption record
+                    objectName: "tile" + record.format
                     width: (tiles.width - 2 * tiles.spacing) / 3
-                    format: modelData
+                    option: record
                     content: vm.card
-                    selected: vm.selectedFormat === modelData.format
-                    onActivated: vm.selectFormat(modelData.format)
+                    onActivated: vm.selectFormat(record.format)
                 }
             }
         }

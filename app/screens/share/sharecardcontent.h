@@ -5,7 +5,6 @@
 
 #include "data/recipe.h"
 
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -37,15 +36,3 @@ public:
     [[nodiscard]] static ShareCardContent from(const Recipe& recipe);
     friend bool operator==(const ShareCardContent&, const ShareCardContent&) = default;
 };
-
-// The card formats, in the order the sheet offers them.
-namespace ShareFormats {
-enum Format { Story, Square, Landscape };
-inline constexpr int count = 3;
-// Logical card size; the capture is twice as large.
-[[nodiscard]] QSizeF cardSize(int format);
-// "story", "square", "landscape": names the files.
-[[nodiscard]] QString fileName(int format);
-[[nodiscard]] QString ratioLabel(int format);
-[[nodiscard]] QString nameLabel(int format);
-} // namespace ShareFormats

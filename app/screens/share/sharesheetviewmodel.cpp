@@ -1,27 +1,16 @@
 #include "screens/share/sharesheetviewmodel.h"
 
 #include "data/catalog.h"
+#include "screens/share/sharesheetrules.h"
+#include "widgets/offscreengrab.h"
 
-#include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
 #include <QDebug>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickItemGrabResult>
-#include <QQuickWindow>
 
-#include <chrono>
-#include <stdexcept>
+#include <exception>
 
-namespace {
-// The card stands this far left of the window while it is drawn and taken.
-constexpr double offscreenGap = 50;
-// A window that stops drawing never delivers the picture.
-constexpr std::chrono::seconds grabLimit{10};
-} // namespace
-
-ShareSheetViewModel::ShareSheetViewModel(QObject* parent) : ViewModel(parent) {}
+ShareSheetViewModel::ShareSheetViewModel(QObject* parent) : ViewModel(parent) {
+    m_formats.sync(ShareSheetRules::formatOptions(m_selected));
+}
 
 void ShareSheetViewModel::setRecipeId(const QString& id) {
     if (id == m_recipeId)
@@ -45,30 +34,15 @@ void ShareSheetViewModel::refresh() {
     emit inputsChanged();
 }
 
-QVariantList ShareSheetViewModel::formats() {
-    QVariantList out;
-    for (int f = 0; f < ShareFormats::count; ++f) {
-        const QSizeF size = ShareFormats::cardSize(f);
-        out.append(QVariantMap{{"format", f},
-                               {"width", size.width()},
-                               {"height", size.height()},
-                               {"aspect", size.width() / size.height()},
-                               {"ratioLabel", ShareFormats::ratioLabel(f)},
-                               {"nameLabel", ShareFormats::nameLabel(f)}});
-    }
-    return out;
-}
+QString ShareSheetViewModel::buttonLabel() const { return ShareSheetRules::buttonLabel(m_busy); }
 
-QString ShareSheetViewModel::buttonLabel() const {
-    return m_busy ? QStringLiteral("Preparing…") : QStringLiteral("Share");
-}
-
-void ShareSheetViewModel::selectFormat(Format format) {
+void ShareSheetViewModel::selectFormat(ShareFormats::Format format) {
     if (m_haptics)
         m_haptics->selectionClick();
     if (format == m_selected)
         return;
     m_selected = format;
+    m_formats.sync(ShareSheetRules::formatOptions(m_selected));
     emit selectedFormatChanged();
 }
 
@@ -88,58 +62,40 @@ void ShareSheetViewModel::share(QQuickItem* anchor) {
     captureAndShare(m_selected, anchor);
 }
 
-QCoro::Task<> ShareSheetViewModel::captureAndShare(Format format, QQuickItem* anchor) {
+QCoro::Task<> ShareSheetViewModel::captureAndShare(ShareFormats::Format format, QQuickItem* anchor) {
     // Everything the capture needs after its first wait is copied now: the sheet
     // (and this object) may be gone by then.
     const QPointer<ShareSheetViewModel> self(this);
     const QPointer<RecipeSharing> sharing = m_sharing;
     const QString subject = m_subject;
-    const QString suggestedName = QStringLiteral("%1-%2.png").arg(slugify(m_recipeId), ShareFormats::fileName(format));
-    const QSizeF size = ShareFormats::cardSize(format);
-
-    QQmlEngine* engine = anchor ? qmlEngine(anchor) : nullptr;
-    QQuickWindow* window = anchor ? anchor->window() : nullptr;
-    if (!m_shown || !engine || !window)
+    const QString suggestedName = ShareSheetRules::suggestedFileName(m_recipeId, format);
+    if (!m_shown || !OffscreenGrab::canDraw(anchor))
         co_return; // the sheet is gone: nothing to draw in, nobody to tell
 
-    QQmlComponent component(engine);
-    component.setData("import Larderly\nShareCard {}\n", QUrl(QStringLiteral("qrc:/Larderly/sharecapture.qml")));
-    QObject* made = component.createWithInitialProperties(
-        {{QStringLiteral("content"), QVariant::fromValue(m_card)}, {QStringLiteral("format"), int(format)}});
-    const QPointer<QQuickItem> card = qobject_cast<QQuickItem*>(made);
-    if (!card) {
-        delete made;
-        qDebug().noquote() << "Share capture failed: " + component.errorString();
-        setBusy(false);
-        co_return;
+    OffscreenGrab::Request request{
+        QStringLiteral("Larderly"),
+        QStringLiteral("ShareCard"),
+        {{QStringLiteral("content"), QVariant::fromValue(m_card)}, {QStringLiteral("format"), int(format)}},
+        ShareFormats::cardSize(format),
+        2,
+        std::chrono::milliseconds(captureDelayMs)};
+    // Tasks are named before they are awaited: g++ 12 mishandles temporaries in a co_await.
+    QCoro::Task<OffscreenGrab::Result> grabbing = OffscreenGrab::grab(anchor, std::move(request));
+    const OffscreenGrab::Result picture = co_await std::move(grabbing);
+    QString failure = picture.failure;
+    if (failure.isEmpty() && !sharing)
+        failure = QStringLiteral("sharing is not available");
+    if (failure.isEmpty()) {
+        try {
+            QCoro::Task<> shared =
+                sharing->shareImage(picture.image, ShareFormats::fileName(format), subject, suggestedName);
+            co_await std::move(shared);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
     }
-    QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
-    card->setParentItem(window->contentItem());
-    card->setPosition(QPointF(-(size.width() + offscreenGap), 0));
-    card->setSize(size);
-
-    try {
-        // Tasks are named before they are awaited: g++ 12 mishandles temporaries in a co_await.
-        QCoro::Task<> settle = QCoro::sleepFor(std::chrono::milliseconds(captureDelayMs));
-        co_await std::move(settle);
-        if (!card || !card->window())
-            throw std::runtime_error("boundary not ready");
-        const QSharedPointer<QQuickItemGrabResult> grab = card->grabToImage((size * 2).toSize());
-        if (!grab)
-            throw std::runtime_error("boundary not ready");
-        auto ready = qCoro(grab.data(), &QQuickItemGrabResult::ready, grabLimit);
-        const auto delivered = co_await std::move(ready);
-        if (!delivered)
-            throw std::runtime_error("image encoding failed");
-        const QImage image = grab->image();
-        if (!sharing)
-            throw std::runtime_error("sharing is not available");
-        QCoro::Task<> shared = sharing->shareImage(image, ShareFormats::fileName(format), subject, suggestedName);
-        co_await std::move(shared);
-    } catch (const std::exception& e) {
-        qDebug().noquote() << "Share capture failed: " + QString::fromUtf8(e.what());
-    }
-    delete card.data();
+    if (!failure.isEmpty())
+        qDebug().noquote() << "Share capture failed: " + failure;
     if (self && self->m_shown)
         self->setBusy(false);
 }

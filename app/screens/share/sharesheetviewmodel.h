@@ -1,6 +1,6 @@
 #pragma once
 // The share sheet of one recipe: the three card formats with live previews,
-// the selected format, and the capture that renders the selected card off
+// the selected format, and the capture that draws the selected card off
 // screen, takes it as a picture at twice its size and shares it.
 //
 // A capture outlives the sheet: closed mid-capture, the sheet is left alone
@@ -8,8 +8,11 @@
 // every case, and the share still goes ahead when the picture was taken.
 
 #include "screens/share/sharecardcontent.h"
+#include "screens/share/shareformatoption.h"
+#include "screens/share/shareformats.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
+#include "utils/recordlistmodel.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/recipesharing.h"
 #include "widgets/viewmodel.h"
@@ -17,7 +20,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 #include <QQuickItem>
@@ -33,16 +35,13 @@ class ShareSheetViewModel : public ViewModel {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 
     Q_PROPERTY(ShareCardContent card READ card NOTIFY inputsChanged)
-    // [{ format, width, height, aspect, ratioLabel, nameLabel }] in sheet order.
-    Q_PROPERTY(QVariantList formats READ formats CONSTANT)
-    Q_PROPERTY(Format selectedFormat READ selectedFormat NOTIFY selectedFormatChanged)
+    // ShareFormatOption rows in sheet order; `selected` follows the selection.
+    Q_PROPERTY(GadgetListModel* formats READ formats CONSTANT)
+    Q_PROPERTY(ShareFormats::Format selectedFormat READ selectedFormat NOTIFY selectedFormatChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY busyChanged)
 
 public:
-    enum Format { Story = ShareFormats::Story, Square = ShareFormats::Square, Landscape = ShareFormats::Landscape };
-    Q_ENUM(Format)
-
     static constexpr int captureDelayMs = 80;
 
     explicit ShareSheetViewModel(QObject* parent = nullptr);
@@ -58,13 +57,15 @@ public:
     void setShown(bool shown);
 
     [[nodiscard]] ShareCardContent card() const { return m_card; }
-    [[nodiscard]] static QVariantList formats();
-    [[nodiscard]] Format selectedFormat() const { return m_selected; }
+    // The subject the share carries: the recipe's name, empty for an unknown id.
+    [[nodiscard]] QString subject() const { return m_subject; }
+    [[nodiscard]] RecordListModel<ShareFormatOption>* formats() { return &m_formats; }
+    [[nodiscard]] ShareFormats::Format selectedFormat() const { return m_selected; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString buttonLabel() const;
 
     // A format tile was tapped (also while busy: a running capture keeps its format).
-    Q_INVOKABLE void selectFormat(ShareSheetViewModel::Format format);
+    Q_INVOKABLE void selectFormat(ShareFormats::Format format);
     // "Share": captures the selected card off screen, beside the window of
     // `anchor` (the sheet), and shares it. Does nothing while busy.
     Q_INVOKABLE void share(QQuickItem* anchor);
@@ -78,7 +79,7 @@ signals:
 private:
     void refresh();
     void setBusy(bool busy);
-    QCoro::Task<> captureAndShare(Format format, QQuickItem* anchor);
+    QCoro::Task<> captureAndShare(ShareFormats::Format format, QQuickItem* anchor);
 
     QPointer<RecipeCatalog> m_recipes;
     QPointer<RecipeSharing> m_sharing;
@@ -87,6 +88,8 @@ private:
     bool m_shown = true;
     ShareCardContent m_card;
     QString m_subject;
-    Format m_selected = Story;
+    ShareFormats::Format m_selected = ShareFormats::Story;
+    RecordListModel<ShareFormatOption> m_formats{
+        [](const ShareFormatOption& option) { return ShareFormats::fileName(option.format); }, this};
     bool m_busy = false;
 };

@@ -9,8 +9,7 @@ const QList<int> MealSuggestViewModel::defaultTickDelays{60,  60,  65,  65,  70,
 MealSuggestViewModel::MealSuggestViewModel(QObject* parent)
     : ViewModel(parent),
       m_matches(new RowsModel({"recipeId", "name", "image", "percentText", "coverage", "color"}, this)) {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &MealSuggestViewModel::next);
+    connect(&m_timetable, &Timetable::ticked, this, &MealSuggestViewModel::next);
 }
 
 void MealSuggestViewModel::setTickDelays(const QList<int>& delays) {
@@ -49,11 +48,12 @@ void MealSuggestViewModel::beginSearch() {
         return;
     m_searchBegun = true;
     emit stateChanged();
+    m_timetable.start(m_delays);
     next();
 }
 
 void MealSuggestViewModel::stop() {
-    m_timer.stop();
+    m_timetable.stop();
     if (m_stopped)
         return;
     m_stopped = true;
@@ -72,11 +72,11 @@ void MealSuggestViewModel::next() {
     const QList<Recipe>* recipes = catalogRecipes();
     const SearchStep step = searchStep(m_ticks, m_cursor, recipes ? recipes->size() : 0, m_delays);
     if (step.finish) {
+        m_timetable.stop();
         finish();
         return;
     }
     m_cursor = step.cursor;
-    m_timer.start(step.delayMs);
     ++m_ticks;
     emit cursorChanged();
 }

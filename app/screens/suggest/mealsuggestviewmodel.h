@@ -8,6 +8,7 @@
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
+#include "utils/timetable.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/rowsmodel.h"
 #include "widgets/viewmodel.h"
@@ -15,11 +16,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QtQmlIntegration>
 
 // One step of the search: either it ends, or the card moves on and the next
 // step waits `delayMs`. An empty catalog ends at once (there is nothing to show).
+// The first step comes at once; the timetable of delays brings the others.
 struct SearchStep {
     bool finish = false;
     int cursor = 0;
@@ -86,7 +87,7 @@ private:
     QPointer<RecipeCatalog> m_recipes;
     QPointer<HapticFeedback> m_haptics;
     QList<int> m_delays = defaultTickDelays;
-    QTimer m_timer;
+    Timetable m_timetable;
     int m_ticks = 0;
     int m_cursor = 0;
     bool m_searchBegun = false;

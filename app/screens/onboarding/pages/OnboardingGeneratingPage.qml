@@ -2,30 +2,25 @@ import QtQuick
 import Larderly
 
 // The plan preview: a short loading view echoing some answers, then check lines
-// ticking in, the picked recipes and three summary cards on a fixed schedule,
-// and at last "See my plan →", which completes the onboarding. No way back.
-// Every timer ends with the page.
+// ticking in, the picked recipes and three summary cards on the view model's
+// timetable, and at last "See my plan →", which completes the onboarding. No
+// way back. The timetable ends with the page.
 FocusScope {
     id: root
 
     required property OnboardingFlowViewModel flow
-    property bool showContent: false
-    property bool showButton: false
 
     Component.onCompleted: root.flow.previewShown()
 
-    Timer {
-        objectName: "loadingTimer"
-        interval: 2400
-        running: true
-        onTriggered: root.showContent = true
+    OnboardingGeneratingViewModel {
+        id: vm
     }
 
     FadeSwitcher {
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        index: root.showContent ? 1 : 0
+        index: vm.contentShown ? 1 : 0
         duration: 400
         fadeInEasing: Curves.linear
         fadeOutEasing: Curves.linear
@@ -98,42 +93,9 @@ FocusScope {
         id: content
         Flickable {
             id: contentView
-            property int checkedCount: 0
-            property int stage: 0
             readonly property var cards: root.flow.previewCards()
             contentHeight: column.implicitHeight + 80
             boundsBehavior: Flickable.DragOverBounds
-
-            // The timetable: check lines, then the four stages; the last makes
-            // the button appear.
-            Repeater {
-                model: 4
-                Item {
-                    id: checkTick
-                    required property int index
-                    Timer {
-                        interval: OnboardingLook.checkAt(checkTick.index)
-                        running: true
-                        onTriggered: contentView.checkedCount = Math.max(contentView.checkedCount, checkTick.index + 1)
-                    }
-                }
-            }
-            Repeater {
-                model: 4
-                Item {
-                    id: stageTick
-                    required property int index
-                    Timer {
-                        interval: OnboardingLook.stageAt(stageTick.index + 1)
-                        running: true
-                        onTriggered: {
-                            contentView.stage = Math.max(contentView.stage, stageTick.index + 1)
-                            if (stageTick.index === 3)
-                                root.showButton = true
-                        }
-                    }
-                }
-            }
 
             Column {
                 id: column
@@ -160,7 +122,7 @@ FocusScope {
                             objectName: "check" + checkLine.index
                             width: parent.width
                             text: checkLine.modelData
-                            shown: checkLine.index < contentView.checkedCount
+                            shown: checkLine.index < vm.checkedCount
                         }
                         Item { width: 1; height: 18 }
                     }
@@ -169,13 +131,13 @@ FocusScope {
                 MiniCardRow {
                     objectName: "firstRecipes"
                     width: parent.width
-                    shown: contentView.stage >= 1
+                    shown: vm.stage >= 1
                     cards: contentView.cards.slice(0, 2)
                     tilts: [0.025, -0.02]
                 }
                 OnboardingFadeSlide {
                     width: parent.width
-                    shown: contentView.stage >= 2
+                    shown: vm.stage >= 2
                     Column {
                         width: parent.width
                         OnboardingPlanCard {
@@ -193,13 +155,13 @@ FocusScope {
                 MiniCardRow {
                     objectName: "moreRecipes"
                     width: parent.width
-                    shown: contentView.stage >= 3
+                    shown: vm.stage >= 3
                     cards: contentView.cards.slice(2, 4)
                     tilts: [-0.022, 0.018]
                 }
                 OnboardingFadeSlide {
                     width: parent.width
-                    shown: contentView.stage >= 4
+                    shown: vm.stage >= 4
                     Column {
                         width: parent.width
                         OnboardingPlanCard {
@@ -238,8 +200,8 @@ FocusScope {
         fontSize: 14
         sheen: 0.32
         // Not there for taps, keys or screen readers until it is shown.
-        visible: root.showButton
-        opacity: root.showButton ? 1 : 0
+        visible: vm.buttonShown
+        opacity: vm.buttonShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 400 } }
         onTapped: root.flow.complete()
     }

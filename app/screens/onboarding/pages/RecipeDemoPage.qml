@@ -3,47 +3,29 @@ import QtQuick
 import Larderly
 
 // Two recipes picked for the answers so far and their first steps as bubbles,
-// revealed one by one while the page scrolls along; then "Continue" fades in.
-// The page draws its own back control and button. Every timer ends with it.
+// revealed one by one on the view model's timetable while the page scrolls
+// along; then "Continue" fades in. The page draws its own back control and
+// button. The timetable ends with the page.
 FocusScope {
     id: root
 
     required property OnboardingFlowViewModel flow
-    readonly property var items: flow.demoItems()
-    property int visibleCount: 0
-    property bool buttonShown: false
+    readonly property int visibleCount: vm.visibleCount
 
-    Timer {
-        id: reveal
-        objectName: "revealTimer"
-        interval: 500
-        running: true
-        onTriggered: {
-            if (root.visibleCount < root.items.length) {
-                const i = root.visibleCount
-                root.visibleCount = i + 1
-                if (root.items[i].isCard && i > 0)
-                    root.scrollToEnd(1500, Curves.easeInOut)
-                interval = 360
-                restart()
-            } else {
-                root.finalScrolling = true
-                if (!root.scrollToEnd(500, Curves.easeOut))
-                    buttonDelay.start()
-            }
+    RecipeDemoViewModel {
+        id: vm
+        flow: root.flow
+        onFollowScroll: durationMs => root.scrollToEnd(durationMs, Curves.easeInOut)
+        onFinalScroll: durationMs => {
+            if (!root.scrollToEnd(durationMs, Curves.easeOut))
+                vm.scrollEnded()
         }
-    }
-    property bool finalScrolling: false
-    Timer {
-        id: buttonDelay
-        interval: 300
-        onTriggered: root.buttonShown = true
     }
     NumberAnimation {
         id: scroll
         target: flick
         property: "contentY"
-        onFinished: if (root.finalScrolling) buttonDelay.start()
+        onFinished: vm.scrollEnded()
     }
     // Answers whether there was anywhere to scroll to.
     function scrollToEnd(duration, curve) {
@@ -86,7 +68,7 @@ FocusScope {
             }
             Item { width: 1; height: 28 }
             Repeater {
-                model: root.items
+                model: vm.items
                 Item {
                     id: slot
                     required property var modelData
@@ -155,8 +137,8 @@ FocusScope {
         fontSize: 14
         sheen: 0.32
         // Not there for taps, keys or screen readers until it is shown.
-        visible: root.buttonShown
-        opacity: root.buttonShown ? 1 : 0
+        visible: vm.buttonShown
+        opacity: vm.buttonShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 400 } }
         onTapped: root.flow.demoContinued()
     }
