@@ -34,16 +34,21 @@ struct Decoded {
     QString error;
 };
 
-// Runs off the UI thread.
+// The result of a worker's call, moved out of its future once the call is done:
+// awaiting the future itself would copy it.
+template <typename T>
+QCoro::Task<T> takeWhenDone(QFuture<T> future) {
+    co_await QFuture<void>(future);
+    co_return future.takeResult();
+}
+
+// Runs off the UI thread; only the entries are kept.
 Decoded readCache(const QString& path) {
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
-        Json answer = strictjson::parse(file.readAll());
-        strictjson::requireObject(answer, "catalog");
-        QList<CatalogEntry> entries = convert(strictjson::requireArray(answer, "items"));
-        return {std::move(answer), std::move(entries), {}};
+        return {{}, CatalogService::entriesOf(CatalogService::readCatalog(file.readAll())), {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -53,9 +58,7 @@ Decoded readCache(const QString& path) {
 // separately so that a bad entry is reported after the tag checks.
 Decoded decodeAnswer(const QByteArray& body) {
     try {
-        Json answer = strictjson::parse(body);
-        strictjson::requireObject(answer, "catalog");
-        return {std::move(answer), {}, {}};
+        return {CatalogService::readCatalog(body), {}, {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -96,6 +99,16 @@ void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
     m_entries = std::move(entries);
 }
 
+Json CatalogService::readCatalog(const QByteArray& text) {
+    Json catalog = strictjson::parse(text);
+    strictjson::requireObject(catalog, "catalog");
+    return catalog;
+}
+
+QList<CatalogEntry> CatalogService::entriesOf(const Json& catalog) {
+    return convert(strictjson::requireArray(catalog, "items"));
+}
+
 void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
 
 QCoro::Task<> CatalogService::init() {
@@ -111,15 +124,14 @@ QCoro::Task<> CatalogService::loadFromCache() {
     const QString path = cachePath();
     if (!QFile::exists(path))
         co_return;
-    const QFuture<Decoded> reading = QtConcurrent::run(readCache, path);
-    const Decoded cache = co_await reading;
+    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path));
     if (!self)
         co_return;
     if (!cache.error.isEmpty()) {
         log(QStringLiteral("[catalog] cache load failed: ") + cache.error);
         co_return;
     }
-    replaceEntries(cache.entries);
+    replaceEntries(std::move(cache.entries));
     m_cacheLoaded = true;
     log(QStringLiteral("[catalog] loaded %1 entries from cache").arg(m_entries.size()));
 }
@@ -161,8 +173,7 @@ QCoro::Task<> CatalogService::syncFromServer() {
             log(QStringLiteral("[catalog] already up to date (etag ") + tag + u')');
             co_return;
         }
-        const QFuture<Decoded> decoding = QtConcurrent::run(decodeAnswer, response.body);
-        const Decoded decoded = co_await decoding;
+        const Decoded decoded = co_await takeWhenDone(QtConcurrent::run(decodeAnswer, response.body));
         if (!self)
             co_return;
         if (!decoded.error.isEmpty())
