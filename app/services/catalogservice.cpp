@@ -3,6 +3,7 @@
 #include "platform/appdirectories.h"
 #include "platform/preferencesstore.h"
 #include "services/backendconnection.h"
+#include "services/catalogreader.h"
 #include "services/deviceid.h"
 
 #include <QCoroFuture>
@@ -17,16 +18,6 @@ using strictjson::Json;
 namespace {
 
 void log(const QString& line) { qDebug().noquote() << line; }
-
-QList<CatalogEntry> convert(const Json& items) {
-    if (!items.is_array())
-        throw strictjson::JsonError("items", "expected an array");
-    QList<CatalogEntry> entries;
-    entries.reserve(qsizetype(items.size()));
-    for (const Json& item : items)
-        entries.append(CatalogEntry::fromJson(strictjson::requireObject(item, "items")));
-    return entries;
-}
 
 struct Decoded {
     Json answer;
@@ -48,7 +39,7 @@ Decoded readCache(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
-        return {{}, CatalogService::entriesOf(CatalogService::readCatalog(file.readAll())), {}};
+        return {{}, catalogEntries(strictjson::requireArray(readCatalogText(file.readAll()), "items")), {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -58,7 +49,7 @@ Decoded readCache(const QString& path) {
 // separately so that a bad entry is reported after the tag checks.
 Decoded decodeAnswer(const QByteArray& body) {
     try {
-        return {CatalogService::readCatalog(body), {}, {}};
+        return {readCatalogText(body), {}, {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -99,17 +90,7 @@ void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
     m_entries = std::move(entries);
 }
 
-Json CatalogService::readCatalog(const QByteArray& text) {
-    Json catalog = strictjson::parse(text);
-    strictjson::requireObject(catalog, "catalog");
-    return catalog;
-}
-
-QList<CatalogEntry> CatalogService::entriesOf(const Json& catalog) {
-    return convert(strictjson::requireArray(catalog, "items"));
-}
-
-void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
+void CatalogService::parseAndCache(const Json& items) { replaceEntries(catalogEntries(items)); }
 
 QCoro::Task<> CatalogService::init() {
     QPointer<CatalogService> self(this);

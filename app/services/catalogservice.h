@@ -52,12 +52,6 @@ public:
     // entries) when one element is not a valid entry.
     void parseAndCache(const strictjson::Json& items);
 
-    // A catalog text (an answer's body, the cache file) as the JSON object it must
-    // be; throws strictjson::JsonError.
-    [[nodiscard]] static strictjson::Json readCatalog(const QByteArray& text);
-    // The entries of a catalog object's "items"; throws when one is not a valid entry.
-    [[nodiscard]] static QList<CatalogEntry> entriesOf(const strictjson::Json& catalog);
-
 signals:
     void syncFinished();
 
