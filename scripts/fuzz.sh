@@ -18,10 +18,7 @@ shift $(($# > 0 ? 1 : 0))
 jobs="${FUZZ_JOBS:-4}"
 build="${LARDERLY_FUZZ_BUILD:-$root/build-fuzz}"
 
-if ! command -v clang++-14 >/dev/null; then
-    echo "fuzz: clang++-14 is missing (scripts/setup.sh installs it)" >&2
-    exit 1
-fi
+bash "$root/scripts/setup.sh"
 mkdir -p "$build"
 if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DLARDERLY_SANITIZE=ON -DLARDERLY_FUZZ=ON \
