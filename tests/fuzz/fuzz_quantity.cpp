@@ -1,8 +1,8 @@
 // The quantity reader and scaling: any text, servings and portions scale without
-// failing. The plan keeps the text at equal servings and portions; a text
-// without a leading number, or a recipe without servings, stays as it is; a
-// rewritten quantity keeps the text after the number, and its number reads back
-// within the tenth it was rounded to.
+// failing, and a number read is finite and not negative. The plan keeps the
+// text at equal servings and portions; a text without a leading number, or a
+// recipe without servings, stays as it is; a rewritten quantity keeps the text
+// after the number, and its number reads back within the tenth it was rounded to.
 
 #include "fuzzsupport.h"
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         FUZZ_CHECK(scaled == text);
         return 0;
     }
-    FUZZ_CHECK(reading->value >= 0);
+    FUZZ_CHECK(std::isfinite(reading->value) && reading->value >= 0);
     const double value = reading->value * (double(portions) / double(servings));
     if (!std::isfinite(value)) {
         FUZZ_CHECK(scaled == text);
