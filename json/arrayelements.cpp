@@ -1,6 +1,7 @@
 #include "arrayelements.h"
 
 #include "strictjson.h"
+#include "textrules.h"
 
 namespace strictjson {
 namespace {
@@ -31,6 +32,7 @@ size_t closingQuote(std::string_view text, size_t i) {
 } // namespace
 
 std::vector<std::string_view> splitArrayElements(std::string_view text) {
+    refuseNulBytes(text);
     size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     i = skipSpace(text, i);
     if (i == text.size() || text[i] != '[')
@@ -49,7 +51,9 @@ std::vector<std::string_view> splitArrayElements(std::string_view text) {
                 if (c == '"') {
                     i = closingQuote(text, i);
                 } else if (c == '{' || c == '[') {
-                    ++depth;
+                    // The array itself is the first level.
+                    if (++depth >= maxNesting)
+                        nestedTooDeep();
                 } else if (c == '}' || c == ']') {
                     if (depth == 0)
                         break;

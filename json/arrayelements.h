@@ -6,8 +6,9 @@
 // The array's frame is checked here: an opening bracket (after an optional
 // UTF-8 byte order mark and whitespace), elements separated by single commas, a
 // closing bracket and nothing after it but whitespace. A broken frame is a
-// JsonError with key "$". What lies inside an element is not checked: parsing
-// the element finds that.
+// JsonError with key "$", and so are a NUL byte and elements nested deeper than
+// the whole text may be (textrules.h). What else lies inside an element is not
+// checked: parsing the element finds that.
 
 #include <string_view>
 #include <vector>

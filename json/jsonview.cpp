@@ -1,8 +1,11 @@
 #include "jsonview.h"
 
+#include "textrules.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace strictjson {
@@ -15,7 +18,15 @@ using simdjson::dom::element_type;
 // thread never holds on to the buffers of one large document.
 constexpr size_t sharedParserLimit = 1 << 20;
 
+// A parser that refuses nesting deeper than the other readers do. The depth is
+// set with a first small allocation; the buffers grow as texts need, keeping it.
+void limitNesting(simdjson::dom::parser& parser) {
+    if (parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, maxNesting) != simdjson::SUCCESS)
+        throw std::bad_alloc();
+}
+
 struct ThreadParser {
+    ThreadParser() { limitNesting(parser); }
     simdjson::dom::parser parser;
     bool busy = false;
 };
@@ -27,8 +38,11 @@ ThreadParser& threadParser() {
 
 simdjson::dom::element parseWith(simdjson::dom::parser& parser, std::string_view text) {
     simdjson::dom::element root;
-    if (const auto error = parser.parse(text.data(), text.size()).get(root))
+    if (const auto error = parser.parse(text.data(), text.size()).get(root)) {
+        if (error == simdjson::DEPTH_ERROR)
+            nestedTooDeep();
         throw JsonError("$", std::string("invalid JSON text: ") + simdjson::error_message(error));
+    }
     return root;
 }
 
@@ -123,9 +137,12 @@ std::optional<JsonView> JsonView::find(std::string_view key) const {
 }
 
 ParsedText::ParsedText(std::string_view text) : m_root(simdjson::dom::element()) {
+    refuseNulBytes(text);
+    text = withoutByteOrderMark(text);
     ThreadParser& shared = threadParser();
     if (shared.busy || text.size() > sharedParserLimit) {
         m_own = std::make_unique<simdjson::dom::parser>();
+        limitNesting(*m_own);
         m_root = parseWith(*m_own, text);
         return;
     }

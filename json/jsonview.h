@@ -42,8 +42,11 @@ private:
 };
 
 // Parses text once; syntax errors, invalid UTF-8 and numbers that do not fit are
-// a JsonError with key "$". Small texts reuse a parser kept per thread, so many
-// small records can be read on many threads without allocating a parser each.
+// a JsonError with key "$", and so are a NUL byte and nesting deeper than 512
+// levels, with the errors `parse` gives (textrules.h). A leading UTF-8 byte
+// order mark is skipped, as `parse` skips it. Small texts reuse a parser kept
+// per thread, so many small records can be read on many threads without
+// allocating a parser each.
 class ParsedText {
 public:
     explicit ParsedText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "strictjson.h"
 
+#include "textrules.h"
+
 #include <cmath>
 
 namespace strictjson {
@@ -56,6 +58,8 @@ JsonError::JsonError(std::string key, const std::string& message)
     : std::runtime_error("JSON error at \"" + key + "\": " + message), m_key(std::move(key)) {}
 
 Json parse(std::string_view text) {
+    refuseNulBytes(text);
+    refuseDeepNesting(text);
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

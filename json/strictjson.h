@@ -33,7 +33,8 @@ private:
     std::string m_key;
 };
 
-// Parses text; a syntax error becomes a JsonError (key "$").
+// Parses text; a syntax error becomes a JsonError (key "$"), and so do a NUL byte and
+// nesting deeper than 512 levels (textrules.h). A leading UTF-8 byte order mark is skipped.
 [[nodiscard]] Json parse(std::string_view text);
 [[nodiscard]] Json parse(const QByteArray& utf8);
 [[nodiscard]] inline Json parse(const char* text) { return parse(std::string_view(text)); }

@@ -13,3 +13,11 @@ strictjson::Json answerObject(const QByteArray& body) {
     strictjson::requireObject(value, "$");
     return value;
 }
+
+QList<ScanResult> pantryItems(const QByteArray& body) {
+    const strictjson::Json answer = answerObject(body);
+    QList<ScanResult> items;
+    for (const strictjson::Json& item : strictjson::requireArray(answer, "items"))
+        items.append(ScanResult::fromJson(item));
+    return items;
+}

@@ -48,11 +48,7 @@ QCoro::Task<QList<ScanResult>> BackendService::postForItems(QString path, Json b
     request.connectTimeoutMs = m_connection.timeouts().connect;
     request.receiveTimeoutMs = receiveTimeoutMs;
     const HttpResponse response = requireSuccess(co_await m_connection.http().send(std::move(request)));
-    const Json answer = answerObject(response.body);
-    QList<ScanResult> items;
-    for (const Json& item : strictjson::requireArray(answer, "items"))
-        items.append(ScanResult::fromJson(item));
-    co_return items;
+    co_return pantryItems(response.body);
 }
 
 QCoro::Task<QList<ScanResult>> BackendService::lookupBarcode(QString code) {

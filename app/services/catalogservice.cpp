@@ -3,6 +3,7 @@
 #include "platform/appdirectories.h"
 #include "platform/preferencesstore.h"
 #include "services/backendconnection.h"
+#include "services/catalogreader.h"
 #include "services/deviceid.h"
 
 #include <QCoroFuture>
@@ -18,32 +19,27 @@ namespace {
 
 void log(const QString& line) { qDebug().noquote() << line; }
 
-QList<CatalogEntry> convert(const Json& items) {
-    if (!items.is_array())
-        throw strictjson::JsonError("items", "expected an array");
-    QList<CatalogEntry> entries;
-    entries.reserve(qsizetype(items.size()));
-    for (const Json& item : items)
-        entries.append(CatalogEntry::fromJson(strictjson::requireObject(item, "items")));
-    return entries;
-}
-
 struct Decoded {
     Json answer;
     QList<CatalogEntry> entries;
     QString error;
 };
 
-// Runs off the UI thread.
+// The result of a worker's call, moved out of its future once the call is done:
+// awaiting the future itself would copy it.
+template <typename T>
+QCoro::Task<T> takeWhenDone(QFuture<T> future) {
+    co_await QFuture<void>(future);
+    co_return future.takeResult();
+}
+
+// Runs off the UI thread; only the entries are kept.
 Decoded readCache(const QString& path) {
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
-        Json answer = strictjson::parse(file.readAll());
-        strictjson::requireObject(answer, "catalog");
-        QList<CatalogEntry> entries = convert(strictjson::requireArray(answer, "items"));
-        return {std::move(answer), std::move(entries), {}};
+        return {{}, catalogEntries(strictjson::requireArray(readCatalogText(file.readAll()), "items")), {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -53,9 +49,7 @@ Decoded readCache(const QString& path) {
 // separately so that a bad entry is reported after the tag checks.
 Decoded decodeAnswer(const QByteArray& body) {
     try {
-        Json answer = strictjson::parse(body);
-        strictjson::requireObject(answer, "catalog");
-        return {std::move(answer), {}, {}};
+        return {readCatalogText(body), {}, {}};
     } catch (const std::exception& e) {
         return {{}, {}, QString::fromUtf8(e.what())};
     }
@@ -96,7 +90,7 @@ void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
     m_entries = std::move(entries);
 }
 
-void CatalogService::parseAndCache(const Json& items) { replaceEntries(convert(items)); }
+void CatalogService::parseAndCache(const Json& items) { replaceEntries(catalogEntries(items)); }
 
 QCoro::Task<> CatalogService::init() {
     QPointer<CatalogService> self(this);
@@ -111,15 +105,14 @@ QCoro::Task<> CatalogService::loadFromCache() {
     const QString path = cachePath();
     if (!QFile::exists(path))
         co_return;
-    const QFuture<Decoded> reading = QtConcurrent::run(readCache, path);
-    const Decoded cache = co_await reading;
+    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path));
     if (!self)
         co_return;
     if (!cache.error.isEmpty()) {
         log(QStringLiteral("[catalog] cache load failed: ") + cache.error);
         co_return;
     }
-    replaceEntries(cache.entries);
+    replaceEntries(std::move(cache.entries));
     m_cacheLoaded = true;
     log(QStringLiteral("[catalog] loaded %1 entries from cache").arg(m_entries.size()));
 }
@@ -161,8 +154,7 @@ QCoro::Task<> CatalogService::syncFromServer() {
             log(QStringLiteral("[catalog] already up to date (etag ") + tag + u')');
             co_return;
         }
-        const QFuture<Decoded> decoding = QtConcurrent::run(decodeAnswer, response.body);
-        const Decoded decoded = co_await decoding;
+        const Decoded decoded = co_await takeWhenDone(QtConcurrent::run(decodeAnswer, response.body));
         if (!self)
             co_return;
         if (!decoded.error.isEmpty())

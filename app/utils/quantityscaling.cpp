@@ -163,6 +163,9 @@ std::optional<Reading> read(const QString& text) {
             }
         }
     }
+    // Digits beyond a double read as infinity (and one over another as NaN): no number.
+    if (!std::isfinite(value))
+        return std::nullopt;
     c.skipSpace();
     // A range ("1-2 cups") has no one number to scale.
     if (isDash(c.peek())) {

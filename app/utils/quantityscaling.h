@@ -8,8 +8,9 @@
 // The leading quantity is a plain decimal ("2", "1.5"), a whole number and a
 // fraction ("1½", "1 ½", "1 1/2"), a fraction glyph ("½") or a slash fraction
 // ("1/2"). Anything else is returned as it is: no leading number ("to taste"),
-// a range ("1-2"), a fraction over zero ("1/0"), a line break after the
-// number, and every quantity of a recipe whose servings are 0 or less.
+// a range ("1-2"), a fraction over zero ("1/0"), a number too large for a
+// double, a line break after the number, and every quantity of a recipe whose
+// servings are 0 or less.
 //
 // The scaled number is written as an integer when it is within 0.000001 of one,
 // else with one decimal, rounded to the nearest tenth of its exact value with

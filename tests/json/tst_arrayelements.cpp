@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("escaped quotes") << QByteArray("[\"a\\\"],b\", \"c\\\\\"]")
                                         << QStringList{"\"a\\\"],b\"", "\"c\\\\\""};
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[2]") << QStringList{"2"};
+        const QByteArray deepest = QByteArray(511, '[') + QByteArray(511, ']');
+        QTest::newRow("nested to the limit") << "[" + deepest + "]" << QStringList{QString::fromLatin1(deepest)};
     }
     void splits() {
         QFETCH(QByteArray, text);
@@ -55,6 +57,9 @@ private slots:
         QTest::newRow("text after") << QByteArray("[1] x");
         QTest::newRow("second array") << QByteArray("[1][2]");
         QTest::newRow("mismatched close") << QByteArray("[{]}");
+        // The limits of every reader hold for the whole text, not for each element.
+        QTest::newRow("element nested too deep") << "[1," + QByteArray(512, '[') + QByteArray(512, ']') + "]";
+        QTest::newRow("NUL between elements") << QByteArray("[1,\0 2]", 7);
     }
     void brokenFrames() {
         QFETCH(QByteArray, text);

@@ -129,6 +129,65 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)ParsedText(std::string_view("<html>")));
     }
 
+    // Hostile texts: nesting at and past the limit, NUL bytes, a byte order mark.
+    // Both readers take or refuse each one alike, with the same error.
+    void hostileTexts_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("value"); // compact, when the text reads
+        QTest::addColumn<QString>("error");    // when it does not
+        const QString tooDeep =
+            QStringLiteral(R"(JSON error at "$": arrays and objects nested deeper than 512 levels)");
+        const auto arrays = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+        const auto objects = [](int levels) {
+            QByteArray text;
+            for (int i = 1; i < levels; ++i)
+                text += "{\"a\":";
+            return text + "{}" + QByteArray(levels - 1, '}');
+        };
+        for (int levels : {511, 512}) {
+            QTest::addRow("%d levels of arrays", levels) << arrays(levels) << arrays(levels) << QString();
+            QTest::addRow("%d levels of objects", levels) << objects(levels) << objects(levels) << QString();
+        }
+        QTest::newRow("513 levels of arrays") << arrays(513) << QByteArray() << tooDeep;
+        QTest::newRow("513 levels of objects") << objects(513) << QByteArray() << tooDeep;
+        QTest::newRow("100000 levels") << arrays(100000) << QByteArray() << tooDeep;
+        const QByteArray atLimit = "{\"deep\":" + arrays(511) + ",\"next\":1}";
+        QTest::newRow("value at the limit, then a key") << atLimit << atLimit << QString();
+        QTest::newRow("deep value, then a key")
+            << "{\"deep\":" + arrays(512) + ",\"next\":1}" << QByteArray() << tooDeep;
+        QTest::newRow("very deep value, then a key")
+            << "{\"deep\":" + arrays(50000) + ",\"next\":1}" << QByteArray() << tooDeep;
+        const QByteArray inString = "[\"\\\"" + QByteArray(600, '[') + "\"]";
+        QTest::newRow("brackets in a string") << inString << inString << QString();
+        QTest::newRow("NUL in a string") << QByteArray("{\"a\":\"x\0y\"}", 11) << QByteArray()
+                                         << QStringLiteral(R"(JSON error at "$": a NUL byte at byte 7)");
+        QTest::newRow("NUL after the value") << QByteArray("{\"a\":1}\0{", 9) << QByteArray()
+                                             << QStringLiteral(R"(JSON error at "$": a NUL byte at byte 7)");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF {\"a\": 1}") << QByteArray("{\"a\":1}")
+                                         << QString();
+    }
+    void hostileTexts() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, error);
+        const auto outcome = [](auto read) {
+            try {
+                return std::pair(read(), QString());
+            } catch (const JsonError& e) {
+                return std::pair(std::string(), QString::fromUtf8(e.what()));
+            }
+        };
+        const auto [tree, treeError] = outcome([&] { return dump(parse(text)); });
+        const auto [view, viewError] = outcome([&] {
+            const ParsedText parsed(text);
+            return simdjson::minify(parsed.root().element());
+        });
+        QCOMPARE(treeError, error);
+        QCOMPARE(viewError, error);
+        QCOMPARE(QByteArray::fromStdString(tree), value);
+        QCOMPARE(QByteArray::fromStdString(view), value);
+    }
+
     // Errors describe the value found the same way over a tree and over text.
     void sameMessages_data() {
         QTest::addColumn<QString>("document");

@@ -279,6 +279,11 @@ private slots:
                                           << "[catalog] sync error: JSON error at \"version\"" << false << 1.0;
         QTest::newRow("several etag values")
             << twoTags << "[catalog] sync error: the answer holds several etag values" << false << 1.0;
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        QTest::newRow("nested 100000 levels deep")
+            << FakeReply::json(200, catalog({R"({"slug":"a","name":"A","daysFresh":1,"allergens":)" + deep + "}"}))
+            << "[catalog] sync error: JSON error at \"$\": arrays and objects nested deeper than 512 levels" << false
+            << 1.0;
     }
     void failedSyncKeepsTheCache() {
         QFETCH(FakeReply, reply);

@@ -16,6 +16,8 @@ private slots:
     void planRule();
     void numberText_data();
     void numberText();
+    void reading_data();
+    void reading();
 };
 
 namespace {
@@ -130,6 +132,35 @@ void TestQuantityScaling::numberText() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(QuantityScaling::formatNumber(value), expected);
+}
+
+void TestQuantityScaling::reading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("mixed slash") << "1 1/2 cups" << true << 1.5 << "cups";
+    QTest::newRow("glyph alone") << "½" << true << 0.5 << "";
+    QTest::newRow("words") << "to taste" << false << 0.0 << "";
+    // A number beyond a double is no number to scale: it read as infinity, and
+    // such a number over another as NaN.
+    const QString huge(400, u'9');
+    QTest::newRow("whole beyond a double") << huge + " g" << false << 0.0 << "";
+    QTest::newRow("beyond a double over beyond a double") << huge + "/" + huge + " g" << false << 0.0 << "";
+    QTest::newRow("over a number beyond a double") << "1/" + huge + " g" << true << 0.0 << "g";
+}
+
+void TestQuantityScaling::reading() {
+    QFETCH(QString, text);
+    QFETCH(bool, reads);
+    QFETCH(double, value);
+    QFETCH(QString, rest);
+    const std::optional<QuantityScaling::Reading> reading = QuantityScaling::read(text);
+    QCOMPARE(reading.has_value(), reads);
+    if (reading) {
+        QCOMPARE(reading->value, value);
+        QCOMPARE(reading->rest, rest);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestQuantityScaling)
