@@ -215,8 +215,8 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     vm->increment();
     vm->increment(); // 6 of 4 servings
     QStringList labels;
-    for (const QVariantMap& row : vm->shopping()->rows())
-        labels.append(row.value("label").toString());
+    for (const ShoppingLine& row : vm->shopping()->rows())
+        labels.append(row.label);
     QCOMPARE(labels, (QStringList{"300 g Tomato", "1.1 cup Cream", "salt to taste Salt"}));
     // A grocery-list item counts for the card.
     PantryItem cream;
@@ -226,7 +226,7 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     rig.pantry.add(cream);
     QCOMPARE(vm->haveCount(), 1);
     QCOMPARE(vm->missingCount(), 2);
-    QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), true);
+    QCOMPARE(vm->shopping()->rows().at(1).have, true);
     QCOMPARE(vm->summaryText(), QStringLiteral("6 portions · 30m · 1 of 3 in pantry"));
 }
 

@@ -4,11 +4,12 @@
 // entry whose recipe the catalog no longer holds is left out silently, so an
 // empty list (and a disabled "Start session") can follow from a non-empty cart.
 
+#include "screens/recipedetail/whatsnextitem.h"
 #include "state/cartcontroller.h"
 #include "state/recipecatalog.h"
 #include "state/tabrouter.h"
 #include "utils/bindinput.h"
-#include "utils/maplistmodel.h"
+#include "utils/recordlistmodel.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -24,8 +25,8 @@ class WhatsNextViewModel : public ViewModel {
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
-    // Rows { recipeId, name, imageUrl, fallbackLetter, portionsText }.
-    Q_PROPERTY(MapListModel* items READ items CONSTANT)
+    // WhatsNextItem rows, in plan order.
+    Q_PROPERTY(GadgetListModel* items READ items CONSTANT)
     Q_PROPERTY(QString countText READ countText NOTIFY itemsChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY itemsChanged)
 
@@ -43,7 +44,7 @@ public:
             inputs();
     }
 
-    [[nodiscard]] MapListModel* items() { return &m_items; }
+    [[nodiscard]] RecordListModel<WhatsNextItem>* items() { return &m_items; }
     [[nodiscard]] QString countText() const;
     [[nodiscard]] bool canStart() const { return m_items.count() > 0; }
 
@@ -73,5 +74,5 @@ private:
     QPointer<RecipeCatalog> m_recipes;
     QPointer<TabRouter> m_tabs;
     QPointer<HapticFeedback> m_haptics;
-    MapListModel m_items{{"recipeId", "name", "imageUrl", "fallbackLetter", "portionsText"}, "recipeId"};
+    RecordListModel<WhatsNextItem> m_items{[](const WhatsNextItem& item) { return item.recipeId; }};
 };
