@@ -54,6 +54,11 @@ Item {
                                         ? Math.min(widest, Math.max(numberText.implicitWidth, instructionText.implicitWidth) + 2 * paddingX)
                                         : widest
     readonly property int textAlignment: textToSide && !fromLeft ? Text.AlignRight : Text.AlignLeft
+    readonly property font plainNumberFont: Qt.font({
+        family: Qt.application.font.family,
+        pointSize: Qt.application.font.pointSize,
+        letterSpacing: chat ? 1.2 : 1.6
+    })
 
     // The entrance's share of the opacity (1 once in).
     property real entered: 1
@@ -157,8 +162,13 @@ Item {
                     width: parent.width
                     text: root.number
                     textStyle: Theme.labelSmall
-                    weight: root.look === StepBubble.Light ? 500 : 600
-                    letterSpacing: root.chat ? 1.2 : 1.6
+                    weight: 600
+                    letterSpacing: 1.6
+                    // The light and chat bubbles have always set their number in
+                    // the app's default face and size (an override of the font
+                    // replaced the label style there); kept so the pages look
+                    // the same.
+                    font: root.dark ? textStyle.fontFor(size, weight, letterSpacing) : root.plainNumberFont
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.3) : Theme.palette.inkMuted
                     horizontalAlignment: root.textAlignment
                 }
