@@ -36,8 +36,7 @@ void BubblePanelItem::paint(QPainter* painter) {
     path.lineTo(r.right() - round, r.top());
     path.arcTo(QRectF(r.right() - 2 * round, r.top(), 2 * round, 2 * round), 90, -90);
     path.lineTo(r.right(), r.bottom() - lowerRight);
-    path.arcTo(QRectF(r.right() - 2 * lowerRight, r.bottom() - 2 * lowerRight, 2 * lowerRight, 2 * lowerRight), 0,
-               -90);
+    path.arcTo(QRectF(r.right() - 2 * lowerRight, r.bottom() - 2 * lowerRight, 2 * lowerRight, 2 * lowerRight), 0, -90);
     path.lineTo(r.left() + lowerLeft, r.bottom());
     path.arcTo(QRectF(r.left(), r.bottom() - 2 * lowerLeft, 2 * lowerLeft, 2 * lowerLeft), 270, -90);
     path.lineTo(r.left(), r.top() + round);

@@ -100,8 +100,7 @@ private slots:
         QTest::newRow("held by a part of the name, in recipe order")
             << QStringList{"lemon:1", "Chicken:2"} << QStringList{"Chicken breast (2 · boneless)", "Lemon (juiced)"}
             << QStringList{"Chickpeas (1 cup)", "Salt"};
-        QTest::newRow("a grocery-list item is still to buy")
-            << QStringList{"chickpeas:0"} << QStringList{} << all;
+        QTest::newRow("a grocery-list item is still to buy") << QStringList{"chickpeas:0"} << QStringList{} << all;
         QTest::newRow("an item named more fully holds it")
             << QStringList{"Lemons:3"} << QStringList{"Lemon (juiced)"}
             << QStringList{"Chicken breast (2 · boneless)", "Chickpeas (1 cup)", "Salt"};
@@ -170,7 +169,8 @@ private slots:
         auto vm = rig.open("curry");
         QStringList got;
         for (const RecipeStepRow& row : vm->steps()->rows())
-            got.append((row.fromLeft ? QStringLiteral("L ") : QStringLiteral("R ")) + row.number + u' ' + row.instruction);
+            got.append((row.fromLeft ? QStringLiteral("L ") : QStringLiteral("R ")) + row.number + u' ' +
+                       row.instruction);
         QCOMPARE(got, (QStringList{"L 01 Brown the chicken.", "R 02 Add the chickpeas.", "L 03 Squeeze the lemon."}));
     }
 

@@ -72,11 +72,10 @@ private slots:
         QTest::newRow("one recipe, one portion")
             << QStringList{"curry:1"} << QStringList{"curry chicken curry, 1 portion, C, no picture"}
             << "1 recipe in plan" << true;
-        QTest::newRow("in plan order")
-            << QStringList{"curry:4", "soup:2"}
-            << QStringList{"curry chicken curry, 4 portions, C, no picture",
-                           "soup Tomato soup, 2 portions, T, assets/images/recipes/soup.png"}
-            << "2 recipes in plan" << true;
+        QTest::newRow("in plan order") << QStringList{"curry:4", "soup:2"}
+                                       << QStringList{"curry chicken curry, 4 portions, C, no picture",
+                                                      "soup Tomato soup, 2 portions, T, assets/images/recipes/soup.png"}
+                                       << "2 recipes in plan" << true;
         QTest::newRow("a recipe the catalog lacks is left out")
             << QStringList{"gone:3", "soup:2"}
             << QStringList{"soup Tomato soup, 2 portions, T, assets/images/recipes/soup.png"} << "1 recipe in plan"
@@ -107,9 +106,8 @@ private slots:
         QSignalSpy changed(vm.get(), &WhatsNextViewModel::itemsChanged);
         rig.cart.add("curry", 1);
         rig.cart.setMealPreps("soup", 3);
-        QCOMPARE(describe(*vm->items()),
-                 (QStringList{"soup Tomato soup, 3 portions, T, assets/images/recipes/soup.png",
-                              "curry chicken curry, 1 portion, C, no picture"}));
+        QCOMPARE(describe(*vm->items()), (QStringList{"soup Tomato soup, 3 portions, T, assets/images/recipes/soup.png",
+                                                      "curry chicken curry, 1 portion, C, no picture"}));
         QCOMPARE(vm->countText(), QStringLiteral("2 recipes in plan"));
         QVERIFY(changed.count() >= 2);
         QCOMPARE(resets.count(), 0);

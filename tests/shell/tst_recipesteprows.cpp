@@ -43,8 +43,7 @@ private slots:
         QTest::newRow("none") << 0 << 0 << QStringList{};
         QTest::newRow("one step, at the left") << 1 << 0 << QStringList{"L 01"};
         QTest::newRow("ten steps reach two digits")
-            << 10 << 0
-            << QStringList{"L 01", "R 02", "L 03", "R 04", "L 05", "R 06", "L 07", "R 08", "L 09", "R 10"};
+            << 10 << 0 << QStringList{"L 01", "R 02", "L 03", "R 04", "L 05", "R 06", "L 07", "R 08", "L 09", "R 10"};
         QTest::newRow("continued after three steps") << 3 << 3 << QStringList{"R 04", "L 05", "R 06"};
         QTest::newRow("three digits when there are that many") << 1 << 122 << QStringList{"L 123"};
     }
