@@ -16,6 +16,8 @@ import Larderly
 //                  (the detail page fades steps passing under its bars).
 //   entranceDelay  ms after creation before it fades in over 300 ms, for a
 //                  staggered entrance; negative (default): shown at once.
+//   accessibleName what a screen reader says for the bubble (one static text
+//                  per step); each look keeps the name its page always gave.
 //
 // Whatever makes it partly transparent (fadeOut, the entrance or the caller's
 // own opacity), its panel is then painted as one shape (BubblePanel), so the
@@ -54,11 +56,12 @@ Item {
                                         ? Math.min(widest, Math.max(numberText.implicitWidth, instructionText.implicitWidth) + 2 * paddingX)
                                         : widest
     readonly property int textAlignment: textToSide && !fromLeft ? Text.AlignRight : Text.AlignLeft
-    readonly property font plainNumberFont: Qt.font({
-        family: Qt.application.font.family,
-        pointSize: Qt.application.font.pointSize,
-        letterSpacing: chat ? 1.2 : 1.6
-    })
+    readonly property font plainNumberFont: {
+        const app = Qt.application.font
+        const spacing = chat ? 1.2 : 1.6
+        return Qt.font(app.pointSize > 0 ? { family: app.family, pointSize: app.pointSize, letterSpacing: spacing }
+                                         : { family: app.family, pixelSize: app.pixelSize, letterSpacing: spacing })
+    }
 
     // The entrance's share of the opacity (1 once in).
     property real entered: 1
