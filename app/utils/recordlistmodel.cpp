@@ -32,6 +32,8 @@ int GadgetListModel::roleOf(const QByteArray& name) const {
     return property < 0 ? -1 : recordRole + 1 + property;
 }
 
+QVariant GadgetListModel::get(int row) const { return row >= 0 && row < size() ? valueAt(row) : QVariant(); }
+
 QList<int> GadgetListModel::differingRoles(const void* before, const void* after) const {
     QList<int> roles{recordRole};
     for (int i = 0; i < m_record.propertyCount(); ++i) {

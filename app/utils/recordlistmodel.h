@@ -25,6 +25,9 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     // The role of a record property (or of "record"), or -1.
     [[nodiscard]] int roleOf(const QByteArray& name) const;
+    // One row's record (read by property: `model.get(0).name`), or nothing
+    // outside the list; for scripts and tests, views use the roles.
+    Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
 
 signals:
     void countChanged();

@@ -8,7 +8,7 @@
 #include <QQueue>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
+#include <QVariantMap> // show()'s named options, as a script passes them; not rows
 
 struct SnackBar {
     int id = 0;
@@ -35,7 +35,8 @@ public:
 
     explicit SnackBarQueue(QObject* parent = nullptr);
 
-    // Options: "durationMs" (default 4000; 0 = until acted on), "floating" (bool),
+    // Named options, as a script writes them (`{ durationMs: 0, floating: true }`):
+    // "durationMs" (default 4000; 0 = until acted on), "floating" (bool),
     // "action" (label of the action). Returns the snack bar's id.
     Q_INVOKABLE int show(const QString& text, const QVariantMap& options = {});
     int show(SnackBar bar);

@@ -81,15 +81,15 @@ Item {
             compare(vm.matches.count, Recipes.count) // every recipe, even at 0 %
             // Best first.
             for (let i = 1; i < vm.matches.count; ++i)
-                verify(vm.matches.get(i - 1, "coverage") >= vm.matches.get(i, "coverage"))
+                verify(vm.matches.get(i - 1).coverage >= vm.matches.get(i).coverage)
             // Chicken curry: chicken breast and lemon held, chickpeas only on the list: 2 of 5.
             let curry = -1
             for (let i = 0; i < vm.matches.count; ++i)
-                if (vm.matches.get(i, "recipeId") === "chicken-curry")
+                if (vm.matches.get(i).recipeId === "chicken-curry")
                     curry = i
             verify(curry >= 0)
-            compare(vm.matches.get(curry, "percentText"), "40%")
-            verify(Qt.colorEqual(vm.matches.get(curry, "color"), "#FF9F0A"))
+            compare(vm.matches.get(curry).percentText, "40%")
+            verify(Qt.colorEqual(vm.matches.get(curry).color, "#FF9F0A"))
             tryCompare(findChild(route.page, "results"), "opacity", 1, 3000)
             tryVerify(() => TestHelpers.settled(route.page), 3000) // the header's entrance
             TestHelpers.saveWindow(root, "suggestions-results")
@@ -130,7 +130,7 @@ Item {
             const detail = []
             vm.openRecipe.connect(id => detail.push(id))
             vm.openMatch(0)
-            compare(detail, [vm.matches.get(0, "recipeId")])
+            compare(detail, [vm.matches.get(0).recipeId])
             compare(pages.depth, 3)
             compare(pages.currentRoute.transitionKind, "fade")
             compare(pages.currentRoute.forwardMs, 350)
@@ -148,13 +148,13 @@ Item {
             const vm = page.viewModel
             compare(vm.available, true)
             compare(vm.held.count, 2) // chicken breast, lemon
-            compare(vm.held.get(0, "name"), "Chicken breast")
-            compare(vm.held.get(0, "detail"), "2 · boneless, skin off")
+            compare(vm.held.get(0).name, "Chicken breast")
+            compare(vm.held.get(0).detail, "2 · boneless, skin off")
             compare(vm.toBuy.count, 3) // chickpeas are on the list, not at home
-            compare(vm.toBuy.get(0, "name"), "Chickpeas")
+            compare(vm.toBuy.get(0).name, "Chickpeas")
             compare(vm.metaCells.map(c => c.label), ["DIFFICULTY", "TIME", "CALORIES", "PROTEIN"])
-            compare(vm.steps.get(0, "label"), "01")
-            compare(vm.steps.get(1, "leftSide"), false)
+            compare(vm.steps.get(0).number, "01")
+            compare(vm.steps.get(1).fromLeft, false)
             // Follows the pantry.
             Pantry.setCount("chickpeas", 1)
             compare(vm.held.count, 3)

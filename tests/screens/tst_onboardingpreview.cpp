@@ -32,7 +32,7 @@ Recipe recipe(const QString& id, int steps, const QStringList& tags = {}) {
 QStringList shape(const QList<DemoItem>& items) {
     QStringList out;
     for (const DemoItem& item : items)
-        out.append(item.isCard ? u"card"_s : (item.right ? u"R "_s : u"L "_s) + item.numberText);
+        out.append(item.isCard ? u"card"_s : (item.step.fromLeft ? u"L "_s : u"R "_s) + item.step.number);
     return out;
 }
 
@@ -65,7 +65,7 @@ private slots:
 
     void demoStepTextsFollowTheirRecipe() {
         const QList<DemoItem> items = Preview::demoItems({recipe("a", 4), recipe("b", 4)});
-        QCOMPARE(items[5].title, u"b step 0"_s);
+        QCOMPARE(items[5].step.instruction, u"b step 0"_s);
         QCOMPARE(items[5].recipeIndex, 1);
         QCOMPARE(Preview::demoRevealAt(0), 500);
         QCOMPARE(Preview::demoRevealAt(7), 3020);

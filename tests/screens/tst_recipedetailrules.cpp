@@ -180,9 +180,9 @@ void TestRecipeDetailRules::cells() {
     r.proteinG = 32;
     r.fatG = 12;
     QStringList gotMacros, gotMeta;
-    for (const Cell& c : macroCells(r))
+    for (const FigureCell& c : macroCells(r))
         gotMacros.append(c.value);
-    for (const Cell& c : metaCells(r))
+    for (const FigureCell& c : metaCells(r))
         gotMeta.append(c.value);
     QCOMPARE(gotMacros, macros);
     QCOMPARE(gotMeta, meta);
@@ -197,9 +197,6 @@ void TestRecipeDetailRules::texts() {
     QCOMPARE(planCountText(0), QStringLiteral("No recipes in plan"));
     QCOMPARE(planCountText(1), QStringLiteral("1 recipe in plan"));
     QCOMPARE(planCountText(3), QStringLiteral("3 recipes in plan"));
-    QCOMPARE(stepNumber(0), QStringLiteral("01"));
-    QCOMPARE(stepNumber(9), QStringLiteral("10"));
-    QCOMPARE(stepNumber(122), QStringLiteral("123"));
 }
 
 // Data never becomes markup: tags and entities in a name or note come out as text.

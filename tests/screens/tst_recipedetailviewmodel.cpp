@@ -192,7 +192,7 @@ void TestRecipeDetailViewModel::planButtonFollowsThePlan() {
     QSignalSpy whatsNext(vm.get(), &RecipeDetailViewModel::showWhatsNext);
     QCOMPARE(vm->planButtonLabel(), QStringLiteral("Add to plan"));
     QCOMPARE(vm->planButtonIcon(), 0xF537);
-    QCOMPARE(vm->shopping()->rows().at(1).value("status").toString(), QStringLiteral("to buy"));
+    QCOMPARE(vm->shopping()->rows().at(1).status, QStringLiteral("to buy"));
     vm->tapPlanButton();
     QVERIFY(rig.cart.contains("soup"));
     QCOMPARE(whatsNext.count(), 1);
@@ -208,7 +208,7 @@ void TestRecipeDetailViewModel::planButtonFollowsThePlan() {
     cream.slug = "cream";
     cream.count = 1;
     rig.pantry.add(cream);
-    QCOMPARE(vm->shopping()->rows().at(1).value("status").toString(), QStringLiteral("in pantry"));
+    QCOMPARE(vm->shopping()->rows().at(1).status, QStringLiteral("in pantry"));
 }
 
 void TestRecipeDetailViewModel::savingRecordsOnlySaves() {
@@ -246,8 +246,8 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     vm->increment();
     vm->increment(); // 6 of 4 servings
     QStringList labels;
-    for (const QVariantMap& row : vm->shopping()->rows())
-        labels.append(row.value("label").toString());
+    for (const ShoppingLine& row : vm->shopping()->rows())
+        labels.append(row.label);
     QCOMPARE(labels, (QStringList{"300 g Tomato", "1.1 cup Cream", "salt to taste Salt"}));
     // A grocery-list item is still to buy; once at home it counts for the card.
     PantryItem cream;
@@ -256,11 +256,11 @@ void TestRecipeDetailViewModel::shoppingRowsFollowPortionsAndPantry() {
     cream.count = 0;
     rig.pantry.add(cream);
     QCOMPARE(vm->haveCount(), 0);
-    QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), false);
+    QCOMPARE(vm->shopping()->rows().at(1).have, false);
     rig.pantry.setCount("cream", 1);
     QCOMPARE(vm->haveCount(), 1);
     QCOMPARE(vm->missingCount(), 2);
-    QCOMPARE(vm->shopping()->rows().at(1).value("have").toBool(), true);
+    QCOMPARE(vm->shopping()->rows().at(1).have, true);
     QCOMPARE(vm->summaryText(), QStringLiteral("6 portions · 30m · 1 of 3 in pantry"));
 }
 

@@ -131,7 +131,7 @@ private slots:
         model.tapFloatingButton(); // nothing to tap: no haptic
         QCOMPARE(haptics.events(), QStringList());
         QCOMPARE(model.tabItems().size(), 5);
-        QCOMPARE(model.tabItems().at(2).value<ShellTab>().icon, QStringLiteral("assets/icons/scan.svg"));
+        QCOMPARE(model.tabItems().at(2).icon, QStringLiteral("assets/icons/scan.svg"));
 
         // A replaced input is let go: the old cart no longer reaches the badge.
         CartController other;

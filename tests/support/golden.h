@@ -28,6 +28,14 @@ namespace Golden {
 [[nodiscard]] QJsonArray rows(const QAbstractItemModel& model);
 // Each element as JSON (a gadget or a map becomes an object).
 [[nodiscard]] QJsonArray rows(const QVariantList& items);
+// A list of gadgets.
+template <typename T>
+[[nodiscard]] QJsonArray rows(const QList<T>& items) {
+    QVariantList list;
+    for (const T& item : items)
+        list.append(QVariant::fromValue(item));
+    return rows(list);
+}
 [[nodiscard]] QJsonValue toJson(const QVariant& value);
 
 struct Outcome {

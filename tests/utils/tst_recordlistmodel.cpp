@@ -105,6 +105,9 @@ private slots:
         QCOMPARE(record.value<CartEntry>(), (CartEntry{QStringLiteral("a"), 2}));
         QCOMPARE(model.roleNames().value(model.roleOf("mealPreps")), QByteArray("mealPreps"));
         QCOMPARE(model.roleOf("noSuchField"), -1);
+        QCOMPARE(model.get(0).value<CartEntry>(), (CartEntry{QStringLiteral("a"), 2}));
+        QVERIFY(!model.get(1).isValid());
+        QVERIFY(!model.get(-1).isValid());
     }
 };
 

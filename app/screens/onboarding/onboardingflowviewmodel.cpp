@@ -45,51 +45,38 @@ QString OnboardingFlowViewModel::prepStyleText() const { return OnboardingPrevie
 QString OnboardingFlowViewModel::fridgeText() const { return OnboardingPreview::fridgeText(m_draft); }
 QString OnboardingFlowViewModel::recipesText() const { return OnboardingPreview::recipesText(m_draft); }
 
-QVariantList OnboardingFlowViewModel::demoItems() const {
-    QVariantList out;
+QList<DemoItem> OnboardingFlowViewModel::demoItems() const {
     if (!m_recipes)
-        return out;
-    for (const DemoItem& item : OnboardingPreview::demoItems(pickRecipes(m_draft, m_recipes->catalog().recipes(), 2)))
-        out.append(QVariant::fromValue(item));
-    return out;
+        return {};
+    return OnboardingPreview::demoItems(pickRecipes(m_draft, m_recipes->catalog().recipes(), 2));
 }
 
-QVariantList OnboardingFlowViewModel::previewCards() const {
-    QVariantList out;
+QList<MiniCard> OnboardingFlowViewModel::previewCards() const {
+    QList<MiniCard> out;
     if (!m_recipes)
         return out;
     for (const Recipe& recipe : pickRecipes(m_draft, m_recipes->catalog().recipes()))
-        out.append(QVariant::fromValue(OnboardingPreview::miniCard(recipe)));
+        out.append(OnboardingPreview::miniCard(recipe));
     return out;
 }
 
 QString OnboardingFlowViewModel::strugglesTitle() { return Options::struggles().title; }
-QVariantList OnboardingFlowViewModel::struggleOptions() { return Options::struggles().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::struggleOptions() { return Options::struggles().options; }
 QString OnboardingFlowViewModel::goalsTitle() { return Options::goals().title; }
-QVariantList OnboardingFlowViewModel::goalOptions() { return Options::goals().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::goalOptions() { return Options::goals().options; }
 QString OnboardingFlowViewModel::dietaryTitle() { return Options::dietary().title; }
-QVariantList OnboardingFlowViewModel::dietaryOptions() { return Options::dietary().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::dietaryOptions() { return Options::dietary().options; }
 QString OnboardingFlowViewModel::allergiesTitle() { return Options::allergies().title; }
-QVariantList OnboardingFlowViewModel::allergyOptions() { return Options::allergies().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::allergyOptions() { return Options::allergies().options; }
 QString OnboardingFlowViewModel::mealTypesTitle() { return Options::mealTypes().title; }
-QVariantList OnboardingFlowViewModel::mealTypeOptions() { return Options::mealTypes().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::mealTypeOptions() { return Options::mealTypes().options; }
 QString OnboardingFlowViewModel::prepStylesTitle() { return Options::prepStyles().title; }
-QVariantList OnboardingFlowViewModel::prepStyleOptions() { return Options::prepStyles().toVariantList(); }
+QList<OnboardingOption> OnboardingFlowViewModel::prepStyleOptions() { return Options::prepStyles().options; }
 QString OnboardingFlowViewModel::referralTitle() { return Options::referralTitle(); }
 
-QVariantList OnboardingFlowViewModel::cuisineCards() {
-    QVariantList out;
-    for (const CuisineCard& card : Options::cuisines())
-        out.append(QVariant::fromValue(card));
-    return out;
-}
+QList<CuisineCard> OnboardingFlowViewModel::cuisineCards() { return Options::cuisines(); }
 
-QVariantList OnboardingFlowViewModel::referralOptions() {
-    QVariantList out;
-    for (const ReferralOption& option : Options::referralOptions())
-        out.append(QVariant::fromValue(option));
-    return out;
-}
+QList<ReferralOption> OnboardingFlowViewModel::referralOptions() { return Options::referralOptions(); }
 
 void OnboardingFlowViewModel::started() {
     if (!m_analytics)

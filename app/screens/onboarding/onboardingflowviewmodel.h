@@ -8,6 +8,8 @@
 // after setting it.
 
 #include "data/onboardingdraft.h"
+#include "screens/onboarding/onboardingoptions.h"
+#include "screens/onboarding/onboardingpreview.h"
 #include "services/analytics.h"
 #include "services/notificationservice.h"
 #include "state/profilecontroller.h"
@@ -19,7 +21,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 class OnboardingFlowViewModel : public ViewModel {
@@ -66,22 +67,22 @@ class OnboardingFlowViewModel : public ViewModel {
     Q_PROPERTY(QString fridgeText READ fridgeText NOTIFY draftChanged)
     Q_PROPERTY(QString recipesText READ recipesText NOTIFY draftChanged)
 
-    // The answer lists: { label, value, icon, mirrored } in display order.
+    // The answer lists, in display order.
     Q_PROPERTY(QString strugglesTitle READ strugglesTitle CONSTANT)
-    Q_PROPERTY(QVariantList struggleOptions READ struggleOptions CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> struggleOptions READ struggleOptions CONSTANT)
     Q_PROPERTY(QString goalsTitle READ goalsTitle CONSTANT)
-    Q_PROPERTY(QVariantList goalOptions READ goalOptions CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> goalOptions READ goalOptions CONSTANT)
     Q_PROPERTY(QString dietaryTitle READ dietaryTitle CONSTANT)
-    Q_PROPERTY(QVariantList dietaryOptions READ dietaryOptions CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> dietaryOptions READ dietaryOptions CONSTANT)
     Q_PROPERTY(QString allergiesTitle READ allergiesTitle CONSTANT)
-    Q_PROPERTY(QVariantList allergyOptions READ allergyOptions CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> allergyOptions READ allergyOptions CONSTANT)
     Q_PROPERTY(QString mealTypesTitle READ mealTypesTitle CONSTANT)
-    Q_PROPERTY(QVariantList mealTypeOptions READ mealTypeOptions CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> mealTypeOptions READ mealTypeOptions CONSTANT)
     Q_PROPERTY(QString prepStylesTitle READ prepStylesTitle CONSTANT)
-    Q_PROPERTY(QVariantList prepStyleOptions READ prepStyleOptions CONSTANT)
-    Q_PROPERTY(QVariantList cuisineCards READ cuisineCards CONSTANT)
+    Q_PROPERTY(QList<OnboardingOption> prepStyleOptions READ prepStyleOptions CONSTANT)
+    Q_PROPERTY(QList<CuisineCard> cuisineCards READ cuisineCards CONSTANT)
     Q_PROPERTY(QString referralTitle READ referralTitle CONSTANT)
-    Q_PROPERTY(QVariantList referralOptions READ referralOptions CONSTANT)
+    Q_PROPERTY(QList<ReferralOption> referralOptions READ referralOptions CONSTANT)
 
 public:
     explicit OnboardingFlowViewModel(QObject* parent = nullptr);
@@ -120,24 +121,24 @@ public:
     // Picked afresh at each call, for a page being created: the demo's items
     // (two recipes) and the preview's mini cards (four, fewer when the catalog
     // is short).
-    Q_INVOKABLE [[nodiscard]] QVariantList demoItems() const;
-    Q_INVOKABLE [[nodiscard]] QVariantList previewCards() const;
+    Q_INVOKABLE [[nodiscard]] QList<DemoItem> demoItems() const;
+    Q_INVOKABLE [[nodiscard]] QList<MiniCard> previewCards() const;
 
     [[nodiscard]] static QString strugglesTitle();
-    [[nodiscard]] static QVariantList struggleOptions();
+    [[nodiscard]] static QList<OnboardingOption> struggleOptions();
     [[nodiscard]] static QString goalsTitle();
-    [[nodiscard]] static QVariantList goalOptions();
+    [[nodiscard]] static QList<OnboardingOption> goalOptions();
     [[nodiscard]] static QString dietaryTitle();
-    [[nodiscard]] static QVariantList dietaryOptions();
+    [[nodiscard]] static QList<OnboardingOption> dietaryOptions();
     [[nodiscard]] static QString allergiesTitle();
-    [[nodiscard]] static QVariantList allergyOptions();
+    [[nodiscard]] static QList<OnboardingOption> allergyOptions();
     [[nodiscard]] static QString mealTypesTitle();
-    [[nodiscard]] static QVariantList mealTypeOptions();
+    [[nodiscard]] static QList<OnboardingOption> mealTypeOptions();
     [[nodiscard]] static QString prepStylesTitle();
-    [[nodiscard]] static QVariantList prepStyleOptions();
-    [[nodiscard]] static QVariantList cuisineCards();
+    [[nodiscard]] static QList<OnboardingOption> prepStyleOptions();
+    [[nodiscard]] static QList<CuisineCard> cuisineCards();
     [[nodiscard]] static QString referralTitle();
-    [[nodiscard]] static QVariantList referralOptions();
+    [[nodiscard]] static QList<ReferralOption> referralOptions();
 
     // The bottom button (after its own haptic): a second medium haptic, the
     // step's answer, the next step. Ignored while the button is disabled or hidden.

@@ -30,25 +30,14 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariant socialProof(const QString& goal) {
         return QVariant::fromValue(OnboardingOptions::contentFor(goal.isEmpty() ? std::nullopt : std::optional(goal)));
     }
-    Q_INVOKABLE [[nodiscard]] static QVariantList reviewTestimonials() {
-        QVariantList out;
-        for (const Testimonial& t : OnboardingOptions::reviewTestimonials())
-            out.append(QVariant::fromValue(t));
-        return out;
+    Q_INVOKABLE [[nodiscard]] static QList<Testimonial> reviewTestimonials() {
+        return OnboardingOptions::reviewTestimonials();
     }
-    // The welcome deck: the look at a fractional slot ({ shift, scale, opacity }),
-    // the visible images after n deals, the incoming one, the front card's flight.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap propsAt(double slot) {
-        const DeckProps p = OnboardingPreview::propsAt(slot);
-        return {{QStringLiteral("shift"), p.shift},
-                {QStringLiteral("scale"), p.scale},
-                {QStringLiteral("opacity"), p.opacity}};
-    }
-    Q_INVOKABLE [[nodiscard]] static QVariantList deckAfter(int transitions) {
-        QVariantList out;
-        for (int i : OnboardingPreview::deckAfter(transitions))
-            out.append(i);
-        return out;
+    // The welcome deck: the look at a fractional slot, the visible images after
+    // n deals, the incoming one, the front card's flight.
+    Q_INVOKABLE [[nodiscard]] static DeckProps propsAt(double slot) { return OnboardingPreview::propsAt(slot); }
+    Q_INVOKABLE [[nodiscard]] static QList<int> deckAfter(int transitions) {
+        return OnboardingPreview::deckAfter(transitions);
     }
     Q_INVOKABLE [[nodiscard]] static int incomingImage(int transitions) {
         return OnboardingPreview::incomingImage(transitions);

@@ -9,20 +9,6 @@ QString OptionList::labelOf(const QString& id) const {
     return {};
 }
 
-QVariantList OptionList::toVariantList() const {
-    QVariantList out;
-    for (const OnboardingOption& option : options)
-        out.append(QVariant::fromValue(option));
-    return out;
-}
-
-QVariantList SocialProofContent::testimonialList() const {
-    QVariantList out;
-    for (const Testimonial& t : testimonials)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
 namespace OnboardingOptions {
 
 const OptionList& struggles() {

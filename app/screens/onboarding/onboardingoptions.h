@@ -8,7 +8,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QVariantList>
+#include <QtQmlIntegration>
 
 #include <optional>
 
@@ -16,6 +16,7 @@
 // mirrored in right-to-left layouts when `mirrored`.
 struct OnboardingOption {
     Q_GADGET
+    QML_VALUE_TYPE(onboardingOption)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(int icon MEMBER icon CONSTANT)
@@ -33,32 +34,33 @@ struct OptionList {
 
     // The label of an id of this list; empty when the list has none.
     [[nodiscard]] QString labelOf(const QString& id) const;
-    [[nodiscard]] QVariantList toVariantList() const;
 };
 
-// One card of the dish picker. `vegImage` replaces `image` for vegetarians.
+// One card of the dish picker. `vegImageUrl` replaces `imageUrl` for vegetarians.
 struct CuisineCard {
     Q_GADGET
+    QML_VALUE_TYPE(cuisineCard)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString emoji MEMBER emoji CONSTANT)
     Q_PROPERTY(QColor color MEMBER color CONSTANT)
-    Q_PROPERTY(QString image MEMBER image CONSTANT)
-    Q_PROPERTY(QString vegImage MEMBER vegImage CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
+    Q_PROPERTY(QString vegImageUrl MEMBER vegImageUrl CONSTANT)
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
 public:
     QString id;
     QString label;
     QString emoji;
     QColor color;
-    QString image;
-    QString vegImage; // empty: none
-    double tilt = 0;  // radians, about the card's centre
+    QString imageUrl;
+    QString vegImageUrl; // empty: none
+    double tilt = 0;     // radians, about the card's centre
 };
 
 // Where the user heard of the app. An empty icon path draws three dots.
 struct ReferralOption {
     Q_GADGET
+    QML_VALUE_TYPE(referralOption)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
@@ -73,6 +75,7 @@ public:
 // A quote is shown with its enclosing straight double quotes.
 struct Testimonial {
     Q_GADGET
+    QML_VALUE_TYPE(testimonial)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString role MEMBER role CONSTANT)
     Q_PROPERTY(QString quote MEMBER quote CONSTANT)
@@ -84,15 +87,14 @@ public:
 
 struct SocialProofContent {
     Q_GADGET
+    QML_VALUE_TYPE(socialProofContent)
     Q_PROPERTY(QString headline MEMBER headline CONSTANT)
     Q_PROPERTY(QString statistic MEMBER statistic CONSTANT)
-    Q_PROPERTY(QVariantList testimonials READ testimonialList CONSTANT)
+    Q_PROPERTY(QList<Testimonial> testimonials MEMBER testimonials CONSTANT)
 public:
     QString headline;
     QString statistic;
     QList<Testimonial> testimonials;
-
-    [[nodiscard]] QVariantList testimonialList() const;
 };
 
 namespace OnboardingOptions {

@@ -14,7 +14,7 @@ namespace OnboardingPreview {
 
 QList<DemoItem> demoItems(const QList<Recipe>& recipes) {
     QList<DemoItem> items;
-    int stepNumber = 0;
+    int stepsSoFar = 0;
     for (int r = 0; r < recipes.size(); ++r) {
         const Recipe& recipe = recipes[r];
         DemoItem card;
@@ -22,20 +22,18 @@ QList<DemoItem> demoItems(const QList<Recipe>& recipes) {
         card.recipeIndex = r;
         card.title = recipe.name;
         card.subtitle = recipe.tagline;
-        card.image = recipe.imageUrl.value_or(QString());
+        card.imageUrl = recipe.imageUrl.value_or(QString());
         card.tilt = r % 2 == 0 ? 0.018 : -0.015;
         items.append(card);
-        for (int s = 0; s < std::min<qsizetype>(3, recipe.steps.size()); ++s) {
+        const QList<RecipeStepRow> steps =
+            recipeStepRows(recipe.steps.first(std::min<qsizetype>(3, recipe.steps.size())), stepsSoFar);
+        for (const RecipeStepRow& row : steps) {
             DemoItem step;
             step.recipeIndex = r;
-            step.stepNumber = stepNumber;
-            step.right = stepNumber % 2 == 1;
-            step.numberText = u"%1"_s.arg(stepNumber + 1, 2, 10, QChar(u'0'));
-            step.title = recipe.steps[s].instruction;
-            step.image = recipe.steps[s].imageUrl.value_or(QString());
+            step.step = row;
             items.append(step);
-            ++stepNumber;
         }
+        stepsSoFar += int(steps.size());
     }
     return items;
 }

@@ -6,53 +6,58 @@
 
 #include "data/onboardingdraft.h"
 #include "data/recipe.h"
+#include "widgets/recipesteprow.h"
 
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QtQmlIntegration>
 
 // One item of the recipe demo: a recipe card, or one of its first steps as a
-// bubble (left for even step numbers, right for odd; numbers run on across
-// recipes).
+// bubble (numbered, and on alternating sides, on across the recipes).
 struct DemoItem {
     Q_GADGET
+    QML_VALUE_TYPE(demoItem)
     Q_PROPERTY(bool isCard MEMBER isCard CONSTANT)
     Q_PROPERTY(int recipeIndex MEMBER recipeIndex CONSTANT)
-    Q_PROPERTY(int stepNumber MEMBER stepNumber CONSTANT)
-    Q_PROPERTY(bool right MEMBER right CONSTANT)
-    Q_PROPERTY(QString numberText MEMBER numberText CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
-    Q_PROPERTY(QString image MEMBER image CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
+    Q_PROPERTY(RecipeStepRow step MEMBER step CONSTANT)
 public:
     bool isCard = false;
     int recipeIndex = 0;
-    int stepNumber = 0; // steps only
-    bool right = false; // steps only
-    QString numberText; // "01", steps only
-    QString title;      // the recipe's name, or the step's instruction
-    QString subtitle;   // the recipe's tagline
-    QString image;      // the recipe's or the step's picture; empty for none
+    QString title;      // the recipe's name, cards only
+    QString subtitle;   // the recipe's tagline, cards only
+    QString imageUrl;   // the recipe's picture, cards only; empty for none
     double tilt = 0;    // radians, cards only
+    RecipeStepRow step; // steps only
     friend bool operator==(const DemoItem&, const DemoItem&) = default;
 };
 
 // A small recipe card of the plan preview.
 struct MiniCard {
     Q_GADGET
+    QML_VALUE_TYPE(miniCard)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
-    Q_PROPERTY(QString image MEMBER image CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
 public:
     QString name;
     QString subtitle;
-    QString image;
+    QString imageUrl;
 };
 
 // The look of a welcome-deck card at a (fractional) slot.
 struct DeckProps {
+    Q_GADGET
+    QML_VALUE_TYPE(deckProps)
+    Q_PROPERTY(double shift MEMBER shift CONSTANT)
+    Q_PROPERTY(double scale MEMBER scale CONSTANT)
+    Q_PROPERTY(double opacity MEMBER opacity CONSTANT)
+public:
     double shift = 0; // moved down, px
     double scale = 1;
     double opacity = 1;
@@ -114,3 +119,4 @@ inline constexpr int deckTransitionMs = 540;
 
 Q_DECLARE_METATYPE(DemoItem)
 Q_DECLARE_METATYPE(MiniCard)
+Q_DECLARE_METATYPE(DeckProps)

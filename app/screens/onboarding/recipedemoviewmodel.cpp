@@ -13,9 +13,9 @@ RecipeDemoViewModel::RecipeDemoViewModel(QObject* parent) : ViewModel(parent) {
 }
 
 void RecipeDemoViewModel::started() {
-    m_items = m_flow ? m_flow->demoItems() : QVariantList();
-    for (const QVariant& item : std::as_const(m_items))
-        m_cards.append(item.value<DemoItem>().isCard);
+    m_items = m_flow ? m_flow->demoItems() : QList<DemoItem>();
+    for (const DemoItem& item : std::as_const(m_items))
+        m_cards.append(item.isCard);
     emit itemsChanged();
     m_reveals.start(Reveal::demoWaits(int(m_cards.size())));
 }

@@ -5,13 +5,13 @@
 // button. A page made afresh (back and forth) plays it again from the start.
 
 #include "screens/onboarding/onboardingflowviewmodel.h"
+#include "screens/onboarding/onboardingpreview.h"
 #include "screens/onboarding/onboardingrevealrules.h"
 #include "utils/timetable.h"
 #include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 class RecipeDemoViewModel : public ViewModel {
@@ -19,8 +19,8 @@ class RecipeDemoViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(OnboardingFlowViewModel* flow MEMBER m_flow NOTIFY inputsChanged)
 
-    // The demo's items (DemoItem values), picked when the page is complete.
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    // The demo's items, picked when the page is complete.
+    Q_PROPERTY(QList<DemoItem> items READ items NOTIFY itemsChanged)
     // How many of the items show, from the first.
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY revealChanged)
     Q_PROPERTY(bool buttonShown READ buttonShown NOTIFY revealChanged)
@@ -28,7 +28,7 @@ class RecipeDemoViewModel : public ViewModel {
 public:
     explicit RecipeDemoViewModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariantList items() const { return m_items; }
+    [[nodiscard]] QList<DemoItem> items() const { return m_items; }
     [[nodiscard]] int visibleCount() const { return m_visibleCount; }
     [[nodiscard]] bool buttonShown() const { return m_buttonShown; }
 
@@ -49,7 +49,7 @@ private:
     void tick(int index);
 
     QPointer<OnboardingFlowViewModel> m_flow;
-    QVariantList m_items;
+    QList<DemoItem> m_items;
     QList<bool> m_cards;
     Timetable m_reveals;
     Timetable m_buttonWait;

@@ -211,12 +211,18 @@ Item {
                 spacing: 18
                 Repeater {
                     model: vm.steps
-                    RecipeStepBubble {
+                    StepBubble {
+                        id: step
                         width: parent ? parent.width : 0
-                        screenWidth: root.width
-                        page: page
-                        viewModel: vm
-                        topInset: root.topInset
+                        // At most 82 % of the screen, less 40.
+                        maxWidth: root.width * 0.82 - 40
+                        // Fading out while it passes under the top bar or above the card.
+                        fadeOut: {
+                            if (height <= 0)
+                                return 0
+                            page.contentY // re-evaluate while scrolling
+                            return vm.stepFade(step.mapToItem(page, 0, height / 2).y, root.topInset, page.height)
+                        }
                     }
                 }
             }

@@ -44,16 +44,14 @@ double stepFade(double centre, double topInset, double viewportHeight) {
 
 double buttonTextScale(double width) { return std::clamp(((width - 10) / 2) / 130, 0.65, 1.0); }
 
-QString stepNumber(int index) { return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
-
-QList<Cell> macroCells(const Recipe& recipe) {
+QList<FigureCell> macroCells(const Recipe& recipe) {
     return {{QStringLiteral("Cal"), optionalValue(recipe.calories, {})},
             {QStringLiteral("Protein"), optionalValue(recipe.proteinG, QStringLiteral("g"))},
             {QStringLiteral("Carbs"), optionalValue(recipe.carbsG, QStringLiteral("g"))},
             {QStringLiteral("Fat"), optionalValue(recipe.fatG, QStringLiteral("g"))}};
 }
 
-QList<Cell> metaCells(const Recipe& recipe) {
+QList<FigureCell> metaCells(const Recipe& recipe) {
     QString difficulty = difficultyName(recipe.difficulty);
     if (!difficulty.isEmpty())
         difficulty[0] = difficulty[0].toUpper();

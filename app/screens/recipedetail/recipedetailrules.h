@@ -6,6 +6,7 @@
 
 #include "data/pantryitem.h"
 #include "data/recipe.h"
+#include "widgets/figurecell.h"
 
 #include <QColor>
 #include <QList>
@@ -32,17 +33,10 @@ namespace RecipeDetailRules {
 // Label scale of the card's two buttons in a row `width` wide.
 [[nodiscard]] double buttonTextScale(double width);
 
-// "01", "02", … "10", "123".
-[[nodiscard]] QString stepNumber(int index);
-
-struct Cell {
-    QString label;
-    QString value;
-};
 // "Cal", "Protein", "Carbs", "Fat": "520", "32g"; "—" for what the recipe lacks.
-[[nodiscard]] QList<Cell> macroCells(const Recipe& recipe);
+[[nodiscard]] QList<FigureCell> macroCells(const Recipe& recipe);
 // "Difficulty" (Easy/Medium/Hard), "Prep time" ("35m"), "Per portion" ("520 cal" or "—").
-[[nodiscard]] QList<Cell> metaCells(const Recipe& recipe);
+[[nodiscard]] QList<FigureCell> metaCells(const Recipe& recipe);
 
 // The card's plan button: "In plan" with a check while the recipe is in the
 // plan (a tap takes it out), else "Add to plan" with a plus.

@@ -4,15 +4,6 @@
 #include "utils/quantityscaling.h"
 #include "widgets/uifunctions.h"
 
-namespace {
-QVariantList cellList(const QList<RecipeDetailRules::Cell>& cells) {
-    QVariantList list;
-    for (const RecipeDetailRules::Cell& cell : cells)
-        list.append(QVariantMap{{QStringLiteral("label"), cell.label}, {QStringLiteral("value"), cell.value}});
-    return list;
-}
-} // namespace
-
 RecipeDetailViewModel::RecipeDetailViewModel(QObject* parent) : ViewModel(parent) {}
 
 void RecipeDetailViewModel::setRecipeId(const QString& id) {
@@ -46,12 +37,12 @@ RecipeDetailViewModel::Hero RecipeDetailViewModel::hero() const {
 
 QString RecipeDetailViewModel::fallbackLetter() const { return UiFunctions::avatarLetter(name()); }
 
-QVariantList RecipeDetailViewModel::macroCells() const {
-    return m_recipe ? cellList(RecipeDetailRules::macroCells(*m_recipe)) : QVariantList();
+QList<FigureCell> RecipeDetailViewModel::macroCells() const {
+    return m_recipe ? RecipeDetailRules::macroCells(*m_recipe) : QList<FigureCell>();
 }
 
-QVariantList RecipeDetailViewModel::metaCells() const {
-    return m_recipe ? cellList(RecipeDetailRules::metaCells(*m_recipe)) : QVariantList();
+QList<FigureCell> RecipeDetailViewModel::metaCells() const {
+    return m_recipe ? RecipeDetailRules::metaCells(*m_recipe) : QList<FigureCell>();
 }
 
 QString RecipeDetailViewModel::summaryText() const {
@@ -70,27 +61,18 @@ void RecipeDetailViewModel::rebuildRows() {
     if (!isStarted() || !m_recipe)
         return;
     const QColor note = m_theme ? m_theme->palette().inkSoft : QColor(Qt::darkGray);
-    QList<QVariantMap> ingredients;
+    QList<IngredientLine> ingredients;
     for (qsizetype i = 0; i < m_recipe->ingredients.size(); ++i) {
         const Ingredient& ingredient = m_recipe->ingredients.at(i);
-        ingredients.append({{QStringLiteral("key"), QString::number(i)},
-                            {QStringLiteral("runs"), RecipeDetailRules::ingredientRuns(ingredient, note)},
-                            {QStringLiteral("label"),
-                             ingredient.qtyDisplay + u' ' + ingredient.name + QStringLiteral("  ") + ingredient.note},
-                            {QStringLiteral("imageUrl"), ingredientImageUrl(ingredient.name)},
-                            {QStringLiteral("fallbackLetter"), UiFunctions::avatarLetter(ingredient.name)}});
+        ingredients.append(IngredientLine{.key = QString::number(i),
+                                          .runs = RecipeDetailRules::ingredientRuns(ingredient, note),
+                                          .label = ingredient.qtyDisplay + u' ' + ingredient.name +
+                                                   QStringLiteral("  ") + ingredient.note,
+                                          .imageUrl = ingredientImageUrl(ingredient.name),
+                                          .fallbackLetter = UiFunctions::avatarLetter(ingredient.name)});
     }
-    m_ingredients.setRows(ingredients);
-    QList<QVariantMap> steps;
-    for (qsizetype i = 0; i < m_recipe->steps.size(); ++i) {
-        const RecipeStep& step = m_recipe->steps.at(i);
-        steps.append({{QStringLiteral("key"), QString::number(i)},
-                      {QStringLiteral("number"), RecipeDetailRules::stepNumber(int(i))},
-                      {QStringLiteral("instruction"), step.instruction},
-                      {QStringLiteral("imageUrl"), step.imageUrl.value_or(QString())},
-                      {QStringLiteral("fromLeft"), i % 2 == 0}});
-    }
-    m_steps.setRows(steps);
+    m_ingredients.sync(ingredients);
+    m_steps.sync(recipeStepRows(m_recipe->steps));
     rebuildShopping();
 }
 
@@ -98,17 +80,18 @@ void RecipeDetailViewModel::rebuildShopping() {
     if (!isStarted() || !m_recipe)
         return;
     const QColor nameColor = m_theme ? m_theme->palette().inkSoft : QColor(Qt::darkGray);
-    QList<QVariantMap> rows;
+    QList<ShoppingLine> rows;
     for (qsizetype i = 0; i < m_recipe->ingredients.size(); ++i) {
         const Ingredient& ingredient = m_recipe->ingredients.at(i);
         const QString quantity = QuantityScaling::scaleForRecipe(ingredient.qtyDisplay, m_recipe->servings, m_portions);
-        rows.append({{QStringLiteral("key"), QString::number(i)},
-                     {QStringLiteral("runs"), RecipeDetailRules::shoppingRuns(quantity, ingredient.name, nameColor)},
-                     {QStringLiteral("label"), quantity + u' ' + ingredient.name},
-                     {QStringLiteral("have"), m_have.value(i)},
-                     {QStringLiteral("status"), RecipeDetailRules::shoppingStatus(m_have.value(i))}});
+        const bool have = m_have.value(i);
+        rows.append(ShoppingLine{.key = QString::number(i),
+                                 .runs = RecipeDetailRules::shoppingRuns(quantity, ingredient.name, nameColor),
+                                 .label = quantity + u' ' + ingredient.name,
+                                 .have = have,
+                                 .status = RecipeDetailRules::shoppingStatus(have)});
     }
-    m_shopping.setRows(rows);
+    m_shopping.sync(rows);
 }
 
 void RecipeDetailViewModel::setPortions(int portions) {

@@ -6,7 +6,9 @@
 // and afterwards change only through the stepper, which also updates the plan
 // while the recipe is in it. The page's view counts once per opening.
 
+#include "screens/recipedetail/ingredientline.h"
 #include "screens/recipedetail/recipedetailrules.h"
+#include "screens/recipedetail/shoppingline.h"
 #include "services/analytics.h"
 #include "state/cartcontroller.h"
 #include "state/pantrycontroller.h"
@@ -14,13 +16,14 @@
 #include "state/savedcontroller.h"
 #include "theme/themecontroller.h"
 #include "utils/bindinput.h"
-#include "utils/maplistmodel.h"
+#include "utils/recordlistmodel.h"
+#include "widgets/figurecell.h"
 #include "widgets/hapticfeedback.h"
+#include "widgets/recipesteprow.h"
 #include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 class RecipeDetailViewModel : public ViewModel {
@@ -44,13 +47,13 @@ class RecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(QString fallbackLetter READ fallbackLetter NOTIFY recipeChanged)
     Q_PROPERTY(int stepCount READ stepCount NOTIFY recipeChanged)
     Q_PROPERTY(QString stepCountText READ stepCountText NOTIFY recipeChanged)
-    // [{ label, value }]: four macro cells, three meta cells of the card.
-    Q_PROPERTY(QVariantList macroCells READ macroCells NOTIFY recipeChanged)
-    Q_PROPERTY(QVariantList metaCells READ metaCells NOTIFY recipeChanged)
-    // Rows { key, runs, label, imageUrl, fallbackLetter } (runs: escaped rich text; label: the same as plain text).
-    Q_PROPERTY(MapListModel* ingredients READ ingredients CONSTANT)
-    // Rows { key, number, instruction, imageUrl, fromLeft }.
-    Q_PROPERTY(MapListModel* steps READ steps CONSTANT)
+    // Four macro cells of the page, three meta cells of the card.
+    Q_PROPERTY(QList<FigureCell> macroCells READ macroCells NOTIFY recipeChanged)
+    Q_PROPERTY(QList<FigureCell> metaCells READ metaCells NOTIFY recipeChanged)
+    // IngredientLine rows.
+    Q_PROPERTY(GadgetListModel* ingredients READ ingredients CONSTANT)
+    // RecipeStepRow rows.
+    Q_PROPERTY(GadgetListModel* steps READ steps CONSTANT)
 
     // The plan, the saved set, the portions and the pantry as they are now.
     Q_PROPERTY(int portions READ portions NOTIFY stateChanged)
@@ -64,9 +67,9 @@ class RecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(int haveCount READ haveCount NOTIFY stateChanged)
     Q_PROPERTY(int missingCount READ missingCount NOTIFY stateChanged)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY stateChanged)
-    // Rows { key, runs, label, have, status } of the shopping list, scaled to
-    // the portions (status: "in pantry" or "to buy").
-    Q_PROPERTY(MapListModel* shopping READ shopping CONSTANT)
+    // ShoppingLine rows of the shopping list, scaled to the portions (status:
+    // "in pantry" or "to buy").
+    Q_PROPERTY(GadgetListModel* shopping READ shopping CONSTANT)
 
     // Passing view state of the page and the card.
     Q_PROPERTY(bool collapsed READ collapsed NOTIFY collapsedChanged)
@@ -111,10 +114,10 @@ public:
     [[nodiscard]] QString fallbackLetter() const;
     [[nodiscard]] int stepCount() const { return m_recipe ? int(m_recipe->steps.size()) : 0; }
     [[nodiscard]] QString stepCountText() const { return QStringLiteral("%1 STEPS").arg(stepCount()); }
-    [[nodiscard]] QVariantList macroCells() const;
-    [[nodiscard]] QVariantList metaCells() const;
-    [[nodiscard]] MapListModel* ingredients() { return &m_ingredients; }
-    [[nodiscard]] MapListModel* steps() { return &m_steps; }
+    [[nodiscard]] QList<FigureCell> macroCells() const;
+    [[nodiscard]] QList<FigureCell> metaCells() const;
+    [[nodiscard]] RecordListModel<IngredientLine>* ingredients() { return &m_ingredients; }
+    [[nodiscard]] RecordListModel<RecipeStepRow>* steps() { return &m_steps; }
 
     [[nodiscard]] int portions() const { return m_portions; }
     [[nodiscard]] bool canDecrement() const { return m_portions > 1; }
@@ -126,7 +129,7 @@ public:
     [[nodiscard]] int haveCount() const { return int(m_have.count(true)); }
     [[nodiscard]] int missingCount() const { return totalCount() - haveCount(); }
     [[nodiscard]] QString summaryText() const;
-    [[nodiscard]] MapListModel* shopping() { return &m_shopping; }
+    [[nodiscard]] RecordListModel<ShoppingLine>* shopping() { return &m_shopping; }
     [[nodiscard]] bool collapsed() const { return m_collapsed; }
     [[nodiscard]] bool shoppingOpen() const { return m_shoppingOpen; }
 
@@ -194,7 +197,7 @@ private:
     QList<bool> m_have;
     bool m_collapsed = false;
     bool m_shoppingOpen = false;
-    MapListModel m_ingredients{{"key", "runs", "label", "imageUrl", "fallbackLetter"}, "key"};
-    MapListModel m_steps{{"key", "number", "instruction", "imageUrl", "fromLeft"}, "key"};
-    MapListModel m_shopping{{"key", "runs", "label", "have", "status"}, "key"};
+    RecordListModel<IngredientLine> m_ingredients{[](const IngredientLine& line) { return line.key; }};
+    RecordListModel<RecipeStepRow> m_steps{[](const RecipeStepRow& row) { return row.key; }};
+    RecordListModel<ShoppingLine> m_shopping{[](const ShoppingLine& line) { return line.key; }};
 };

@@ -9,20 +9,20 @@ WhatsNextViewModel::WhatsNextViewModel(QObject* parent) : ViewModel(parent) {}
 QString WhatsNextViewModel::countText() const { return RecipeDetailRules::planCountText(m_items.count()); }
 
 void WhatsNextViewModel::refresh() {
-    QList<QVariantMap> rows;
+    QList<WhatsNextItem> rows;
     if (m_cart && m_recipes) {
         for (const CartEntry& entry : m_cart->entries()) {
             const std::optional<Recipe> recipe = m_recipes->catalog().findRecipe(entry.recipeId);
             if (!recipe)
                 continue;
-            rows.append({{QStringLiteral("recipeId"), recipe->id},
-                         {QStringLiteral("name"), recipe->name},
-                         {QStringLiteral("imageUrl"), recipe->imageUrl.value_or(QString())},
-                         {QStringLiteral("fallbackLetter"), UiFunctions::avatarLetter(recipe->name)},
-                         {QStringLiteral("portionsText"), RecipeDetailRules::portionsText(entry.mealPreps)}});
+            rows.append(WhatsNextItem{.recipeId = recipe->id,
+                                      .name = recipe->name,
+                                      .imageUrl = recipe->imageUrl.value_or(QString()),
+                                      .fallbackLetter = UiFunctions::avatarLetter(recipe->name),
+                                      .portionsText = RecipeDetailRules::portionsText(entry.mealPreps)});
         }
     }
-    m_items.setRows(rows);
+    m_items.sync(rows);
     emit itemsChanged();
 }
 

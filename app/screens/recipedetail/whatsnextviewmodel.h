@@ -6,11 +6,12 @@
 // Its two ways on close the sheet, then ask the detail page below to close.
 
 #include "screens/recipedetail/recipedetailviewmodel.h"
+#include "screens/recipedetail/whatsnextitem.h"
 #include "state/cartcontroller.h"
 #include "state/recipecatalog.h"
 #include "state/tabrouter.h"
 #include "utils/bindinput.h"
-#include "utils/maplistmodel.h"
+#include "utils/recordlistmodel.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -28,8 +29,8 @@ class WhatsNextViewModel : public ViewModel {
     // The detail page's view model under the sheet; none when opened on its own.
     Q_PROPERTY(RecipeDetailViewModel* detail MEMBER m_detail NOTIFY inputsChanged)
 
-    // Rows { recipeId, name, imageUrl, fallbackLetter, portionsText }.
-    Q_PROPERTY(MapListModel* items READ items CONSTANT)
+    // WhatsNextItem rows, in plan order.
+    Q_PROPERTY(GadgetListModel* items READ items CONSTANT)
     Q_PROPERTY(QString countText READ countText NOTIFY itemsChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY itemsChanged)
 
@@ -47,7 +48,7 @@ public:
             inputs();
     }
 
-    [[nodiscard]] MapListModel* items() { return &m_items; }
+    [[nodiscard]] RecordListModel<WhatsNextItem>* items() { return &m_items; }
     [[nodiscard]] QString countText() const;
     [[nodiscard]] bool canStart() const { return m_items.count() > 0; }
 
@@ -79,5 +80,5 @@ private:
     QPointer<TabRouter> m_tabs;
     QPointer<HapticFeedback> m_haptics;
     QPointer<RecipeDetailViewModel> m_detail;
-    MapListModel m_items{{"recipeId", "name", "imageUrl", "fallbackLetter", "portionsText"}, "recipeId"};
+    RecordListModel<WhatsNextItem> m_items{[](const WhatsNextItem& item) { return item.recipeId; }};
 };

@@ -3,6 +3,12 @@
 // order. A new filter result moves the rows in place (removed and inserted
 // runs), so the cards that stay keep their delegates; a change of the saved
 // set changes only the stars that flipped.
+//
+// The one list of the views that is not a RecordListModel, because a keystroke
+// in the search can change thousands of rows at once: this model turns that
+// into a few runs, where RecordListModel::sync matches and signals row by row.
+// Measured in bench/bench_recipestab.cpp over 10,000 recipes (BM_GridRowsInRuns
+// against BM_GridRowsAsRecordList): two orders of magnitude per keystroke.
 
 #include "data/recipe.h"
 

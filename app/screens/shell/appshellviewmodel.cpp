@@ -107,9 +107,9 @@ QString AppShellViewModel::badgeName() const {
                : QString();
 }
 
-QVariantList AppShellViewModel::tabItems() {
+QList<ShellTab> AppShellViewModel::tabItems() {
     const auto tab = [](const char* label, const char* icon) {
-        return QVariant::fromValue(ShellTab{QString::fromLatin1(label), QString::fromLatin1(icon)});
+        return ShellTab{QString::fromLatin1(label), QString::fromLatin1(icon)};
     };
     return {tab("Today", "assets/icons/today.svg"), tab("Recipes", "assets/icons/recipes.svg"),
             tab("Scan", "assets/icons/scan.svg"), tab("Pantry", "assets/icons/pantry.svg"),

@@ -16,7 +16,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 // One slot of the tab bar: its label (also what a screen reader says) and icon asset.
@@ -51,7 +50,7 @@ class AppShellViewModel : public ViewModel {
     Q_PROPERTY(QString badgeName READ badgeName NOTIFY badgeChanged)
     Q_PROPERTY(bool scanReady READ scanReady NOTIFY scanReadyChanged)
     // The tabs in bar order, as `shellTab` values.
-    Q_PROPERTY(QVariantList tabItems READ tabItems CONSTANT)
+    Q_PROPERTY(QList<ShellTab> tabItems READ tabItems CONSTANT)
     Q_PROPERTY(int scanTab READ scanTab CONSTANT)
 
 public:
@@ -83,7 +82,7 @@ public:
     [[nodiscard]] QString badgeText() const { return planBadgeText(m_cartCount); }
     [[nodiscard]] QString badgeName() const;
     [[nodiscard]] bool scanReady() const { return m_scanReady; }
-    [[nodiscard]] static QVariantList tabItems();
+    [[nodiscard]] static QList<ShellTab> tabItems();
     [[nodiscard]] static int scanTab() { return TabRouter::Scan; }
 
     // A tab of the bar was tapped (no haptic).

@@ -232,7 +232,7 @@ Item {
             id: match
             required property int index
             required property string name
-            required property string image
+            required property string imageUrl
             required property string percentText
             required property real coverage
             required property color color
@@ -258,7 +258,7 @@ Item {
                     RoundedImage {
                         id: picture
                         anchors.fill: parent
-                        source: match.image
+                        source: match.imageUrl
                         fit: RoundedImage.Contain
                         visible: ready
                     }

@@ -64,8 +64,8 @@ Item {
         required property int index
         required property string name
         required property string detail
-        required property string image
-        required property string letter
+        required property string imageUrl
+        required property string fallbackLetter
         property color dot
         property int baseDelay
         width: parent ? parent.width : 0
@@ -91,8 +91,8 @@ Item {
             clip: true
             FoodImage {
                 anchors.fill: parent
-                source: tile.image
-                fallbackText: tile.letter
+                source: tile.imageUrl
+                fallbackText: tile.fallbackLetter
                 fit: RoundedImage.Contain
                 imageHeight: 44
             }
@@ -347,9 +347,12 @@ Item {
                 spacing: 14
                 Repeater {
                     model: vm.steps
-                    SuggestStepBubble {
+                    StepBubble {
+                        required property int index
                         width: parent.width
                         maxWidth: root.width * 0.82 - 48
+                        look: StepBubble.Dark
+                        entranceDelay: 240 + 50 * index
                     }
                 }
             }

@@ -6,9 +6,7 @@
 const QList<int> MealSuggestViewModel::defaultTickDelays{60,  60,  65,  65,  70,  75,  80,  90,  100,
                                                          115, 135, 160, 200, 250, 320, 420, 560, 750};
 
-MealSuggestViewModel::MealSuggestViewModel(QObject* parent)
-    : ViewModel(parent),
-      m_matches(new RowsModel({"recipeId", "name", "image", "percentText", "coverage", "color"}, this)) {
+MealSuggestViewModel::MealSuggestViewModel(QObject* parent) : ViewModel(parent) {
     connect(&m_timetable, &Timetable::ticked, this, &MealSuggestViewModel::next);
 }
 
@@ -84,26 +82,26 @@ void MealSuggestViewModel::next() {
 void MealSuggestViewModel::finish() {
     const QList<Recipe> recipes = catalogRecipes() ? *catalogRecipes() : QList<Recipe>();
     const QList<PantryItem> items = m_pantry ? m_pantry->items() : QList<PantryItem>();
-    QList<QVariantMap> rows;
+    QList<MealMatchRow> rows;
     for (const SuggestionMatch& m : rankByCoverage(recipes, items)) {
         const Recipe& recipe = recipes.at(m.index);
         const int percent = coveragePercent(m.coverage);
-        rows.append({{"recipeId", recipe.id},
-                     {"name", recipe.name},
-                     {"image", recipe.imageUrl.value_or(QString())},
-                     {"percentText", QString::number(percent) + QLatin1Char('%')},
-                     {"coverage", m.coverage},
-                     {"color", coverageColor(percent)}});
+        rows.append(MealMatchRow{.recipeId = recipe.id,
+                                 .name = recipe.name,
+                                 .imageUrl = recipe.imageUrl.value_or(QString()),
+                                 .percentText = QString::number(percent) + QLatin1Char('%'),
+                                 .coverage = m.coverage,
+                                 .color = coverageColor(percent)});
     }
     if (m_haptics)
         m_haptics->mediumImpact();
     m_finished = true;
-    m_matches->setRows(rows);
+    m_matches.sync(rows);
     emit stateChanged();
 }
 
 void MealSuggestViewModel::openMatch(int row) {
-    const QString id = m_matches->get(row, QStringLiteral("recipeId")).toString();
+    const QString id = m_matches.rows().value(row).recipeId;
     if (!id.isEmpty())
         emit openRecipe(id);
 }

@@ -5,12 +5,13 @@
 // closed during the search (stop(), or this object gone) computes nothing.
 
 #include "data/recipe.h"
+#include "screens/suggest/mealmatchrow.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
+#include "utils/recordlistmodel.h"
 #include "utils/timetable.h"
 #include "widgets/hapticfeedback.h"
-#include "widgets/rowsmodel.h"
 #include "widgets/viewmodel.h"
 
 #include <QList>
@@ -45,8 +46,8 @@ class MealSuggestViewModel : public ViewModel {
     Q_PROPERTY(QString cardImage READ cardImage NOTIFY cursorChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY stateChanged)
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
-    // Rows: recipeId, name, image, percentText, coverage, color.
-    Q_PROPERTY(RowsModel* matches READ matches CONSTANT)
+    // MealMatchRow rows, best covered first.
+    Q_PROPERTY(GadgetListModel* matches READ matches CONSTANT)
 
 public:
     static const QList<int> defaultTickDelays;
@@ -63,7 +64,7 @@ public:
     [[nodiscard]] QString cardImage() const;
     [[nodiscard]] bool searching() const { return m_searchBegun && !m_finished && !m_stopped; }
     [[nodiscard]] bool finished() const { return m_finished; }
-    [[nodiscard]] RowsModel* matches() const { return m_matches; }
+    [[nodiscard]] RecordListModel<MealMatchRow>* matches() { return &m_matches; }
 
     // The view is closing: the pending step is dropped and nothing is computed.
     Q_INVOKABLE void stop();
@@ -93,5 +94,5 @@ private:
     bool m_searchBegun = false;
     bool m_stopped = false;
     bool m_finished = false;
-    RowsModel* m_matches;
+    RecordListModel<MealMatchRow> m_matches{[](const MealMatchRow& row) { return row.recipeId; }};
 };

@@ -19,22 +19,20 @@ QString difficultyLabel(RecipeDifficulty d) {
     return QStringLiteral("Easy");
 }
 
-QVariantMap ingredientRow(const Ingredient& ingredient) {
+SuggestIngredientRow ingredientRow(qsizetype index, const Ingredient& ingredient) {
     QStringList detail;
     for (const QString& part : {ingredient.qtyDisplay, ingredient.note})
         if (!part.isEmpty())
             detail.append(part);
-    return {{"name", ingredient.name},
-            {"detail", detail.join(QStringLiteral(" · "))},
-            {"image", ingredientImageUrl(ingredient.name)},
-            {"letter", ingredient.name.isEmpty() ? QStringLiteral("?") : ingredient.name.left(1)}};
+    return {.key = QString::number(index),
+            .name = ingredient.name,
+            .detail = detail.join(QStringLiteral(" · ")),
+            .imageUrl = ingredientImageUrl(ingredient.name),
+            .fallbackLetter = ingredient.name.isEmpty() ? QStringLiteral("?") : ingredient.name.left(1)};
 }
 } // namespace
 
-SuggestRecipeDetailViewModel::SuggestRecipeDetailViewModel(QObject* parent)
-    : ViewModel(parent), m_steps(new RowsModel({"label", "instruction", "image", "leftSide"}, this)),
-      m_held(new RowsModel({"name", "detail", "image", "letter"}, this)),
-      m_toBuy(new RowsModel({"name", "detail", "image", "letter"}, this)) {}
+SuggestRecipeDetailViewModel::SuggestRecipeDetailViewModel(QObject* parent) : ViewModel(parent) {}
 
 void SuggestRecipeDetailViewModel::setRecipeId(const QString& id) {
     if (id == m_recipeId)
@@ -49,46 +47,38 @@ QString SuggestRecipeDetailViewModel::image() const {
     return m_recipe ? m_recipe->imageUrl.value_or(QString()) : QString();
 }
 
-QVariantList SuggestRecipeDetailViewModel::metaCells() const {
+QList<FigureCell> SuggestRecipeDetailViewModel::metaCells() const {
     if (!m_recipe)
         return {};
-    QVariantList cells{QVariantMap{{"label", "DIFFICULTY"}, {"value", difficultyLabel(m_recipe->difficulty)}},
-                       QVariantMap{{"label", "TIME"}, {"value", QString::number(m_recipe->minutes) + 'm'}}};
+    QList<FigureCell> cells{{QStringLiteral("DIFFICULTY"), difficultyLabel(m_recipe->difficulty)},
+                            {QStringLiteral("TIME"), QString::number(m_recipe->minutes) + u'm'}};
     if (m_recipe->calories)
-        cells.append(QVariantMap{{"label", "CALORIES"}, {"value", QString::number(*m_recipe->calories)}});
+        cells.append({QStringLiteral("CALORIES"), QString::number(*m_recipe->calories)});
     if (m_recipe->proteinG)
-        cells.append(QVariantMap{{"label", "PROTEIN"}, {"value", QString::number(*m_recipe->proteinG) + 'g'}});
+        cells.append({QStringLiteral("PROTEIN"), QString::number(*m_recipe->proteinG) + u'g'});
     return cells;
 }
 
 void SuggestRecipeDetailViewModel::refresh() {
     m_recipe = m_recipes ? m_recipes->catalog().findRecipe(m_recipeId) : std::nullopt;
-    QList<QVariantMap> steps;
-    if (m_recipe) {
-        for (qsizetype i = 0; i < m_recipe->steps.size(); ++i) {
-            const RecipeStep& step = m_recipe->steps.at(i);
-            steps.append({{"label", QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))},
-                          {"instruction", step.instruction},
-                          {"image", step.imageUrl.value_or(QString())},
-                          {"leftSide", i % 2 == 0}});
-        }
-    }
-    m_steps->setRows(steps);
+    m_steps.sync(m_recipe ? recipeStepRows(m_recipe->steps) : QList<RecipeStepRow>());
     emit inputsChanged();
     emit recipeChanged();
     refreshCoverage();
 }
 
 void SuggestRecipeDetailViewModel::refreshCoverage() {
-    QList<QVariantMap> held;
-    QList<QVariantMap> toBuy;
+    QList<SuggestIngredientRow> held;
+    QList<SuggestIngredientRow> toBuy;
     if (m_recipe) {
         const PantryHoldings pantry(m_pantry ? m_pantry->items() : QList<PantryItem>());
-        for (const Ingredient& ingredient : m_recipe->ingredients)
-            (pantry.holdsByName(ingredient.name) ? held : toBuy).append(ingredientRow(ingredient));
+        for (qsizetype i = 0; i < m_recipe->ingredients.size(); ++i) {
+            const Ingredient& ingredient = m_recipe->ingredients.at(i);
+            (pantry.holdsByName(ingredient.name) ? held : toBuy).append(ingredientRow(i, ingredient));
+        }
     }
-    m_held->setRows(held);
-    m_toBuy->setRows(toBuy);
+    m_held.sync(held);
+    m_toBuy.sync(toBuy);
 }
 
 bool SuggestRecipeDetailViewModel::putIntoCart() {

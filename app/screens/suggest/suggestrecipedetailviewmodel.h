@@ -6,18 +6,20 @@
 // "Add to plan" on the Pantry tab, "Start cooking" into the plan wizard.
 
 #include "data/recipe.h"
+#include "screens/suggest/suggestingredientrow.h"
 #include "state/cartcontroller.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
 #include "state/tabrouter.h"
 #include "utils/bindinput.h"
+#include "utils/recordlistmodel.h"
+#include "widgets/figurecell.h"
 #include "widgets/hapticfeedback.h"
-#include "widgets/rowsmodel.h"
+#include "widgets/recipesteprow.h"
 #include "widgets/viewmodel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 #include <optional>
@@ -38,13 +40,13 @@ class SuggestRecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(QString tagline READ tagline NOTIFY recipeChanged)
     // The recipe's picture reference, empty without one.
     Q_PROPERTY(QString image READ image NOTIFY recipeChanged)
-    // [{ label, value }]: difficulty, time, then calories and protein when known.
-    Q_PROPERTY(QVariantList metaCells READ metaCells NOTIFY recipeChanged)
-    // Rows: label ("01"), instruction, image, leftSide.
-    Q_PROPERTY(RowsModel* steps READ steps CONSTANT)
-    // Rows: name, detail (quantity · note), image, letter; held and to buy, in recipe order.
-    Q_PROPERTY(RowsModel* held READ held CONSTANT)
-    Q_PROPERTY(RowsModel* toBuy READ toBuy CONSTANT)
+    // Difficulty, time, then calories and protein when known.
+    Q_PROPERTY(QList<FigureCell> metaCells READ metaCells NOTIFY recipeChanged)
+    // RecipeStepRow rows.
+    Q_PROPERTY(GadgetListModel* steps READ steps CONSTANT)
+    // SuggestIngredientRow rows: held and to buy, each in recipe order.
+    Q_PROPERTY(GadgetListModel* held READ held CONSTANT)
+    Q_PROPERTY(GadgetListModel* toBuy READ toBuy CONSTANT)
 
 public:
     explicit SuggestRecipeDetailViewModel(QObject* parent = nullptr);
@@ -67,10 +69,10 @@ public:
     [[nodiscard]] QString name() const;
     [[nodiscard]] QString tagline() const;
     [[nodiscard]] QString image() const;
-    [[nodiscard]] QVariantList metaCells() const;
-    [[nodiscard]] RowsModel* steps() const { return m_steps; }
-    [[nodiscard]] RowsModel* held() const { return m_held; }
-    [[nodiscard]] RowsModel* toBuy() const { return m_toBuy; }
+    [[nodiscard]] QList<FigureCell> metaCells() const;
+    [[nodiscard]] RecordListModel<RecipeStepRow>* steps() { return &m_steps; }
+    [[nodiscard]] RecordListModel<SuggestIngredientRow>* held() { return &m_held; }
+    [[nodiscard]] RecordListModel<SuggestIngredientRow>* toBuy() { return &m_toBuy; }
 
     // "Add to plan": into the cart, back to the shell, Pantry tab.
     Q_INVOKABLE void addToPlan();
@@ -96,7 +98,7 @@ private:
     QPointer<HapticFeedback> m_haptics;
     QString m_recipeId;
     std::optional<Recipe> m_recipe;
-    RowsModel* m_steps;
-    RowsModel* m_held;
-    RowsModel* m_toBuy;
+    RecordListModel<RecipeStepRow> m_steps{[](const RecipeStepRow& row) { return row.key; }};
+    RecordListModel<SuggestIngredientRow> m_held{[](const SuggestIngredientRow& row) { return row.key; }};
+    RecordListModel<SuggestIngredientRow> m_toBuy{[](const SuggestIngredientRow& row) { return row.key; }};
 };

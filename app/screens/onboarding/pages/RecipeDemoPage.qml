@@ -82,23 +82,31 @@ FocusScope {
                         y: slot.index === 0 ? 0 : (slot.modelData.isCard ? 24 : 12)
                         width: parent.width
                         height: slot.modelData.isCard ? card.implicitHeight : bubble.implicitHeight
-                        x: slot.shown ? 0 : (slot.modelData.right ? 1 : -1) * width * 0.05
-                        opacity: slot.shown ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 350 } }
+                        x: slot.shown ? 0 : (slot.modelData.step.fromLeft ? -1 : 1) * width * 0.05
                         Behavior on x { NumberAnimation { duration: 350; easing: Curves.easeOut } }
                         Accessible.ignored: !slot.shown
 
+                        // Each fades in itself: the bubble fades as one layer.
                         DemoRecipeCard {
                             id: card
                             visible: slot.modelData.isCard
                             width: parent.width
                             item: slot.modelData
+                            opacity: slot.shown ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: 350 } }
                         }
-                        OnboardingStepBubble {
+                        StepBubble {
                             id: bubble
                             visible: !slot.modelData.isCard
                             width: parent.width
-                            item: slot.modelData
+                            maxWidth: width * 0.82
+                            look: StepBubble.Chat
+                            number: slot.modelData.step.number
+                            instruction: slot.modelData.step.instruction
+                            imageUrl: slot.modelData.step.imageUrl
+                            fromLeft: slot.modelData.step.fromLeft
+                            opacity: slot.shown ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: 350 } }
                         }
                     }
                 }

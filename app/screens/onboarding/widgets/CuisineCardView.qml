@@ -72,7 +72,7 @@ Tappable {
             objectName: "cuisineImage"
             width: parent.width
             height: parent.height - pill.height - 10
-            source: root.vegetarian && root.card.vegImage !== "" ? root.card.vegImage : root.card.image
+            source: root.vegetarian && root.card.vegImageUrl !== "" ? root.card.vegImageUrl : root.card.imageUrl
             fallbackText: root.card.label.charAt(0)
             fit: RoundedImage.Contain
             radius: 12

@@ -31,7 +31,7 @@ Item {
             FoodImage {
                 width: parent.width
                 height: width / 2.2
-                source: root.item.image
+                source: root.item.imageUrl
                 fallbackText: root.item.title.charAt(0)
                 fit: RoundedImage.Contain
                 radius: 12

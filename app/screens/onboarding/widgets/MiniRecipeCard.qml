@@ -32,7 +32,7 @@ Item {
             FoodImage {
                 width: parent.width
                 height: width / 1.3
-                source: root.card.image
+                source: root.card.imageUrl
                 fallbackText: root.card.name.charAt(0)
                 fit: RoundedImage.Contain
                 radius: 12
