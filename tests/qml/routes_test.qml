@@ -85,7 +85,7 @@ Item {
         // Pages that carry their own back and close controls.
         function test_suggestionRoutes_data() {
             return [
-                { tag: "openRecipeDetail", heading: "recipeName", back: "back",
+                { tag: "openRecipeDetail", heading: "recipeName", back: "backButton",
                   open: () => Navigator.openRecipeDetail("chicken-curry") },
                 { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },

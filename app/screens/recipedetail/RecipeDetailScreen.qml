@@ -3,15 +3,14 @@ import QtQuick
 import Larderly
 
 // The detail page of one recipe, opened by id: picture, name and description,
-// the macro board, ingredients and steps, a top bar (back, step count, share,
-// save) and the floating action card. An id the catalog does not hold shows
-// "Recipe unavailable" and the way back.
-Item {
+// the macro board, ingredients and steps, a top bar (the frame's round back
+// button, then step count, share and save on the right) and the floating
+// action card. An id the catalog does not hold shows "Recipe unavailable" and
+// the way back.
+ScreenScaffold {
     id: root
 
     property string recipeId
-    // Set by the page stack.
-    property var route: null
     readonly property alias viewModel: vm
     // Safe-area inset at the top (none on the desktop).
     property real topInset: 0
@@ -31,15 +30,8 @@ Item {
         onOpenShareSheet: recipeId => Navigator.showShareSheet(recipeId)
     }
 
-    function back() {
-        if (root.route)
-            root.route.close(undefined)
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.background
-    }
+    navigation: ScreenScaffold.Back
+    floatingNavigation: true
 
     AppText {
         objectName: "unavailable"
@@ -212,7 +204,7 @@ Item {
                     model: vm.steps
                     RecipeStepBubble {
                         width: parent ? parent.width : 0
-                        screenWidth: root.width
+                        screenWidth: root.columnWidth
                         page: page
                         viewModel: vm
                         topInset: root.topInset
@@ -222,21 +214,6 @@ Item {
         }
     }
 
-    Row {
-        id: topBar
-        x: 20
-        y: root.topInset + 8
-        width: parent.width - 40
-        layoutDirection: Qt.LeftToRight
-
-        RecipeIconCircle {
-            objectName: "back"
-            icon: 0xF572
-            mirrored: true
-            accessibleName: "Back"
-            onActivated: root.back()
-        }
-    }
     Row {
         x: 20
         y: root.topInset + 8

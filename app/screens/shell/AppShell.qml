@@ -2,8 +2,8 @@ import QtQuick
 import Larderly
 
 // The five-tab shell: the selected tab's body (faded on a switch), the
-// floating tab bar and the one floating button.
-Item {
+// floating tab bar and the one floating button, all in the pages' column.
+ScreenScaffold {
     id: shell
 
     readonly property alias model: vm
@@ -19,11 +19,6 @@ Item {
         onOpenCookScreen: (recipeIds, strategy) => Navigator.openCookScreen(recipeIds, strategy)
         onOpenImportMethodSheet: Navigator.showImportMethodSheet()
         onOpenPlanWizard: Navigator.openPlanWizard()
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.background
     }
 
     FadeSwitcher {

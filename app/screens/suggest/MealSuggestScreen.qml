@@ -5,10 +5,9 @@ import Larderly
 // Meals the pantry can make: a search that flips through the recipes at a
 // slowing pace, then every recipe with the share of it that the pantry covers,
 // best first. Dark whatever the app's palette.
-Item {
+ScreenScaffold {
     id: root
 
-    property var route: null
     // The waits of the search; tests make them short.
     property alias tickDelays: vm.tickDelays
     readonly property alias viewModel: vm
@@ -31,10 +30,8 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#080808"
-    }
+    dark: true
+    navigation: ScreenScaffold.None
 
     // --- the search ----------------------------------------------------------
     Item {

@@ -5,12 +5,15 @@ import Larderly
 // ticking in, the picked recipes and three summary cards on a fixed schedule,
 // and at last "See my plan →", which completes the onboarding. No way back.
 // Every timer ends with the page.
-FocusScope {
+QuestionPage {
     id: root
 
     required property OnboardingFlowViewModel flow
     property bool showContent: false
-    property bool showButton: false
+
+    scrolls: false
+    buttonLabel: "See my plan \u2192"
+    onButtonTapped: root.flow.complete()
 
     Component.onCompleted: root.flow.previewShown()
 
@@ -23,8 +26,6 @@ FocusScope {
 
     FadeSwitcher {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
         index: root.showContent ? 1 : 0
         duration: 400
         fadeInEasing: Curves.linear
@@ -129,7 +130,7 @@ FocusScope {
                         onTriggered: {
                             contentView.stage = Math.max(contentView.stage, stageTick.index + 1)
                             if (stageTick.index === 3)
-                                root.showButton = true
+                                root.buttonShown = true
                         }
                     }
                 }
@@ -223,24 +224,5 @@ FocusScope {
                 }
             }
         }
-    }
-
-    AppButton {
-        objectName: "seeMyPlan"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: OnboardingLook.bottomPadding(0)
-        height: 52
-        label: "See my plan \u2192"
-        fontSize: 14
-        sheen: 0.32
-        // Not there for taps, keys or screen readers until it is shown.
-        visible: root.showButton
-        opacity: root.showButton ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 400 } }
-        onTapped: root.flow.complete()
     }
 }
