@@ -11,6 +11,9 @@ ScreenScaffold {
     readonly property alias flow: vm
     readonly property Item currentPage: pages.currentItem
 
+    // Its own back control leads through the steps (in the header).
+    navigation: ScreenScaffold.None
+
     OnboardingFlowViewModel {
         id: vm
         profile: Profile
@@ -39,7 +42,7 @@ ScreenScaffold {
         OnboardingProgressBar {
             objectName: "progressBar"
             x: 24 + 38
-            y: 16 + (26 - height) / 2
+            anchors.verticalCenter: backControl.verticalCenter
             width: parent.width - 48 - 38
             current: vm.progressStep
             total: vm.progressTotal

@@ -12,6 +12,9 @@ ScreenScaffold {
     readonly property alias viewModel: vm
     readonly property real barHeight: 68 + 60
 
+    // A tab: no way out, also where a test shows it as a route.
+    navigation: ScreenScaffold.None
+
     RecipesViewModel {
         id: vm
         recipes: Recipes

@@ -8,6 +8,8 @@ ScreenScaffold {
 
     readonly property alias model: vm
 
+    navigation: ScreenScaffold.None
+
     AppShellViewModel {
         id: vm
         cart: Cart
