@@ -107,8 +107,8 @@ Item {
             const header = findChild(route.page, "resultsHeader")
             verify(header.height > 0)
             const results = findChild(route.page, "results")
-            const first = results.itemAtIndex(0)
-            verify(first.mapToItem(header, 0, 0).y >= header.height)
+            tryVerify(() => results.itemAtIndex(0) !== null, 3000)
+            verify(results.itemAtIndex(0).mapToItem(header, 0, 0).y >= header.height)
             let gone = false
             route.finished.connect(() => gone = true)
             mouseClick(close)
