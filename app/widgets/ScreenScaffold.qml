@@ -1,17 +1,20 @@
 import QtQuick
 import Larderly
 
-// The frame of every page. However wide the window, the page lives in a centred
-// column of phone width (at most 560 px, Ui.columnWidth) and squared paper fills the
-// rest; the page's children are laid out in that column, under the title if
-// there is one. The frame draws the page's background (light, or `dark`
-// whatever the palette), its title (read as the page's heading) and its way
-// out: a back arrow or a close cross (`navigation`). The button heads a bar
-// above the title, or with `floatingNavigation` floats round over the top of
-// the content (a hero picture). Pressing it closes the page's route (set by the
-// page stack) and reports `navigationTapped`. Pages opened as routes get the
-// close button unless they choose otherwise; pages that are not routes (tabs)
-// get none.
+// The frame of every page. However wide the window, the page lives in a
+// centred column of phone width (Ui.columnWidth: at most 560 px) and squared
+// paper fills the rest. The page's children are laid out in that column, under
+// the title or the bar if there is one: they size themselves by their parent
+// (or `columnWidth`), never by the page's own width, which is the window's.
+// The frame draws the page's background (light, or `dark` whatever the
+// palette), its title (read as the page's heading) and its way out
+// (`navigation`): a back arrow or a close cross heading a bar above the title,
+// or with `floatingNavigation` a round button over the top of the content (a
+// hero picture), first in reading order. Pressing it closes the page's route
+// (set by the page stack) and reports `navigationTapped`. A page opened as a
+// route gets the close button unless it chooses otherwise; a page that is not
+// a route gets none (a tab says `navigation: ScreenScaffold.None`, so that it
+// shows none wherever it is shown).
 Item {
     id: root
 
