@@ -1,5 +1,5 @@
-// larderly: the desktop host. It shows the app in a phone-sized window and
-// answers the platform channels' native side.
+// larderly: the desktop host. It shows the app in a window that opens phone-sized
+// (and can be resized down to 360 x 600) and answers the platform channels' native side.
 
 #include "app.h"
 #include "liveactivityhost.h"
@@ -54,6 +54,9 @@ int main(int argc, char* argv[]) {
     view.setTitle(QStringLiteral("Larderly"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 844);
+    // Users resize and maximise the window; the pages keep to a phone-wide
+    // column, and below this they would no longer fit.
+    view.setMinimumSize(QSize(360, 600));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &view, [&view] {
         qInfo().noquote() << "[host] another start handed over: window raised";
         // Still starting: the window comes up by itself.

@@ -1,8 +1,8 @@
 import QtQuick
 import Larderly
 
-// A modal bottom sheet over the whole app: a scrim, and a panel that slides up
-// from the bottom edge. Its content decides its height, or, with `snapSizes`,
+// A modal bottom sheet over the whole app: a scrim over the whole window, and a
+// panel that slides up from the bottom edge, as wide as the pages' column. Its content decides its height, or, with `snapSizes`,
 // the panel can be dragged between those fractions of the height. Dragging it
 // down (or tapping the scrim, when dismissible) closes it with no result;
 // `close(result)` closes it with one. `finished(result)` reports either.
@@ -93,7 +93,9 @@ Item {
             if (sheet.dismissible)
                 sheet.close(undefined)
         }
-        width: sheet.width
+        // In the pages' column, however wide the window.
+        width: Ui.columnWidth(sheet.width)
+        x: Math.round((sheet.width - width) / 2)
         height: sheet.panelFraction * sheet.height
         y: sheet.height - height * sheet.shown + sheet.pull
 

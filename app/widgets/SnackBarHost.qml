@@ -1,21 +1,24 @@
 import QtQuick
 import Larderly
 
-// Shows the app's current snack bar (SnackBars) at the bottom: full width, or
-// floating above `floatingInset` with side margins. Swiping it sideways
-// dismisses it; its action button reports the tap.
+// Shows the app's current snack bar (SnackBars) at the bottom of the pages'
+// column: as wide as the column, or floating above `floatingInset` with side
+// margins. Swiping it sideways dismisses it; its action button reports the tap.
 Item {
     id: host
 
     // Room a floating snack bar keeps free at the bottom (tab bar, buttons).
     property real floatingInset: 0
+    // Within the pages' column, however wide the window.
+    readonly property real columnWidth: Ui.columnWidth(width)
+    readonly property real columnX: Math.round((width - columnWidth) / 2)
 
     Rectangle {
         id: bar
         objectName: "snackBar"
         readonly property bool isFloating: SnackBars.floating
-        x: (isFloating ? 16 : 0) + drag.translation.x
-        width: host.width - (isFloating ? 32 : 0)
+        x: host.columnX + (isFloating ? 16 : 0) + drag.translation.x
+        width: host.columnWidth - (isFloating ? 32 : 0)
         height: Math.max(48, message.implicitHeight + 28)
         y: host.height - height - (isFloating ? host.floatingInset + 12 : 0)
         radius: isFloating ? 4 : 0

@@ -72,4 +72,6 @@ double UiFunctions::sheetSnap(double extent, double velocity, QList<double> size
                              [extent](double a, double b) { return std::abs(a - extent) < std::abs(b - extent); });
 }
 
+double UiFunctions::columnWidth(double windowWidth) { return std::clamp(windowWidth, 0.0, maxColumnWidth); }
+
 int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) { return baseMs + std::max(0, index) * stepMs; }

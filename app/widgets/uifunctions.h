@@ -48,6 +48,10 @@ public:
     // downward fling below the smallest size closes); otherwise the nearest size
     // wins, and dropping below half the smallest size closes.
     Q_INVOKABLE [[nodiscard]] static double sheetSnap(double extent, double velocity, QList<double> sizes);
+    // Pages and sheets keep to a centred column of phone width, whatever the
+    // window's width: the window's width up to this, the rest is margin.
+    static constexpr double maxColumnWidth = 560;
+    Q_INVOKABLE [[nodiscard]] static double columnWidth(double windowWidth);
     // Delay of the index-th item of a staggered entrance.
     Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs);
 };

@@ -40,7 +40,8 @@ Item {
             // A cross-fade: for a while both show in part.
             let both = false
             second.parent.opacityChanged.connect(() => {
-                if (second.parent.opacity > 0 && second.parent.opacity < 1
+                // The outgoing page leaves its slot once it is gone.
+                if (first.parent && second.parent.opacity > 0 && second.parent.opacity < 1
                         && first.parent.opacity > 0 && first.parent.opacity < 1)
                     both = true
             })

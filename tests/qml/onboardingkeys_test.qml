@@ -93,13 +93,13 @@ Item {
             next()
 
             compare(model().step, 11)
-            tryVerify(() => findChild(page(), "demoContinue").visible, 8000)
+            tryVerify(() => findChild(page(), "pageButton").visible, 8000)
             next()
             press("Whatever works")
             next()
 
             compare(model().step, 13)
-            tryVerify(() => findChild(page(), "seeMyPlan").visible, 10000)
+            tryVerify(() => findChild(page(), "pageButton").visible, 10000)
             press("See my plan \u2192")
             tryCompare(router, "shownRoute", RootRouterViewModel.Shell, 3000)
             compare(Profile.profile.householdSize, 3)

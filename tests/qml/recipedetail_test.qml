@@ -144,11 +144,11 @@ Item {
             compare(TestHelpers.haptics(), ["medium", "light"])
             compare(sheets.count, 1)
             const sheet = sheets.current().content
-            compare(findChild(sheet, "planCount").text, "1 recipe in plan")
+            compare(findChild(sheet, "subtitle").text, "1 recipe in plan")
             tryCompare(sheets.current(), "shown", 1, 2000)
             TestHelpers.saveWindow(root, "whats-next")
             mouseClick(findChild(sheet, "removeItem"))
-            compare(findChild(sheet, "planCount").text, "No recipes in plan")
+            compare(findChild(sheet, "subtitle").text, "No recipes in plan")
             const start = findChild(sheet, "startSession")
             verify(!start.enabled)
             mouseClick(start)
@@ -175,13 +175,13 @@ Item {
             verify(findChild(page, "unavailable").visible)
             verify(!findChild(page, "actionCardEntrance").visible)
             TestHelpers.saveWindow(root, "recipe-unavailable")
-            mouseClick(findChild(page, "back"))
+            mouseClick(findChild(page, "backButton"))
             tryCompare(pages, "depth", 1, 2000)
         }
 
         function test_everyControlIsNamed() {
             const page = open()
-            const names = { back: "Back", share: "Share", save: "Save recipe" }
+            const names = { backButton: "Back", share: "Share", save: "Save recipe" }
             for (const n in names) {
                 compare(findChild(page, n).Accessible.name, names[n])
                 verify(findChild(page, n).Accessible.role === Accessible.Button

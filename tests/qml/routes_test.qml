@@ -4,8 +4,8 @@ import Larderly
 import LarderlyTest
 
 // Every screen and sheet of the navigator opens, shows its heading and closes
-// again; each leaves a picture of itself. A route added to the navigator without
-// a row here fails the last test.
+// again; each leaves a picture of itself, also in the smallest window and in a
+// wide one. A route added to the navigator without a row here fails the last test.
 Item {
     id: root
     width: 390
@@ -38,6 +38,24 @@ Item {
             Navigator.sheetHost = sheets
         }
 
+        function resizeWindow(width, height) {
+            if (root.Window.width === width && root.Window.height === height)
+                return
+            root.width = width
+            root.height = height
+            tryVerify(() => root.Window.width === width && root.Window.height === height, 3000)
+        }
+        // The picture `name`, then the same at the smallest window and at a wide one
+        // (named with the size); the window is phone-sized again afterwards.
+        function saveAtEverySize(name) {
+            TestHelpers.saveWindow(root, name)
+            for (const size of [[360, 640], [1280, 800]]) {
+                resizeWindow(size[0], size[1])
+                TestHelpers.saveWindow(root, name + "-" + size[0] + "x" + size[1])
+            }
+            resizeWindow(390, 844)
+        }
+
         function test_routes_data() {
             return [
                 { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
@@ -54,7 +72,7 @@ Item {
             const heading = findChild(pages.currentPage, "title")
             compare(heading.text, data.heading)
             compare(heading.Accessible.name, data.heading)
-            TestHelpers.saveWindow(root, "route-" + data.tag)
+            saveAtEverySize("route-" + data.tag)
             let gone = false
             route.finished.connect(() => gone = true)
             mouseClick(findChild(pages.currentPage, "closeButton"))
@@ -77,7 +95,7 @@ Item {
             compare(sheets.count, 1)
             const sheet = sheets.current()
             tryCompare(sheet, "shown", 1, 3000)
-            TestHelpers.saveWindow(root, "sheet-" + data.tag)
+            saveAtEverySize("sheet-" + data.tag)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
         }
@@ -85,7 +103,7 @@ Item {
         // Pages that carry their own back and close controls.
         function test_suggestionRoutes_data() {
             return [
-                { tag: "openRecipeDetail", heading: "recipeName", back: "back",
+                { tag: "openRecipeDetail", heading: "recipeName", back: "backButton",
                   open: () => Navigator.openRecipeDetail("chicken-curry") },
                 { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
@@ -105,7 +123,7 @@ Item {
             const heading = findChild(pages.currentPage, data.heading)
             verify(heading.text !== "")
             compare(heading.Accessible.name, heading.text)
-            TestHelpers.saveWindow(root, "route-" + data.tag)
+            saveAtEverySize("route-" + data.tag)
             let gone = false
             route.finished.connect(() => gone = true)
             if (data.back)

@@ -95,6 +95,27 @@ Item {
             TestHelpers.saveWindow(root, "suggestions-results")
         }
 
+        // The way back and the title come with the results, above the first match.
+        function test_closeAndTitleComeWithTheResults() {
+            const route = openSuggestions(quick)
+            const vm = route.page.viewModel
+            const close = findChild(route.page, "closeButton")
+            verify(!close.visible)
+            tryCompare(vm, "finished", true, 5000)
+            verify(close.visible)
+            compare(close.Accessible.name, "Close")
+            const header = findChild(route.page, "resultsHeader")
+            verify(header.height > 0)
+            const results = findChild(route.page, "results")
+            tryVerify(() => results.itemAtIndex(0) !== null, 3000)
+            verify(results.itemAtIndex(0).mapToItem(header, 0, 0).y >= header.height)
+            let gone = false
+            route.finished.connect(() => gone = true)
+            mouseClick(close)
+            tryVerify(() => gone, 3000)
+            compare(pages.depth, 1)
+        }
+
         function test_searchScreen() {
             const route = openSuggestions([400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400,
                                            400, 400, 400])

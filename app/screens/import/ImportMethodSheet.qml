@@ -9,13 +9,11 @@ Item {
 
     implicitHeight: 240
 
-    AppText {
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 24
-        text: "Add a recipe"
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-        textStyle: Theme.headlineMedium
+    SheetHeader {
+        x: 24
+        width: parent.width - 48
+        handle: false
+        title: "Add a recipe"
+        titleStyle: Theme.headlineMedium
     }
 }

@@ -5,13 +5,14 @@ import Larderly
 // the page of the current step (cross-faded, keyed by OnboardingStep) and the
 // bottom button. Completing it marks the profile's onboarding complete; the
 // root router then shows the shell in its place.
-Rectangle {
+ScreenScaffold {
     id: root
 
     readonly property alias flow: vm
     readonly property Item currentPage: pages.currentItem
 
-    color: Theme.palette.background
+    // Its own back control leads through the steps (in the header).
+    navigation: ScreenScaffold.None
 
     OnboardingFlowViewModel {
         id: vm
@@ -22,41 +23,29 @@ Rectangle {
         haptics: Haptics
     }
 
-    Column {
+    // The back arrow 24 in from the left, the progress bar after it, both on a
+    // 26 px line 16 from the top.
+    Item {
         id: header
         objectName: "header"
         visible: vm.headerVisible
         width: parent.width
-        topPadding: 16
-        bottomPadding: 8
+        height: 16 + 26 + 8
 
-        Row {
-            x: 24
-            width: parent.width - 48
-            Tappable {
-                id: backControl
-                objectName: "back"
-                accessibleName: "Back"
-                width: 38
-                height: 26
-                focusRadius: 8
-                onActivated: vm.back()
-                MaterialIcon {
-                    x: 0
-                    y: 4
-                    codePoint: 0xF570
-                    mirrored: true
-                    size: 18
-                    color: Theme.palette.ink
-                }
-            }
-            OnboardingProgressBar {
-                objectName: "progressBar"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - backControl.width
-                current: vm.progressStep
-                total: vm.progressTotal
-            }
+        NavigationButton {
+            id: backControl
+            objectName: "back"
+            x: 24 - (width - 18) / 2
+            y: 16 + (26 - height) / 2
+            onActivated: vm.back()
+        }
+        OnboardingProgressBar {
+            objectName: "progressBar"
+            x: 24 + 38
+            anchors.verticalCenter: backControl.verticalCenter
+            width: parent.width - 48 - 38
+            current: vm.progressStep
+            total: vm.progressTotal
         }
     }
 
@@ -78,22 +67,11 @@ Rectangle {
         onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
     }
 
-    AppButton {
+    OnboardingBottomButton {
         id: button
         objectName: "continueButton"
         visible: vm.buttonVisible
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: OnboardingLook.bottomPadding(0)
-        height: 52
         label: vm.buttonLabel
-        fontSize: 14
-        sheen: 0.32
-        fillColor: Theme.palette.primary
-        contentColor: Theme.palette.onPrimary
         enabled: vm.buttonEnabled
         onTapped: vm.continueTapped()
     }

@@ -3,5 +3,6 @@ import Larderly
 
 // The Pantry tab.
 ScreenScaffold {
+    navigation: ScreenScaffold.None
     title: "Pantry"
 }

@@ -12,13 +12,11 @@ Rectangle {
     color: Theme.palette.surface
     radius: 28
 
-    AppText {
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 24
-        text: "Prep"
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-        textStyle: Theme.headlineMedium
+    SheetHeader {
+        x: 24
+        width: parent.width - 48
+        handle: false
+        title: "Prep"
+        titleStyle: Theme.headlineMedium
     }
 }

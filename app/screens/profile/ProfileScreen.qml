@@ -3,5 +3,6 @@ import Larderly
 
 // The Profile tab.
 ScreenScaffold {
+    navigation: ScreenScaffold.None
     title: "Profile"
 }

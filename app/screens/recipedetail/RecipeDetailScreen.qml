@@ -3,15 +3,14 @@ import QtQuick
 import Larderly
 
 // The detail page of one recipe, opened by id: picture, name and description,
-// the macro board, ingredients and steps, a top bar (back, step count, share,
-// save) and the floating action card. An id the catalog does not hold shows
-// "Recipe unavailable" and the way back.
-Item {
+// the macro board, ingredients and steps, a top bar (the frame's round back
+// button, then step count, share and save on the right) and the floating
+// action card. An id the catalog does not hold shows "Recipe unavailable" and
+// the way back.
+ScreenScaffold {
     id: root
 
     property string recipeId
-    // Set by the page stack.
-    property var route: null
     readonly property alias viewModel: vm
     // Safe-area inset at the top (none on the desktop).
     property real topInset: 0
@@ -29,18 +28,11 @@ Item {
         onOpenPlanWizard: Navigator.openPlanWizard()
         onShowWhatsNext: Navigator.showWhatsNextSheet(vm)
         onOpenShareSheet: recipeId => Navigator.showShareSheet(recipeId)
-        onCloseRequested: root.back()
+        onCloseRequested: if (root.route) root.route.close(undefined)
     }
 
-    function back() {
-        if (root.route)
-            root.route.close(undefined)
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.background
-    }
+    navigation: ScreenScaffold.Back
+    floatingNavigation: true
 
     AppText {
         objectName: "unavailable"
@@ -215,7 +207,7 @@ Item {
                         id: step
                         width: parent ? parent.width : 0
                         // At most 82 % of the screen, less 40.
-                        maxWidth: root.width * 0.82 - 40
+                        maxWidth: root.columnWidth * 0.82 - 40
                         // Fading out while it passes under the top bar or above the card.
                         fadeOut: {
                             if (height <= 0)
@@ -229,21 +221,6 @@ Item {
         }
     }
 
-    Row {
-        id: topBar
-        x: 20
-        y: root.topInset + 8
-        width: parent.width - 40
-        layoutDirection: Qt.LeftToRight
-
-        RecipeIconCircle {
-            objectName: "back"
-            icon: 0xF572
-            mirrored: true
-            accessibleName: "Back"
-            onActivated: root.back()
-        }
-    }
     Row {
         x: 20
         y: root.topInset + 8

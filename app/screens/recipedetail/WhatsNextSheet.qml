@@ -13,7 +13,7 @@ Item {
     property var route: null
     property RecipeDetailViewModel detail: null
 
-    implicitHeight: column.height + 24 + 16
+    implicitHeight: column.height + 16
 
     WhatsNextViewModel {
         id: vm
@@ -40,24 +40,15 @@ Item {
     Column {
         id: column
         x: 20
-        y: 24
         width: parent.width - 40
 
-        AppText {
-            text: "What's next?"
-            textStyle: Theme.titleLarge
-            weight: 600
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Item { width: 1; height: 4 }
-        AppText {
-            objectName: "planCount"
-            text: vm.countText
-            textStyle: Theme.bodySmall
-            color: Theme.palette.inkMuted
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+        SheetHeader {
+            width: parent.width
+            handle: false
+            title: "What's next?"
+            titleStyle: Theme.titleLarge
+            subtitle: vm.countText
+            subtitleSpacing: 4
         }
         Item { width: 1; height: 20 }
         Repeater {

@@ -5,12 +5,15 @@ import Larderly
 // The Recipes tab: a search field and "Suggest us" in an app bar that slides
 // away while the grid scrolls down and snaps back on the way up, the filter
 // pills under it, the count of shown recipes when a filter is set, and the
-// grid of recipe cards.
-Item {
+// grid of recipe cards: two columns on a phone, more where the column is wider.
+ScreenScaffold {
     id: root
 
     readonly property alias viewModel: vm
     readonly property real barHeight: 68 + 60
+
+    // A tab: no way out, also where a test shows it as a route.
+    navigation: ScreenScaffold.None
 
     RecipesViewModel {
         id: vm
@@ -23,11 +26,6 @@ Item {
                                                              { transition: "fade", forwardMs: 360, reverseMs: 300 })
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.background
-    }
-
     GridView {
         id: grid
         objectName: "recipeGrid"
@@ -36,7 +34,9 @@ Item {
         leftMargin: 16
         rightMargin: 4
         bottomMargin: 24
-        cellWidth: (width - 20) / 2
+        // Cards of about a phone's two-column width: at least two across.
+        readonly property int columns: Math.max(2, Math.floor((width - 20) / 180))
+        cellWidth: (width - 20) / columns
         cellHeight: (cellWidth - 12) / 0.72 + 16
         boundsBehavior: Flickable.DragOverBounds
         // Above the first row: room for the app bar, then the count row (or a gap).

@@ -3,5 +3,6 @@ import Larderly
 
 // The Scan tab.
 ScreenScaffold {
+    navigation: ScreenScaffold.None
     title: "Scan"
 }

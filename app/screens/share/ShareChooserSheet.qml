@@ -13,7 +13,7 @@ Item {
     property string suggestedName
     property string subject
 
-    implicitHeight: column.implicitHeight + 12 + 24
+    implicitHeight: column.implicitHeight + 24
 
     // Writes the picture to `target`; a failure is said, never passed over.
     function save(target) {
@@ -56,24 +56,11 @@ Item {
     Column {
         id: column
         x: 20
-        y: 12
         width: parent.width - 40
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 4
-            radius: 2
-            color: Theme.palette.line
-        }
-        Item { width: 1; height: 20 }
-        AppText {
+        SheetHeader {
             width: parent.width
-            text: root.subject
-            textStyle: Theme.titleMedium
-            elide: Text.ElideRight
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+            title: root.subject
         }
         Item { width: 1; height: 8 }
         ChoiceRow {

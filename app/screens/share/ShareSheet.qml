@@ -10,7 +10,7 @@ Item {
     property var route: null
     property string recipeId
 
-    implicitHeight: column.implicitHeight + 12 + 24
+    implicitHeight: column.implicitHeight + 24
 
     ShareSheetViewModel {
         id: vm
@@ -27,29 +27,12 @@ Item {
     Column {
         id: column
         x: 20
-        y: 12
         width: parent.width - 40
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 4
-            radius: 2
-            color: Theme.palette.line
-        }
-        Item { width: 1; height: 20 }
-        AppText {
-            text: "Share recipe"
-            textStyle: Theme.titleMedium
-            weight: 600
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Item { width: 1; height: 2 }
-        AppText {
-            text: "Choose a format"
-            textStyle: Theme.bodySmall
-            color: Theme.palette.inkMuted
+        SheetHeader {
+            width: parent.width
+            title: "Share recipe"
+            subtitle: "Choose a format"
         }
         Item { width: 1; height: 20 }
         Row {

@@ -2,11 +2,13 @@ import QtQuick
 import Larderly
 
 // The five-tab shell: the selected tab's body (faded on a switch), the
-// floating tab bar and the one floating button.
-Item {
+// floating tab bar and the one floating button, all in the pages' column.
+ScreenScaffold {
     id: shell
 
     readonly property alias model: vm
+
+    navigation: ScreenScaffold.None
 
     AppShellViewModel {
         id: vm
@@ -19,11 +21,6 @@ Item {
         onOpenCookScreen: (recipeIds, strategy) => Navigator.openCookScreen(recipeIds, strategy)
         onOpenImportMethodSheet: Navigator.showImportMethodSheet()
         onOpenPlanWizard: Navigator.openPlanWizard()
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.background
     }
 
     FadeSwitcher {

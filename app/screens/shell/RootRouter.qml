@@ -1,12 +1,14 @@
 import QtQuick
 import Larderly
 
-// Nothing until the profile has loaded; then the onboarding questionnaire or
-// the tab shell, switched at once when the profile changes.
-Item {
+// Nothing until the profile has loaded (the empty frame); then the onboarding
+// questionnaire or the tab shell, switched at once when the profile changes.
+ScreenScaffold {
     id: root
 
     readonly property int shownRoute: vm.route
+
+    navigation: ScreenScaffold.None
 
     RootRouterViewModel {
         id: vm

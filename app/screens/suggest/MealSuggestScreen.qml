@@ -5,10 +5,9 @@ import Larderly
 // Meals the pantry can make: a search that flips through the recipes at a
 // slowing pace, then every recipe with the share of it that the pantry covers,
 // best first. Dark whatever the app's palette.
-Item {
+ScreenScaffold {
     id: root
 
-    property var route: null
     // The waits of the search; tests make them short.
     property alias tickDelays: vm.tickDelays
     readonly property alias viewModel: vm
@@ -31,10 +30,10 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#080808"
-    }
+    dark: true
+    // The way back appears with the results.
+    navigation: vm.finished ? ScreenScaffold.Close : ScreenScaffold.None
+    floatingNavigation: true
 
     // --- the search ----------------------------------------------------------
     Item {
@@ -165,34 +164,23 @@ Item {
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: vm.matches
         spacing: 12
-        footer: Item { width: 1; height: 28 }
+        topMargin: resultsHeader.height
+        bottomMargin: 28
 
-        header: Column {
+        // The title above the first match, scrolling with the matches. (An
+        // inline `header:` component is never made under ComponentBehavior: Bound.)
+        Column {
+            id: resultsHeader
+            objectName: "resultsHeader"
+            parent: results.contentItem
+            y: -height
             width: results.width
-            padding: 24
+            // Under the frame's close button.
+            topPadding: 8 + 36 + 20
+            leftPadding: 24
+            rightPadding: 24
             bottomPadding: 24
 
-            Tappable {
-                objectName: "closeButton"
-                width: 36
-                height: 36
-                accessibleName: "Close"
-                focusRadius: 18
-                onActivated: root.route ? root.route.close(undefined) : undefined
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 18
-                    color: Qt.rgba(1, 1, 1, 0.1)
-                }
-                MaterialIcon {
-                    anchors.centerIn: parent
-                    codePoint: 0xF572
-                    size: 18
-                    color: "white"
-                    mirrored: true
-                }
-            }
-            Item { width: 1; height: 20 }
             EntranceFade {
                 width: parent.width - 48
                 height: title.implicitHeight

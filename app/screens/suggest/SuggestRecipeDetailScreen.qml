@@ -5,10 +5,9 @@ import Larderly
 // A suggested recipe on a dark page of its own: picture, name, key figures,
 // the ingredients the pantry holds and those still to buy, the steps as
 // alternating bubbles, and two ways into the plan.
-Item {
+ScreenScaffold {
     id: root
 
-    property var route: null
     property string recipeId
     readonly property alias viewModel: vm
 
@@ -24,10 +23,9 @@ Item {
         onOpenPlanWizard: Navigator.openPlanWizard()
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#080808"
-    }
+    dark: true
+    navigation: ScreenScaffold.Back
+    floatingNavigation: true
 
     component SectionLabel: Row {
         id: section
@@ -349,38 +347,14 @@ Item {
                     model: vm.steps
                     StepBubble {
                         required property int index
-                        width: parent.width
-                        maxWidth: root.width * 0.82 - 48
+                        width: parent ? parent.width : 0
+                        maxWidth: root.columnWidth * 0.82 - 48
                         look: StepBubble.Dark
                         entranceDelay: 240 + 50 * index
                     }
                 }
             }
             Item { width: 1; height: 140 }
-        }
-    }
-
-    // Back.
-    Tappable {
-        objectName: "backButton"
-        x: 20
-        y: 8
-        width: 36
-        height: 36
-        accessibleName: "Back"
-        focusRadius: 18
-        onActivated: root.route ? root.route.close(undefined) : undefined
-        Rectangle {
-            anchors.fill: parent
-            radius: 18
-            color: Qt.rgba(1, 1, 1, 0.15)
-        }
-        MaterialIcon {
-            anchors.centerIn: parent
-            codePoint: 0xF572
-            size: 18
-            color: "white"
-            mirrored: true
         }
     }
 

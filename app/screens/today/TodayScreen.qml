@@ -3,5 +3,6 @@ import Larderly
 
 // The Today tab.
 ScreenScaffold {
+    navigation: ScreenScaffold.None
     title: "Today"
 }

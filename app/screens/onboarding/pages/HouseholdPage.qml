@@ -2,23 +2,18 @@ import QtQuick
 import Larderly
 
 // How many people the user cooks for, 1 to 6, counted with two round buttons.
-FocusScope {
+QuestionPage {
     id: root
 
     required property OnboardingFlowViewModel flow
 
-    OnboardingQuestionTitle {
-        id: title
-        x: 24
-        y: 24
-        width: parent.width - 48
-        text: "Who are you\ncooking for?"
-    }
+    title: "Who are you\ncooking for?"
+    scrolls: false
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         // In the middle of the height left under the title.
-        y: title.y + title.height + (root.height - title.y - title.height - height) / 2
+        y: (parent.height - height) / 2
         spacing: 0
 
         AppText {

@@ -5,10 +5,15 @@ import Larderly
 // ticking in, the picked recipes and three summary cards on the view model's
 // timetable, and at last "See my plan →", which completes the onboarding. No
 // way back. The timetable ends with the page.
-FocusScope {
+QuestionPage {
     id: root
 
     required property OnboardingFlowViewModel flow
+
+    scrolls: false
+    buttonLabel: "See my plan \u2192"
+    buttonShown: vm.buttonShown
+    onButtonTapped: root.flow.complete()
 
     Component.onCompleted: root.flow.previewShown()
 
@@ -18,8 +23,6 @@ FocusScope {
 
     FadeSwitcher {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
         index: vm.contentShown ? 1 : 0
         duration: 400
         fadeInEasing: Curves.linear
@@ -185,24 +188,5 @@ FocusScope {
                 }
             }
         }
-    }
-
-    AppButton {
-        objectName: "seeMyPlan"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: OnboardingLook.bottomPadding(0)
-        height: 52
-        label: "See my plan \u2192"
-        fontSize: 14
-        sheen: 0.32
-        // Not there for taps, keys or screen readers until it is shown.
-        visible: vm.buttonShown
-        opacity: vm.buttonShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 400 } }
-        onTapped: root.flow.complete()
     }
 }

@@ -3,62 +3,47 @@ import QtQuick
 import Larderly
 
 // Several answers, as full-width rows or as chips in a wrap.
-FocusScope {
+QuestionPage {
     id: root
 
-    property string title
     property var options: []
     property var selected: []
     property bool rows: true
 
     signal toggled(string value)
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.DragOverBounds
+    Column {
+        width: parent.width
 
         Column {
-            id: column
-            x: 24
-            y: 24
-            width: parent.width - 48
-
-            OnboardingQuestionTitle {
-                width: parent.width
-                text: root.title
-            }
-            Item { width: 1; height: 28 }
-            Column {
-                visible: root.rows
-                width: parent.width
-                spacing: 10
-                Repeater {
-                    model: root.rows ? root.options : []
-                    OnboardingAnswerRow {
-                        required property var modelData
-                        objectName: "option_" + modelData.value
-                        width: parent.width
-                        multiple: true
-                        label: modelData.label
-                        selected: root.selected.indexOf(modelData.value) >= 0
-                        onActivated: root.toggled(modelData.value)
-                    }
+            visible: root.rows
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: root.rows ? root.options : []
+                OnboardingAnswerRow {
+                    required property var modelData
+                    objectName: "option_" + modelData.value
+                    width: parent.width
+                    multiple: true
+                    label: modelData.label
+                    selected: root.selected.indexOf(modelData.value) >= 0
+                    onActivated: root.toggled(modelData.value)
                 }
             }
-            Flow {
-                visible: !root.rows
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: root.rows ? [] : root.options
-                    OnboardingAnswerChip {
-                        required property var modelData
-                        objectName: "option_" + modelData.value
-                        label: modelData.label
-                        selected: root.selected.indexOf(modelData.value) >= 0
-                        onActivated: root.toggled(modelData.value)
-                    }
+        }
+        Flow {
+            visible: !root.rows
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: root.rows ? [] : root.options
+                OnboardingAnswerChip {
+                    required property var modelData
+                    objectName: "option_" + modelData.value
+                    label: modelData.label
+                    selected: root.selected.indexOf(modelData.value) >= 0
+                    onActivated: root.toggled(modelData.value)
                 }
             }
         }

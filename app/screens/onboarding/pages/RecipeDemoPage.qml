@@ -5,12 +5,23 @@ import Larderly
 // Two recipes picked for the answers so far and their first steps as bubbles,
 // revealed one by one on the view model's timetable while the page scrolls
 // along; then "Continue" fades in. The page draws its own back control and
-// button. The timetable ends with the page.
-FocusScope {
+// button (the flow's header and button are hidden here). The timetable ends
+// with the page.
+QuestionPage {
     id: root
 
     required property OnboardingFlowViewModel flow
     readonly property int visibleCount: vm.visibleCount
+
+    title: "Perfect meals,\nstep by step."
+    body: "We pick the right recipes for you and walk you through every cook."
+    bodySpacing: 8
+    contentSpacing: 28
+    showsBack: true
+    buttonLabel: "Continue"
+    buttonShown: vm.buttonShown
+    onBackTapped: root.flow.back()
+    onButtonTapped: root.flow.demoContinued()
 
     RecipeDemoViewModel {
         id: vm
@@ -23,12 +34,13 @@ FocusScope {
     }
     NumberAnimation {
         id: scroll
-        target: flick
+        target: root.flickable
         property: "contentY"
         onFinished: vm.scrollEnded()
     }
     // Answers whether there was anywhere to scroll to.
     function scrollToEnd(duration, curve) {
+        const flick = root.flickable
         const target = Math.max(0, flick.contentHeight - flick.height)
         if (Math.abs(flick.contentY - target) < 0.5)
             return false
@@ -40,114 +52,55 @@ FocusScope {
         return true
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 100
-        boundsBehavior: Flickable.DragOverBounds
+    // The cards and bubbles reach 4 px further out than the text.
+    Column {
+        id: column
+        x: -4
+        width: parent.width + 8
 
-        Column {
-            id: column
-            x: 20
-            width: parent.width - 40
+        Repeater {
+            model: vm.items
+            Item {
+                id: slot
+                required property var modelData
+                required property int index
+                readonly property bool shown: index < root.visibleCount
+                width: column.width
+                height: (index === 0 ? 0 : (modelData.isCard ? 24 : 12)) + content.height
 
-            Item { width: 1; height: 64 }
-            OnboardingQuestionTitle {
-                x: 4
-                width: parent.width - 8
-                text: "Perfect meals,\nstep by step."
-            }
-            Item { width: 1; height: 8 }
-            AppText {
-                x: 4
-                width: parent.width - 8
-                text: "We pick the right recipes for you and walk you through every cook."
-                textStyle: Theme.bodyLarge
-                color: Theme.palette.inkSoft
-                wrapMode: Text.WordWrap
-            }
-            Item { width: 1; height: 28 }
-            Repeater {
-                model: vm.items
                 Item {
-                    id: slot
-                    required property var modelData
-                    required property int index
-                    readonly property bool shown: index < root.visibleCount
-                    width: column.width
-                    height: (index === 0 ? 0 : (modelData.isCard ? 24 : 12)) + content.height
+                    id: content
+                    y: slot.index === 0 ? 0 : (slot.modelData.isCard ? 24 : 12)
+                    width: parent.width
+                    height: slot.modelData.isCard ? card.implicitHeight : bubble.implicitHeight
+                    x: slot.shown ? 0 : (slot.modelData.step.fromLeft ? -1 : 1) * width * 0.05
+                    Behavior on x { NumberAnimation { duration: 350; easing: Curves.easeOut } }
+                    Accessible.ignored: !slot.shown
 
-                    Item {
-                        id: content
-                        y: slot.index === 0 ? 0 : (slot.modelData.isCard ? 24 : 12)
+                    // Each fades in itself: the bubble fades as one layer.
+                    DemoRecipeCard {
+                        id: card
+                        visible: slot.modelData.isCard
                         width: parent.width
-                        height: slot.modelData.isCard ? card.implicitHeight : bubble.implicitHeight
-                        x: slot.shown ? 0 : (slot.modelData.step.fromLeft ? -1 : 1) * width * 0.05
-                        Behavior on x { NumberAnimation { duration: 350; easing: Curves.easeOut } }
-                        Accessible.ignored: !slot.shown
-
-                        // Each fades in itself: the bubble fades as one layer.
-                        DemoRecipeCard {
-                            id: card
-                            visible: slot.modelData.isCard
-                            width: parent.width
-                            item: slot.modelData
-                            opacity: slot.shown ? 1 : 0
-                            Behavior on opacity { NumberAnimation { duration: 350 } }
-                        }
-                        StepBubble {
-                            id: bubble
-                            visible: !slot.modelData.isCard
-                            width: parent.width
-                            maxWidth: width * 0.82
-                            look: StepBubble.Chat
-                            number: slot.modelData.step.number
-                            instruction: slot.modelData.step.instruction
-                            imageUrl: slot.modelData.step.imageUrl
-                            fromLeft: slot.modelData.step.fromLeft
-                            opacity: slot.shown ? 1 : 0
-                            Behavior on opacity { NumberAnimation { duration: 350 } }
-                        }
+                        item: slot.modelData
+                        opacity: slot.shown ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 350 } }
+                    }
+                    StepBubble {
+                        id: bubble
+                        visible: !slot.modelData.isCard
+                        width: parent.width
+                        maxWidth: width * 0.82
+                        look: StepBubble.Chat
+                        number: slot.modelData.step.number
+                        instruction: slot.modelData.step.instruction
+                        imageUrl: slot.modelData.step.imageUrl
+                        fromLeft: slot.modelData.step.fromLeft
+                        opacity: slot.shown ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 350 } }
                     }
                 }
             }
         }
-    }
-
-    Tappable {
-        objectName: "demoBack"
-        accessibleName: "Back"
-        x: 0
-        y: 0
-        width: 62
-        height: 42
-        focusRadius: 8
-        onActivated: root.flow.back()
-        MaterialIcon {
-            x: 20
-            y: 12
-            codePoint: 0xF570
-            mirrored: true
-            size: 18
-        }
-    }
-
-    AppButton {
-        objectName: "demoContinue"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: OnboardingLook.bottomPadding(0)
-        height: 52
-        label: "Continue"
-        fontSize: 14
-        sheen: 0.32
-        // Not there for taps, keys or screen readers until it is shown.
-        visible: vm.buttonShown
-        opacity: vm.buttonShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 400 } }
-        onTapped: root.flow.demoContinued()
     }
 }

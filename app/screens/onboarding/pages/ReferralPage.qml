@@ -3,7 +3,7 @@ import QtQuick
 import Larderly
 
 // Where the user heard of the app (kept for analytics only).
-FocusScope {
+QuestionPage {
     id: root
 
     property var options: []
@@ -11,36 +11,20 @@ FocusScope {
 
     signal chosen(string id)
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.DragOverBounds
+    title: "Where did you\nhear about us?"
 
-        Column {
-            id: column
-            x: 24
-            y: 24
-            width: parent.width - 48
-
-            OnboardingQuestionTitle {
+    Column {
+        width: parent.width
+        spacing: 10
+        Repeater {
+            model: root.options
+            ReferralCard {
+                required property var modelData
+                objectName: "referral_" + modelData.id
                 width: parent.width
-                text: "Where did you\nhear about us?"
-            }
-            Item { width: 1; height: 28 }
-            Column {
-                width: parent.width
-                spacing: 10
-                Repeater {
-                    model: root.options
-                    ReferralCard {
-                        required property var modelData
-                        objectName: "referral_" + modelData.id
-                        width: parent.width
-                        option: modelData
-                        selected: root.selected === modelData.id
-                        onActivated: root.chosen(modelData.id)
-                    }
-                }
+                option: modelData
+                selected: root.selected === modelData.id
+                onActivated: root.chosen(modelData.id)
             }
         }
     }
