@@ -97,6 +97,7 @@ Item {
             const page = open()
             const flick = findChild(page, "page")
             tryVerify(() => findChild(page, "actionCardEntrance").done, 3000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-detail-top")
             flick.contentY = 180
             verify(!findChild(card(page), "summary").visible)
@@ -106,6 +107,7 @@ Item {
             tryCompare(findChild(card(page), "cardDetails"), "shown", 0, 2000)
             flick.contentY = 900
             waitForRendering(page)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-detail-collapsed")
             flick.contentY = 180
             verify(!findChild(card(page), "summary").visible)
@@ -120,6 +122,7 @@ Item {
             verify(list.height > 200) // twelve rows
             compare(TestHelpers.haptics(), []) // the header gives none
             waitForRendering(page)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-detail-shopping")
         }
 
@@ -146,6 +149,7 @@ Item {
             const sheet = sheets.current().content
             compare(findChild(sheet, "subtitle").text, "1 recipe in plan")
             tryCompare(sheets.current(), "shown", 1, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "whats-next")
             mouseClick(findChild(sheet, "removeItem"))
             compare(findChild(sheet, "subtitle").text, "No recipes in plan")
@@ -174,6 +178,7 @@ Item {
             const page = open("no-such-recipe")
             verify(findChild(page, "unavailable").visible)
             verify(!findChild(page, "actionCardEntrance").visible)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-unavailable")
             mouseClick(findChild(page, "backButton"))
             tryCompare(pages, "depth", 1, 2000)

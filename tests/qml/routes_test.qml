@@ -47,10 +47,13 @@ Item {
         }
         // The picture `name`, then the same at the smallest window and at a wide one
         // (named with the size); the window is phone-sized again afterwards.
+        // Each picture waits for the entrances to end, so it shows the page at rest.
         function saveAtEverySize(name) {
+            tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, name)
             for (const size of [[360, 640], [1280, 800]]) {
                 resizeWindow(size[0], size[1])
+                tryVerify(() => TestHelpers.settled(root), 5000)
                 TestHelpers.saveWindow(root, name + "-" + size[0] + "x" + size[1])
             }
             resizeWindow(390, 844)
