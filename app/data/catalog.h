@@ -80,6 +80,11 @@ private:
 [[nodiscard]] std::optional<PantryItem> pantryMatch(const QString& name);
 // Lower case, every run of characters other than a-z and 0-9 becomes "-", no "-" at the ends.
 [[nodiscard]] QString slugify(const QString& name);
+// The key an item of that name is stored under: its slug, or for a name whose
+// slug is empty ("Яблоко", "½") "item-" and the first 12 hex digits of the
+// SHA-256 of the trimmed lower-case name, the same in every run (qHash is seeded
+// per run), so two such names do not collide on "".
+[[nodiscard]] QString itemKey(const QString& name);
 // The picture address of a slug at the ingredient image service; empty when the
 // service's address is not set.
 [[nodiscard]] QString ingredientImageAddress(const QString& slug);

@@ -2,6 +2,8 @@
 
 #include "data/catalog.h"
 
+#include <QCryptographicHash>
+
 #ifndef LARDERLY_INGREDIENT_IMAGE_BASE
 #define LARDERLY_INGREDIENT_IMAGE_BASE ""
 #endif
@@ -33,6 +35,15 @@ QString slugify(const QString& name) {
         }
     }
     return slug;
+}
+
+QString itemKey(const QString& name) {
+    QString slug = slugify(name);
+    if (!slug.isEmpty())
+        return slug;
+    const QByteArray digest =
+        QCryptographicHash::hash(name.trimmed().toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("item-") + QString::fromLatin1(digest.left(12));
 }
 
 QString ingredientImageAddress(const QString& slug) {

@@ -65,6 +65,21 @@ private slots:
         QTEST(::slugify(name), "slug");
     }
 
+    void itemKey_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a slug") << "Chicken Breast"
+                                << "chicken-breast";
+        // The digest of the UTF-8 text, as `sha256sum` gives it: fixed across runs and machines.
+        QTest::newRow("no slug") << QString::fromUtf8("  Яблоко ") << "item-26e03e963a14";
+        QTest::newRow("case and blanks do not matter") << QString::fromUtf8("ЯБЛОКО") << "item-26e03e963a14";
+        QTest::newRow("another name, another key") << QString::fromUtf8("½") << "item-83895be7a983";
+    }
+    void itemKey() {
+        QFETCH(QString, name);
+        QTEST(::itemKey(name), "key");
+    }
+
     // The address form with whatever base the build sets; no base means no address.
     void address() {
         const QString address = ingredientImageAddress("avocado");
