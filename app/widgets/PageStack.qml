@@ -22,6 +22,22 @@ Item {
         RouteFrame {}
     }
 
+    // The desktop's way back: Escape or Alt+Left does what the top page's back
+    // or close button does (its `goBack()`, which the page frame has), or else
+    // closes the top route. Off while the stack is disabled: an open sheet takes
+    // Escape for itself.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left"]
+        enabled: stack.enabled && stack.depth > 1
+        onActivated: {
+            const page = stack.currentPage
+            if (page && typeof page.goBack === "function")
+                page.goBack()
+            else
+                stack.currentRoute.close(undefined)
+        }
+    }
+
     Component.onCompleted: {
         if (initialPage)
             push(initialPage, {}, { transition: "none" })

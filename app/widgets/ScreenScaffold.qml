@@ -36,6 +36,15 @@ Item {
 
     signal navigationTapped()
 
+    // What the back or close button does, and Escape with it: closes the route
+    // and reports `navigationTapped`. A page that goes back otherwise declares
+    // its own `goBack()`.
+    function goBack() {
+        if (root.route)
+            root.route.close(undefined)
+        root.navigationTapped()
+    }
+
     GraphPaperBackground {
         objectName: "margins"
         anchors.fill: parent
@@ -68,11 +77,7 @@ Item {
             close: root.navigation === ScreenScaffold.Close
             round: root.floatingNavigation
             dark: root.dark
-            onActivated: {
-                if (root.route)
-                    root.route.close(undefined)
-                root.navigationTapped()
-            }
+            onActivated: root.goBack()
         }
 
         AppText {

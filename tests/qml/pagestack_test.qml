@@ -18,6 +18,16 @@ Item {
         }
     }
 
+    // A page that goes back its own way.
+    Component {
+        id: ownBack
+        Rectangle {
+            property var route: null
+            property int backs: 0
+            function goBack() { backs += 1 }
+        }
+    }
+
     PageStack {
         id: stack
         anchors.fill: parent
@@ -53,6 +63,30 @@ Item {
             verify(stack.pop("done"))
             compare(stack.depth, 1)
             tryVerify(() => result === "done", 1000)
+        }
+
+        // Escape and Alt+Left close the top route, or ask the page's own goBack();
+        // the first route stays, and a disabled stack (a sheet is open) ignores them.
+        function test_keyboardBack_data() {
+            return [
+                { tag: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier },
+                { tag: "Alt+Left", key: Qt.Key_Left, modifiers: Qt.AltModifier },
+            ]
+        }
+        function test_keyboardBack(data) {
+            stack.push(page, {}, { transition: "none" })
+            stack.enabled = false
+            keyClick(data.key, data.modifiers)
+            compare(stack.depth, 2)
+            stack.enabled = true
+            keyClick(data.key, data.modifiers)
+            compare(stack.depth, 1)
+            keyClick(data.key, data.modifiers)
+            compare(stack.depth, 1)
+            const route = stack.push(ownBack, {}, { transition: "none" })
+            keyClick(data.key, data.modifiers)
+            compare(stack.depth, 2)
+            compare(route.page.backs, 1)
         }
 
         function test_firstRouteNeverPops() {
