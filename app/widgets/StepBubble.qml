@@ -56,13 +56,6 @@ Item {
                                         ? Math.min(widest, Math.max(numberText.implicitWidth, instructionText.implicitWidth) + 2 * paddingX)
                                         : widest
     readonly property int textAlignment: textToSide && !fromLeft ? Text.AlignRight : Text.AlignLeft
-    readonly property font plainNumberFont: {
-        const app = Qt.application.font
-        const spacing = chat ? 1.2 : 1.6
-        return Qt.font(app.pointSize > 0 ? { family: app.family, pointSize: app.pointSize, letterSpacing: spacing }
-                                         : { family: app.family, pixelSize: app.pixelSize, letterSpacing: spacing })
-    }
-
     // The entrance's share of the opacity (1 once in).
     property real entered: 1
     readonly property bool translucent: opacity < 1
@@ -165,13 +158,8 @@ Item {
                     width: parent.width
                     text: root.number
                     textStyle: Theme.labelSmall
-                    weight: 600
-                    letterSpacing: 1.6
-                    // The light and chat bubbles have always set their number in
-                    // the app's default face and size (an override of the font
-                    // replaced the label style there); kept so the pages look
-                    // the same.
-                    font: root.dark ? textStyle.fontFor(size, weight, letterSpacing) : root.plainNumberFont
+                    weight: root.look === StepBubble.Light ? 500 : 600
+                    letterSpacing: root.chat ? 1.2 : 1.6
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.3) : Theme.palette.inkMuted
                     horizontalAlignment: root.textAlignment
                 }
