@@ -297,9 +297,8 @@ std::optional<Quantity> readQuantity(const QString& text) {
 
 // The scaled text of a quantity read whole; none when a number does not scale to a finite one.
 std::optional<QString> scaled(const Quantity& quantity, double factor) {
-    const bool comma = std::any_of(quantity.terms.cbegin(), quantity.terms.cend(), [](const Term& t) {
-        return t.first.comma || (t.last && t.last->comma);
-    });
+    const bool comma = std::any_of(quantity.terms.cbegin(), quantity.terms.cend(),
+                                   [](const Term& t) { return t.first.comma || (t.last && t.last->comma); });
     QString out;
     bool finite = true;
     const auto number = [&](const Number& n) {

@@ -142,8 +142,7 @@ private slots:
         QTest::newRow("dairy with its required tag") << QStringList{"dairy"} << 4 << QStringList{"noodles", "salad"};
         QTest::newRow("an id the table lacks is its own keyword")
             << QStringList{"Kiwi", "kiwi"} << 5 << QStringList{"satay", "noodles", "pesto", "stew"};
-        QTest::newRow("blank ids narrow nothing")
-            << QStringList{"", " "} << 2 << QStringList{"satay", "noodles"};
+        QTest::newRow("blank ids narrow nothing") << QStringList{"", " "} << 2 << QStringList{"satay", "noodles"};
     }
     void allergiesLeaveRecipesOut() {
         const auto withIngredients = [](const QString& id, const QStringList& tags, const QStringList& names) {

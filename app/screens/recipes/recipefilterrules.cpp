@@ -110,15 +110,14 @@ QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, con
         if (allergen.trimmed().isEmpty())
             continue;
         const QStringList keywords = Allergens::keywords(allergen);
-        shown = keepIf(shown,
-                       [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, keywords); });
+        shown =
+            keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, keywords); });
     }
     for (const QString& excluded : profile.excludedIngredients) {
         if (excluded.trimmed().isEmpty())
             continue;
         const QStringList needle{excluded.toLower()};
-        shown =
-            keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, needle); });
+        shown = keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, needle); });
     }
     return shown;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Which catalog recipes the Recipes tab shows: first narrowed by the profile
-// (known diets, allergies through the app's allergen table, excluded ingredients), then by the screen's own
-// filter (saved only, tag pills combined with AND) and the search text. Every
+// (known diets, allergies through the app's allergen table, excluded
+// ingredients), then by the screen's own filter (saved only, tag pills
+// combined with AND) and the search text. Every
 // step keeps catalog order. The lower-cased texts the steps compare are made
 // once per catalog list (PreparedCatalog), so a keystroke only walks them.
 //

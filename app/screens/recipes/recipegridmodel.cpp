@@ -9,9 +9,9 @@
 RecipeGridModel::RecipeGridModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void RecipeGridModel::setCatalog(const QList<Recipe>& recipes) {
-    const bool grew = recipes.size() >= m_recipes.size() &&
-                      std::equal(m_recipes.cbegin(), m_recipes.cend(), recipes.cbegin(),
-                                 [](const Recipe& a, const Recipe& b) { return a.id == b.id; });
+    const bool grew =
+        recipes.size() >= m_recipes.size() && std::equal(m_recipes.cbegin(), m_recipes.cend(), recipes.cbegin(),
+                                                         [](const Recipe& a, const Recipe& b) { return a.id == b.id; });
     if (grew) {
         m_recipes = recipes;
         return;
