@@ -75,3 +75,10 @@ double UiFunctions::sheetSnap(double extent, double velocity, QList<double> size
 double UiFunctions::columnWidth(double windowWidth) { return std::clamp(windowWidth, 0.0, maxColumnWidth); }
 
 int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) { return baseMs + std::max(0, index) * stepMs; }
+
+double UiFunctions::fittingFontSize(double size, double naturalWidth, double room) {
+    if (naturalWidth <= room || naturalWidth <= 0)
+        return size;
+    const double smallest = std::round(size * 0.65);
+    return std::max(smallest, std::floor(size * std::max(0.0, room) / naturalWidth));
+}

@@ -52,6 +52,10 @@ public:
     // window's width: the window's width up to this, the rest is margin.
     static constexpr double maxColumnWidth = 560;
     Q_INVOKABLE [[nodiscard]] static double columnWidth(double windowWidth);
+    // The whole pixel size at which a one-line label that is `naturalWidth` wide
+    // at `size` fits `room`: `size` when it fits, else smaller in proportion,
+    // rounded down, but never below 65 % of `size` (cut there, rather than unreadable).
+    Q_INVOKABLE [[nodiscard]] static double fittingFontSize(double size, double naturalWidth, double room);
     // Delay of the index-th item of a staggered entrance.
     Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs);
 };
