@@ -137,6 +137,13 @@ QStringList TestHelpers::knownRecipeIds() {
     return scope()->state().recipes().knownIds(ids);
 }
 
+QStringList TestHelpers::catalogRecipeIds() {
+    QStringList ids;
+    for (const Recipe& recipe : scope()->state().recipes().catalog().recipes())
+        ids.append(recipe.id);
+    return ids;
+}
+
 QStringList TestHelpers::methodNames(QObject* object) {
     QStringList names;
     if (!object)
@@ -186,4 +193,16 @@ bool TestHelpers::settled(QQuickItem* item) {
         return true;
     };
     return rests(item);
+}
+
+QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
 }

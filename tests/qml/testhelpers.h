@@ -63,10 +63,16 @@ public:
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
+    // Ids of every recipe the app's catalog holds, in catalog order.
+    Q_INVOKABLE QStringList catalogRecipeIds();
     // Whether everything under the item has come to rest: no animation runs
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
+    // The first item under `root` (itself included) with this object name,
+    // searched through the visual tree: it finds what a popup put on the
+    // window's overlay, which findChild's object tree does not reach.
+    Q_INVOKABLE QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
 private:
     QmlTestScope* scope();
