@@ -29,6 +29,7 @@ class Config;
 class CookSessionController;
 class HapticFeedback;
 class ImageSourcePolicy;
+class MixService;
 class NotificationService;
 class PantryController;
 class PlanningController;
@@ -51,6 +52,7 @@ struct AppServices {
     AppDatabase& database;
     Catalog& catalog;
     BackendService& backend;
+    MixService& mix;
     Analytics& analytics;
     NotificationService& notifications;
     CatalogService& ingredientCatalog;
