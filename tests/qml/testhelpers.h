@@ -68,6 +68,15 @@ public:
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
 
+    // A mix service over a fake backend (the same one for the whole test file).
+    Q_INVOKABLE QObject* fakeMix();
+    // Its answer: `progressEvents` progress events `pieceDelayMs` apart, then
+    // the merged timeline; or, with `status` other than 200, that status and body.
+    Q_INVOKABLE void setMixAnswer(int progressEvents, int pieceDelayMs, int status = 200, const QString& body = {});
+    // Mix requests it received, and those the app closed before their answer ended.
+    Q_INVOKABLE int mixRequests();
+    Q_INVOKABLE int mixAborted();
+
 private:
     QmlTestScope* scope();
 };

@@ -94,14 +94,16 @@ void CookLaunch::onFailed(const MixFailure& failure) {
         const BackendController* backend = m_services.backend;
         const std::optional<int> limit =
             backend && backend->hasStats() ? std::optional<int>(backend->limitMixes()) : std::nullopt;
-        bars->show(SnackBar{.text = PlanWizardRules::limitReachedText(limit), .floating = true});
+        bars->show(SnackBar{.text = PlanWizardRules::limitReachedText(limit), .actionLabel = {}, .floating = true});
     } else if (error.retryable()) {
         // A snack bar with an action stays until it is acted on or swiped away.
         m_retrySnackBar = bars->show(SnackBar{.text = QStringLiteral("Could not build optimised plan."),
                                               .actionLabel = QStringLiteral("Retry"),
+                                              .floating = false,
                                               .durationMs = 0});
     } else {
-        bars->show(SnackBar{.text = QStringLiteral("Could not optimize plan: ") + error.message(), .floating = true});
+        bars->show(SnackBar{
+            .text = QStringLiteral("Could not optimize plan: ") + error.message(), .actionLabel = {}, .floating = true});
     }
 }
 

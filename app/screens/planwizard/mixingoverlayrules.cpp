@@ -36,8 +36,12 @@ QString equipmentLabel(const QString& key) {
 QString capitalised(const QString& text) { return text.isEmpty() ? text : text.front().toUpper() + text.mid(1); }
 
 WaitCard card(QString label, QRgb accent, QString title, QString body) {
-    return WaitCard{.label = std::move(label), .accent = QColor::fromRgba(accent), .title = std::move(title),
-                    .body = std::move(body)};
+    WaitCard card;
+    card.label = std::move(label);
+    card.accent = QColor::fromRgba(accent);
+    card.title = std::move(title);
+    card.body = std::move(body);
+    return card;
 }
 
 } // namespace

@@ -54,13 +54,14 @@ QString metaLine(const Recipe& recipe) {
 }
 
 PlanRecipeCard recipeCard(const Recipe& recipe, int portions, const PlanPantry& pantry) {
-    PlanRecipeCard card{.key = recipe.id,
-                        .name = recipe.name,
-                        .imageUrl = recipe.imageUrl.value_or(QString()),
-                        .fallbackLetter = UiFunctions::avatarLetter(recipe.name),
-                        .meta = metaLine(recipe),
-                        .portions = portions,
-                        .canDecrement = portions > 1};
+    PlanRecipeCard card;
+    card.key = recipe.id;
+    card.name = recipe.name;
+    card.imageUrl = recipe.imageUrl.value_or(QString());
+    card.fallbackLetter = UiFunctions::avatarLetter(recipe.name);
+    card.meta = metaLine(recipe);
+    card.portions = portions;
+    card.canDecrement = portions > 1;
     int have = 0;
     for (const Ingredient& ingredient : recipe.ingredients) {
         const bool held = pantry.matchesPantry(ingredient.name);
@@ -125,11 +126,12 @@ QList<PantryCheckRow> pantryRows(const QList<PlannedRecipe>& plan, const PlanPan
     for (const QString& key : std::as_const(order)) {
         const Usage& usage = usages[key];
         const PlanPantry::Standing standing = pantry.standing(usage.name);
-        PantryCheckRow row{.key = key,
-                           .name = usage.name,
-                           .qty = planQuantity(usage.lines),
-                           .inPantry = standing.inPantry,
-                           .inList = standing.inList};
+        PantryCheckRow row;
+        row.key = key;
+        row.name = usage.name;
+        row.qty = planQuantity(usage.lines);
+        row.inPantry = standing.inPantry;
+        row.inList = standing.inList;
         row.badge = badge(row);
         if (usage.recipes.size() > 1)
             row.usedBy = QStringLiteral("For ") + usage.recipes.join(QStringLiteral(", "));
@@ -174,15 +176,14 @@ QString planQuantity(const QList<QuantityLine>& lines) {
             const bool seen = std::any_of(parts.cbegin(), parts.cend(),
                                           [&scaled](const Part& p) { return !p.numeric && p.text == scaled; });
             if (!seen)
-                parts.append(Part{.text = scaled});
+                parts.append(Part{QString(), false, scaled, QString(), 0, 0});
             continue;
         }
         const QString unitKey = unit.toLower();
         const auto found = std::find_if(parts.begin(), parts.end(),
                                         [&unitKey](const Part& p) { return p.numeric && p.unitKey == unitKey; });
         if (found == parts.end()) {
-            parts.append(Part{.unitKey = unitKey, .numeric = true, .text = scaled, .unit = unit, .sum = *value,
-                              .count = 1});
+            parts.append(Part{unitKey, true, scaled, unit, *value, 1});
         } else {
             found->sum += *value;
             ++found->count;
@@ -282,22 +283,23 @@ QList<StrategyOption> strategyOptions(const QList<Recipe>& recipes, std::optiona
                                       const QSet<QString>& expanded) {
     const qint64 total = totalMinutes(recipes);
     const bool several = recipes.size() > 1;
-    QList<StrategyOption> options{
-        {.key = cookStrategyName(CookStrategy::classic),
-         .title = QStringLiteral("One by one"),
-         .subtitle = QStringLiteral("Cook each recipe end-to-end, in order."),
-         .time = classicTime(total),
-         .detail = QStringLiteral("Each recipe runs start to finish before the next begins. Easier to track, but "
-                                  "longest total time."),
-         .selected = chosen == CookStrategy::classic},
-        {.key = cookStrategyName(CookStrategy::optimized),
-         .title = QStringLiteral("Optimized"),
-         .subtitle = several ? QStringLiteral("Overlap prep and cook time across recipes.")
-                             : QStringLiteral("Single recipe — same flow as Classic."),
-         .time = optimizedTime(total),
-         .detail = several ? savingDetail(total) : QString(),
-         .selected = chosen == CookStrategy::optimized},
-    };
+    StrategyOption classic;
+    classic.key = cookStrategyName(CookStrategy::classic);
+    classic.title = QStringLiteral("One by one");
+    classic.subtitle = QStringLiteral("Cook each recipe end-to-end, in order.");
+    classic.time = classicTime(total);
+    classic.detail = QStringLiteral(
+        "Each recipe runs start to finish before the next begins. Easier to track, but longest total time.");
+    classic.selected = chosen == CookStrategy::classic;
+    StrategyOption optimized;
+    optimized.key = cookStrategyName(CookStrategy::optimized);
+    optimized.title = QStringLiteral("Optimized");
+    optimized.subtitle = several ? QStringLiteral("Overlap prep and cook time across recipes.")
+                                 : QStringLiteral("Single recipe — same flow as Classic.");
+    optimized.time = optimizedTime(total);
+    optimized.detail = several ? savingDetail(total) : QString();
+    optimized.selected = chosen == CookStrategy::optimized;
+    QList<StrategyOption> options{classic, optimized};
     for (StrategyOption& option : options) {
         option.expanded = expanded.contains(option.key);
         option.detailsLabel = option.expanded ? QStringLiteral("Hide details") : QStringLiteral("Show details");

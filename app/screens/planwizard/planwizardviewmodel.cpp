@@ -67,7 +67,8 @@ void PlanWizardViewModel::setStep(int step) {
 }
 
 void PlanWizardViewModel::next() {
-    if (!canContinue())
+    // A launch under way (or done) takes no second tap.
+    if (!canContinue() || m_launch.state() != CookLaunch::State::Idle)
         return;
     if (m_haptics)
         m_haptics->lightImpact();
@@ -78,7 +79,7 @@ void PlanWizardViewModel::next() {
 }
 
 void PlanWizardViewModel::back() {
-    if (m_step == 0)
+    if (m_step == 0 || m_launch.state() != CookLaunch::State::Idle)
         return;
     if (m_haptics)
         m_haptics->selectionClick();
@@ -188,7 +189,10 @@ void PlanWizardViewModel::addToGroceryList() {
     }
     refresh();
     if (m_snackBars)
-        m_snackBars->show(SnackBar{.text = PlanWizardRules::groceryAddedText(int(toBuy.size())), .durationMs = 2000});
+        m_snackBars->show(SnackBar{.text = PlanWizardRules::groceryAddedText(int(toBuy.size())),
+                                   .actionLabel = {},
+                                   .floating = false,
+                                   .durationMs = 2000});
 }
 
 // ---- the strategy step ------------------------------------------------------
