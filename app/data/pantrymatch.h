@@ -41,7 +41,7 @@ public:
     [[nodiscard]] static QString key(const QString& name);
 
 private:
-    QStringList m_names; // keys of the items that count
+    QStringList m_names;   // keys of the items that count
     QSet<QString> m_slugs; // non-empty slugs of the items that count
 };
 

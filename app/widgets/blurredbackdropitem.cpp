@@ -67,9 +67,8 @@ void BlurredBackdropItem::grab() {
         const QImage picture = result->image();
         if (picture.isNull())
             return;
-        m_blur.setFuture(QtConcurrent::run([picture, sigma] {
-            return GaussianBlur::blurImage(picture, sigma, GaussianBlur::Edges::Extend);
-        }));
+        m_blur.setFuture(QtConcurrent::run(
+            [picture, sigma] { return GaussianBlur::blurImage(picture, sigma, GaussianBlur::Edges::Extend); }));
     });
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-
 BoxShadowItem::BoxShadowItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 void BoxShadowItem::invalidate() {

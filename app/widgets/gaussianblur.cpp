@@ -23,7 +23,9 @@ void boxBlurPass(std::vector<float>& a, int w, int h, int radius, bool horizonta
         }
         return horizontal ? a[size_t(line) * w + i] : a[size_t(i) * w + line];
     };
-    const auto put = [&](int line, int i) -> float& { return horizontal ? out[size_t(line) * w + i] : out[size_t(i) * w + line]; };
+    const auto put = [&](int line, int i) -> float& {
+        return horizontal ? out[size_t(line) * w + i] : out[size_t(i) * w + line];
+    };
     const float scale = 1.0f / float(2 * radius + 1);
     for (int line = 0; line < lines; ++line) {
         float sum = 0;

@@ -1,8 +1,8 @@
 #include "testhelpers.h"
 
 #include "appstate.h"
-#include "fakemixbackend.h"
 #include "data/catalog.h"
+#include "fakemixbackend.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"

@@ -139,16 +139,17 @@ private slots:
         QTest::addColumn<QStringList>("catalogSlugs");
         QTest::addColumn<bool>("home");
         QTest::addColumn<bool>("list");
-        QTest::newRow("ingredient contains item") << QList{item("oil", 1)} << "Olive oil" << QStringList() << true << false;
+        QTest::newRow("ingredient contains item")
+            << QList{item("oil", 1)} << "Olive oil" << QStringList() << true << false;
         QTest::newRow("item contains ingredient")
             << QList{item("extra virgin olive oil", 2)} << "Olive oil" << QStringList() << true << false;
         QTest::newRow("grocery-only") << QList{item("olive oil", 0)} << "Olive oil" << QStringList() << false << true;
         QTest::newRow("both") << QList{item("olive oil", 0), item("Olive Oil", 1)} << "olive oil" << QStringList()
                               << true << true;
-        QTest::newRow("blank ingredient") << QList{item("oil", 1), item("salt", 0)} << "  " << QStringList() << false
-                                          << false;
-        QTest::newRow("blank item never matches") << QList{item("", 1), item(" ", 0)} << "Garlic" << QStringList()
-                                                  << false << false;
+        QTest::newRow("blank ingredient")
+            << QList{item("oil", 1), item("salt", 0)} << "  " << QStringList() << false << false;
+        QTest::newRow("blank item never matches")
+            << QList{item("", 1), item(" ", 0)} << "Garlic" << QStringList() << false << false;
         QTest::newRow("by catalog slug") << QList{item("Long grain", 3, "rice")} << "Basmati" << QStringList{"rice"}
                                          << true << false;
         QTest::newRow("no match") << QList{item("flour", 1)} << "Garlic" << QStringList{"rice"} << false << false;
@@ -177,17 +178,21 @@ private slots:
         QTest::addColumn<QString>("need");
         QTest::addColumn<QStringList>("quantities");
         QTest::addColumn<bool>("canDecrement");
-        Recipe soup = recipe("soup", "Soup", {line("2 cups", "Olive oil"), line("1½ cups", "Stock"), line("", "Salt")},
-                             4, 35);
+        Recipe soup =
+            recipe("soup", "Soup", {line("2 cups", "Olive oil"), line("1½ cups", "Stock"), line("", "Salt")}, 4, 35);
         soup.calories = 520;
-        QTest::newRow("equal portions keep text") << soup << 4 << "35m · 520 cal" << "1 HAVE" << "2 NEED"
-                                                  << QStringList{"2 cups", "1½ cups", ""} << true;
+        QTest::newRow("equal portions keep text") << soup << 4 << "35m · 520 cal"
+                                                  << "1 HAVE"
+                                                  << "2 NEED" << QStringList{"2 cups", "1½ cups", ""} << true;
         Recipe plain = recipe("p", "Plain", {line("200 g", "Oil"), line("200 g", "oil")}, 4, 35);
-        QTest::newRow("lines as they stand, no calories")
-            << plain << 1 << "35m · —" << "2 HAVE" << "" << QStringList{"50 g", "50 g"} << false;
-        QTest::newRow("no ingredients") << recipe("n", "None", {}) << 2 << "30m · —" << "" << "" << QStringList()
-                                        << true;
-        QTest::newRow("blank name is NEED") << recipe("b", "Blank", {line("1", " ")}) << 4 << "30m · —" << ""
+        QTest::newRow("lines as they stand, no calories") << plain << 1 << "35m · —"
+                                                          << "2 HAVE"
+                                                          << "" << QStringList{"50 g", "50 g"} << false;
+        QTest::newRow("no ingredients") << recipe("n", "None", {}) << 2 << "30m · —"
+                                        << ""
+                                        << "" << QStringList() << true;
+        QTest::newRow("blank name is NEED") << recipe("b", "Blank", {line("1", " ")}) << 4 << "30m · —"
+                                            << ""
                                             << "1 NEED" << QStringList{"1"} << true;
     }
     void recipeCard() {
@@ -225,8 +230,9 @@ private slots:
         QTest::addColumn<QList<PantryItem>>("items");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("nothing at home") << QList<PantryItem>() << QStringList{"Basil|TO BUY", "Garlic|TO BUY",
-                                                                               "Onion|TO BUY", "basil leaves|TO BUY"}
+        QTest::newRow("nothing at home") << QList<PantryItem>()
+                                         << QStringList{"Basil|TO BUY", "Garlic|TO BUY", "Onion|TO BUY",
+                                                        "basil leaves|TO BUY"}
                                          << "4 to buy · 0 in list · 0 in pantry";
         QTest::newRow("all at home") << QList{item("garlic", 1), item("onion", 1), item("basil", 1)}
                                      << QStringList{"Basil|IN PANTRY", "Garlic|IN PANTRY", "Onion|IN PANTRY",
@@ -246,19 +252,21 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, subtitle);
         const QList<PlanWizardRules::PlannedRecipe> plan{
-            {recipe("a", "Pasta", {line("2 cloves", "Garlic"), line("1", "Onion"), line("1 cloves", "garlic"),
-                                   line("", "  ")}),
+            {recipe("a", "Pasta",
+                    {line("2 cloves", "Garlic"), line("1", "Onion"), line("1 cloves", "garlic"), line("", "  ")}),
              4},
             {recipe("b", "Stew", {line("1 clove", "garlic"), line("1 bunch", "basil leaves"), line("2", "Basil")}), 4},
         };
         const QList<PantryCheckRow> out = PlanWizardRules::pantryRows(plan, PlanPantry(items, nullptr));
         QCOMPARE(names(out), rows);
         QCOMPARE(PlanWizardRules::pantrySubtitle(out), subtitle);
-        const auto garlic = std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "garlic"; });
+        const auto garlic =
+            std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "garlic"; });
         QVERIFY(garlic != out.cend());
         QCOMPARE(garlic->usedBy, "For Pasta, Stew");
         QCOMPARE(garlic->qty, "3 cloves + 1 clove");
-        const auto onion = std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "onion"; });
+        const auto onion =
+            std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "onion"; });
         QCOMPARE(onion->usedBy, QString());
     }
 
@@ -296,23 +304,27 @@ private slots:
         known.slug = "rice";
         known.daysLeft = 365;
         known.neededQty = "2 cups";
-        QTest::newRow("known") << "Basmati" << "2 cups" << true << known;
+        QTest::newRow("known") << "Basmati"
+                               << "2 cups" << true << known;
         PantryItem unknown;
         unknown.name = "Red Bell Pepper (large)";
         unknown.slug = "red-bell-pepper-large";
         unknown.daysLeft = 7;
         unknown.neededQty = "1";
-        QTest::newRow("unknown") << "Red Bell Pepper (large)" << "1" << false << unknown;
+        QTest::newRow("unknown") << "Red Bell Pepper (large)"
+                                 << "1" << false << unknown;
         PantryItem empty;
         empty.name = "Salt";
         empty.slug = "salt";
         empty.daysLeft = 7;
-        QTest::newRow("no quantity") << "Salt" << "" << false << empty;
+        QTest::newRow("no quantity") << "Salt"
+                                     << "" << false << empty;
         PantryItem unslugged;
         unslugged.name = "Яблоко";
         unslugged.slug = itemKey("Яблоко");
         unslugged.daysLeft = 7;
-        QTest::newRow("name without slug") << "Яблоко" << "" << false << unslugged;
+        QTest::newRow("name without slug") << "Яблоко"
+                                           << "" << false << unslugged;
     }
     void groceryItem() {
         QFETCH(QString, name);
@@ -342,12 +354,24 @@ private slots:
         QTest::addColumn<QString>("classic");
         QTest::addColumn<QString>("optimized");
         QTest::addColumn<QString>("saving");
-        QTest::newRow("60") << qint64(60) << "~39m" << "~27m–33m" << "Save ~9m";
-        QTest::newRow("180") << qint64(180) << "~117m" << "~81m–99m" << "Save ~27m";
-        QTest::newRow("200") << qint64(200) << "~2h" << "~90m–110m" << "Save ~30m";
-        QTest::newRow("300") << qint64(300) << "~3h" << "~2h–3h" << "Save ~45m";
-        QTest::newRow("1000") << qint64(1000) << "~11h" << "~7h–10h" << "Save ~3h";
-        QTest::newRow("0") << qint64(0) << "~0m" << "~0m–0m" << "Save ~0m";
+        QTest::newRow("60") << qint64(60) << "~39m"
+                            << "~27m–33m"
+                            << "Save ~9m";
+        QTest::newRow("180") << qint64(180) << "~117m"
+                             << "~81m–99m"
+                             << "Save ~27m";
+        QTest::newRow("200") << qint64(200) << "~2h"
+                             << "~90m–110m"
+                             << "Save ~30m";
+        QTest::newRow("300") << qint64(300) << "~3h"
+                             << "~2h–3h"
+                             << "Save ~45m";
+        QTest::newRow("1000") << qint64(1000) << "~11h"
+                              << "~7h–10h"
+                              << "Save ~3h";
+        QTest::newRow("0") << qint64(0) << "~0m"
+                           << "~0m–0m"
+                           << "Save ~0m";
     }
     void estimates() {
         QFETCH(qint64, total);
@@ -494,7 +518,8 @@ private slots:
     void launchTexts() {
         QCOMPARE(PlanWizardRules::limitReachedText(3), "Daily cook session limit reached (3/day). Try again tomorrow.");
         QCOMPARE(PlanWizardRules::limitReachedText(0), "Daily cook session limit reached. Try again tomorrow.");
-        QCOMPARE(PlanWizardRules::limitReachedText(std::nullopt), "Daily cook session limit reached. Try again tomorrow.");
+        QCOMPARE(PlanWizardRules::limitReachedText(std::nullopt),
+                 "Daily cook session limit reached. Try again tomorrow.");
         QCOMPARE(PlanWizardRules::idList({"a", "b"}), "[a, b]");
         QCOMPARE(PlanWizardRules::mixSuccessLine(strictjson::parse(R"({"mix_id":"m1","timeline":[1,2]})")),
                  "[mix] success — mix_id: m1, timeline steps: 2");

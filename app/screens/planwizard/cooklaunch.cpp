@@ -102,8 +102,9 @@ void CookLaunch::onFailed(const MixFailure& failure) {
                                               .floating = false,
                                               .durationMs = 0});
     } else {
-        bars->show(SnackBar{
-            .text = QStringLiteral("Could not optimize plan: ") + error.message(), .actionLabel = {}, .floating = true});
+        bars->show(SnackBar{.text = QStringLiteral("Could not optimize plan: ") + error.message(),
+                            .actionLabel = {},
+                            .floating = true});
     }
 }
 

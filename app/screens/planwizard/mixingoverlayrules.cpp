@@ -57,9 +57,9 @@ QStringList equipmentKeys(const QList<Recipe>& recipes) {
 }
 
 QString equipmentHeadline(const QStringList& keys) {
-    static const QStringList priority{QStringLiteral("knife"), QStringLiteral("cutting_board"), QStringLiteral("pan"),
-                                      QStringLiteral("pot"),   QStringLiteral("oven"),          QStringLiteral("sheet_pan"),
-                                      QStringLiteral("bowl")};
+    static const QStringList priority{
+        QStringLiteral("knife"), QStringLiteral("cutting_board"), QStringLiteral("pan"), QStringLiteral("pot"),
+        QStringLiteral("oven"),  QStringLiteral("sheet_pan"),     QStringLiteral("bowl")};
     QStringList ordered;
     for (const QString& key : priority)
         if (keys.contains(key))
@@ -110,8 +110,9 @@ QList<WaitCard> cards(const QList<Recipe>& recipes) {
                     QStringLiteral("%1 recipe%2 · ~%3m").arg(n).arg(plural(n)).arg(minutes)));
     const qsizetype chunks = (ingredients.size() + ingredientsPerCard - 1) / ingredientsPerCard;
     for (qsizetype c = 0; c < chunks; ++c) {
-        WaitCard prep = card(chunks == 1 ? QStringLiteral("PREP NOW") : QStringLiteral("PREP NOW  %1 / %2").arg(c + 1).arg(chunks),
-                             0xFF6B8E3D, c == 0 ? QStringLiteral("Get your ingredients\nready.") : QString(), {});
+        WaitCard prep =
+            card(chunks == 1 ? QStringLiteral("PREP NOW") : QStringLiteral("PREP NOW  %1 / %2").arg(c + 1).arg(chunks),
+                 0xFF6B8E3D, c == 0 ? QStringLiteral("Get your ingredients\nready.") : QString(), {});
         prep.ingredients = ingredients.mid(c * ingredientsPerCard, ingredientsPerCard);
         out.append(prep);
     }

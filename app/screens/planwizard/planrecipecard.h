@@ -46,8 +46,8 @@ public:
     QString meta; // "35m · 520 cal"
     int portions = 1;
     bool canDecrement = false;
-    QString haveText; // "3 HAVE"; empty when none is held
-    QString needText; // "2 NEED"; empty when nothing is missing
+    QString haveText;     // "3 HAVE"; empty when none is held
+    QString needText;     // "2 NEED"; empty when nothing is missing
     QString coverageName; // the coverage line as spoken: "3 have, 2 need"
     QList<PlanIngredientLine> lines;
 

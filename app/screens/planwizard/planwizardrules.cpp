@@ -45,7 +45,8 @@ bool mixesLow(qint64 left) { return left <= 1; }
 // ---- the recipes step -------------------------------------------------------
 
 QString recipesSubtitle(int recipes, int totalPortions) {
-    return UiFunctions::countLabel(recipes, QStringLiteral("recipe")) + QStringLiteral(" · %1 portions").arg(totalPortions);
+    return UiFunctions::countLabel(recipes, QStringLiteral("recipe")) +
+           QStringLiteral(" · %1 portions").arg(totalPortions);
 }
 
 QString metaLine(const Recipe& recipe) {
@@ -66,8 +67,8 @@ PlanRecipeCard recipeCard(const Recipe& recipe, int portions, const PlanPantry& 
     for (const Ingredient& ingredient : recipe.ingredients) {
         const bool held = pantry.matchesPantry(ingredient.name);
         have += held ? 1 : 0;
-        card.lines.append({QuantityScaling::scaleForPlan(ingredient.qtyDisplay, recipe.servings, portions),
-                           ingredient.name, held});
+        card.lines.append(
+            {QuantityScaling::scaleForPlan(ingredient.qtyDisplay, recipe.servings, portions), ingredient.name, held});
     }
     const int need = int(recipe.ingredients.size()) - have;
     card.haveText = have > 0 ? QStringLiteral("%1 HAVE").arg(have) : QString();
@@ -150,8 +151,8 @@ QString planQuantity(const QList<QuantityLine>& lines) {
     struct Part {
         QString unitKey; // lower-cased text after the number; unused for texts
         bool numeric = false;
-        QString text;    // the part's text when it holds one line (or no number)
-        QString unit;    // the unit as first written
+        QString text; // the part's text when it holds one line (or no number)
+        QString unit; // the unit as first written
         double sum = 0;
         int count = 0;
     };
