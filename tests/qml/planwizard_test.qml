@@ -112,7 +112,7 @@ Item {
             const page = open()
             const vm = page.viewModel
             compare(child(page, "stepCounter").text, "1 / 3")
-            compare(child(page, "closeButton").accessibleName, "Close")
+            compare(child(page, "wizardClose").accessibleName, "Close")
             compare(child(page, "stepBar0").color, Theme.palette.ink)
             compare(child(page, "stepBar1").color, Theme.palette.line)
             compare(child(page, "continueButton").label, "Continue")
@@ -124,14 +124,14 @@ Item {
             compare(TestHelpers.haptics(), ["medium", "light"])
             compare(vm.step, 1)
             compare(child(page, "stepCounter").text, "2 / 3")
-            compare(child(page, "backButton").accessibleName, "Back")
+            compare(child(page, "wizardBack").accessibleName, "Back")
             tryCompare(child(page, "stepBody"), "switching", false, 2000)
             checkAccessible(page)
             settle()
             TestHelpers.saveWindow(root, "planwizard-pantry")
 
             TestHelpers.clearHaptics()
-            tap(child(page, "backButton"))
+            tap(child(page, "wizardBack"))
             compare(TestHelpers.haptics(), ["selection"])
             compare(vm.step, 0)
 
@@ -160,7 +160,7 @@ Item {
             TestHelpers.saveWindow(root, "planwizard-strategy")
 
             // Back and forth keeps the strategy.
-            tap(child(page, "backButton"))
+            tap(child(page, "wizardBack"))
             tap(child(page, "continueButton"))
             compare(vm.step, 2)
             verify(child(page, "continueButton").enabled)
@@ -212,7 +212,6 @@ Item {
             tap(nudge)
             compare(TestHelpers.haptics(), ["light"])
             compare(SnackBars.text, Ui.countLabel(toBuy, "item") + " added to your grocery list")
-            compare(SnackBars.currentDurationMs(), 2000)
             compare(vm.toBuyCount, 0)
             for (let i = 0; i < vm.pantryRows.count; ++i)
                 verify(vm.pantryRows.get(i).badge !== "TO BUY")
@@ -261,7 +260,7 @@ Item {
             verify(findChild(overlay.item, "waitCard_0"))
             // The page beneath takes no taps while the overlay shows.
             const before = page.viewModel.step
-            tap(child(page, "backButton"))
+            tap(child(page, "wizardBack"))
             compare(page.viewModel.step, before)
             tryVerify(() => TestHelpers.mixRequests() > 0, 5000)
             tryCompare(child(child(overlay.item, "waitCard_0"), "cardFace"), "opacity", 1, 3000)

@@ -111,7 +111,7 @@ Item {
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
-                { tag: "openPlanWizard", heading: "stepTitle", back: "closeButton",
+                { tag: "openPlanWizard", heading: "stepTitle", back: "wizardClose",
                   open: () => Navigator.openPlanWizard() },
                 { tag: "openCookScreenReplacing", heading: "title", back: "closeButton",
                   open: () => Navigator.openCookScreenReplacing([], "classic") },

@@ -44,7 +44,16 @@ Item {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // The page's own background under its blurred picture, whose margins
+    // are see-through where the page draws nothing.
+    Rectangle {
+        anchors.fill: parent
+        visible: backdrop.ready
+        color: Theme.palette.background
+    }
+
     BlurredBackdrop {
+        id: backdrop
         objectName: "backdrop"
         anchors.fill: parent
         source: root.backdropSource

@@ -20,7 +20,7 @@ EntranceFade {
                                       : inList ? Theme.palette.inkSoft : Theme.palette.warning
 
     objectName: "pantryRow_" + key
-    delay: index * 30
+    delay: Math.max(0, index) * 30
     rise: 0
     height: box.height
     Accessible.role: Accessible.StaticText

@@ -26,7 +26,7 @@ EntranceFade {
     signal remove()
 
     objectName: "recipeCard_" + key
-    delay: index * 60
+    delay: Math.max(0, index) * 60
     height: card.height
 
     Rectangle {

@@ -23,7 +23,7 @@ EntranceFade {
     signal toggleDetails()
 
     objectName: "strategy_" + key
-    delay: 60 + index * 60
+    delay: 60 + Math.max(0, index) * 60
     height: card.height
 
     Rectangle {

@@ -15,7 +15,7 @@ Item {
 
     Tappable {
         id: topIcon
-        objectName: root.model.showsBack ? "backButton" : "closeButton"
+        objectName: root.model.showsBack ? "wizardBack" : "wizardClose"
         x: 20
         y: 8
         width: 40
