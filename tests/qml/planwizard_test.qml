@@ -166,6 +166,33 @@ Item {
             verify(child(page, "continueButton").enabled)
         }
 
+        function resizeWindow(width, height) {
+            root.width = width
+            root.height = height
+            tryVerify(() => root.Window.width === width && root.Window.height === height, 3000)
+        }
+
+        // The smallest window: nothing clipped or overlapping on any step.
+        function test_narrowWindow() {
+            const ids = recipeIds()
+            Cart.add(ids[0], 12)
+            Cart.add(ids[1], 1)
+            resizeWindow(360, 640)
+            const page = open()
+            settle()
+            TestHelpers.saveWindow(root, "planwizard-recipes-360x640")
+            tap(child(page, "continueButton"))
+            tryCompare(child(page, "stepBody"), "switching", false, 2000)
+            settle()
+            TestHelpers.saveWindow(root, "planwizard-pantry-360x640")
+            tap(child(page, "continueButton"))
+            tryCompare(child(page, "stepBody"), "switching", false, 2000)
+            tap(child(child(page, "strategy_classic"), "detailsToggle"))
+            settle()
+            TestHelpers.saveWindow(root, "planwizard-strategy-360x640")
+            resizeWindow(390, 844)
+        }
+
         function test_emptyPlan() {
             const page = open()
             const vm = page.viewModel

@@ -11,6 +11,7 @@ Flickable {
 
     objectName: "pantryStep"
     contentWidth: width
+    clip: true
     contentHeight: column.height
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick

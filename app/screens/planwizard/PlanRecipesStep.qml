@@ -10,6 +10,7 @@ Flickable {
 
     objectName: "recipesStep"
     contentWidth: width
+    clip: true
     contentHeight: column.height
     boundsBehavior: Flickable.DragOverBounds
     // Always pulled, also when shorter than the screen.

@@ -10,6 +10,7 @@ Flickable {
 
     objectName: "strategyStep"
     contentWidth: width
+    clip: true
     contentHeight: column.height
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.VerticalFlick
