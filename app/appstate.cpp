@@ -86,6 +86,7 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_recipes.get());
     QmlScope::publish(engine, m_supportMail.get());
     QmlScope::publish(engine, &m_services.analytics);
+    QmlScope::publish(engine, &m_services.mix);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
     QmlScope::publish(engine, m_sharing.get());
     // The desktop answers shares with the app's own chooser sheet.

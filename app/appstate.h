@@ -30,6 +30,7 @@ class Config;
 class CookSessionController;
 class HapticFeedback;
 class ImageSourcePolicy;
+class MixService;
 class NotificationService;
 class PantryController;
 class PlanningController;
@@ -52,6 +53,7 @@ struct AppServices {
     AppDatabase& database;
     Catalog& catalog;
     BackendService& backend;
+    MixService& mix;
     Analytics& analytics;
     NotificationService& notifications;
     CatalogService& ingredientCatalog;

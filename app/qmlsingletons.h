@@ -8,6 +8,7 @@
 #include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/mixservice.h"
 #include "services/notificationservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
@@ -75,6 +76,8 @@ REGISTER_SINGLETON_INSTANCE(ProfileController, Profile)
 REGISTER_SINGLETON_INSTANCE(RecipeCatalog, Recipes)
 // Usage events.
 REGISTER_SINGLETON_INSTANCE(Analytics, Analytics)
+// The streamed mix call that merges a plan into one cook timeline.
+REGISTER_SINGLETON_INSTANCE(MixService, Mix)
 // The ingredient catalog and its search; in QML "catalog" names only the recipe catalog.
 REGISTER_SINGLETON_INSTANCE(CatalogService, Ingredients)
 // Shares rendered recipe cards (written to a private file, handed to the platform).

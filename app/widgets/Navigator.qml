@@ -33,6 +33,10 @@ QtObject {
     function openCookScreen(recipes, strategy) {
         return push(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
+    // The cook screen in place of the top route (the plan wizard once its cook has started).
+    function openCookScreenReplacing(recipes, strategy) {
+        return replace(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+    }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {
         return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)

@@ -8,6 +8,7 @@ namespace MaterialIconMap {
 const QList<MaterialGlyph>& all() {
     // Code point as the views use it -> glyph of the same meaning in the bundled font.
     static const QList<MaterialGlyph> table = {
+        {0xE59C, "shopping_cart", 0xE8CC}, // the grocery list
         {0xEED1, "block", 0xE14B},         // excluded ingredients
         {0xEF1E, "photo_camera", 0xE412},  // take a photo
         {0xEFBF, "dinner_dining", 0xEA57}, // dinner reminder

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "awaittask.h"
+#include "fakemixbackend.h"
 #include "platform/appdirectories.h"
 
 #include <QQmlEngine>
@@ -14,6 +15,12 @@ QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root
 }
 
 QmlTestScope::~QmlTestScope() = default;
+
+FakeMixBackend& QmlTestScope::fakeMix() {
+    if (!m_fakeMix)
+        m_fakeMix = std::make_unique<FakeMixBackend>();
+    return *m_fakeMix;
+}
 
 void QmlTestScope::publish(QQmlEngine& engine) {
     awaitTask(m_app->start());

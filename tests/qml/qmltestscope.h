@@ -14,8 +14,12 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class AppState;
+class MixService;
 class QQmlEngine;
+struct FakeMixBackend;
 
 class QmlTestScope : public QObject {
     Q_OBJECT
@@ -37,8 +41,13 @@ public:
     RecordingNotifications notifications;
     RecordingStoreReview storeReview;
 
+    // A mix service of its own over a fake backend on 127.0.0.1, made on first
+    // use, for pages whose `mix` input a test replaces.
+    [[nodiscard]] FakeMixBackend& fakeMix();
+
 private:
     QTemporaryDir m_root;
     mutable DesktopPlatform m_platform;
     std::unique_ptr<LarderlyApp> m_app;
+    std::unique_ptr<FakeMixBackend> m_fakeMix;
 };

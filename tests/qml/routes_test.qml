@@ -63,7 +63,6 @@ Item {
             return [
                 { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
                 { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
-                { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
             ]
         }
         function test_routes(data) {
@@ -112,11 +111,16 @@ Item {
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
+                { tag: "openPlanWizard", heading: "stepTitle", back: "wizardClose",
+                  open: () => Navigator.openPlanWizard() },
+                { tag: "openCookScreenReplacing", heading: "title", back: "closeButton",
+                  open: () => Navigator.openCookScreenReplacing([], "classic") },
             ]
         }
         function test_suggestionRoutes(data) {
-            // The suggestions replace the route below them (the batch review).
-            if (data.tag === "openMealSuggestions")
+            // The suggestions and the cook screen's replacing variant replace the
+            // route below them (the batch review, the plan wizard).
+            if (data.tag === "openMealSuggestions" || data.tag === "openCookScreenReplacing")
                 Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "data/catalog.h"
+#include "fakemixbackend.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
 #include "state/recipecatalog.h"
@@ -206,3 +207,27 @@ QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {
             return found;
     return nullptr;
 }
+QObject* TestHelpers::fakeMix() {
+    MixService* mix = &scope()->fakeMix().mix;
+    QQmlEngine::setObjectOwnership(mix, QQmlEngine::CppOwnership);
+    return mix;
+}
+
+void TestHelpers::setMixAnswer(int progressEvents, int pieceDelayMs, int status, const QString& body) {
+    FakeBackend& backend = scope()->fakeMix().services.backend;
+    if (status != 200) {
+        backend.setReply("/v1/mix", FakeReply::json(status, body.toUtf8()));
+        return;
+    }
+    QList<QByteArray> pieces;
+    for (int i = 0; i < progressEvents; ++i)
+        pieces.append(QStringLiteral("event: progress\ndata: {\"step\":\"plan\",\"message\":\"Step %1\"}\n\n")
+                          .arg(i + 1)
+                          .toUtf8());
+    pieces.append("event: done\ndata: {\"mix_id\":\"qml\",\"timeline\":[]}\n\n");
+    backend.setReply("/v1/mix", FakeReply::events(pieces, pieceDelayMs));
+}
+
+int TestHelpers::mixRequests() { return int(scope()->fakeMix().services.backend.requests("/v1/mix").size()); }
+
+int TestHelpers::mixAborted() { return scope()->fakeMix().services.backend.abortedByClient(); }

@@ -74,6 +74,15 @@ public:
     // window's overlay, which findChild's object tree does not reach.
     Q_INVOKABLE QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
+    // A mix service over a fake backend (the same one for the whole test file).
+    Q_INVOKABLE QObject* fakeMix();
+    // Its answer: `progressEvents` progress events `pieceDelayMs` apart, then
+    // the merged timeline; or, with `status` other than 200, that status and body.
+    Q_INVOKABLE void setMixAnswer(int progressEvents, int pieceDelayMs, int status = 200, const QString& body = {});
+    // Mix requests it received, and those the app closed before their answer ended.
+    Q_INVOKABLE int mixRequests();
+    Q_INVOKABLE int mixAborted();
+
 private:
     QmlTestScope* scope();
 };
