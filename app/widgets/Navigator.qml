@@ -33,6 +33,11 @@ QtObject {
     function openCookScreen(recipes, strategy) {
         return push(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
+    // After a cook: the week planner takes the cook screen's place with the
+    // cooked plan's entries (recipe ids and portions).
+    function openWeekPlanner(entries) {
+        return replace(_component("../screens/weekplan/WeekPlanScreen.qml"), { entries: entries })
+    }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {
         return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)

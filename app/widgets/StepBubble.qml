@@ -18,6 +18,11 @@ import Larderly
 //                  staggered entrance; negative (default): shown at once.
 //   accessibleName what a screen reader says for the bubble (one static text
 //                  per step); each look keeps the name its page always gave.
+//   overline       a line above the number (the cook screen's recipe name); none when empty.
+//   done           a ticked-off step: a check after the number, the
+//                  instruction struck through, the text at 0.55 opacity.
+//   footer         items under the instruction, 14 below it (a timer control),
+//                  on the bubble's side.
 //
 // Whatever makes it partly transparent (fadeOut, the entrance or the caller's
 // own opacity), its panel is then painted as one shape (BubblePanel), so the
@@ -38,6 +43,9 @@ Item {
     property bool hugsText: look === StepBubble.Light
     property bool textToSide: look === StepBubble.Chat
     property real fadeOut: 0
+    property string overline
+    property bool done: false
+    default property alias footer: footerSlot.data
     property int entranceDelay: -1
     property string accessibleName: look === StepBubble.Light ? "Step " + number
                                     : look === StepBubble.Dark ? "Step " + number + ": " + instruction
@@ -159,7 +167,20 @@ Item {
                 y: root.paddingTop
                 width: parent.width - 2 * root.paddingX
                 spacing: root.chat ? 4 : 6
+                opacity: root.done ? 0.55 : 1
 
+                AppText {
+                    objectName: "overline"
+                    visible: root.overline !== ""
+                    width: parent.width
+                    text: root.overline
+                    textStyle: Theme.labelSmall
+                    size: 10
+                    letterSpacing: 1.4
+                    color: Theme.palette.inkMuted
+                    horizontalAlignment: root.textAlignment
+                    elide: Text.ElideRight
+                }
                 AppText {
                     id: numberText
                     width: parent.width
@@ -174,6 +195,19 @@ Item {
                     font: root.dark ? textStyle.fontFor(size, weight, letterSpacing) : root.plainNumberFont
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.3) : Theme.palette.inkMuted
                     horizontalAlignment: root.textAlignment
+                    // Room for the check on the right-hand side.
+                    rightPadding: root.done && root.textAlignment === Text.AlignRight ? 22 : 0
+
+                    MaterialIcon {
+                        objectName: "doneCheck"
+                        visible: root.done
+                        codePoint: 0xF636
+                        size: 14
+                        color: Theme.palette.success
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: root.textAlignment === Text.AlignRight ? parent.width - size
+                                                                  : numberText.contentWidth + 8
+                    }
                 }
                 AppText {
                     id: instructionText
@@ -185,6 +219,22 @@ Item {
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.9) : textStyle.color
                     wrapMode: Text.Wrap
                     horizontalAlignment: root.textAlignment
+                    font: {
+                        const f = textStyle.fontFor(size, weight, letterSpacing)
+                        f.strikeout = root.done
+                        return f
+                    }
+                }
+                Item {
+                    visible: footerSlot.visibleChildren.length > 0
+                    width: parent.width
+                    height: 10 + footerSlot.childrenRect.height
+                    Item {
+                        id: footerSlot
+                        y: 10
+                        width: parent.width
+                        height: childrenRect.height
+                    }
                 }
             }
         }

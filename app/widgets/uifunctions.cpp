@@ -2,6 +2,7 @@
 
 #include "data/catalog.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -75,3 +76,21 @@ double UiFunctions::sheetSnap(double extent, double velocity, QList<double> size
 double UiFunctions::columnWidth(double windowWidth) { return std::clamp(windowWidth, 0.0, maxColumnWidth); }
 
 int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) { return baseMs + std::max(0, index) * stepMs; }
+
+double UiFunctions::steadyTextWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest = u'0';
+    double widestAdvance = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const double advance = metrics.horizontalAdvance(QChar(digit));
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = QChar(digit);
+        }
+    }
+    QString steady = text;
+    for (QChar& c : steady)
+        if (c.isDigit())
+            c = widest;
+    return metrics.horizontalAdvance(steady);
+}

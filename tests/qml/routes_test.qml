@@ -61,7 +61,6 @@ Item {
 
         function test_routes_data() {
             return [
-                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
                 { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
                 { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
             ]
@@ -112,11 +111,15 @@ Item {
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
+                { tag: "openCookScreen", heading: "title", back: "backButton",
+                  open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
+                { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
+                  open: () => Navigator.openWeekPlanner([]) },
             ]
         }
         function test_suggestionRoutes(data) {
-            // The suggestions replace the route below them (the batch review).
-            if (data.tag === "openMealSuggestions")
+            // The suggestions and the planner replace the route below them.
+            if (data.tag === "openMealSuggestions" || data.tag === "openWeekPlanner")
                 Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)
@@ -135,6 +138,8 @@ Item {
                 route.close(undefined)
             tryVerify(() => gone, 3000)
             compare(pages.depth, 1)
+            // Going back from the cook screen leaves its session running.
+            CookSession.endSession()
         }
 
         function test_zz_everyRouteIsOpenedHere() {
