@@ -18,6 +18,7 @@ import Larderly
 //                  staggered entrance; negative (default): shown at once.
 //   accessibleName what a screen reader says for the bubble (one static text
 //                  per step); each look keeps the name its page always gave.
+//   pictureFallback the picture's fallback text (the number; none in Chat).
 //   overline       a line above the number (the cook screen's recipe name); none when empty.
 //   done           a ticked-off step: a check after the number, the
 //                  instruction struck through, the text at 0.55 opacity.
@@ -44,6 +45,8 @@ Item {
     property bool textToSide: look === StepBubble.Chat
     property real fadeOut: 0
     property string overline
+    // The picture's fallback text while it loads or when it fails.
+    property string pictureFallback: chat ? "" : number
     property bool done: false
     default property alias footer: footerSlot.data
     property int entranceDelay: -1
@@ -104,7 +107,7 @@ Item {
             width: parent.width
             height: visible ? (root.chat ? width / 1.4 : width * 3 / 4) : 0
             source: root.imageUrl
-            fallbackText: root.chat ? "" : root.number
+            fallbackText: root.pictureFallback
             radius: 22
             imageHeight: height
         }

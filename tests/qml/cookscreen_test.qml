@@ -93,7 +93,7 @@ Item {
             const page = open(ids, "optimized")
             compare(CookSession.recipeIds, ids)
             compare(CookSession.strategy, "optimized")
-            compare(findChild(page, "title").text, "2 recipes")
+            compare(findChild(page, "cookTitle").text, "2 recipes")
             verify(findChild(page, "stepCount").text.startsWith("0 / "))
             save("cook-optimized")
         }
@@ -103,12 +103,12 @@ Item {
             CookSession.startSession([ids[2]], "classic")
             const page = open([ids[0], ids[1]], "optimized")
             compare(CookSession.recipeIds, [ids[2]])
-            compare(findChild(page, "title").text, Recipes.recipeName(ids[2]))
+            compare(findChild(page, "cookTitle").text, Recipes.recipeName(ids[2]))
         }
 
         function test_classicWithCards() {
             const page = open(recipeIds(3), "classic")
-            compare(findChild(page, "title").text, "3 recipes")
+            compare(findChild(page, "cookTitle").text, "3 recipes")
             const items = page.viewModel.items
             let cards = 0
             for (let i = 0; i < items.count; ++i)
@@ -162,6 +162,7 @@ Item {
             compare(row.timerText, "Ready · " + idleText)
             compare(findChild(row, "pillLabel").text, "Ready · " + idleText)
             save("cook-timer-ready")
+            waitForRendering(page)
             mouseClick(findChild(row, "completedPill"))
             compare(TestHelpers.haptics(), ["medium", "light"])
             verify(!CookSession.hasTimer(row.key))
@@ -177,6 +178,7 @@ Item {
             TestHelpers.advanceClock(CookSession.remainingSeconds(row.key) + 5)
             CookSession.tick()
             compare(row.timerState, CookTimerState.Finished)
+            waitForRendering(page)
             TestHelpers.clearHaptics()
             mouseClick(findChild(row, "timerPill"))
             compare(TestHelpers.haptics(), ["heavy"])
@@ -354,7 +356,7 @@ Item {
             const planner = pages.currentPage
             tryVerify(() => TestHelpers.settled(root), 5000)
             const cell = findChild(planner, "dayCell")
-            verify(cell.Accessible.name.endsWith(", 2 portions"))
+            verify(cell.Accessible.name.endsWith(", 2 portions"), cell.Accessible.name)
             TestHelpers.clearHaptics()
             mouseClick(cell)
             compare(TestHelpers.haptics(), ["selection", "medium"])

@@ -111,7 +111,7 @@ Item {
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
-                { tag: "openCookScreen", heading: "title", back: "backButton",
+                { tag: "openCookScreen", heading: "cookTitle", back: "backButton",
                   open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
                 { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
                   open: () => Navigator.openWeekPlanner([]) },

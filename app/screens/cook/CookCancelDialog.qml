@@ -17,6 +17,9 @@ FocusScope {
     function close(cancel) {
         if (!shown)
             return
+        // Focus leaves the card before it hides.
+        keepButton.focus = false
+        root.focus = false
         shown = false
         answered(cancel)
     }

@@ -18,6 +18,7 @@ ScreenScaffold {
     // Safe-area inset at the top (none on the desktop).
     property real topInset: 0
 
+    objectName: "cookScreen"
     navigation: ScreenScaffold.None
 
     // Escape: an open dialog closes first; else the page goes back, the

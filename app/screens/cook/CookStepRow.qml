@@ -37,7 +37,7 @@ Item {
     height: (isBreak ? card.implicitHeight : bubble.implicitHeight) + gapAfter
 
     function recompute() {
-        if (isBreak || height <= 0)
+        if (isBreak || height <= 0 || !list)
             return
         const top = row.y - list.contentY - list.originY + list.y
         const target = row.viewModel.scrollVisibility(top, bubble.implicitHeight, list.height + list.y)
@@ -89,6 +89,7 @@ Item {
         instruction: row.instruction
         imageUrl: row.imageUrl
         fromLeft: row.fromLeft
+        pictureFallback: row.fallbackLetter
         overline: row.recipeLabel
         done: row.done
         accessibleName: row.number + " " + row.instruction

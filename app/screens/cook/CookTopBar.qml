@@ -32,7 +32,7 @@ Item {
         anchors.verticalCenter: backButton.verticalCenter
         spacing: 2
         AppText {
-            objectName: "title"
+            objectName: "cookTitle"
             width: parent.width
             text: root.title
             textStyle: Theme.headlineSmall

@@ -71,11 +71,14 @@ Column {
 
     Row {
         spacing: 6
+        // Seven cells that stay while their days change, so a cell keeps the
+        // keyboard focus across its own taps.
         Repeater {
-            model: root.days
+            model: root.days.length
             Tappable {
                 id: cell
-                required property var modelData
+                required property int index
+                readonly property var modelData: root.days[index]
                 readonly property bool filled: modelData.portions > 0
                 objectName: "dayCell"
                 width: (root.width - 36) / 7
