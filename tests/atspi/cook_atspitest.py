@@ -16,7 +16,7 @@ def stored_session():
     prefs = completed_profile()
     prefs["cook_session_v1"] = json.dumps({
         "recipeIds": ["chicken-curry"], "strategy": "classic", "startedAt": int(time.time() * 1000),
-        "completedSteps": [], "activeTimers": []})
+        "completedSteps": [], "activeTimers": {}})
     return prefs
 
 
