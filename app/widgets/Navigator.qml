@@ -36,6 +36,10 @@ QtObject {
     // The cook screen in place of the top route (the plan wizard once its cook has started).
     function openCookScreenReplacing(recipes, strategy) {
         return replace(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+    // After a cook: the week planner takes the cook screen's place with the
+    // cooked plan's entries (recipe ids and portions).
+    function openWeekPlanner(entries) {
+        return replace(_component("../screens/weekplan/WeekPlanScreen.qml"), { entries: entries })
     }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {

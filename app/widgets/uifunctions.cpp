@@ -2,6 +2,7 @@
 
 #include "data/catalog.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -81,4 +82,20 @@ double UiFunctions::fittingFontSize(double size, double naturalWidth, double roo
         return size;
     const double smallest = std::round(size * 0.65);
     return std::max(smallest, std::floor(size * std::max(0.0, room) / naturalWidth));
+double UiFunctions::steadyTextWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest = u'0';
+    double widestAdvance = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const double advance = metrics.horizontalAdvance(QChar(digit));
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = QChar(digit);
+        }
+    }
+    QString steady = text;
+    for (QChar& c : steady)
+        if (c.isDigit())
+            c = widest;
+    return metrics.horizontalAdvance(steady);
 }

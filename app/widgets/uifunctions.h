@@ -4,6 +4,7 @@
 // call the same static functions. Kept out of QML so they can be tested.
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -58,4 +59,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static double fittingFontSize(double size, double naturalWidth, double room);
     // Delay of the index-th item of a staggered entrance.
     Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs);
+    // The width of a text with every digit drawn as the font's widest one: a
+    // clock or a countdown given this width keeps it as its digits change
+    // (Qt 6.4 cannot switch on tabular figures).
+    Q_INVOKABLE [[nodiscard]] static double steadyTextWidth(const QString& text, const QFont& font);
 };

@@ -194,7 +194,7 @@ Item {
             CookSession.startSession(["no-such-recipe"], "optimized")
             mouseClick(fab())
             compare(pages.depth, 2)
-            compare(pages.currentPage.title, "Cook")
+            compare(pages.currentPage.objectName, "cookScreen")
             compare(pages.currentPage.recipes, [])
             compare(pages.currentPage.strategy, "optimized")
         }

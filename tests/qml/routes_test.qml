@@ -61,7 +61,6 @@ Item {
 
         function test_routes_data() {
             return [
-                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
                 { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
             ]
         }
@@ -121,6 +120,15 @@ Item {
             // The suggestions and the cook screen's replacing variant replace the
             // route below them (the batch review, the plan wizard).
             if (data.tag === "openMealSuggestions" || data.tag === "openCookScreenReplacing")
+                { tag: "openCookScreen", heading: "cookTitle", back: "backButton",
+                  open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
+                { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
+                  open: () => Navigator.openWeekPlanner([]) },
+            ]
+        }
+        function test_suggestionRoutes(data) {
+            // The suggestions and the planner replace the route below them.
+            if (data.tag === "openMealSuggestions" || data.tag === "openWeekPlanner")
                 Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)
@@ -139,6 +147,8 @@ Item {
                 route.close(undefined)
             tryVerify(() => gone, 3000)
             compare(pages.depth, 1)
+            // Going back from the cook screen leaves its session running.
+            CookSession.endSession()
         }
 
         function test_zz_everyRouteIsOpenedHere() {
