@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 namespace BarcodeDecoding {
@@ -14,9 +15,8 @@ namespace BarcodeDecoding {
 QString decode(const QImage& picture) {
     if (picture.isNull())
         return {};
-    const QImage grey = picture.format() == QImage::Format_Grayscale8
-                            ? picture
-                            : picture.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey =
+        picture.format() == QImage::Format_Grayscale8 ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::EAN8 | ZXing::BarcodeFormat::UPCA |
                      ZXing::BarcodeFormat::UPCE);
@@ -26,7 +26,7 @@ QString decode(const QImage& picture) {
                                 int(grey.bytesPerLine()));
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
         if (result.isValid())
-            return QString::fromStdString(result.utf8());
+            return QString::fromStdString(result.text());
     return {};
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/appdirectories.h"
 
-#include <QCoroSignal>
 #include <QCoroFuture>
+#include <QCoroSignal>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>

@@ -62,7 +62,6 @@ Item {
         function test_routes_data() {
             return [
                 { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
-                { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
                 { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
             ]
         }
@@ -110,6 +109,8 @@ Item {
                   open: () => Navigator.openRecipeDetail("chicken-curry") },
                 { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
+                { tag: "openBatchReview", heading: "nothingToReview", back: "",
+                  open: () => Navigator.openBatchReview() },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
             ]

@@ -67,6 +67,15 @@ public:
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
+    // The camera double: how many cameras it lists, whether starts are held
+    // ("hold") or fail with a text, cameras still open; the photo library's next answer.
+    Q_INVOKABLE void setCameraCount(int count);
+    Q_INVOKABLE void setCameraStart(const QString& how, const QString& failure = {});
+    Q_INVOKABLE void releaseCameraStarts();
+    Q_INVOKABLE int liveCameras();
+    Q_INVOKABLE void setPickedImage(const QString& path);
+    // Moves the monotonic clock too (the barcode debounce).
+    Q_INVOKABLE void advanceClockMs(int ms);
 
 private:
     QmlTestScope* scope();
