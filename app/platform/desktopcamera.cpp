@@ -98,13 +98,13 @@ public:
         if (m_device.isNull())
             throw CameraError("The camera is gone.");
         m_starting = pending<void>();
-        const QFuture<void> started = m_starting->future();
+        QFuture<void> started = m_starting->future();
         m_camera.start();
         if (m_camera.isActive() && m_starting) {
             m_starting->finish();
             m_starting.reset();
         }
-        co_await QFuture<void>(started); // throws what the camera reported
+        co_await started; // throws what the camera reported
     }
 
     [[nodiscard]] bool isInitialized() const override { return m_camera.isActive(); }
@@ -127,7 +127,8 @@ public:
         const Pending<QString> shot = pending<QString>();
         m_shots.insert(id, shot);
         QFuture<QString> saved = shot->future();
-        co_await QFuture<void>(saved);
+        QFuture<void> done(saved);
+        co_await done; // throws what the camera reported
         co_return saved.result();
     }
 

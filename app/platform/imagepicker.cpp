@@ -57,7 +57,8 @@ Encoded encode(const QString& source, const QString& folder) {
 namespace PickedImage {
 
 QCoro::Task<QString> reencode(QString source, QString folder) {
-    const Encoded encoded = co_await QtConcurrent::run(encode, source, folder);
+    QFuture<Encoded> encoding = QtConcurrent::run(encode, source, folder);
+    const Encoded encoded = co_await encoding;
     if (!encoded.error.isEmpty())
         throw ImagePickError(encoded.error.toStdString());
     co_return encoded.path;

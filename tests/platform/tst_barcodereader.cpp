@@ -79,10 +79,10 @@ private slots:
         BarcodeReader reader;
         reader.watch(&sink);
         QSignalSpy events(&reader, &BarcodeReader::event);
-        const QVideoFrame frame = frameOf(drawn(ZXing::BarcodeFormat::EAN13, "4006381333931"));
-        sink.setVideoFrame(frame);
-        sink.setVideoFrame(frame);
-        sink.setVideoFrame(frame);
+        const QImage code = drawn(ZXing::BarcodeFormat::EAN13, "4006381333931");
+        // Three frames (a sink tells only of a frame that differs from its last).
+        for (int i = 0; i < 3; ++i)
+            sink.setVideoFrame(frameOf(code));
         QVERIFY(events.wait(10000));
         QCOMPARE(reader.dropped(), 2);
         // Only the frame in flight was decoded: nothing else is on its way.
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(events.count(), 1);
         // A sink no longer watched sends nothing.
         reader.watch(nullptr);
-        sink.setVideoFrame(frame);
+        sink.setVideoFrame(frameOf(code));
         QVERIFY(!reader.busy());
     }
 

@@ -56,7 +56,7 @@ struct Rig {
         const QString photo = dirs.documentsPath() + "/scan_1.jpg";
         QFile(photo).open(QIODevice::WriteOnly);
         queue.enqueuePhoto(photo);
-        QVERIFY(waitUntil([this] { return queue.readyCount() == products.size(); }));
+        QVERIFY(waitUntil([this, &products] { return queue.readyCount() == products.size(); }));
         vm = std::make_unique<BatchReviewViewModel>();
         setInput(vm.get(), "queue", &queue);
         setInput(vm.get(), "pantry", &pantry);

@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("two days ago") << 4 << 2 << "3 Mar";
         QTest::newRow("more left than it keeps: today") << 4 << 9 << "5 Mar";
         QTest::newRow("past: at most fridge days back") << 4 << -3 << "1 Mar";
-        QTest::newRow("across a month") << 6 << 0 << "28 Feb";
+        QTest::newRow("across a month") << 6 << 0 << "27 Feb";
         QTest::newRow("no fridge days") << 0 << -2 << "5 Mar";
     }
     void cookedDate() {

@@ -170,7 +170,7 @@ private slots:
         QVERIFY(QDir(rig.dirs.temporaryPath()).entryList(QDir::Files).isEmpty());
         QCOMPARE(rig.haptics.events(), QStringList{"medium"});
         // Ready: the strip shows the product, the toast counts today's scans.
-        QVERIFY(success.wait(10000));
+        QVERIFY(waitUntil([&] { return success.count() == 1; }, 10000));
         QCOMPARE(rig.vm->readyCount(), 1);
         QCOMPARE(rig.vm->reviewLabel(), QStringLiteral("Review 1 scan"));
         QCOMPARE(rig.vm->strip()->rows().first().title, QStringLiteral("Whole mil.."));

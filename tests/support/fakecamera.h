@@ -112,7 +112,7 @@ private:
                     Qt::QueuedConnection);
             }
             QFuture<void> done = promise->future();
-            co_await QFuture<void>(done); // rethrows the failure
+            co_await done; // rethrows the failure
         }
 
         FakeCamera& m_camera;

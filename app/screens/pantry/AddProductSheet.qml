@@ -68,7 +68,7 @@ Item {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Search ingredient…"
                 onTextEdited: vm.nameEdited(text)
-                Component.onCompleted: forceActiveFocus()
+                Component.onCompleted: Qt.callLater(() => nameField.forceActiveFocus())
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: nameField.text.length === 0

@@ -15,9 +15,10 @@ EntranceFade {
     required property int total
     signal opened(string recipeId)
 
+    // The row's entrance delay is its model's.
+    required delay
+
     height: 100
-    delay: root.delay
-    required property int delay
 
     Tappable {
         anchors.fill: parent

@@ -58,7 +58,7 @@ Item {
                 text: root.initialQuery
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Search ingredients…"
-                Component.onCompleted: forceActiveFocus()
+                Component.onCompleted: Qt.callLater(() => query.forceActiveFocus())
                 onTextEdited: root.results = root.viewModel.search(text, 30)
                 AppText {
                     visible: query.text.length === 0

@@ -84,6 +84,8 @@ Item {
 
     Tappable {
         objectName: "choosePhoto"
+        // Under an error the overlay offers it.
+        visible: root.viewModel.error === ""
         anchors.left: shutter.right
         anchors.leftMargin: 24
         anchors.verticalCenter: parent.verticalCenter

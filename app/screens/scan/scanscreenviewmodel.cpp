@@ -190,7 +190,8 @@ QCoro::Task<> ScanScreenViewModel::storeAndQueue(QString source, bool removeSour
     QPointer<ScanScreenViewModel> self(this);
     const QString folder = m_cameras ? m_cameras->scansFolder() : QString();
     const qint64 micros = (m_clock ? m_clock->now() : QDateTime::currentDateTime()).toMSecsSinceEpoch() * 1000;
-    const Stored stored = co_await QtConcurrent::run(storePhoto, source, folder, micros, removeSource);
+    QFuture<Stored> storing = QtConcurrent::run(storePhoto, source, folder, micros, removeSource);
+    const Stored stored = co_await storing;
     // The photo stays in the scans folder; a screen that left queues nothing.
     if (!self)
         co_return;
