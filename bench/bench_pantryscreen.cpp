@@ -134,7 +134,8 @@ struct Tab {
 };
 
 const QStringList& keystrokes() {
-    static const QStringList texts = {"t", "to", "tom", "toma", "tomat", "tomato", "tomat", "toma", "tom", "to", "t", ""};
+    static const QStringList texts = {"t",     "to",   "tom", "toma", "tomat", "tomato",
+                                      "tomat", "toma", "tom", "to",   "t",     ""};
     return texts;
 }
 

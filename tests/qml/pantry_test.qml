@@ -90,6 +90,7 @@ Item {
             compare(rows(page), ["Milk"])
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-to-buy")
+            search.forceActiveFocus()
             keyClick(Qt.Key_X)
             compare(rows(page), [])
             verify(findChild(page, "noMatch").visible)

@@ -15,6 +15,7 @@ Item {
     required property string fallbackLetter
     required property int delay
     property bool toBuy: false
+    property PantryScreenViewModel viewModel
 
     signal minus()
     signal plus()
@@ -73,8 +74,8 @@ Item {
                 // Two runs of data text in one line, escaped and styled in C++.
                 textFormat: Text.StyledText
                 text: root.toBuy
-                      ? PantryScreenViewModel.rowLabel(root.neededQty, root.name, Theme.palette.inkSoft, Theme.palette.ink)
-                      : PantryScreenViewModel.rowLabel(root.qtyText, root.name, Theme.palette.inkSoft, Theme.palette.inkSoft)
+                      ? root.viewModel.rowLabel(root.neededQty, root.name, Theme.palette.inkSoft, Theme.palette.ink)
+                      : root.viewModel.rowLabel(root.qtyText, root.name, Theme.palette.inkSoft, Theme.palette.inkSoft)
             }
             MaterialIcon {
                 visible: root.toBuy

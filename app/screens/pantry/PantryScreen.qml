@@ -55,6 +55,7 @@ ScreenScaffold {
         delegate: PantryProductRow {
             width: list.width
             toBuy: !vm.inHome
+            viewModel: vm
             onMinus: vm.stepItem(slug, -1)
             onPlus: vm.stepItem(slug, +1)
             onOpened: vm.openItem(slug)
