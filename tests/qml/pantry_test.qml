@@ -79,6 +79,8 @@ Item {
             compare(rows(page), ["Rice", "Eggs"])
             compare(findChild(page, "todayTitle").text, "1 rice")
             tryVerify(() => TestHelpers.settled(root), 5000)
+            const list = findChild(page, "pantryList")
+            tryVerify(() => list.contentY === list.originY)
             TestHelpers.saveWindow(root, "pantry-in-home")
 
             const search = findChild(page, "pantrySearch")
