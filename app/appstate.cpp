@@ -45,6 +45,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
     m_clock = std::make_unique<AppClock>(p.clock);
+    m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
 }
 
 AppState::~AppState() {
@@ -95,4 +96,5 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
     QmlScope::publish(engine, m_clock.get());
+    QmlScope::publish(engine, m_cameras.get());
 }

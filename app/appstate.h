@@ -20,6 +20,7 @@
 
 class Analytics;
 class AppClock;
+class CameraAccess;
 class AppDatabase;
 class BackendController;
 class BackendService;
@@ -91,6 +92,7 @@ public:
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
+    [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
 
 private:
     AppServices m_services;
@@ -115,4 +117,5 @@ private:
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
     std::unique_ptr<AppClock> m_clock;
+    std::unique_ptr<CameraAccess> m_cameras;
 };

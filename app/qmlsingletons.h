@@ -26,6 +26,7 @@
 #include "theme/themecontroller.h"
 #include "utils/qmlscope.h"
 #include "widgets/appclock.h"
+#include "widgets/cameraaccess.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -93,3 +94,5 @@ REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
 // The app's "now" (AppClock.today()), the controllers' own clock.
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
+// The camera and the photo library (a view model's `cameras` input).
+REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)

@@ -3,6 +3,7 @@
 #include "data/catalog.h"
 
 #include <QCryptographicHash>
+#include <QUrl>
 
 #ifndef LARDERLY_INGREDIENT_IMAGE_BASE
 #define LARDERLY_INGREDIENT_IMAGE_BASE ""
@@ -50,7 +51,9 @@ QString ingredientImageAddress(const QString& slug) {
     static const QString base = QString::fromUtf8(LARDERLY_INGREDIENT_IMAGE_BASE);
     if (base.isEmpty())
         return {};
-    return base + QStringLiteral("ingredients_100x100/") + slug + QStringLiteral(".jpg");
+    // The slug is one path segment: a stored "a/../b" or "x?y" cannot reach elsewhere.
+    return base + QStringLiteral("ingredients_100x100/") + QString::fromLatin1(QUrl::toPercentEncoding(slug)) +
+           QStringLiteral(".jpg");
 }
 
 QString ingredientImageKey(const QString& name) {

@@ -4,12 +4,14 @@
 #include "platform/assetbundle.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/desktopcamera.h"
 #include "platform/desktopmethodchannels.h"
 #include "platform/desktopnotifications.h"
 #include "platform/desktopstorereview.h"
 #include "platform/fileanalyticssdk.h"
 #include "platform/filepreferencesstore.h"
 #include "platform/haptics.h"
+#include "platform/imagepicker.h"
 #include "platform/networkhttpclient.h"
 #include "platform/shareservice.h"
 #include "platform/urllauncher.h"
@@ -25,7 +27,7 @@ std::unique_ptr<AppDirectories> directoriesFor(const QString& root) {
 struct DesktopPlatform::Parts {
     explicit Parts(const QString& root)
         : directories(directoriesFor(root)), preferences(*directories), notifications(*directories, clock),
-          analytics(*directories, clock), share(clipboard) {}
+          analytics(*directories, clock), share(clipboard), camera(*directories), imagePicker(*directories) {}
 
     SystemClock clock;
     std::unique_ptr<AppDirectories> directories;
@@ -40,6 +42,8 @@ struct DesktopPlatform::Parts {
     DesktopClipboard clipboard;
     DesktopShareService share;
     DesktopStoreReview storeReview;
+    DesktopCamera camera;
+    DesktopImagePicker imagePicker;
 };
 
 DesktopPlatform::DesktopPlatform(const QString& root) : m(std::make_unique<Parts>(root)) {}
@@ -48,7 +52,7 @@ DesktopPlatform::~DesktopPlatform() = default;
 PlatformSeams DesktopPlatform::seams() {
     return PlatformSeams{*m->directories, m->assets,      m->clock,   m->preferences, m->notifications,
                          m->analytics,    m->channels,    m->haptics, m->http,        m->share,
-                         m->clipboard,    m->storeReview, m->urls};
+                         m->clipboard,    m->storeReview, m->urls,    m->camera,      m->imagePicker};
 }
 
 DesktopMethodChannels& DesktopPlatform::channels() { return m->channels; }

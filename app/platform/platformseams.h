@@ -5,10 +5,12 @@
 class AnalyticsSdk;
 class AppDirectories;
 class AssetBundle;
+class Camera;
 class Clipboard;
 class Clock;
 class Haptics;
 class HttpClient;
+class ImagePicker;
 class LocalNotifications;
 class MethodChannels;
 class PreferencesStore;
@@ -30,4 +32,6 @@ struct PlatformSeams {
     Clipboard& clipboard;
     StoreReview& storeReview;
     UrlLauncher& urls;
+    Camera& camera;
+    ImagePicker& imagePicker;
 };

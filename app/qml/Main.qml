@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Larderly
 
 // The app's root: the routes (the root router is the first), the modal sheets
@@ -37,6 +38,24 @@ Item {
         target: ShareChooser
         function onRequested(requestId, suggestedName, subject) {
             Navigator.showShareChooser(requestId, suggestedName, subject)
+        }
+    }
+
+    // Pictures from the desktop's files stand for a phone's photo library.
+    FileDialog {
+        id: pictureDialog
+        objectName: "pictureDialog"
+        property int requestId: 0
+        title: "Choose a photo"
+        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic)"]
+        onAccepted: Cameras.pickerDialog.choose(requestId, selectedFile)
+        onRejected: Cameras.pickerDialog.cancel(requestId)
+    }
+    Connections {
+        target: Cameras.pickerDialog
+        function onRequested(requestId) {
+            pictureDialog.requestId = requestId
+            pictureDialog.open()
         }
     }
 

@@ -17,12 +17,14 @@ Item {
         id: bar
         objectName: "snackBar"
         readonly property bool isFloating: SnackBars.floating
-        x: host.columnX + (isFloating ? 16 : 0) + drag.translation.x
-        width: host.columnWidth - (isFloating ? 32 : 0)
+        readonly property bool isToast: SnackBars.toast
+        readonly property real sideMargin: isToast ? 40 : isFloating ? 16 : 0
+        x: host.columnX + sideMargin + drag.translation.x
+        width: host.columnWidth - 2 * sideMargin
         height: Math.max(48, message.implicitHeight + 28)
-        y: host.height - height - (isFloating ? host.floatingInset + 12 : 0)
-        radius: isFloating ? 4 : 0
-        color: Theme.palette.ink
+        y: host.height - height - (isToast ? 120 : isFloating ? host.floatingInset + 12 : 0)
+        radius: isToast ? 20 : isFloating ? 4 : 0
+        color: isToast ? Qt.rgba(0, 0, 0, 0.3) : Theme.palette.ink
         visible: opacity > 0
         opacity: SnackBars.showing ? 1 : 0
         Behavior on opacity {
@@ -39,7 +41,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: SnackBars.text
             textStyle: Theme.bodyMedium
-            color: Theme.palette.background
+            horizontalAlignment: bar.isToast ? Text.AlignHCenter : Text.AlignLeft
+            size: bar.isToast ? 13 : textStyle.pixelSize
+            weight: bar.isToast ? 600 : textStyle.weight
+            letterSpacing: bar.isToast ? 0.2 : textStyle.letterSpacing
+            color: bar.isToast ? "white" : Theme.palette.background
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text

@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QDateTime now() const { return m_clock.now(); }
     // The local calendar date of now.
     Q_INVOKABLE [[nodiscard]] QDate today() const { return m_clock.now().toLocalTime().date(); }
+    // Milliseconds on a clock that never jumps: for "at most once per 3 s".
+    [[nodiscard]] qint64 monotonicMillis() const { return m_clock.monotonicMillis(); }
 
 private:
     const Clock& m_clock;

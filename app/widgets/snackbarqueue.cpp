@@ -11,6 +11,8 @@ int SnackBarQueue::show(const QString& text, const QVariantMap& options) {
     bar.durationMs = options.value(QStringLiteral("durationMs"), defaultDurationMs).toInt();
     bar.floating = options.value(QStringLiteral("floating"), false).toBool();
     bar.actionLabel = options.value(QStringLiteral("action")).toString();
+    bar.toast = options.value(QStringLiteral("look")).toString() == QLatin1String("toast");
+    bar.floating = bar.floating || bar.toast;
     return show(std::move(bar));
 }
 

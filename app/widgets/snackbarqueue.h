@@ -16,6 +16,9 @@ struct SnackBar {
     QString actionLabel; // empty: no action
     bool floating = false;
     int durationMs = 4000;
+    // The toast look: a translucent dark pill with centred white text, 40 px
+    // in from the sides and 120 px up (floating only).
+    bool toast = false;
 };
 
 class SnackBarQueue : public QObject {
@@ -25,6 +28,7 @@ class SnackBarQueue : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
     Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
+    Q_PROPERTY(bool toast READ toast NOTIFY currentChanged)
     Q_PROPERTY(int waiting READ waiting NOTIFY currentChanged)
 
 public:
@@ -37,7 +41,7 @@ public:
 
     // Named options, as a script writes them (`{ durationMs: 0, floating: true }`):
     // "durationMs" (default 4000; 0 = until acted on), "floating" (bool),
-    // "action" (label of the action). Returns the snack bar's id.
+    // "action" (label of the action), "look" ("toast": see SnackBar). Returns the snack bar's id.
     Q_INVOKABLE int show(const QString& text, const QVariantMap& options = {});
     int show(SnackBar bar);
 
@@ -56,6 +60,7 @@ public:
     [[nodiscard]] QString text() const { return m_current ? m_current->text : QString(); }
     [[nodiscard]] QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
     [[nodiscard]] bool floating() const { return m_current && m_current->floating; }
+    [[nodiscard]] bool toast() const { return m_current && m_current->toast; }
     // How long the shown bar stays (0: until acted on or swiped away).
     [[nodiscard]] int currentDurationMs() const { return m_current ? m_current->durationMs : 0; }
     [[nodiscard]] int waiting() const { return int(m_queue.size()); }

@@ -8,7 +8,7 @@ import sys
 from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 # Tab label -> the role and name of a landmark its screen shows ("heading" or "button").
-TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("heading", "Scan")), ("Pantry", ("heading", "Pantry")),
+TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("button", "Choose a photo")), ("Pantry", ("heading", "Pantry")),
         ("Profile", ("heading", "Profile")), ("Today", ("heading", "Today"))]
 
 

@@ -86,6 +86,8 @@ private slots:
         if (address.isEmpty())
             return;
         QVERIFY(address.endsWith(QStringLiteral("/ingredients_100x100/avocado.jpg")));
+        // A stored slug is one path segment, whatever it holds.
+        QVERIFY(ingredientImageAddress("a/../b?c").endsWith(QStringLiteral("/ingredients_100x100/a%2F..%2Fb%3Fc.jpg")));
     }
 };
 

@@ -4,14 +4,19 @@
 #include "awaittask.h"
 #include "fakemixbackend.h"
 #include "platform/appdirectories.h"
+#include "platform/assetbundle.h"
+#include "services/config.h"
 
 #include <QQmlEngine>
 
-QmlTestScope::QmlTestScope(QObject* parent) : QObject(parent), m_platform(m_root.path()) {
+QmlTestScope::QmlTestScope(QObject* parent)
+    : QObject(parent), m_assets("BACKEND_URL=" + m_backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=test-token\n"),
+      m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
-    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, clock, p.preferences, notifications,
+    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, m_assets, clock, p.preferences, notifications,
                                                         p.analytics, p.channels, haptics, p.http, p.share, p.clipboard,
-                                                        storeReview, urls});
+                                                        storeReview, urls, camera, imagePicker});
+    camera.setFolder(p.directories.temporaryPath());
 }
 
 QmlTestScope::~QmlTestScope() = default;
@@ -33,3 +38,9 @@ AppState& QmlTestScope::state() const { return *m_app->state(); }
 QString QmlTestScope::documentsPath() const { return m_platform.seams().directories.documentsPath(); }
 
 QString QmlTestScope::temporaryPath() const { return m_platform.seams().directories.temporaryPath(); }
+
+QByteArray QmlTestScope::Assets::load(const QString& assetPath) const {
+    if (assetPath == QLatin1String(Config::assetPath))
+        return m_env;
+    return ResourceAssetBundle().load(assetPath);
+}

@@ -1,9 +1,13 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics, notification permission and store-review prompt.
+// recording haptics, notification permission and store-review prompt, and
+// doubles of the camera and the photo library. The backend is the fake one
+// on 127.0.0.1, so scans get ready.
 
 #include "app.h"
+#include "fakebackend.h"
+#include "fakecamera.h"
 #include "platform/desktopplatform.h"
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
@@ -40,12 +44,27 @@ public:
     FakeClock clock{QDateTime::currentDateTime()};
     RecordingNotifications notifications;
     RecordingStoreReview storeReview;
+    // Photos land in the app's temporary folder.
+    FakeCamera camera{QString()};
+    FakeImagePicker imagePicker;
 
     // A mix service of its own over a fake backend on 127.0.0.1, made on first
     // use, for pages whose `mix` input a test replaces.
     [[nodiscard]] FakeMixBackend& fakeMix();
 
 private:
+    // The configuration names the fake backend; every other asset is the app's own.
+    class Assets final : public AssetBundle {
+    public:
+        explicit Assets(QByteArray env) : m_env(std::move(env)) {}
+        [[nodiscard]] QByteArray load(const QString& assetPath) const override;
+
+    private:
+        QByteArray m_env;
+    };
+
+    FakeBackend m_backend;
+    Assets m_assets;
     QTemporaryDir m_root;
     mutable DesktopPlatform m_platform;
     std::unique_ptr<LarderlyApp> m_app;

@@ -62,6 +62,8 @@ Item {
         function test_routes_data() {
             return [
                 { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
+                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
+                { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
             ]
         }
         function test_routes(data) {
@@ -108,6 +110,8 @@ Item {
                   open: () => Navigator.openRecipeDetail("chicken-curry") },
                 { tag: "openSuggestedRecipe", heading: "name", back: "backButton",
                   open: () => Navigator.openSuggestedRecipe("chicken-curry") },
+                { tag: "openBatchReview", heading: "nothingToReview", back: "",
+                  open: () => Navigator.openBatchReview() },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
                 { tag: "openPlanWizard", heading: "stepTitle", back: "wizardClose",

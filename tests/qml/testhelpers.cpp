@@ -231,3 +231,28 @@ void TestHelpers::setMixAnswer(int progressEvents, int pieceDelayMs, int status,
 int TestHelpers::mixRequests() { return int(scope()->fakeMix().services.backend.requests("/v1/mix").size()); }
 
 int TestHelpers::mixAborted() { return scope()->fakeMix().services.backend.abortedByClient(); }
+void TestHelpers::setCameraCount(int count) {
+    QList<CameraDevice> devices;
+    for (int i = 0; i < count; ++i)
+        devices.append(CameraDevice{QByteArray::number(i), QStringLiteral("Camera %1").arg(i), i == 0});
+    scope()->camera.devices = devices;
+}
+
+void TestHelpers::setCameraStart(const QString& how, const QString& failure) {
+    FakeCamera& camera = scope()->camera;
+    camera.start = how == QLatin1String("hold")   ? FakeCamera::Start::Hold
+                   : how == QLatin1String("fail") ? FakeCamera::Start::Fail
+                                                  : FakeCamera::Start::Succeed;
+    if (!failure.isEmpty())
+        camera.failure = failure;
+}
+
+void TestHelpers::releaseCameraStarts() { scope()->camera.releaseStarts(); }
+
+int TestHelpers::liveCameras() { return scope()->camera.live(); }
+
+void TestHelpers::setPickedImage(const QString& path) {
+    scope()->imagePicker.next = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }

@@ -82,6 +82,15 @@ public:
     // Mix requests it received, and those the app closed before their answer ended.
     Q_INVOKABLE int mixRequests();
     Q_INVOKABLE int mixAborted();
+    // The camera double: how many cameras it lists, whether starts are held
+    // ("hold") or fail with a text, cameras still open; the photo library's next answer.
+    Q_INVOKABLE void setCameraCount(int count);
+    Q_INVOKABLE void setCameraStart(const QString& how, const QString& failure = {});
+    Q_INVOKABLE void releaseCameraStarts();
+    Q_INVOKABLE int liveCameras();
+    Q_INVOKABLE void setPickedImage(const QString& path);
+    // Moves the monotonic clock too (the barcode debounce).
+    Q_INVOKABLE void advanceClockMs(int ms);
 
 private:
     QmlTestScope* scope();

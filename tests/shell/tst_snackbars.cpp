@@ -34,6 +34,17 @@ private slots:
         QCOMPARE(closed.count(), 2);
     }
 
+    // The toast look floats, whatever the options say.
+    void toastLook() {
+        SnackBarQueue bars;
+        bars.show(QStringLiteral("1 scan done today"), {{"look", "toast"}});
+        QVERIFY(bars.toast());
+        QVERIFY(bars.floating());
+        bars.clear();
+        bars.show(QStringLiteral("x"), {{"floating", true}});
+        QVERIFY(!bars.toast());
+    }
+
     void defaultDurationIsFourSeconds() {
         SnackBarQueue bars;
         bars.show(QStringLiteral("x"));

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "appstate.h"
 #include "awaittask.h"
+#include "fakecamera.h"
 #include "memorypreferences.h"
 #include "platform/networkhttpclient.h"
 #include "recordingclipboard.h"
@@ -54,10 +55,12 @@ class TestStartup : public QObject {
         RecordingShareService share;
         RecordingStoreReview storeReview;
         RecordingUrlLauncher urls;
+        FakeCamera camera{QString()};
+        FakeImagePicker imagePicker;
 
         PlatformSeams seams() {
-            return {directories, assets, clock, preferences, notifications, analytics, channels,
-                    haptics,     http,   share, clipboard,   storeReview,   urls};
+            return {directories, assets, clock,     preferences, notifications, analytics, channels,   haptics,
+                    http,        share,  clipboard, storeReview, urls,          camera,    imagePicker};
         }
     };
 

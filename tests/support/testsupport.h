@@ -8,17 +8,23 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-// A clock the test sets and advances.
+// A clock the test sets and advances. Advancing moves both clocks; setting
+// the wall clock (a jump) leaves the monotonic one where it is.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000)) : m_now(std::move(start)) {}
     [[nodiscard]] QDateTime now() const override { return m_now; }
+    [[nodiscard]] qint64 monotonicMillis() const override { return m_monotonic; }
     void set(const QDateTime& now) { m_now = now; }
-    void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
-    void advanceSeconds(qint64 s) { m_now = m_now.addSecs(s); }
+    void advanceMs(qint64 ms) {
+        m_now = m_now.addMSecs(ms);
+        m_monotonic += ms;
+    }
+    void advanceSeconds(qint64 s) { advanceMs(s * 1000); }
 
 private:
     QDateTime m_now;
+    qint64 m_monotonic = 0;
 };
 
 // App directories inside a fresh temporary folder, removed with the object.

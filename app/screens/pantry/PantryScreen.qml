@@ -1,8 +1,70 @@
 import QtQuick
 import Larderly
 
-// The Pantry tab.
+// The Pantry tab: one list whose header holds everything above the products
+// (title and figures, the TODAY card, ready meals, the toggle and the search)
+// and whose footer holds what follows them, so only the rows on screen exist.
+// The header and footer components live in files of their own: a list's
+// inline header cannot be built under a bound component behaviour.
 ScreenScaffold {
+    id: root
+
+    readonly property alias viewModel: vm
+
     navigation: ScreenScaffold.None
-    title: "Pantry"
+
+    PantryScreenViewModel {
+        id: vm
+        pantry: Pantry
+        preps: Preps
+        recipes: Recipes
+        clock: AppClock
+        haptics: Haptics
+        tabs: Tabs
+        onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
+        onShowItemSheet: (item, toBuy) => Navigator.showModalBottomSheet(
+                             itemSheet, { item: item, toBuy: toBuy, screen: vm },
+                             { scrollControlled: true, transparent: true })
+        onShowAddSheet: inHome => Navigator.showModalBottomSheet(
+                            addSheet, { inHome: inHome }, { scrollControlled: true, transparent: true })
+    }
+
+    Component {
+        id: itemSheet
+        PantryItemSheet {}
+    }
+    Component {
+        id: addSheet
+        AddProductSheet {}
+    }
+
+    ListView {
+        id: list
+        objectName: "pantryList"
+        anchors.fill: parent
+        model: vm.products
+        boundsBehavior: Flickable.DragOverBounds
+        // The header grows as the pantry loads and the rows come and go; until
+        // the user scrolls, the page stays at its top.
+        property bool pinnedToTop: true
+        onMovementEnded: pinnedToTop = contentY <= originY + 1
+        onOriginYChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
+        onCountChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
+        header: PantryListHeader {
+            width: list.width
+            viewModel: vm
+        }
+        footer: PantryListFooter {
+            width: list.width
+            viewModel: vm
+        }
+        delegate: PantryProductRow {
+            width: list.width
+            toBuy: !vm.inHome
+            viewModel: vm
+            onMinus: vm.stepItem(slug, -1)
+            onPlus: vm.stepItem(slug, +1)
+            onOpened: vm.openItem(slug)
+        }
+    }
 }

@@ -1,0 +1,80 @@
+#include "screens/pantry/addproductsheetviewmodel.h"
+
+#include "data/catalog.h"
+#include "screens/pantry/pantryquantity.h"
+
+AddProductSheetViewModel::AddProductSheetViewModel(QObject* parent) : ViewModel(parent) {}
+
+bool AddProductSheetViewModel::isMeasure(const QString& unit) {
+    static const QStringList measures{"g", "kg", "ml", "l", "oz", "lb", "fl oz"};
+    return measures.contains(unit.toLower());
+}
+
+QString AddProductSheetViewModel::unitLabel() const {
+    return m_selected && !isMeasure(m_selected->unit) ? m_selected->unit : QString();
+}
+
+void AddProductSheetViewModel::nameEdited(const QString& text) {
+    m_name = text;
+    m_selected.reset();
+    m_results.sync(text.trimmed().isEmpty() || !m_ingredients ? QList<CatalogEntry>() : m_ingredients->search(text, 6));
+    emit stateChanged();
+}
+
+QString AddProductSheetViewModel::selectEntry(int row) {
+    if (row < 0 || row >= m_results.rows().size())
+        return m_name;
+    m_selected = m_results.rows().at(row);
+    m_name = m_selected->name;
+    m_results.sync({});
+    emit stateChanged();
+    return m_name;
+}
+
+void AddProductSheetViewModel::decrement() {
+    if (m_count <= 1)
+        return;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    --m_count;
+    emit stateChanged();
+}
+
+void AddProductSheetViewModel::increment() {
+    if (m_count >= PantryQuantity::maxCount)
+        return;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    ++m_count;
+    emit stateChanged();
+}
+
+void AddProductSheetViewModel::add() {
+    const QString name = m_name.trimmed();
+    if (name.isEmpty() || !m_pantry)
+        return;
+    PantryItem item;
+    // A name without letters or digits would have an empty slug: it gets a stable key of its own.
+    item.slug = m_selected ? m_selected->slug : itemKey(name);
+    item.unit = m_selected && !isMeasure(m_selected->unit) ? m_selected->unit : QString();
+    item.name = m_selected ? m_selected->name : name;
+    item.daysLeft = m_selected ? m_selected->daysFresh : 7;
+    if (m_inHome) {
+        item.count = m_count;
+        m_pantry->add(item);
+    } else {
+        std::optional<QString> needed;
+        if (m_selected)
+            needed = item.unit.isEmpty() ? QString::number(m_count) : QString::number(m_count) + ' ' + item.unit;
+        if (m_pantry->bySlug(item.slug)) {
+            m_pantry->setCount(item.slug, 0);
+            if (needed)
+                m_pantry->setNeededQty(item.slug, needed);
+        } else {
+            item.count = 0;
+            item.neededQty = needed;
+            m_pantry->add(item);
+        }
+    }
+    emit closeRequested();
+}

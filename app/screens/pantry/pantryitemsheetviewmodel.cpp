@@ -1,0 +1,111 @@
+#include "screens/pantry/pantryitemsheetviewmodel.h"
+
+#include "screens/pantry/pantryquantity.h"
+#include "screens/pantry/pantryscreenviewmodel.h"
+
+PantryItemSheetViewModel::PantryItemSheetViewModel(QObject* parent) : ViewModel(parent) {}
+
+void PantryItemSheetViewModel::started() {
+    if (m_toBuy) {
+        const auto amount = PantryQuantity::parseQty(m_item.neededQty.value_or(QString()));
+        m_value = amount ? amount->value : 1;
+        m_unit = amount ? amount->unit : m_item.unit;
+    } else {
+        m_value = m_item.count;
+        m_unit = m_item.unit;
+    }
+    emit amountChanged();
+}
+
+QStringList PantryItemSheetViewModel::displayParts() const {
+    return PantryQuantity::displayParts(m_value, m_unit, !m_toBuy);
+}
+
+bool PantryItemSheetViewModel::canMinus() const {
+    return !m_editing && m_value > PantryQuantity::stepFor(m_value, m_unit);
+}
+
+QString PantryItemSheetViewModel::editText() const { return PantryQuantity::numStr(m_value); }
+
+QStringList PantryItemSheetViewModel::units() {
+    return {"",     "piece", "g",     "kg",   "oz",  "lb",     "ml",  "l",  "cup",
+            "tbsp", "tsp",   "bunch", "head", "can", "bottle", "bag", "box"};
+}
+
+void PantryItemSheetViewModel::applyStep(int direction) {
+    const double step = PantryQuantity::stepFor(m_value, m_unit);
+    const double next = m_value + direction * step;
+    if (next < step)
+        return;
+    if (m_haptics)
+        m_haptics->selectionClick();
+    m_value = std::min(next, double(PantryQuantity::maxCount));
+    emit amountChanged();
+    if (m_toBuy)
+        storeNeeded();
+}
+
+void PantryItemSheetViewModel::startEditing() {
+    if (m_editing)
+        return;
+    m_editing = true;
+    emit amountChanged();
+}
+
+void PantryItemSheetViewModel::commit(const QString& text) {
+    if (!m_editing)
+        return;
+    m_editing = false;
+    const std::optional<double> typed = PantryQuantity::parseTyped(text);
+    if (typed)
+        m_value = *typed;
+    emit amountChanged();
+    if (typed && m_toBuy)
+        storeNeeded();
+}
+
+void PantryItemSheetViewModel::chooseUnit(const QString& unit) {
+    if (m_haptics)
+        m_haptics->selectionClick();
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    emit amountChanged();
+}
+
+void PantryItemSheetViewModel::storeNeeded() {
+    if (m_screen)
+        m_screen->setNeededQty(m_item.slug, PantryQuantity::formatQtyStr(m_value, m_unit));
+}
+
+void PantryItemSheetViewModel::save() {
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit closeRequested();
+    if (m_screen)
+        m_screen->saveItem(m_item.slug, PantryQuantity::countOf(m_value), m_unit);
+}
+
+void PantryItemSheetViewModel::moveToList() {
+    if (m_haptics)
+        m_haptics->selectionClick();
+    emit closeRequested();
+    if (m_screen)
+        m_screen->moveToList(m_item.slug);
+}
+
+void PantryItemSheetViewModel::remove() {
+    if (m_haptics)
+        m_haptics->selectionClick();
+    emit closeRequested();
+    if (m_screen)
+        m_screen->removeItem(m_item.slug);
+}
+
+void PantryItemSheetViewModel::markBought() {
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit closeRequested();
+    if (m_screen)
+        m_screen->markBought(m_item.slug, PantryQuantity::formatQtyStr(m_value, m_unit));
+}

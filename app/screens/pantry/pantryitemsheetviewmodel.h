@@ -1,0 +1,84 @@
+#pragma once
+// The two sheets of one pantry item: at home (amount, unit, "Save", "Move to
+// shopping list", "Remove from pantry") and to buy (the needed amount, stored
+// after every change, "Mark as bought", "Remove from list"). The sheet edits a
+// decimal value and a unit from the item it was opened with; a typed number is
+// committed on submit, when the field loses focus, or before another control
+// acts. Its actions report to the pantry screen's view model (`screen`), which
+// changes the pantry; closing the sheet otherwise reports nothing.
+
+#include "data/pantryitem.h"
+#include "screens/pantry/pantryscreenviewmodel.h"
+#include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+class PantryItemSheetViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PantryItem item MEMBER m_item NOTIFY inputsChanged)
+    Q_PROPERTY(bool toBuy MEMBER m_toBuy NOTIFY inputsChanged)
+    Q_PROPERTY(PantryScreenViewModel* screen MEMBER m_screen NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+
+    Q_PROPERTY(QString name READ name NOTIFY inputsChanged)
+    Q_PROPERTY(double value READ value NOTIFY amountChanged)
+    Q_PROPERTY(QString unit READ unit NOTIFY amountChanged)
+    Q_PROPERTY(QStringList displayParts READ displayParts NOTIFY amountChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY amountChanged)
+    Q_PROPERTY(bool canMinus READ canMinus NOTIFY amountChanged)
+    Q_PROPERTY(bool canPlus READ canPlus NOTIFY amountChanged)
+    // The number the field starts with when typing begins.
+    Q_PROPERTY(QString editText READ editText NOTIFY amountChanged)
+    // The unit chips of the in-home sheet ("" shows as "pcs").
+    Q_PROPERTY(QStringList units READ units CONSTANT)
+
+public:
+    explicit PantryItemSheetViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] QString name() const { return m_item.name; }
+    [[nodiscard]] double value() const { return m_value; }
+    [[nodiscard]] QString unit() const { return m_unit; }
+    [[nodiscard]] QStringList displayParts() const;
+    [[nodiscard]] bool editing() const { return m_editing; }
+    [[nodiscard]] bool canMinus() const;
+    [[nodiscard]] bool canPlus() const { return !m_editing; }
+    [[nodiscard]] QString editText() const;
+    [[nodiscard]] static QStringList units();
+    Q_INVOKABLE [[nodiscard]] static QString unitLabel(const QString& unit) {
+        return unit.isEmpty() ? QStringLiteral("pcs") : unit;
+    }
+
+    Q_INVOKABLE void minus() { applyStep(-1); }
+    Q_INVOKABLE void plus() { applyStep(+1); }
+    Q_INVOKABLE void startEditing();
+    // The typed text: a number above 0 becomes the value; editing ends either way.
+    Q_INVOKABLE void commit(const QString& text);
+    Q_INVOKABLE void chooseUnit(const QString& unit);
+    // The action buttons; the page closes the sheet first (closeRequested).
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void moveToList();
+    Q_INVOKABLE void remove();
+    Q_INVOKABLE void markBought();
+
+signals:
+    void inputsChanged();
+    void amountChanged();
+    void closeRequested();
+
+private:
+    void started() override;
+    void applyStep(int direction);
+    void storeNeeded();
+
+    PantryItem m_item;
+    bool m_toBuy = false;
+    QPointer<PantryScreenViewModel> m_screen;
+    QPointer<HapticFeedback> m_haptics;
+    double m_value = 1;
+    QString m_unit;
+    bool m_editing = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The product list of the pantry tab: the pantry's items sorted by days left
+// when the pantry changes, filtered by list (at home or to buy) and search text
+// on every keystroke, against names lowered once per change. A change that
+// keeps the same rows in the same order changes values in place; any other
+// change resets the list, whose view creates only the rows on screen.
+
+#include "data/pantryitem.h"
+
+#include <QAbstractListModel>
+#include <QtQmlIntegration>
+
+class PantryProductsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { Slug = Qt::UserRole, Name, QtyText, NeededQty, ImageUrl, FallbackLetter, Delay, Item };
+
+    explicit PantryProductsModel(QObject* parent = nullptr);
+
+    // The pantry as it is now, in the controller's order.
+    void setItems(const QList<PantryItem>& items);
+    void setFilter(bool inHome, const QString& query);
+
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    // The item of a row, for scripts and tests.
+    Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
+    [[nodiscard]] const PantryItem& itemAt(int row) const { return m_sorted[m_rows[row]]; }
+
+signals:
+    void countChanged();
+
+private:
+    void refilter();
+
+    QList<PantryItem> m_sorted;
+    QStringList m_lowered;
+    QList<int> m_rows; // positions in m_sorted
+    bool m_inHome = true;
+    QString m_query;
+};

@@ -1,0 +1,187 @@
+#include "screens/pantry/pantryscreenviewmodel.h"
+
+#include "data/catalog.h"
+#include "screens/pantry/pantryquantity.h"
+#include "widgets/uifunctions.h"
+
+PantryScreenViewModel::PantryScreenViewModel(QObject* parent) : ViewModel(parent) {}
+
+void PantryScreenViewModel::started() { pantryChanged(); }
+
+void PantryScreenViewModel::pantryChanged() {
+    const int before = m_products.count();
+    m_products.setItems(m_pantry ? m_pantry->items() : QList<PantryItem>());
+    refreshOverview();
+    if (before != m_products.count() || before == 0)
+        emit listChanged();
+}
+
+QList<Prep> PantryScreenViewModel::knownActivePreps() const {
+    QList<Prep> known;
+    if (!m_preps || !m_recipes)
+        return known;
+    for (const Prep& prep : m_preps->active())
+        if (m_recipes->catalog().findRecipe(prep.recipeId))
+            known.append(prep);
+    return known;
+}
+
+void PantryScreenViewModel::refreshOverview() {
+    const QList<PantryItem> items = m_pantry ? m_pantry->items() : QList<PantryItem>();
+    const QList<Prep> active = knownActivePreps();
+    const QDateTime now = m_clock ? m_clock->now() : QDateTime::currentDateTime();
+
+    QList<PantryPrepLine> lines;
+    for (const Prep& prep : active) {
+        const Recipe recipe = *m_recipes->catalog().findRecipe(prep.recipeId);
+        PantryPrepLine line;
+        line.recipeId = prep.recipeId;
+        line.name = recipe.name;
+        line.imageUrl = recipe.imageUrl.value_or(QString());
+        line.fallbackLetter = recipe.name.left(1);
+        line.dateLine = PantryRules::cookedDate(recipe.fridgeDays, prep.daysLeft, now) + QStringLiteral("  •  ") +
+                        UiFunctions::daysLabel(prep.daysLeft);
+        line.urgent = prep.daysLeft <= 1;
+        line.remaining = prep.remaining;
+        line.total = prep.totalPortions;
+        line.delay = PantryRules::prepRowDelay(int(lines.size()));
+        lines.append(line);
+    }
+    m_prepLines.sync(lines);
+
+    const std::optional<Prep> prep = PantryRules::urgentPrep(active);
+    const QString recipeName = prep ? m_recipes->recipeName(prep->recipeId) : QString();
+    const PantryRules::Header header = PantryRules::header(items, active);
+    const PantryRules::TodayCard today = PantryRules::todayCard(prep, recipeName, PantryRules::urgentItem(items));
+    if (header == m_header && today == m_today)
+        return;
+    m_header = header;
+    m_today = today;
+    emit overviewChanged();
+}
+
+void PantryScreenViewModel::setInHome(bool inHome) {
+    if (inHome == m_inHome)
+        return;
+    m_inHome = inHome;
+    m_products.setFilter(m_inHome, m_query);
+    emit listChanged();
+}
+
+void PantryScreenViewModel::setQuery(const QString& query) {
+    if (query == m_query)
+        return;
+    m_query = query;
+    m_products.setFilter(m_inHome, m_query);
+    emit listChanged();
+}
+
+QString PantryScreenViewModel::emptyTitle() const {
+    return m_inHome ? QStringLiteral("Nothing at home yet.") : QStringLiteral("Shopping list is empty.");
+}
+
+QString PantryScreenViewModel::emptyLine() const {
+    return m_inHome ? QStringLiteral("Add what you currently have in your kitchen.")
+                    : QStringLiteral("Add ingredients you need to pick up.");
+}
+
+void PantryScreenViewModel::todayAction() {
+    switch (m_today.action) {
+    case PantryRules::TodayAction::LogPortion:
+        if (m_preps)
+            m_preps->markEaten(m_today.target);
+        break;
+    case PantryRules::TodayAction::MarkUsed:
+        stepItem(m_today.target, -1);
+        break;
+    case PantryRules::TodayAction::None:
+        break;
+    }
+}
+
+void PantryScreenViewModel::stepItem(const QString& slug, int delta) {
+    if (!m_pantry)
+        return;
+    const std::optional<PantryItem> item = m_pantry->bySlug(slug);
+    if (!item)
+        return;
+    const PantryRules::Step step = PantryRules::step(item->count, delta);
+    if (step.kind == PantryRules::Step::Nothing)
+        return;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    if (step.kind == PantryRules::Step::Remove)
+        m_pantry->remove(slug);
+    else
+        m_pantry->setCount(slug, step.count);
+}
+
+void PantryScreenViewModel::openPrep(const QString& recipeId) {
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit showPrepSheet(recipeId);
+}
+
+void PantryScreenViewModel::openItem(const QString& slug) {
+    const std::optional<PantryItem> item = m_pantry ? m_pantry->bySlug(slug) : std::nullopt;
+    if (!item)
+        return;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit showItemSheet(*item, item->count == 0);
+}
+
+void PantryScreenViewModel::openAdd() {
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit showAddSheet(m_inHome);
+}
+
+void PantryScreenViewModel::browseRecipes() {
+    if (m_tabs)
+        m_tabs->switchTo(TabRouter::Recipes);
+}
+
+void PantryScreenViewModel::saveItem(const QString& slug, int count, const QString& unit) {
+    const std::optional<PantryItem> item = m_pantry ? m_pantry->bySlug(slug) : std::nullopt;
+    if (!item)
+        return;
+    PantryItem saved = *item;
+    saved.count = std::clamp(count, 1, PantryQuantity::maxCount);
+    saved.unit = unit;
+    m_pantry->update(saved);
+}
+
+void PantryScreenViewModel::moveToList(const QString& slug) {
+    if (!m_pantry)
+        return;
+    m_pantry->setCount(slug, 0);
+    setInHome(false);
+}
+
+void PantryScreenViewModel::removeItem(const QString& slug) {
+    if (m_pantry)
+        m_pantry->remove(slug);
+}
+
+void PantryScreenViewModel::setNeededQty(const QString& slug, const QString& qty) {
+    if (m_pantry && m_pantry->bySlug(slug))
+        m_pantry->setNeededQty(slug, qty);
+}
+
+void PantryScreenViewModel::markBought(const QString& slug, const QString& qty) {
+    if (!m_pantry || !m_pantry->bySlug(slug))
+        return;
+    m_pantry->setNeededQty(slug, qty);
+    m_pantry->setCount(slug, PantryQuantity::boughtCount(qty));
+    setInHome(true);
+}
+
+QString PantryScreenViewModel::rowLabel(const QString& amount, const QString& name, const QColor& nameColor,
+                                        const QColor& aloneColor) {
+    const QString colored = QStringLiteral("<font color=\"%1\">%2</font>");
+    if (amount.isEmpty())
+        return colored.arg(aloneColor.name(), name.toHtmlEscaped());
+    return QStringLiteral("<b>") + amount.toHtmlEscaped() + QStringLiteral("</b>&nbsp;") +
+           colored.arg(nameColor.name(), name.toHtmlEscaped());
+}

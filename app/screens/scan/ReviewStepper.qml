@@ -1,0 +1,51 @@
+import QtQuick
+import Larderly
+
+// Minus, the value, plus; minus only above 1.
+Rectangle {
+    id: root
+
+    property int value: 1
+    property string label
+    property bool plain: false
+    signal step(int delta)
+
+    width: row.implicitWidth
+    height: 38
+    radius: height / 2
+    color: plain ? "transparent" : Theme.palette.background
+
+    Row {
+        id: row
+        Tappable {
+            objectName: "minus"
+            width: 38
+            height: 38
+            focusRadius: 19
+            accessibleName: root.value > 1 ? "Less " + root.label : "Less " + root.label + " (unavailable)"
+            onActivated: if (root.value > 1) root.step(-1)
+            MaterialIcon {
+                anchors.centerIn: parent
+                codePoint: 0xF00F1
+                size: 16
+                color: root.value > 1 ? Theme.palette.ink : Ui.withAlpha(Theme.palette.inkMuted, 0.4)
+            }
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.value
+            textStyle: Theme.titleMedium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.label + " " + text
+        }
+        Tappable {
+            objectName: "plus"
+            width: 38
+            height: 38
+            focusRadius: 19
+            accessibleName: "More " + root.label
+            onActivated: root.step(1)
+            MaterialIcon { anchors.centerIn: parent; codePoint: 0xF537; size: 16; color: Theme.palette.ink }
+        }
+    }
+}

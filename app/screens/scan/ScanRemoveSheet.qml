@@ -1,0 +1,72 @@
+import QtQuick
+import Larderly
+
+// "Remove from queue" for one scan of the strip.
+Item {
+    id: root
+
+    property var route: null
+    property string jobId
+    property string resultName
+    property ScanScreenViewModel scan: null
+
+    implicitHeight: column.height + 16
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: -20
+        radius: 20
+        color: Theme.palette.background
+    }
+    Column {
+        id: column
+        width: parent.width
+        topPadding: 8
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 4
+            radius: 2
+            color: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
+        }
+        AppText {
+            visible: root.resultName !== ""
+            x: 24
+            width: parent.width - 48
+            topPadding: 16
+            text: root.resultName
+            textStyle: Theme.titleMedium
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Item { width: 1; height: 8 }
+        Tappable {
+            objectName: "removeFromQueue"
+            width: parent.width
+            height: 56
+            accessibleName: "Remove from queue"
+            onActivated: {
+                if (root.route)
+                    root.route.close(undefined)
+                if (root.scan)
+                    root.scan.removeJob(root.jobId)
+            }
+            MaterialIcon {
+                x: 24
+                anchors.verticalCenter: parent.verticalCenter
+                codePoint: 0xF696
+                color: Theme.palette.warning
+            }
+            AppText {
+                x: 72
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Remove from queue"
+                textStyle: Theme.bodyLarge
+                weight: 500
+                color: Theme.palette.warning
+            }
+        }
+        Item { width: 1; height: 8 }
+    }
+}

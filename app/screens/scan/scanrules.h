@@ -1,0 +1,38 @@
+#pragma once
+// The scan tab's texts and small decisions: what a failure says, the strip of
+// unfinished jobs (newest first) and each chip's lines, the review button and
+// the scan toast, and the barcode debounce.
+
+#include "data/scanjob.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace ScanRules {
+
+// A camera failure in the user's words: access refused, or anything else.
+[[nodiscard]] QString humanError(const QString& failure);
+// Longer than 9 characters: the first 9 and "..".
+[[nodiscard]] QString truncate(const QString& text);
+
+struct Chip {
+    QString title;
+    QString subtitle;
+    friend bool operator==(const Chip&, const Chip&) = default;
+};
+[[nodiscard]] Chip chip(const ScanJob& job);
+// The strip's jobs: the unfinished ones, newest first.
+[[nodiscard]] QList<ScanJob> stripOrder(const QList<ScanJob>& inFlight);
+// "Review 1 scan", "Review 3 scans".
+[[nodiscard]] QString reviewLabel(int ready);
+// "1 scan done today", "0 scans done today".
+[[nodiscard]] QString toastText(int doneToday);
+
+// Barcodes are taken at most once per this many milliseconds (monotonic time).
+inline constexpr qint64 barcodeDebounceMs = 3000;
+// Whether a code read at `now` is taken after the last one taken at `last`.
+[[nodiscard]] bool acceptsBarcode(std::optional<qint64> last, qint64 now);
+
+} // namespace ScanRules

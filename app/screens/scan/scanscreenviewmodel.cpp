@@ -1,0 +1,323 @@
+#include "screens/scan/scanscreenviewmodel.h"
+
+#include "screens/scan/scanrules.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+struct Stored {
+    QString path;
+    QString error;
+};
+
+// Off the UI thread: the photo goes into the scans folder as "scan_<µs>.jpg".
+Stored storePhoto(const QString& source, const QString& folder, qint64 micros, bool removeSource) {
+    if (!QDir().mkpath(folder))
+        return {{}, QStringLiteral("Cannot make the folder ") + folder};
+    QString target;
+    do // two photos in one microsecond (or a clock standing still) keep both
+        target = QDir(folder).filePath(QStringLiteral("scan_%1.jpg").arg(micros++));
+    while (QFile::exists(target));
+    if (!QFile::copy(source, target))
+        return {{}, QStringLiteral("Cannot copy the photo to ") + target};
+    if (removeSource)
+        QFile::remove(source); // a temporary photo that stays is harmless
+    return {target, {}};
+}
+
+} // namespace
+
+ScanScreenViewModel::ScanScreenViewModel(QObject* parent) : ViewModel(parent) {
+    m_flashTimer.setSingleShot(true);
+    m_flashTimer.setInterval(flashMs);
+    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
+        m_flash = false;
+        emit captureChanged();
+    });
+    connect(&m_fileReader, &BarcodeReader::event, this, [this](const QString& code) {
+        if (!code.isEmpty())
+            barcodeDetected(code);
+    });
+    connect(&m_fileReader, &BarcodeReader::error, this,
+            [](const QString& message) { qWarning("Barcode event error: %s", qPrintable(message)); });
+}
+
+// The camera, started or starting, closes with the screen.
+ScanScreenViewModel::~ScanScreenViewModel() { releaseCamera(); }
+
+void ScanScreenViewModel::setQueue(ScanQueueController* q) {
+    if (!bindInput(this, m_queue, q, &ScanScreenViewModel::refreshQueue, &ScanQueueController::jobsChanged))
+        return;
+    if (q)
+        connect(q, &ScanQueueController::scanSucceeded, this, &ScanScreenViewModel::scanSucceeded);
+    refreshQueue();
+    emit inputsChanged();
+}
+
+void ScanScreenViewModel::setPreviewSink(QVideoSink* sink) {
+    if (m_sink == sink)
+        return;
+    m_sink = sink;
+    if (m_camera)
+        m_camera->setPreview(sink);
+    emit inputsChanged();
+}
+
+void ScanScreenViewModel::started() {
+    refreshQueue();
+    prepare();
+}
+
+void ScanScreenViewModel::setModeState(bool initializing, const QString& error) {
+    m_initializing = initializing;
+    m_error = error;
+    emit modeChanged();
+}
+
+void ScanScreenViewModel::releaseCamera() {
+    ++m_generation; // a preparation still waiting touches nothing when it resumes
+    m_starting.reset();
+    if (m_camera) {
+        m_camera->setPreview(nullptr);
+        m_camera.reset();
+    }
+}
+
+void ScanScreenViewModel::prepare() {
+    releaseCamera();
+    if (m_paused)
+        return;
+    prepareTask(m_generation);
+}
+
+QCoro::Task<> ScanScreenViewModel::prepareTask(quint64 generation) {
+    setModeState(true, {});
+    const QList<CameraDevice> devices = m_cameras ? m_cameras->camera().availableCameras() : QList<CameraDevice>();
+    if (devices.isEmpty()) {
+        setModeState(false, QString::fromLatin1(noCameraText));
+        co_return;
+    }
+    if (m_mode == Mode::Barcode) { // the barcode view opens a camera of its own
+        setModeState(false, {});
+        co_return;
+    }
+    CameraDevice device = devices.first();
+    for (const CameraDevice& d : devices)
+        if (d.facesBack) {
+            device = d;
+            break;
+        }
+    m_starting = m_cameras->camera().open(device);
+    CameraSession* session = m_starting.get();
+    QPointer<ScanScreenViewModel> self(this);
+    QString failure;
+    try {
+        co_await session->initialize();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Left, paused, or overtaken meanwhile: that camera was closed already.
+    if (!self || m_generation != generation)
+        co_return;
+    if (!failure.isEmpty()) {
+        m_starting.reset();
+        setModeState(false, ScanRules::humanError(failure));
+        co_return;
+    }
+    m_camera = std::move(m_starting);
+    m_camera->setPreview(m_sink);
+    setModeState(false, {});
+}
+
+void ScanScreenViewModel::setPaused(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (paused) {
+        releaseCamera();
+        emit modeChanged();
+    } else {
+        prepare();
+    }
+}
+
+void ScanScreenViewModel::switchMode(Mode mode) {
+    if (mode == m_mode)
+        return;
+    if (m_haptics)
+        m_haptics->selectionClick();
+    releaseCamera();
+    m_mode = mode;
+    prepare();
+}
+
+void ScanScreenViewModel::capture() {
+    if (!m_camera || !m_camera->isInitialized() || m_capturing)
+        return;
+    captureTask();
+}
+
+QCoro::Task<> ScanScreenViewModel::captureTask() {
+    m_capturing = true;
+    emit captureChanged();
+    if (m_haptics)
+        m_haptics->mediumImpact();
+    QPointer<ScanScreenViewModel> self(this);
+    QString temporary;
+    QString failure;
+    try {
+        temporary = co_await m_camera->takePicture();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self)
+        co_return;
+    if (failure.isEmpty())
+        co_await storeAndQueue(temporary, true);
+    else if (m_snackBars)
+        m_snackBars->show(QStringLiteral("Couldn't capture: ") + ScanRules::humanError(failure));
+    if (!self)
+        co_return;
+    m_capturing = false;
+    emit captureChanged();
+}
+
+QCoro::Task<> ScanScreenViewModel::storeAndQueue(QString source, bool removeSource) {
+    QPointer<ScanScreenViewModel> self(this);
+    const QString folder = m_cameras ? m_cameras->scansFolder() : QString();
+    const qint64 micros = (m_clock ? m_clock->now() : QDateTime::currentDateTime()).toMSecsSinceEpoch() * 1000;
+    QFuture<Stored> storing = QtConcurrent::run(storePhoto, source, folder, micros, removeSource);
+    const Stored stored = co_await storing;
+    // The photo stays in the scans folder; a screen that left queues nothing.
+    if (!self)
+        co_return;
+    if (!stored.error.isEmpty()) {
+        if (m_snackBars)
+            m_snackBars->show(QStringLiteral("Couldn't capture: ") + ScanRules::humanError(stored.error));
+        co_return;
+    }
+    if (m_queue)
+        m_queue->enqueuePhoto(stored.path);
+    showFlash();
+}
+
+void ScanScreenViewModel::choosePhoto() {
+    if (m_cameras)
+        choosePhotoTask();
+}
+
+QCoro::Task<> ScanScreenViewModel::choosePhotoTask() {
+    QPointer<ScanScreenViewModel> self(this);
+    std::optional<QString> picked;
+    try {
+        picked = co_await m_cameras->imagePicker().pickImage();
+    } catch (const std::exception& e) {
+        if (self && m_snackBars)
+            m_snackBars->show(QStringLiteral("Couldn't read the photo: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || !picked)
+        co_return;
+    if (m_mode == Mode::Barcode)
+        m_fileReader.submitFile(*picked);
+    else
+        co_await storeAndQueue(*picked, true);
+}
+
+void ScanScreenViewModel::barcodeDetected(const QString& code) {
+    const qint64 now = m_clock ? m_clock->monotonicMillis() : 0;
+    if (!ScanRules::acceptsBarcode(m_lastBarcodeAt, now))
+        return;
+    m_lastBarcodeAt = now;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    if (m_queue)
+        m_queue->enqueueBarcode(code);
+    showFlash();
+}
+
+void ScanScreenViewModel::showFlash() {
+    m_flash = true;
+    emit captureChanged();
+    m_flashTimer.start();
+}
+
+void ScanScreenViewModel::back() {
+    if (m_haptics)
+        m_haptics->selectionClick();
+    if (m_tabs)
+        m_tabs->switchTo(TabRouter::Today);
+}
+
+void ScanScreenViewModel::undoNewest() {
+    if (!m_queue)
+        return;
+    const QList<ScanJob> jobs = ScanRules::stripOrder(m_queue->inFlight());
+    if (jobs.isEmpty())
+        return;
+    if (m_haptics)
+        m_haptics->lightImpact();
+    m_queue->discard(jobs.first().id);
+}
+
+void ScanScreenViewModel::openChip(const QString& jobId) {
+    for (const ScanStripCell& cell : m_strip.rows())
+        if (cell.jobId == jobId) {
+            if (m_haptics)
+                m_haptics->selectionClick();
+            emit showRemoveSheet(jobId, cell.resultName);
+            return;
+        }
+}
+
+void ScanScreenViewModel::removeJob(const QString& jobId) {
+    if (m_haptics)
+        m_haptics->mediumImpact();
+    if (m_queue)
+        m_queue->discard(jobId);
+}
+
+void ScanScreenViewModel::openReview() {
+    if (m_haptics)
+        m_haptics->lightImpact();
+    emit openBatchReview();
+}
+
+QString ScanScreenViewModel::reviewLabel() const { return ScanRules::reviewLabel(readyCount()); }
+
+void ScanScreenViewModel::refreshQueue() {
+    QList<ScanStripCell> cells;
+    if (m_queue) {
+        for (const ScanJob& job : ScanRules::stripOrder(m_queue->inFlight())) {
+            const ScanRules::Chip chip = ScanRules::chip(job);
+            ScanStripCell cell;
+            cell.jobId = job.id;
+            cell.title = chip.title;
+            cell.subtitle = chip.subtitle;
+            cell.ready = job.status == ScanJobStatus::ready;
+            cell.busy = job.status == ScanJobStatus::pending || job.status == ScanJobStatus::processing;
+            cell.resultName = job.result ? job.result->name : QString();
+            cell.photoPath = job.kind == ScanJobKind::photo ? job.imagePath.value_or(QString()) : QString();
+            cell.barcode = job.kind == ScanJobKind::barcode;
+            cells.append(cell);
+        }
+    }
+    m_strip.sync(cells);
+    emit queueChanged();
+}
+
+void ScanScreenViewModel::scanSucceeded(int doneToday) {
+    if (!m_snackBars)
+        return;
+    m_snackBars->clear();
+    SnackBar toast;
+    toast.text = ScanRules::toastText(doneToday);
+    toast.floating = true;
+    toast.toast = true;
+    toast.durationMs = 3000;
+    m_snackBars->show(toast);
+}

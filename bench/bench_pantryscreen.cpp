@@ -1,0 +1,198 @@
+// The Pantry tab over 10,000 pantry items and 20 preps, in the whole app state
+// on an offscreen window:
+//   - opening the tab: the screen made and its first frame drawn;
+//   - one keystroke in the search field: filter, list update and the next frame;
+//   - the filter's own part of a keystroke (the product model alone).
+// Frames are drawn with a window grab, which renders at once.
+
+#include "app.h"
+#include "appstate.h"
+#include "data/catalog.h"
+#include "db/appdatabase.h"
+#include "platform/assetbundle.h"
+#include "platform/desktopplatform.h"
+#include "platform/preferencesstore.h"
+#include "screens/pantry/pantryproductsmodel.h"
+#include "screens/pantry/pantryscreenviewmodel.h"
+#include "state/pantrycontroller.h"
+#include "state/prepcontroller.h"
+
+#include "awaittask.h"
+#include "testsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int itemCount = 10000;
+constexpr int prepCount = 20;
+
+QList<PantryItem> generatedItems() {
+    static const char* const words[] = {"Tomato", "Onion", "Garlic", "Rice",   "Lentil", "Carrot", "Pepper",
+                                        "Basil",  "Lemon", "Butter", "Yogurt", "Flour",  "Oats",   "Apple"};
+    QList<PantryItem> items;
+    for (int i = 0; i < itemCount; ++i) {
+        PantryItem item;
+        item.name = QStringLiteral("%1 %2").arg(QLatin1String(words[i % 14])).arg(i);
+        item.slug = slugify(item.name);
+        item.count = i % 5; // a fifth on the grocery list
+        item.daysLeft = (i * 7) % 30 - 2;
+        item.unit = i % 3 == 0 ? QStringLiteral("g") : QString();
+        items.append(item);
+    }
+    return items;
+}
+
+// The whole app state over a database that already holds the items and preps.
+struct Rig {
+    QTemporaryDir root;
+    DesktopPlatform platform{root.path()};
+    std::unique_ptr<LarderlyApp> app;
+    QQmlEngine engine;
+
+    Rig() {
+        const PlatformSeams p = platform.seams();
+        {
+            AppDatabase database(openConnection(p.directories));
+            for (const PantryItem& item : generatedItems()) {
+                PantryItemsCompanion row;
+                row.slug = item.slug;
+                row.name = item.name;
+                row.unit = item.unit;
+                row.count = item.count;
+                row.daysLeft = item.daysLeft;
+                awaitTask(database.upsertPantryItem(row));
+            }
+            const QStringList ids = shippedRecipeIds();
+            for (int i = 0; i < prepCount; ++i) {
+                PrepsCompanion row;
+                row.recipeId = ids.at(i % ids.size());
+                row.totalPortions = 4;
+                row.remaining = 1 + i % 4;
+                row.daysLeft = i % 6 - 1;
+                awaitTask(database.upsertPrep(row));
+            }
+        }
+        awaitTask(p.preferences.setBool(QString::fromLatin1(PantryController::purgedFlagKey), true));
+        awaitTask(p.preferences.setBool(QString::fromLatin1(PrepController::purgedFlagKey), true));
+        app = std::make_unique<LarderlyApp>(p);
+        awaitTask(app->start(), 120000);
+        AppEntry::prepareEngine(engine);
+        app->createState(engine);
+        waitUntil([this] { return app->state()->pantry().isLoaded() && app->state()->preps().isLoaded(); }, 60000);
+    }
+
+    // The ids of the shipped recipe asset, in its order.
+    static QStringList shippedRecipeIds() {
+        const strictjson::Json shipped =
+            strictjson::parse(ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath)));
+        QStringList ids;
+        for (const strictjson::Json& recipe : shipped)
+            ids.append(QString::fromStdString(recipe.at("id").get<std::string>()));
+        return ids;
+    }
+};
+
+Rig& rig() {
+    static Rig r;
+    return r;
+}
+
+struct Tab {
+    QQuickView view{&rig().engine, nullptr};
+    QQmlComponent component{&rig().engine};
+    QQuickItem* screen = nullptr;
+
+    Tab() {
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        component.setData("import QtQuick\nimport Larderly\nPantryScreen {}", QUrl());
+    }
+    void open() {
+        screen = qobject_cast<QQuickItem*>(component.create());
+        view.setContent(QUrl(), &component, screen);
+        view.show();
+        (void)view.grabWindow();
+    }
+    void close() {
+        view.setContent(QUrl(), nullptr, nullptr);
+        screen = nullptr;
+    }
+    [[nodiscard]] PantryScreenViewModel* viewModel() const {
+        return screen->property("viewModel").value<PantryScreenViewModel*>();
+    }
+};
+
+const QStringList& keystrokes() {
+    static const QStringList texts = {"t",     "to",   "tom", "toma", "tomat", "tomato",
+                                      "tomat", "toma", "tom", "to",   "t",     ""};
+    return texts;
+}
+
+void BM_OpenPantryTab(benchmark::State& state) {
+    Tab tab;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        tab.open();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        tab.close();
+    }
+}
+BENCHMARK(BM_OpenPantryTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SearchKeystroke(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    PantryScreenViewModel* vm = tab.viewModel();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        vm->setQuery(keystrokes().at(i++ % keystrokes().size()));
+        (void)tab.view.grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    tab.close();
+}
+BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+void BM_FilterOnly(benchmark::State& state) {
+    PantryProductsModel model;
+    model.setItems(rig().app->state()->pantry().items());
+    qsizetype i = 0;
+    for (auto _ : state)
+        model.setFilter(true, keystrokes().at(i++ % keystrokes().size()));
+    state.counters["shown"] = model.count();
+}
+BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMicrosecond)->Iterations(120);
+
+void BM_SortOnPantryChange(benchmark::State& state) {
+    const QList<PantryItem> items = rig().app->state()->pantry().items();
+    PantryProductsModel model;
+    for (auto _ : state)
+        model.setItems(items);
+}
+BENCHMARK(BM_SortOnPantryChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    rig();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+// Picked pictures: re-encoded upright, fitted into 1400 x 1400 and written as
+// JPEG into the temporary folder; the desktop's picker waits for its dialog,
+// and a new request ends one still open.
+
+#include "platform/imagepicker.h"
+
+#include "awaittask.h"
+#include "testsupport.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+QString writePicture(const QString& path, QSize size, QImageIOHandler::Transformations transformation = {}) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    // A red top-left corner tells how the picture was turned.
+    for (int y = 0; y < size.height() / 4; ++y)
+        for (int x = 0; x < size.width() / 4; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    QImageWriter writer(path);
+    writer.setTransformation(transformation);
+    if (!writer.write(image))
+        qWarning() << writer.errorString();
+    return path;
+}
+} // namespace
+
+class TestImagePicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reencodes_data() {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("transformation");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("small, kept") << QSize(300, 200) << "png" << 0 << QSize(300, 200);
+        QTest::newRow("wide, fitted") << QSize(2800, 1000) << "png" << 0 << QSize(1400, 500);
+        QTest::newRow("tall, fitted") << QSize(1000, 2800) << "png" << 0 << QSize(500, 1400);
+        QTest::newRow("turned by EXIF") << QSize(400, 200) << "jpg" << int(QImageIOHandler::TransformationRotate90)
+                                        << QSize(200, 400);
+    }
+    void reencodes() {
+        QFETCH(QSize, source);
+        QFETCH(QString, format);
+        QFETCH(int, transformation);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString path =
+            writePicture(dir.filePath("in." + format), source, QImageIOHandler::Transformations(transformation));
+        const QString out = awaitTask(PickedImage::reencode(path, dir.filePath("tmp")));
+        QVERIFY(out.startsWith(dir.filePath("tmp") + "/"));
+        QImageReader reader(out);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), expected);
+        const QImage image = reader.read();
+        if (transformation == 0) {
+            // Transparent parts stand on white; the corner stays red and top left.
+            QCOMPARE(QColor(image.pixel(image.width() - 2, image.height() - 2)).lightness() > 240, true);
+            QVERIFY(qRed(image.pixel(2, 2)) > 200 && qGreen(image.pixel(2, 2)) < 60);
+        } else {
+            // Turned a quarter clockwise: the red corner is now top right.
+            QVERIFY(qRed(image.pixel(image.width() - 3, 2)) > 200 && qGreen(image.pixel(image.width() - 3, 2)) < 60);
+        }
+    }
+
+    void notAPictureFails() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("notes.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hello");
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(ImagePickError, awaitTask(PickedImage::reencode(file.fileName(), dir.path())));
+    }
+
+    void desktopPickerWaitsForItsDialog() {
+        TempAppDirectories directories;
+        DesktopImagePicker picker(directories);
+        QSignalSpy requested(&picker, &DesktopImagePicker::requested);
+        QTemporaryDir dir;
+        const QString chosen = writePicture(dir.filePath("chosen.png"), QSize(64, 48));
+
+        // The dialog answers after the request: the copy's path comes back.
+        connect(
+            &picker, &DesktopImagePicker::requested, this,
+            [&](int id) {
+                QMetaObject::invokeMethod(
+                    this, [&, id] { picker.choose(id, QUrl::fromLocalFile(chosen)); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        const std::optional<QString> picked = awaitTask(picker.pickImage());
+        QVERIFY(picked.has_value());
+        QVERIFY(picked->startsWith(directories.temporaryPath()));
+        QCOMPARE(QImageReader(*picked).size(), QSize(64, 48));
+
+        // Cancelled: nothing. An answer for a request no longer open does nothing.
+        connect(
+            &picker, &DesktopImagePicker::requested, this,
+            [&](int id) {
+                QMetaObject::invokeMethod(
+                    this, [&, id] { picker.cancel(id); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        QCOMPARE(awaitTask(picker.pickImage()), std::optional<QString>());
+        QCOMPARE(picker.openRequests(), 0);
+        picker.choose(1, QUrl::fromLocalFile(chosen));
+        QCOMPARE(picker.openRequests(), 0);
+        QCOMPARE(requested.count(), 2);
+    }
+
+    void aNewRequestEndsTheOpenOne() {
+        TempAppDirectories directories;
+        DesktopImagePicker picker(directories);
+        std::optional<std::optional<QString>> first;
+        auto waiting = [](DesktopImagePicker& p, std::optional<std::optional<QString>>& out) -> QCoro::Task<> {
+            out = co_await p.pickImage();
+        }(picker, first);
+        QCOMPARE(picker.openRequests(), 1);
+        QVERIFY(!first.has_value());
+        connect(
+            &picker, &DesktopImagePicker::requested, this,
+            [&](int id) {
+                QMetaObject::invokeMethod(
+                    this, [&, id] { picker.cancel(id); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        QCOMPARE(awaitTask(picker.pickImage()), std::optional<QString>());
+        QVERIFY(waitUntil([&] { return first.has_value(); }));
+        QCOMPARE(*first, std::optional<QString>());
+    }
+};
+
+QTEST_MAIN(TestImagePicker)
+#include "tst_imagepicker.moc"

@@ -1,0 +1,165 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The Pantry tab over the real controllers: the empty tab, the product list
+// across the toggle with its search kept, the item sheets (Mark as bought
+// moves an item into the home) and the add sheet.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    Loader {
+        id: tab
+        anchors.fill: parent
+        active: false
+        sourceComponent: PantryScreen {}
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "Pantry"
+        when: windowShown
+
+        function initTestCase() {
+            Navigator.sheetHost = sheets
+        }
+
+        function open() {
+            tab.active = true
+            tryVerify(() => tab.item !== null)
+            waitForRendering(tab.item)
+            TestHelpers.clearHaptics()
+            return tab.item
+        }
+
+        function cleanup() {
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            tryCompare(sheets, "count", 0, 3000)
+            tab.active = false
+            for (const slug of ["eggs", "rice", "milk", "oats", "tomato"])
+                Pantry.remove(slug)
+        }
+
+        function rows(page) {
+            const list = findChild(page, "pantryList")
+            const out = []
+            for (let i = 0; i < list.count; ++i)
+                out.push(list.model.get(i).name)
+            return out
+        }
+
+        function test_emptyPantry() {
+            const page = open()
+            compare(findChild(page, "summary").text, "0 portions ready · 0 ingredients")
+            compare(findChild(page, "todayTitle").text, "Everything is fresh")
+            verify(!findChild(page, "todayPill").visible)
+            verify(findChild(page, "emptyProducts").visible)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-empty")
+        }
+
+        function test_listToggleAndSearch() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            TestHelpers.addPantryItem("Rice", "rice", 1, 1)
+            TestHelpers.addPantryItem("Milk", "milk", 0, 3)
+            const page = open()
+            compare(rows(page), ["Rice", "Eggs"])
+            compare(findChild(page, "todayTitle").text, "1 rice")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const list = findChild(page, "pantryList")
+            tryVerify(() => list.contentY === list.originY)
+            TestHelpers.saveWindow(root, "pantry-in-home")
+
+            const search = findChild(page, "pantrySearch")
+            search.forceActiveFocus()
+            keyClick(Qt.Key_I)
+            compare(rows(page), ["Rice"])
+            mouseClick(findChild(page, "To buy"))
+            compare(search.text, "i")
+            compare(rows(page), ["Milk"])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-to-buy")
+            search.forceActiveFocus()
+            keyClick(Qt.Key_X)
+            compare(rows(page), [])
+            verify(findChild(page, "noMatch").visible)
+            compare(findChild(page, "noMatch").text, "No ingredient matches “ix”.")
+        }
+
+        function test_stepperAndInHomeSheet() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 2, 5)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryVerify(() => findChild(list, "plus") !== null)
+            mouseClick(findChild(list, "plus"))
+            compare(list.model.get(0).count, 3)
+            compare(TestHelpers.haptics(), ["light"])
+            page.viewModel.openItem("eggs")
+            compare(sheets.count, 1)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            compare(findChild(sheet, "itemName").text, "Eggs")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-sheet-in-home")
+            // Typing, then Save before leaving the field: the typed number is taken.
+            mouseClick(findChild(sheet, "amount"))
+            const field = findChild(sheet, "amountField")
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_7)
+            mouseClick(findChild(sheet, "save"))
+            tryCompare(sheets, "count", 0, 3000)
+            compare(list.model.get(0).count, 7)
+        }
+
+        function test_markAsBoughtMovesIntoTheHome() {
+            TestHelpers.addPantryItem("Oats", "oats", 0, 30)
+            const page = open()
+            mouseClick(findChild(page, "To buy"))
+            page.viewModel.openItem("oats")
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            mouseClick(findChild(sheet, "qtyPlus"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-sheet-to-buy")
+            mouseClick(findChild(sheet, "markBought"))
+            tryCompare(sheets, "count", 0, 3000)
+            verify(page.viewModel.inHome)
+            compare(rows(page), ["Oats"])
+            compare(findChild(page, "pantryList").model.get(0).count, 2)
+        }
+
+        function test_addSheet() {
+            const page = open()
+            mouseClick(findChild(page, "addPill"))
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            const name = findChild(sheet, "nameField")
+            tryVerify(() => name.activeFocus)
+            verify(!findChild(sheet, "addButton").usable)
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_M)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_O)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-sheet-add")
+            mouseClick(findChild(sheet, "addButton"))
+            tryCompare(sheets, "count", 0, 3000)
+            compare(rows(page), ["tomato"])
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The Scan tab on the camera double and the fake backend: a capture becomes a
+// scan that gets ready, a barcode through the scanner view, the device without
+// a camera and its photo, and the review of ready scans to its confirmation,
+// left by both ways.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component {
+            ScanScreen {}
+        }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+    SnackBarHost {
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "Scan"
+        when: windowShown
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function cleanup() {
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            tryCompare(sheets, "count", 0, 3000)
+            while (pages.depth > 1)
+                pages.pop()
+            for (let i = 0; i < ScanQueue.jobs.count; ++i)
+                ScanQueue.discardJob(ScanQueue.jobs.get(i).id)
+            for (const slug of ["milk"])
+                Pantry.remove(slug)
+            TestHelpers.setCameraCount(1)
+            TestHelpers.setCameraStart("succeed")
+            SnackBars.clear()
+            const vm = page().viewModel
+            if (vm.mode !== ScanScreenViewModel.Photo)
+                vm.switchMode(ScanScreenViewModel.Photo)
+            else if (!vm.cameraReady)
+                vm.retry()
+            tryVerify(() => vm.cameraReady, 5000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+        }
+
+        function page() { return pages.currentPage }
+
+        function test_a_captureGetsReady() {
+            const vm = page().viewModel
+            tryVerify(() => vm.cameraReady, 5000)
+            compare(TestHelpers.liveCameras(), 1)
+            mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => ScanQueue.jobs.count === 1, 5000)
+            tryVerify(() => vm.readyCount >= 1, 10000)
+            tryVerify(() => findChild(page(), "review").visible)
+            tryVerify(() => SnackBars.showing, 5000)
+            compare(SnackBars.text.indexOf("done today") > 0, true)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "scan-photo-ready")
+        }
+
+        function test_barcodeMode() {
+            const vm = page().viewModel
+            mouseClick(findChild(page(), "modeToggle").children[1])
+            tryCompare(vm, "mode", ScanScreenViewModel.Barcode)
+            tryVerify(() => findChild(page(), "barcodeScanner") !== null, 5000)
+            const scanner = findChild(page(), "barcodeScanner")
+            const before = ScanQueue.jobs.count
+            scanner.handleEvent("4006381333931")
+            scanner.handleEvent("4006381333931")
+            compare(ScanQueue.jobs.count, before + 1)
+            TestHelpers.advanceClockMs(3000)
+            scanner.handleEvent("4006381333931")
+            compare(ScanQueue.jobs.count, before + 2)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "scan-barcode")
+            mouseClick(findChild(page(), "modeToggle").children[0])
+            tryVerify(() => vm.cameraReady, 5000)
+            compare(TestHelpers.liveCameras(), 1)
+        }
+
+        function test_noCamera() {
+            const vm = page().viewModel
+            TestHelpers.setCameraCount(0)
+            vm.retry()
+            tryCompare(vm, "error", "No camera found on this device.")
+            compare(TestHelpers.liveCameras(), 0)
+            const overlay = findChild(page(), "errorOverlay")
+            verify(overlay.visible)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "scan-no-camera")
+            const before = ScanQueue.jobs.count
+            TestHelpers.setPickedImage(TestHelpers.writePng(TestHelpers.temporaryPath() + "/pick.png", 40, 40, "orange"))
+            mouseClick(findChild(page(), "choosePhotoOverlay"))
+            tryVerify(() => ScanQueue.jobs.count === before + 1, 5000)
+            TestHelpers.setPickedImage("")
+        }
+
+        function test_reviewToConfirmation_data() {
+            return [{ tag: "suggest meals", exit: "suggestMeals" }, { tag: "go to pantry", exit: "goToPantry" }]
+        }
+        function test_reviewToConfirmation(data) {
+            const vm = page().viewModel
+            tryVerify(() => vm.cameraReady, 5000)
+            const before = ScanQueue.jobs.count
+            mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => ScanQueue.jobs.count > before, 5000)
+            tryVerify(() => vm.readyCount >= 1, 10000)
+            // The scan toast floats over the panel for its 3 s.
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            mouseClick(findChild(page(), "review"))
+            tryCompare(pages, "depth", 2)
+            const review = pages.currentPage
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "review-cards")
+            mouseClick(findChild(review, "confirmAll"))
+            tryVerify(() => review.viewModel.confirmed)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "review-confirmed")
+            mouseClick(findChild(review, data.exit))
+            if (data.exit === "goToPantry")
+                tryCompare(pages, "depth", 1)
+            else
+                tryVerify(() => findChild(pages.currentPage, "scanningText") !== null, 5000)
+        }
+    }
+}

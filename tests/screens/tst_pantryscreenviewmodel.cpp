@@ -1,0 +1,344 @@
+// The pantry tab's view models over the real pantry and prep controllers: the
+// figures and TODAY card as the pantry changes, the product list across the
+// toggle and the search, steps, the item sheets' amounts and what they store,
+// and the add sheet's paths into the pantry and the grocery list.
+
+#include "screens/pantry/addproductsheetviewmodel.h"
+#include "screens/pantry/pantryitemsheetviewmodel.h"
+#include "screens/pantry/pantryscreenviewmodel.h"
+
+#include "../state/dbfixture.h"
+#include "data/catalog.h"
+#include "recordinghaptics.h"
+#include "servicefixture.h"
+#include "services/catalogservice.h"
+#include "viewmodelinputs.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+Recipe recipe(const QString& id, const QString& name, int fridgeDays) {
+    Recipe r;
+    r.id = id;
+    r.name = name;
+    r.fridgeDays = fridgeDays;
+    return r;
+}
+
+PantryItem item(const QString& name, int count, int daysLeft, const QString& unit = {},
+                std::optional<QString> needed = std::nullopt) {
+    PantryItem i;
+    i.name = name;
+    i.slug = slugify(name);
+    i.count = count;
+    i.daysLeft = daysLeft;
+    i.unit = unit;
+    i.neededQty = std::move(needed);
+    return i;
+}
+
+struct Rig {
+    DbFixture db;
+    FakeAssetBundle assets;
+    Catalog catalog{*db.database, assets};
+    RecipeCatalog recipes{catalog};
+    std::unique_ptr<PantryController> pantry;
+    std::unique_ptr<PrepController> preps;
+    RecordingHaptics haptics;
+    HapticFeedback feedback{haptics};
+    FakeClock fakeClock{QDateTime(QDate(2025, 3, 5), QTime(12, 0))};
+    AppClock clock{fakeClock};
+    ServiceFixture services;
+    TempAppDirectories dirs;
+    CatalogService ingredients{*services.connection, services.preferences, dirs};
+    PantryScreenViewModel vm;
+
+    // Preps as {recipe id, remaining, total, days left}; the table counts as purged.
+    explicit Rig(const QList<Prep>& seeded = {}) {
+        catalog.addImported(recipe("soup", "Tomato soup", 4));
+        catalog.addImported(recipe("stew", "Bean stew", 5));
+        for (const Prep& p : seeded) {
+            PrepsCompanion row;
+            row.recipeId = p.recipeId;
+            row.remaining = p.remaining;
+            row.totalPortions = p.totalPortions;
+            row.daysLeft = p.daysLeft;
+            awaitTask(db.database->upsertPrep(row));
+        }
+        db.preferences.put(PrepController::purgedFlagKey, true);
+        pantry = std::make_unique<PantryController>(*db.database, db.preferences);
+        preps = std::make_unique<PrepController>(*db.database, db.preferences);
+        QVERIFY(waitUntil([this] { return pantry->isLoaded() && preps->isLoaded(); }));
+        ingredients.parseAndCache(strictjson::parse(
+            R"([{"slug":"tomato","name":"Tomato","unit":"piece","daysFresh":5,"aliases":[]},
+                {"slug":"tomato-paste","name":"Tomato paste","unit":"can","daysFresh":90,"aliases":[]},
+                {"slug":"cherry-tomato","name":"Cherry tomatoes","unit":"g","daysFresh":4,"aliases":[]}])"));
+        setInput(&vm, "pantry", pantry.get());
+        setInput(&vm, "preps", preps.get());
+        setInput(&vm, "recipes", &recipes);
+        setInput(&vm, "clock", &clock);
+        setInput(&vm, "haptics", &feedback);
+        vm.start();
+    }
+
+    QStringList rows() const {
+        QStringList out;
+        auto* model = const_cast<PantryScreenViewModel&>(vm).products();
+        for (int i = 0; i < model->count(); ++i)
+            out << model->itemAt(i).name;
+        return out;
+    }
+    std::unique_ptr<PantryItemSheetViewModel> sheet(const QString& slug) {
+        auto sheet = std::make_unique<PantryItemSheetViewModel>();
+        const PantryItem found = *pantry->bySlug(slug);
+        sheet->setProperty("item", QVariant::fromValue(found));
+        sheet->setProperty("toBuy", found.count == 0);
+        setInput(sheet.get(), "screen", &vm);
+        setInput(sheet.get(), "haptics", &feedback);
+        sheet->start();
+        return sheet;
+    }
+    std::unique_ptr<AddProductSheetViewModel> addSheet(bool inHome) {
+        auto sheet = std::make_unique<AddProductSheetViewModel>();
+        sheet->setProperty("inHome", inHome);
+        setInput(sheet.get(), "pantry", pantry.get());
+        setInput(sheet.get(), "ingredients", &ingredients);
+        setInput(sheet.get(), "haptics", &feedback);
+        sheet->start();
+        return sheet;
+    }
+};
+
+} // namespace
+
+class TestPantryScreenViewModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyPantry() {
+        Rig rig;
+        QCOMPARE(rig.vm.summary(), QStringLiteral("0 portions ready · 0 ingredients"));
+        QCOMPARE(rig.vm.todayTitle(), QStringLiteral("Everything is fresh"));
+        QVERIFY(rig.vm.todayPill().isEmpty());
+        QCOMPARE(rig.vm.prepLines()->count(), 0);
+        QVERIFY(rig.vm.showEmpty());
+        QCOMPARE(rig.vm.emptyTitle(), QStringLiteral("Nothing at home yet."));
+        rig.vm.setInHome(false);
+        QCOMPARE(rig.vm.emptyTitle(), QStringLiteral("Shopping list is empty."));
+    }
+
+    // A prep whose recipe is gone is in no row, figure or card.
+    void prepsAndTheTodayCard() {
+        Rig rig({Prep{"soup", 4, 1, 0}, Prep{"stew", 5, 3, 3}, Prep{"gone", 4, 4, 0}});
+        QCOMPARE(rig.vm.summary(), QStringLiteral("1 expiring soon · 4 portions ready"));
+        QCOMPARE(rig.vm.todayTitle(), QStringLiteral("Tomato soup"));
+        QCOMPARE(rig.vm.todaySubtitle(), QStringLiteral("Last day · 1 portion left"));
+        QCOMPARE(rig.vm.prepLines()->count(), 2);
+        const PantryPrepLine first = rig.vm.prepLines()->rows().at(0);
+        QCOMPARE(first.dateLine, QStringLiteral("1 Mar  •  Eat today"));
+        QVERIFY(first.urgent);
+        QCOMPARE(rig.vm.prepLines()->rows().at(1).dateLine, QStringLiteral("3 Mar  •  Expires in 3 days"));
+
+        // The pill logs the portion: the soup is finished, the card moves on.
+        rig.vm.todayAction();
+        QCOMPARE(rig.vm.prepLines()->count(), 1);
+        QCOMPARE(rig.vm.todayTitle(), QStringLiteral("Everything is fresh"));
+        QCOMPARE(rig.vm.summary(), QStringLiteral("3 portions ready · 0 ingredients"));
+    }
+
+    void itemsInTheTodayCard() {
+        Rig rig;
+        rig.pantry->add(item("Milk", 0, -3));
+        QCOMPARE(rig.vm.todayTitle(), QStringLiteral("Everything is fresh"));
+        rig.pantry->add(item("Yogurt", 2, 1, "cup"));
+        QCOMPARE(rig.vm.todayTitle(), QStringLiteral("2 cup yogurt"));
+        QCOMPARE(rig.vm.summary(), QStringLiteral("1 expiring soon · 0 portions ready"));
+        rig.vm.todayAction();
+        QCOMPARE(rig.pantry->bySlug("yogurt")->count, 1);
+        rig.vm.todayAction();
+        QVERIFY(!rig.pantry->bySlug("yogurt"));
+    }
+
+    void listAcrossToggleAndSearch() {
+        Rig rig;
+        QAbstractItemModelTester tester(rig.vm.products(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const PantryItem& i : {item("Rice", 1, 30, "kg"), item("Bread", 0, 3), item("Eggs", 6, 5),
+                                    item("Milk", 1, 2), item("Butter", 0, 3)})
+            rig.pantry->add(i);
+        QCOMPARE(rig.rows(), (QStringList{"Milk", "Eggs", "Rice"}));
+        rig.vm.setQuery(" B");
+        QCOMPARE(rig.rows(), QStringList{});
+        QVERIFY(rig.vm.showNoMatch());
+        QCOMPARE(rig.vm.noMatchText(), QStringLiteral("No ingredient matches “ B”."));
+        rig.vm.setInHome(false);
+        QCOMPARE(rig.vm.query(), QStringLiteral(" B"));
+        QCOMPARE(rig.rows(), (QStringList{"Bread", "Butter"}));
+
+        // A step changes its row in place; the list keeps its rows.
+        rig.vm.setInHome(true);
+        rig.vm.setQuery("");
+        QSignalSpy reset(rig.vm.products(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(rig.vm.products(), &QAbstractItemModel::dataChanged);
+        rig.vm.stepItem("eggs", +1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(rig.vm.products()->itemAt(1).count, 7);
+        // Minus at 1 removes; below 0 nothing happens, without a haptic.
+        rig.haptics.clear();
+        rig.vm.stepItem("milk", -1);
+        QVERIFY(!rig.pantry->bySlug("milk"));
+        rig.vm.stepItem("bread", -1);
+        QCOMPARE(rig.pantry->bySlug("bread")->count, 0);
+        QCOMPARE(rig.haptics.events(), QStringList{"light"});
+        QCOMPARE(rig.rows(), (QStringList{"Eggs", "Rice"}));
+    }
+
+    void inHomeSheet() {
+        Rig rig;
+        rig.pantry->add(item("Flour", 250, 60, "g"));
+        auto sheet = rig.sheet("flour");
+        QCOMPARE(sheet->displayParts(), (QStringList{"250", "g"}));
+        sheet->minus();
+        QCOMPARE(sheet->value(), 200.0);
+        sheet->minus();
+        QCOMPARE(sheet->value(), 150.0);
+        // Typing "1,5", then a unit chip: the number is taken first.
+        sheet->startEditing();
+        QCOMPARE(sheet->editText(), QStringLiteral("150"));
+        sheet->commit("1,5");
+        sheet->chooseUnit("kg");
+        QVERIFY(sheet->canMinus());
+        QSignalSpy close(sheet.get(), &PantryItemSheetViewModel::closeRequested);
+        sheet->save();
+        QCOMPARE(close.count(), 1);
+        const PantryItem saved = *rig.pantry->bySlug("flour");
+        QCOMPARE(saved.count, 2);
+        QCOMPARE(saved.unit, QStringLiteral("kg"));
+        QCOMPARE(saved.daysLeft, 60);
+    }
+
+    void rejectedTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-2";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("inf") << "inf";
+    }
+    void rejectedTyping() {
+        QFETCH(QString, typed);
+        Rig rig;
+        rig.pantry->add(item("Eggs", 6, 5));
+        auto sheet = rig.sheet("eggs");
+        sheet->startEditing();
+        sheet->commit(typed);
+        QVERIFY(!sheet->editing());
+        QCOMPARE(sheet->value(), 6.0);
+    }
+
+    void moveAndRemove() {
+        Rig rig;
+        rig.pantry->add(item("Eggs", 6, 5));
+        rig.pantry->add(item("Rice", 1, 30));
+        rig.sheet("eggs")->moveToList();
+        QCOMPARE(rig.pantry->bySlug("eggs")->count, 0);
+        QVERIFY(!rig.vm.inHome());
+        rig.sheet("rice")->remove();
+        QVERIFY(!rig.pantry->bySlug("rice"));
+    }
+
+    void toBuySheet() {
+        Rig rig;
+        rig.pantry->add(item("Oats", 0, 90, "cup", QStringLiteral("1 1/2 cups")));
+        rig.vm.setInHome(false);
+        auto sheet = rig.sheet("oats");
+        QCOMPARE(sheet->displayParts(), (QStringList{"1", "½", "cups"}));
+        // Every accepted change is stored at once.
+        sheet->plus();
+        QCOMPARE(rig.pantry->bySlug("oats")->neededQty, std::optional<QString>("1 ¾ cups"));
+        // What it stored reads back the same when the sheet opens again.
+        QCOMPARE(rig.sheet("oats")->value(), 1.75);
+        sheet->startEditing();
+        sheet->commit("2000");
+        sheet->markBought();
+        const PantryItem bought = *rig.pantry->bySlug("oats");
+        QCOMPARE(bought.count, 2000);
+        QCOMPARE(bought.neededQty, std::optional<QString>("2000 cups"));
+        QVERIFY(rig.vm.inHome());
+    }
+
+    void toBuyWithoutAmount() {
+        Rig rig;
+        rig.pantry->add(item("Lemon", 0, 7, "piece"));
+        auto sheet = rig.sheet("lemon");
+        QCOMPARE(sheet->value(), 1.0);
+        sheet->plus();
+        QCOMPARE(rig.pantry->bySlug("lemon")->neededQty, std::optional<QString>("2 piece"));
+        // A typed 0.3 g keeps its decimals and reads back.
+        rig.pantry->add(item("Saffron", 0, 99, "g"));
+        auto saffron = rig.sheet("saffron");
+        saffron->startEditing();
+        saffron->commit("0.3");
+        QCOMPARE(rig.pantry->bySlug("saffron")->neededQty, std::optional<QString>("0.3 g"));
+        QCOMPARE(rig.sheet("saffron")->value(), 0.3);
+    }
+
+    void addSheetPaths() {
+        Rig rig;
+        // Spaces only: nothing to add.
+        auto blank = rig.addSheet(true);
+        blank->nameEdited("   ");
+        QCOMPARE(blank->results()->count(), 0);
+        QVERIFY(!blank->canAdd());
+
+        auto home = rig.addSheet(true);
+        home->nameEdited("tom");
+        QCOMPARE(home->results()->count(), 3);
+        QCOMPARE(home->selectEntry(0), QStringLiteral("Tomato"));
+        QVERIFY(home->hasSelection());
+        QCOMPARE(home->unitLabel(), QStringLiteral("piece"));
+        home->increment();
+        home->increment();
+        home->add();
+        PantryItem added = *rig.pantry->bySlug("tomato");
+        QCOMPARE(added.count, 3);
+        QCOMPARE(added.unit, QStringLiteral("piece"));
+        QCOMPARE(added.daysLeft, 5);
+
+        // A weight unit: no unit label, stored empty; on the list the needed quantity is the bare count.
+        auto list = rig.addSheet(false);
+        list->nameEdited("cherry");
+        list->selectEntry(0);
+        QCOMPARE(list->unitLabel(), QString());
+        list->add();
+        added = *rig.pantry->bySlug("cherry-tomato");
+        QCOMPARE(added.count, 0);
+        QCOMPARE(added.unit, QString());
+        QCOMPARE(added.neededQty, std::optional<QString>("1"));
+
+        // Typing after a pick drops it; an item at home moves onto the list.
+        auto again = rig.addSheet(false);
+        again->nameEdited("tom");
+        again->selectEntry(0);
+        again->nameEdited("Tomato");
+        QVERIFY(!again->hasSelection());
+        again->add();
+        QCOMPARE(rig.pantry->bySlug("tomato")->count, 0);
+
+        // A typed name: its slug, no unit, 7 days; symbols only get a stable key.
+        auto typed = rig.addSheet(true);
+        typed->nameEdited("Greek Yogurt 2%");
+        typed->add();
+        QCOMPARE(rig.pantry->bySlug("greek-yogurt-2")->daysLeft, 7);
+        auto symbols = rig.addSheet(true);
+        symbols->nameEdited("½");
+        symbols->add();
+        QVERIFY(rig.pantry->bySlug(itemKey("½")).has_value());
+        QVERIFY(!rig.pantry->bySlug("").has_value());
+    }
+};
+
+QTEST_MAIN(TestPantryScreenViewModel)
+#include "tst_pantryscreenviewmodel.moc"

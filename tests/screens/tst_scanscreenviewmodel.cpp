@@ -1,0 +1,308 @@
+// The scan tab's view model on the camera double and the real scan queue
+// (against the fake backend): preparing each mode, cameras that fail or are
+// refused, pauses and resumes while a camera starts, leaving mid-start and
+// mid-capture (never two cameras open, none left open, no job queued), the
+// barcode debounce on monotonic time, the strip and the toast. And the rules'
+// texts, and the barcode scanner's events.
+
+#include "screens/scan/scanrules.h"
+#include "screens/scan/scanscreenviewmodel.h"
+#include "widgets/barcodescanner.h"
+
+#include "fakecamera.h"
+#include "logcapture.h"
+#include "recordinghaptics.h"
+#include "servicefixture.h"
+#include "services/backendservice.h"
+#include "viewmodelinputs.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QByteArray milk =
+    R"({"items":[{"name":"Whole milk UHT","count":1,"unit":"l","daysFresh":7,"slug":"milk","confidence":0.9}]})";
+
+struct Rig {
+    ServiceFixture f;
+    TempAppDirectories dirs;
+    BackendService service{*f.connection, f.analytics};
+    ScanQueueController queue{service, f.preferences, f.clock, dirs};
+    FakeCamera camera{dirs.temporaryPath()};
+    FakeImagePicker picker;
+    CameraAccess cameras{camera, picker, dirs};
+    RecordingHaptics haptics;
+    HapticFeedback feedback{haptics};
+    SnackBarQueue snackBars;
+    AppClock clock{f.clock};
+    std::unique_ptr<ScanScreenViewModel> vm;
+
+    Rig() {
+        f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, milk));
+        f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(200, milk));
+        QVERIFY(waitUntil([this] { return queue.isLoaded(); }));
+    }
+    void open() {
+        vm = std::make_unique<ScanScreenViewModel>();
+        setInput(vm.get(), "cameras", &cameras);
+        setInput(vm.get(), "queue", &queue);
+        setInput(vm.get(), "clock", &clock);
+        setInput(vm.get(), "haptics", &feedback);
+        setInput(vm.get(), "snackBars", &snackBars);
+        vm->start();
+    }
+    bool ready() const { return !vm->initializing(); }
+    QStringList scans() const { return QDir(cameras.scansFolder()).entryList(QDir::Files); }
+};
+
+} // namespace
+
+class TestScanScreenViewModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void photoModeOpensOneCamera() {
+        Rig rig;
+        rig.open();
+        QVERIFY(rig.vm->initializing());
+        QVERIFY(!rig.vm->showBrackets());
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        QVERIFY(rig.vm->cameraReady());
+        QVERIFY(rig.vm->showBrackets());
+        QCOMPARE(rig.camera.live(), 1);
+        // The same mode again changes nothing, without a haptic.
+        rig.vm->switchMode(ScanScreenViewModel::Mode::Photo);
+        QCOMPARE(rig.camera.opened(), 1);
+        QVERIFY(rig.haptics.events().isEmpty());
+        // Barcode mode: the screen's camera closes (the scanner view opens its own).
+        rig.vm->switchMode(ScanScreenViewModel::Mode::Barcode);
+        QCOMPARE(rig.haptics.events(), QStringList{"selection"});
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        QCOMPARE(rig.camera.live(), 0);
+        QVERIFY(rig.vm->showBrackets());
+        rig.vm.reset();
+        QCOMPARE(rig.camera.live(), 0);
+    }
+
+    void failures_data() {
+        QTest::addColumn<QList<CameraDevice>>("devices");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no camera") << QList<CameraDevice>{} << ""
+                                   << "No camera found on this device.";
+        QTest::newRow("access denied") << QList<CameraDevice>{{"a", "A", false}} << "CameraAccessDenied: no"
+                                       << "Camera access is off. Enable it in Settings → Larderly.";
+        QTest::newRow("permission") << QList<CameraDevice>{{"a", "A", false}} << "Permission refused"
+                                    << "Camera access is off. Enable it in Settings → Larderly.";
+        QTest::newRow("other") << QList<CameraDevice>{{"a", "A", false}} << "device busy"
+                               << "Couldn't open the camera. Try again in a moment.";
+    }
+    void failures() {
+        QFETCH(QList<CameraDevice>, devices);
+        QFETCH(QString, failure);
+        Rig rig;
+        rig.camera.devices = devices;
+        rig.camera.start = FakeCamera::Start::Fail;
+        rig.camera.failure = failure;
+        rig.open();
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        QTEST(rig.vm->error(), "shown");
+        QVERIFY(!rig.vm->showBrackets());
+        QVERIFY(!rig.vm->cameraReady());
+        QCOMPARE(rig.camera.live(), 0);
+        // "Try again" with a camera that works now.
+        rig.camera.devices = {{"b", "B", true}};
+        rig.camera.start = FakeCamera::Start::Succeed;
+        rig.vm->retry();
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        QVERIFY(rig.vm->error().isEmpty());
+        QCOMPARE(rig.camera.live(), 1);
+    }
+
+    void pauseAndResumeWhileStarting() {
+        Rig rig;
+        rig.camera.start = FakeCamera::Start::Hold;
+        rig.open();
+        QCOMPARE(rig.camera.live(), 1);
+        // Minimised while the camera starts: it closes; back, a new one starts.
+        rig.vm->setPaused(true);
+        QCOMPARE(rig.camera.live(), 0);
+        rig.vm->setPaused(false);
+        QCOMPARE(rig.camera.live(), 1);
+        // A resume while preparing: still one camera.
+        rig.vm->retry();
+        QCOMPARE(rig.camera.live(), 1);
+        QCOMPARE(rig.camera.opened(), 3);
+        rig.camera.releaseStarts();
+        QVERIFY(waitUntil([&] { return rig.vm->cameraReady(); }));
+        QCOMPARE(rig.camera.live(), 1);
+        QVERIFY(rig.vm->error().isEmpty());
+    }
+
+    void leavingWhileStarting() {
+        Rig rig;
+        rig.camera.start = FakeCamera::Start::Hold;
+        rig.open();
+        QCOMPARE(rig.camera.live(), 1);
+        rig.vm.reset();
+        QCOMPARE(rig.camera.live(), 0);
+        rig.camera.releaseStarts();
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.camera.live(), 0);
+    }
+
+    void captureQueuesAPhoto() {
+        Rig rig;
+        rig.open();
+        QVERIFY(waitUntil([&] { return rig.vm->cameraReady(); }));
+        QSignalSpy success(&rig.queue, &ScanQueueController::scanSucceeded);
+        rig.vm->capture();
+        QVERIFY(rig.vm->capturing());
+        rig.vm->capture(); // a second tap meanwhile does nothing
+        QVERIFY(waitUntil([&] { return !rig.vm->capturing(); }));
+        QCOMPARE(rig.queue.jobs().size(), 1);
+        QVERIFY(rig.vm->flash());
+        QVERIFY(waitUntil([&] { return !rig.vm->flash(); }));
+        QCOMPARE(rig.scans().size(), 1);
+        QVERIFY(rig.scans().first().startsWith("scan_"));
+        QVERIFY(QDir(rig.dirs.temporaryPath()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(rig.haptics.events(), QStringList{"medium"});
+        // Ready: the strip shows the product, the toast counts today's scans.
+        QVERIFY(waitUntil([&] { return success.count() == 1; }, 10000));
+        QCOMPARE(rig.vm->readyCount(), 1);
+        QCOMPARE(rig.vm->reviewLabel(), QStringLiteral("Review 1 scan"));
+        QCOMPARE(rig.vm->strip()->rows().first().title, QStringLiteral("Whole mil.."));
+        QCOMPARE(rig.snackBars.text(), QStringLiteral("1 scan done today"));
+        QVERIFY(rig.snackBars.floating());
+    }
+
+    void failedCapture() {
+        Rig rig;
+        rig.camera.picture = FakeCamera::Start::Fail;
+        rig.camera.failure = "disk full";
+        rig.open();
+        QVERIFY(waitUntil([&] { return rig.vm->cameraReady(); }));
+        rig.vm->capture();
+        QVERIFY(waitUntil([&] { return !rig.vm->capturing(); }));
+        QCOMPARE(rig.snackBars.text(),
+                 QStringLiteral("Couldn't capture: Couldn't open the camera. Try again in a moment."));
+        QVERIFY(rig.queue.jobs().isEmpty());
+    }
+
+    void leavingMidCapture() {
+        Rig rig;
+        rig.camera.picture = FakeCamera::Start::Hold;
+        rig.open();
+        QVERIFY(waitUntil([&] { return rig.vm->cameraReady(); }));
+        rig.vm->capture();
+        QCOMPARE(rig.camera.heldPictures(), 1);
+        rig.vm.reset();
+        QCOMPARE(rig.camera.live(), 0);
+        rig.camera.releasePictures();
+        QCoreApplication::processEvents();
+        QVERIFY(rig.queue.jobs().isEmpty());
+    }
+
+    void barcodeDebounce() {
+        Rig rig;
+        rig.open();
+        rig.vm->switchMode(ScanScreenViewModel::Mode::Barcode);
+        rig.vm->barcodeDetected("4006381333931");
+        rig.f.clock.advanceMs(1000);
+        rig.vm->barcodeDetected("036000291452");
+        QCOMPARE(rig.queue.jobs().size(), 1);
+        // The wall clock jumping back changes nothing: the debounce runs on monotonic time.
+        rig.f.clock.set(rig.f.clock.now().addDays(-1));
+        rig.f.clock.advanceMs(2000);
+        rig.vm->barcodeDetected("4006381333931");
+        QCOMPARE(rig.queue.jobs().size(), 2);
+        QCOMPARE(rig.queue.jobs().at(1).barcode, std::optional<QString>("4006381333931"));
+    }
+
+    void noCameraChoosesAPhoto() {
+        Rig rig;
+        rig.camera.devices = {};
+        const QString chosen = rig.dirs.temporaryPath() + "/picked.jpg";
+        QDir().mkpath(rig.dirs.temporaryPath());
+        QImage(20, 20, QImage::Format_RGB32).save(chosen);
+        rig.picker.next = chosen;
+        rig.open();
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        QCOMPARE(rig.vm->error(), QStringLiteral("No camera found on this device."));
+        rig.vm->choosePhoto();
+        QVERIFY(waitUntil([&] { return rig.queue.jobs().size() == 1; }));
+        QCOMPARE(rig.queue.jobs().first().kind, ScanJobKind::photo);
+        // Cancelled: nothing.
+        rig.picker.next.reset();
+        rig.vm->choosePhoto();
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.queue.jobs().size(), 1);
+    }
+
+    void stripAndUndo() {
+        Rig rig;
+        rig.f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(500, "{}"));
+        rig.open();
+        rig.vm->barcodeDetected("1");
+        rig.f.clock.advanceMs(3000);
+        rig.vm->barcodeDetected("2");
+        QCOMPARE(rig.vm->strip()->count(), 2);
+        QCOMPARE(rig.vm->strip()->rows().first().subtitle, QStringLiteral("Barcode"));
+        QVERIFY(waitUntil([&] { return rig.vm->strip()->rows().first().title == "Failed"; }));
+        const QString newest = rig.queue.jobs().last().id;
+        rig.vm->undoNewest();
+        QCOMPARE(rig.queue.jobs().last().status, ScanJobStatus::discarded);
+        QCOMPARE(rig.vm->strip()->count(), 1);
+        QVERIFY(rig.vm->strip()->rows().first().jobId != newest);
+    }
+
+    void rules() {
+        QCOMPARE(ScanRules::truncate("Whole milk U"), QStringLiteral("Whole mil.."));
+        QCOMPARE(ScanRules::truncate("Bananas12"), QStringLiteral("Bananas12"));
+        QCOMPARE(ScanRules::toastText(0), QStringLiteral("0 scans done today"));
+        QCOMPARE(ScanRules::toastText(1), QStringLiteral("1 scan done today"));
+        QCOMPARE(ScanRules::reviewLabel(3), QStringLiteral("Review 3 scans"));
+        ScanJob job;
+        job.status = ScanJobStatus::ready;
+        QCOMPARE(ScanRules::chip(job).title, QStringLiteral("Ready"));
+        job.status = ScanJobStatus::processing;
+        QCOMPARE(ScanRules::chip(job), (ScanRules::Chip{"Scanning…", "Photo"}));
+        job.status = ScanJobStatus::failed;
+        QCOMPARE(ScanRules::chip(job), (ScanRules::Chip{"Failed", "Try again"}));
+        QVERIFY(ScanRules::acceptsBarcode(std::nullopt, 0));
+        QVERIFY(!ScanRules::acceptsBarcode(100, 3099));
+        QVERIFY(ScanRules::acceptsBarcode(100, 3100));
+    }
+
+    void scannerEvents_data() {
+        QTest::addColumn<QVariant>("event");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("detected");
+        QTest::newRow("code") << QVariant(QStringLiteral("4006381333931")) << true << 1;
+        QTest::newRow("empty text") << QVariant(QString()) << true << 0;
+        QTest::newRow("number") << QVariant(4006381333931LL) << true << 0;
+        QTest::newRow("not shown") << QVariant(QStringLiteral("4006381333931")) << false << 0;
+    }
+    void scannerEvents() {
+        QFETCH(QVariant, event);
+        QFETCH(bool, shown);
+        BarcodeScanner scanner;
+        scanner.setProperty("shown", shown);
+        QSignalSpy detected(&scanner, &BarcodeScanner::detected);
+        scanner.handleEvent(event);
+        scanner.handleEvent(event); // repeats are not the scanner's to drop
+        QTEST(int(detected.count()) / 2, "detected");
+    }
+
+    void scannerErrorsAreLogged() {
+        LogCapture log;
+        BarcodeScanner scanner;
+        scanner.handleError("lens cap on");
+        QVERIFY(log.contains("Barcode event error: lens cap on"));
+    }
+};
+
+QTEST_MAIN(TestScanScreenViewModel)
+#include "tst_scanscreenviewmodel.moc"
