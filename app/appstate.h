@@ -19,6 +19,7 @@
 #include <memory>
 
 class Analytics;
+class AppClock;
 class AppDatabase;
 class BackendController;
 class BackendService;
@@ -87,6 +88,7 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
+    [[nodiscard]] AppClock& clock() const { return *m_clock; }
 
 private:
     AppServices m_services;
@@ -110,4 +112,5 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
+    std::unique_ptr<AppClock> m_clock;
 };

@@ -24,6 +24,7 @@
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
 #include "utils/qmlscope.h"
+#include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -87,3 +88,5 @@ REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)
 REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 // The store's review prompt: StoreReview.prompt().
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
+// The app's "now" (AppClock.today()), the controllers' own clock.
+REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
