@@ -17,6 +17,7 @@
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
 #include "widgets/appclock.h"
+#include "screens/today/welcomechecklist.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -45,9 +46,12 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
     m_clock = std::make_unique<AppClock>(p.clock);
+    m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
 }
 
 AppState::~AppState() {
+    // The today view's checklist follows the controllers below: it goes first.
+    m_welcome.reset();
     // Disposed in creation order (the cook session stops its ticker, the scan
     // queue its processing), the tab router last.
     m_palette.reset();
@@ -94,4 +98,5 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
     QmlScope::publish(engine, m_clock.get());
+    QmlScope::publish(engine, m_welcome.get());
 }

@@ -34,6 +34,7 @@ class NotificationService;
 class PantryController;
 class PlanningController;
 class PrepController;
+class WelcomeChecklist;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
@@ -89,6 +90,8 @@ public:
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
+    [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
+    [[nodiscard]] AppDatabase& database() const { return m_services.database; }
 
 private:
     AppServices m_services;
@@ -113,4 +116,5 @@ private:
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
     std::unique_ptr<AppClock> m_clock;
+    std::unique_ptr<WelcomeChecklist> m_welcome;
 };

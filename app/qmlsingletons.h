@@ -25,6 +25,7 @@
 #include "theme/themecontroller.h"
 #include "utils/qmlscope.h"
 #include "widgets/appclock.h"
+#include "screens/today/welcomechecklist.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -90,3 +91,5 @@ REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
 // The app's "now" (AppClock.today()), the controllers' own clock.
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
+// The today view's welcome checklist (two flags of its own in the preferences).
+REGISTER_SINGLETON_INSTANCE(WelcomeChecklist, Welcome)

@@ -69,7 +69,7 @@ struct WeekDayRow {
     Q_PROPERTY(bool today MEMBER today)
     // What a screen reader says of the card's head: "Monday, March 3".
     Q_PROPERTY(QString spoken MEMBER spoken)
-    Q_PROPERTY(QList<WeekSlotRow> slots MEMBER slots)
+    Q_PROPERTY(QList<WeekSlotRow> slotRows MEMBER slotRows)
 
 public:
     QString key; // the weekday, 0 Monday … 6 Sunday
@@ -79,7 +79,7 @@ public:
     QString month;
     bool today = false;
     QString spoken;
-    QList<WeekSlotRow> slots;
+    QList<WeekSlotRow> slotRows;
 
     friend bool operator==(const WeekDayRow&, const WeekDayRow&) = default;
 };

@@ -57,7 +57,7 @@ class PlanningViewModel : public ViewModel {
     Q_PROPERTY(GadgetListModel* monthCells READ monthCells CONSTANT)
 
     // Breakfast, lunch, dinner, snack; "Mon" … "Sun".
-    Q_PROPERTY(QList<MealSlotLook> slots READ slots CONSTANT)
+    Q_PROPERTY(QList<MealSlotLook> mealSlots READ mealSlots CONSTANT)
     Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
 
 public:
@@ -93,7 +93,7 @@ public:
     [[nodiscard]] GadgetListModel* weekDays() const { return m_weekDays; }
     [[nodiscard]] QString monthTitle() const;
     [[nodiscard]] GadgetListModel* monthCells() const { return m_monthCells; }
-    [[nodiscard]] static QList<MealSlotLook> slots() { return MealSlotLooks::all(); }
+    [[nodiscard]] static QList<MealSlotLook> mealSlots() { return MealSlotLooks::all(); }
     [[nodiscard]] static QStringList weekdayNames();
     [[nodiscard]] QDate weekStart() const { return m_weekStart; }
     [[nodiscard]] QDate displayMonth() const { return m_displayMonth; }

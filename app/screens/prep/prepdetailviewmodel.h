@@ -7,6 +7,7 @@
 // shows its dots, expiry and buttons, as "Recipe unavailable" without a link
 // and without a cooked date.
 
+#include "data/recipe.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
