@@ -2,6 +2,7 @@
 
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -17,7 +18,6 @@
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
 #include "widgets/appclock.h"
-#include "screens/today/welcomechecklist.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"

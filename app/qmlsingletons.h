@@ -6,6 +6,7 @@
 // to gets no instance, and the QML that reaches for it fails.
 
 #include "platform/shareservice.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "services/notificationservice.h"
@@ -25,7 +26,6 @@
 #include "theme/themecontroller.h"
 #include "utils/qmlscope.h"
 #include "widgets/appclock.h"
-#include "screens/today/welcomechecklist.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"

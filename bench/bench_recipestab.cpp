@@ -12,9 +12,9 @@
 // waiting for the display's next tick.
 
 #include "app.h"
-#include "generatedcatalog.h"
 #include "appstate.h"
 #include "data/catalog.h"
+#include "generatedcatalog.h"
 #include "platform/desktopplatform.h"
 #include "screens/recipes/recipesviewmodel.h"
 #include "services/config.h"

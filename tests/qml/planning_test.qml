@@ -75,7 +75,8 @@ Item {
         }
         function pick(sheet, row) {
             const list = findChild(sheet, "candidates")
-            tryVerify(() => list.count > row, 2000)
+            tryVerify(() => list.count > row && list.height > 0, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
             mouseClick(list.itemAtIndex(row))
             tryCompare(sheets, "count", 0, 3000)
         }
@@ -140,6 +141,11 @@ Item {
             tryVerify(() => findChild(page, "weekNav") !== null, 2000)
             compare(findChild(findChild(page, "weekNav"), "navTitle").text, "Mar 24 \u2013 Mar 30")
             const wednesday = findChild(page, "weekDay2")
+            // The days scroll sideways: Wednesday is the third card (once laid out).
+            const area = findChild(page, "weekArea")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            area.contentX = wednesday.x - 20
+            waitForRendering(page)
             const sheet = openSheet(findChild(wednesday, "addTile"))
             pick(sheet, 0)
             compare(Planning.entriesFor(day, 0).length, 1)

@@ -1,10 +1,10 @@
 #include "testhelpers.h"
 
 #include "appstate.h"
-#include "data/catalog.h"
-#include "qmltestscope.h"
 #include "awaittask.h"
+#include "data/catalog.h"
 #include "db/appdatabase.h"
+#include "qmltestscope.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"

@@ -5,9 +5,9 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QVariantList>
 #include <QObject>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQmlIntegration>
 
 class QmlTestScope;

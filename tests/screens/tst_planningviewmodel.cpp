@@ -100,10 +100,14 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("weekday");
-        QTest::newRow("1 Jan back") << "2025-01-01" << -1 << "December 31" << "TUESDAY";
-        QTest::newRow("28 Feb forward, leap") << "2024-02-28" << 1 << "February 29" << "THURSDAY";
-        QTest::newRow("28 Feb forward, common") << "2025-02-28" << 1 << "March 1" << "SATURDAY";
-        QTest::newRow("across summer time") << "2025-03-29" << 2 << "March 31" << "MONDAY";
+        QTest::newRow("1 Jan back") << "2025-01-01" << -1 << "December 31"
+                                    << "TUESDAY";
+        QTest::newRow("28 Feb forward, leap") << "2024-02-28" << 1 << "February 29"
+                                              << "THURSDAY";
+        QTest::newRow("28 Feb forward, common") << "2025-02-28" << 1 << "March 1"
+                                                << "SATURDAY";
+        QTest::newRow("across summer time") << "2025-03-29" << 2 << "March 31"
+                                            << "MONDAY";
     }
     void dayArrows() {
         QFETCH(QString, start);
@@ -155,9 +159,9 @@ private slots:
         // Picking a day: the day view on it, no haptic.
         rig.haptics.clear();
         const QList<MonthCellRow>& cells = static_cast<RecordListModel<MonthCellRow>*>(vm->monthCells())->rows();
-        const int cell = int(std::find_if(cells.cbegin(), cells.cend(), [](const MonthCellRow& c) {
-                                 return c.day == 12;
-                             }) - cells.cbegin());
+        const int cell =
+            int(std::find_if(cells.cbegin(), cells.cend(), [](const MonthCellRow& c) { return c.day == 12; }) -
+                cells.cbegin());
         vm->pickCell(cell);
         QCOMPARE(vm->mode(), Mode::Day);
         QCOMPARE(vm->selectedDate(), QDate(2025, 3, 12));
@@ -222,8 +226,8 @@ private slots:
     // Free portions = left less planned on any date, past ones included.
     void addMealSheet() {
         Rig rig;
-        rig.loadPreps({prepOf("chili", 4, 4, 2), prepOf("curry", 1, 2, 1), prepOf("gone", 3, 3, 0),
-                       prepOf("oats", 0, 2, 1)});
+        rig.loadPreps(
+            {prepOf("chili", 4, 4, 2), prepOf("curry", 1, 2, 1), prepOf("gone", 3, 3, 0), prepOf("oats", 0, 2, 1)});
         rig.planning.add(QDate(2020, 1, 1), MealSlot::dinner, "chili");
         rig.planning.add(QDate(2025, 3, 1), MealSlot::lunch, "curry");
         auto sheet = rig.sheet("2025-03-30", 1);

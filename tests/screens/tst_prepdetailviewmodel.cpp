@@ -40,17 +40,30 @@ private slots:
         QTest::addColumn<QString>("pill");
         QTest::addColumn<bool>("urgent");
         const QDateTime day(QDate(2025, 3, 20), QTime(9, 0));
-        QTest::newRow("0") << day << 0 << "16 Mar" << "20 Mar" << "today" << true;
-        QTest::newRow("1") << day << 1 << "17 Mar" << "21 Mar" << "1 day" << true;
-        QTest::newRow("2") << day << 2 << "18 Mar" << "22 Mar" << "2d" << false;
-        QTest::newRow("-3") << day << -3 << "16 Mar" << "17 Mar" << "today" << true;
-        QTest::newRow("6") << day << 6 << "20 Mar" << "26 Mar" << "6d" << false;
-        QTest::newRow("new year") << QDateTime(QDate(2025, 12, 30), QTime(9, 0)) << 2 << "28 Dec" << "1 Jan" << "2d"
-                                  << false;
+        QTest::newRow("0") << day << 0 << "16 Mar"
+                           << "20 Mar"
+                           << "today" << true;
+        QTest::newRow("1") << day << 1 << "17 Mar"
+                           << "21 Mar"
+                           << "1 day" << true;
+        QTest::newRow("2") << day << 2 << "18 Mar"
+                           << "22 Mar"
+                           << "2d" << false;
+        QTest::newRow("-3") << day << -3 << "16 Mar"
+                            << "17 Mar"
+                            << "today" << true;
+        QTest::newRow("6") << day << 6 << "20 Mar"
+                           << "26 Mar"
+                           << "6d" << false;
+        QTest::newRow("new year") << QDateTime(QDate(2025, 12, 30), QTime(9, 0)) << 2 << "28 Dec"
+                                  << "1 Jan"
+                                  << "2d" << false;
         // Calendar days: 24-hour steps back from 00:30 would land on 27 Mar.
-        QTest::newRow("summer time") << QDateTime(QDate(2025, 3, 31), QTime(0, 30)) << 1 << "28 Mar" << "1 Apr"
+        QTest::newRow("summer time") << QDateTime(QDate(2025, 3, 31), QTime(0, 30)) << 1 << "28 Mar"
+                                     << "1 Apr"
                                      << "1 day" << true;
-        QTest::newRow("winter time") << QDateTime(QDate(2025, 10, 27), QTime(23, 30)) << 2 << "25 Oct" << "29 Oct"
+        QTest::newRow("winter time") << QDateTime(QDate(2025, 10, 27), QTime(23, 30)) << 2 << "25 Oct"
+                                     << "29 Oct"
                                      << "2d" << false;
     }
     void dates() {

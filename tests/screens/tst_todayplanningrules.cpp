@@ -62,8 +62,8 @@ private slots:
         QTest::newRow("greeting") << TodayRules::greetingTitle(4) << "Thursday.";
         QTest::newRow("59:59") << TodayRules::elapsedMinutes(std::chrono::seconds(59 * 60 + 59)) << "59m elapsed";
         QTest::newRow("an hour") << TodayRules::elapsedMinutes(std::chrono::minutes(61)) << "61m elapsed";
-        QTest::newRow("clock behind the start") << TodayRules::elapsedMinutes(std::chrono::seconds(-90))
-                                                 << "0m elapsed";
+        QTest::newRow("clock behind the start")
+            << TodayRules::elapsedMinutes(std::chrono::seconds(-90)) << "0m elapsed";
     }
     void counts() {
         QFETCH(QString, text);
@@ -76,8 +76,8 @@ private slots:
         QTest::addColumn<int>("strategy");
         QTest::addColumn<QString>("title");
         QTest::newRow("one recipe") << QStringList{"Chili"} << int(CookStrategy::optimized) << "Chili";
-        QTest::newRow("three, optimized") << QStringList{"a", "b", "c"} << int(CookStrategy::optimized)
-                                          << "3 recipes \u00b7 Optimized";
+        QTest::newRow("three, optimized")
+            << QStringList{"a", "b", "c"} << int(CookStrategy::optimized) << "3 recipes \u00b7 Optimized";
         QTest::newRow("three, classic") << QStringList{"a", "b", "c"} << int(CookStrategy::classic)
                                         << "3 recipes \u00b7 One by one";
         QTest::newRow("none known") << QStringList{} << int(CookStrategy::classic) << "Cooking";
@@ -113,20 +113,20 @@ private slots:
     void metaLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("meal: calories and protein") << PlanningRules::mealMeta(recipe(35, 420, 32))
-                                                    << "420 cal \u00b7 32g protein";
+        QTest::newRow("meal: calories and protein")
+            << PlanningRules::mealMeta(recipe(35, 420, 32)) << "420 cal \u00b7 32g protein";
         QTest::newRow("meal: calories only") << PlanningRules::mealMeta(recipe(35, 420, std::nullopt)) << "420 cal";
         QTest::newRow("meal: no calories") << PlanningRules::mealMeta(recipe(35, std::nullopt, 32)) << "35m";
         QTest::newRow("explore") << TodayRules::exploreMeta(recipe(35, 420, 32)) << "35m \u00b7 420 cal";
-        QTest::newRow("explore: no calories") << TodayRules::exploreMeta(recipe(35, std::nullopt, std::nullopt))
-                                              << "35m \u00b7 \u2014";
+        QTest::newRow("explore: no calories")
+            << TodayRules::exploreMeta(recipe(35, std::nullopt, std::nullopt)) << "35m \u00b7 \u2014";
         QTest::newRow("free line") << PlanningRules::freeLine(3, 4, 2) << "3 of 4 free \u00b7 2d left";
         QTest::newRow("sheet title") << PlanningRules::sheetTitle(3) << "Add to Snacks";
         QTest::newRow("sheet title, no slot") << PlanningRules::sheetTitle(4) << "";
         QTest::newRow("prep subtitle") << TodayRules::prepSubtitle(QDate(2025, 3, 12), 1)
                                        << "12 Mar  \u2022  Expires tomorrow";
-        QTest::newRow("prep subtitle, past") << TodayRules::prepSubtitle(QDate(2025, 1, 1), -3)
-                                             << "1 Jan  \u2022  Eat today";
+        QTest::newRow("prep subtitle, past")
+            << TodayRules::prepSubtitle(QDate(2025, 1, 1), -3) << "1 Jan  \u2022  Eat today";
     }
     void metaLines() {
         QFETCH(QString, text);
@@ -199,8 +199,7 @@ private slots:
         QTest::newRow("-3: cooked clamped to fridge days")
             << 4 << -3 << QDate(2025, 3, 16) << QDate(2025, 3, 17) << "today" << true;
         QTest::newRow("6: cooked today") << 4 << 6 << QDate(2025, 3, 20) << QDate(2025, 3, 26) << "6d" << false;
-        QTest::newRow("negative fridge days") << -2 << 1 << QDate(2025, 3, 20) << QDate(2025, 3, 21) << "1 day"
-                                              << true;
+        QTest::newRow("negative fridge days") << -2 << 1 << QDate(2025, 3, 20) << QDate(2025, 3, 21) << "1 day" << true;
         QTest::newRow("huge fridge days") << INT_MAX << INT_MIN << QDate(2025, 3, 20).addDays(-qint64(INT_MAX))
                                           << QDate(2025, 3, 20).addDays(INT_MIN) << "today" << true;
     }

@@ -189,15 +189,14 @@ private slots:
         QSignalSpy cook(vm.get(), &TodayViewModel::cookChanged);
         QSignalSpy greeting(vm.get(), &TodayViewModel::greetingChanged);
         QSignalSpy preps(vm.get(), &TodayViewModel::prepsChanged);
-        QList<std::unique_ptr<QSignalSpy>> rows;
-        for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(vm->strip()),
-                                          static_cast<QAbstractItemModel*>(vm->prepRows()),
-                                          static_cast<QAbstractItemModel*>(vm->scanThumbs()),
-                                          static_cast<QAbstractItemModel*>(vm->explore())}) {
-            rows.append(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::dataChanged));
-            rows.append(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsInserted));
-            rows.append(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsRemoved));
-            rows.append(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
+        std::vector<std::unique_ptr<QSignalSpy>> rows;
+        for (QAbstractItemModel* model :
+             {static_cast<QAbstractItemModel*>(vm->strip()), static_cast<QAbstractItemModel*>(vm->prepRows()),
+              static_cast<QAbstractItemModel*>(vm->scanThumbs()), static_cast<QAbstractItemModel*>(vm->explore())}) {
+            rows.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::dataChanged));
+            rows.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsInserted));
+            rows.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsRemoved));
+            rows.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
         }
         rig.clock.advanceSeconds(1);
         rig.cooking.tick();
@@ -212,8 +211,8 @@ private slots:
     void eatingLog() {
         Rig rig;
         rig.clock.set(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));
-        rig.loadPreps({prepOf("chili", 1, 4, 2), prepOf("gone", 2, 2, 0), prepOf("oats", 0, 2, 1),
-                       prepOf("curry", 3, 4, 1)});
+        rig.loadPreps(
+            {prepOf("chili", 1, 4, 2), prepOf("gone", 2, 2, 0), prepOf("oats", 0, 2, 1), prepOf("curry", 3, 4, 1)});
         auto vm = rig.open();
         QAbstractItemModelTester tester(vm->prepRows());
         // Active preps, fewest days left first; the one without a recipe and the eaten one left out.
@@ -274,8 +273,8 @@ private slots:
         QTest::newRow("none") << QList<bool>{} << "" << QStringList{};
         QTest::newRow("one") << QList<bool>{true} << "1 scan to confirm" << QStringList{"Milk 0"};
         QTest::newRow("two") << QList<bool>{true, false} << "2 scans to confirm" << QStringList{"Milk 0", "?"};
-        QTest::newRow("four: three thumbnails") << QList<bool>{false, true, true, true} << "4 scans to confirm"
-                                                << QStringList{"?", "Milk 1", "Milk 2"};
+        QTest::newRow("four: three thumbnails")
+            << QList<bool>{false, true, true, true} << "4 scans to confirm" << QStringList{"?", "Milk 1", "Milk 2"};
     }
     void scansCard() {
         QFETCH(QList<bool>, jobs);

@@ -46,6 +46,8 @@ Item {
             weight: 500
             letterSpacing: 1.6
             color: Theme.palette.inkMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -57,7 +59,7 @@ Item {
                 textStyle: Theme.headlineSmall
                 weight: 600
                 Accessible.role: Accessible.Heading
-                Accessible.name: root.label + ", " + root.title + (root.today ? ", today" : "")
+                Accessible.name: text
             }
             Rectangle {
                 objectName: "todayBadge"
@@ -67,6 +69,9 @@ Item {
                 height: badge.height + 6
                 radius: height / 2
                 color: Ui.withAlpha(Theme.palette.primary, 0.10)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Today"
+                Accessible.ignored: !visible
                 AppText {
                     id: badge
                     anchors.centerIn: parent

@@ -84,7 +84,7 @@ Item {
                     }
                     Tappable {
                         objectName: "addMeal"
-                        visible: section.meals.count === 0
+                        visible: !section.meals || section.meals.count === 0
                         width: parent.width
                         height: 66
                         focusRadius: 18
@@ -124,7 +124,7 @@ Item {
                     }
                     Tappable {
                         objectName: "addAnother"
-                        visible: section.meals.count > 0
+                        visible: !!section.meals && section.meals.count > 0
                         width: parent.width
                         height: 40
                         focusRadius: 14

@@ -7,9 +7,8 @@
 #include <algorithm>
 
 AddMealViewModel::AddMealViewModel(QObject* parent)
-    : ViewModel(parent),
-      m_candidates(new RecordListModel<MealCandidateRow>([](const MealCandidateRow& row) { return row.recipeId; },
-                                                         this)) {}
+    : ViewModel(parent), m_candidates(new RecordListModel<MealCandidateRow>(
+                             [](const MealCandidateRow& row) { return row.recipeId; }, this)) {}
 
 QString AddMealViewModel::title() const { return PlanningRules::sheetTitle(m_slot); }
 
@@ -20,13 +19,12 @@ void AddMealViewModel::started() {
     const auto allocated = [this](const QString& id) { return m_planning ? m_planning->allocatedCount(id) : 0; };
     const auto known = [&catalog](const QString& id) { return catalog.findRecipe(id).has_value(); };
     QList<MealCandidateRow> rows;
-    for (const PlanningRules::Candidate& candidate :
-         PlanningRules::candidates(m_preps->active(), allocated, known)) {
+    for (const PlanningRules::Candidate& candidate : PlanningRules::candidates(m_preps->active(), allocated, known)) {
         const Recipe recipe = catalog.recipeById(candidate.prep.recipeId);
-        rows.append(MealCandidateRow{candidate.prep.recipeId, recipe.name, PlanningRules::mealMeta(recipe),
-                                     recipe.imageUrl.value_or(QString()), UiFunctions::avatarLetter(recipe.name),
-                                     PlanningRules::freeLine(candidate.free, candidate.prep.remaining,
-                                                             candidate.prep.daysLeft)});
+        rows.append(MealCandidateRow{
+            candidate.prep.recipeId, recipe.name, PlanningRules::mealMeta(recipe), recipe.imageUrl.value_or(QString()),
+            UiFunctions::avatarLetter(recipe.name),
+            PlanningRules::freeLine(candidate.free, candidate.prep.remaining, candidate.prep.daysLeft)});
     }
     m_candidates->sync(rows);
     emit candidatesChanged();

@@ -31,7 +31,8 @@ struct Candidate {
     Prep prep;
     int free = 0;
 };
-[[nodiscard]] QList<Candidate> candidates(const QList<Prep>& active, const std::function<int(const QString&)>& allocated,
+[[nodiscard]] QList<Candidate> candidates(const QList<Prep>& active,
+                                          const std::function<int(const QString&)>& allocated,
                                           const std::function<bool(const QString&)>& known);
 
 // How a day of the month grid is marked: the selected day wins over today.

@@ -20,9 +20,7 @@ void PrepDetailViewModel::started() {
     refresh();
 }
 
-QString PrepDetailViewModel::name() const {
-    return m_recipe ? m_recipe->name : QStringLiteral("Recipe unavailable");
-}
+QString PrepDetailViewModel::name() const { return m_recipe ? m_recipe->name : QStringLiteral("Recipe unavailable"); }
 
 QList<bool> PrepDetailViewModel::dots() const {
     return m_prep ? PrepRules::portionDots(m_prep->remaining, m_prep->totalPortions) : QList<bool>();
@@ -40,9 +38,9 @@ void PrepDetailViewModel::refresh() {
     m_expiresText.clear();
     if (m_prep) {
         const QDate today = m_clock ? m_clock->today() : QDate::currentDate();
-        m_cookedText = m_recipe ? CalendarRules::dayAndMonth(
-                                      PrepRules::cookedDate(today, m_recipe->fridgeDays, m_prep->daysLeft))
-                                : QStringLiteral("\u2014");
+        m_cookedText =
+            m_recipe ? CalendarRules::dayAndMonth(PrepRules::cookedDate(today, m_recipe->fridgeDays, m_prep->daysLeft))
+                     : QStringLiteral("\u2014");
         m_expiresText = CalendarRules::dayAndMonth(PrepRules::expiryDate(today, m_prep->daysLeft));
     }
     emit prepChanged();

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
@@ -7,6 +6,7 @@ import Larderly
 // batches in the fridge), recipes to explore and the feedback card. Each
 // section fades in once when it first appears; the attention cards come and
 // go with their gaps and play their entrance again when they come back.
+// (Not a bound file: its sections are loaded components.)
 ScreenScaffold {
     id: root
 

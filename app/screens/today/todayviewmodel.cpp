@@ -14,8 +14,7 @@ constexpr int maxThumbs = 3;
 } // namespace
 
 TodayViewModel::TodayViewModel(QObject* parent)
-    : ViewModel(parent),
-      m_strip(new RecordListModel<StripCell>([](const StripCell& cell) { return cell.key; }, this)),
+    : ViewModel(parent), m_strip(new RecordListModel<StripCell>([](const StripCell& cell) { return cell.key; }, this)),
       m_scanThumbs(new RecordListModel<ScanThumb>([](const ScanThumb& thumb) { return thumb.key; }, this)),
       m_prepRows(new RecordListModel<TodayPrepRow>([](const TodayPrepRow& row) { return row.recipeId; }, this)),
       m_explore(new ExploreModel(this)) {}
@@ -68,10 +67,11 @@ void TodayViewModel::refreshStrip() {
             planned += meals;
             cell.bars.append(meals > 0 ? look.color : empty);
         }
-        cell.spoken = CalendarRules::weekdayName(weekday) + QStringLiteral(", ") + CalendarRules::longDate(cell.date) +
-                      QStringLiteral(", ") +
-                      (planned > 0 ? UiFunctions::countLabel(planned, QStringLiteral("meal")) + QStringLiteral(" planned")
-                                   : QStringLiteral("nothing planned"));
+        cell.spoken =
+            CalendarRules::weekdayName(weekday) + QStringLiteral(", ") + CalendarRules::longDate(cell.date) +
+            QStringLiteral(", ") +
+            (planned > 0 ? UiFunctions::countLabel(planned, QStringLiteral("meal")) + QStringLiteral(" planned")
+                         : QStringLiteral("nothing planned"));
         cells.append(cell);
     }
     m_strip->sync(cells);
