@@ -73,10 +73,16 @@ Item {
             tryCompare(sheet, "shown", 1, 3000)
             return sheet
         }
-        function pick(sheet, row) {
+        // Picks the row of a recipe.
+        function pick(sheet, recipeId) {
             const list = findChild(sheet, "candidates")
-            tryVerify(() => list.count > row && list.height > 0, 2000)
+            tryVerify(() => list.count > 0 && list.height > 0, 2000)
             tryVerify(() => TestHelpers.settled(root), 5000)
+            let row = -1
+            for (let i = 0; i < list.count; ++i)
+                if (list.itemAtIndex(i).recipeId === recipeId)
+                    row = i
+            verify(row >= 0, recipeId + " offered")
             mouseClick(list.itemAtIndex(row))
             tryCompare(sheets, "count", 0, 3000)
         }
@@ -96,7 +102,7 @@ Item {
             TestHelpers.saveWindow(root, "planning-sheet-list")
             const free = findChild(sheet, "freeLine")
             verify(free.text.indexOf(" free \u00b7 ") > 0)
-            pick(sheet, 0)
+            pick(sheet, ids[0])
             compare(TestHelpers.haptics(), ["light", "selection"])
             compare(Planning.entriesFor(day, 1).length, 1)
             tryVerify(() => findChild(lunch, "addAnother").visible, 2000)
@@ -104,8 +110,8 @@ Item {
 
             // The same prep twice in one slot: two cards.
             sheet = openSheet(findChild(lunch, "addAnother"))
-            pick(sheet, 0)
-            compare(Planning.entriesFor(day, 1).length, 2)
+            pick(sheet, ids[0])
+            compare(Planning.entriesFor(day, 1), [ids[0], ids[0]])
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "planning-day")
 
@@ -147,7 +153,7 @@ Item {
             area.contentX = wednesday.x - 20
             waitForRendering(page)
             const sheet = openSheet(findChild(wednesday, "addTile"))
-            pick(sheet, 0)
+            pick(sheet, ids[0])
             compare(Planning.entriesFor(day, 0).length, 1)
             tryVerify(() => findChild(wednesday, "removeChip") !== null, 2000)
             tryVerify(() => TestHelpers.settled(root), 5000)

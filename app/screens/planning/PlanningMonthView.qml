@@ -95,9 +95,9 @@ Flickable {
                             Item {
                                 width: parent.width
                                 height: 14
-                                Flow {
+                                // Four dots at most: they fit a cell of the narrowest window.
+                                Row {
                                     anchors.centerIn: parent
-                                    width: Math.min(implicitWidth, cell.width - 8)
                                     spacing: 2
                                     Repeater {
                                         model: cell.dots
