@@ -2,6 +2,7 @@
 
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -46,9 +47,12 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
+    m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
 }
 
 AppState::~AppState() {
+    // The today view's checklist follows the controllers below: it goes first.
+    m_welcome.reset();
     // Disposed in creation order (the cook session stops its ticker, the scan
     // queue its processing), the tab router last.
     m_palette.reset();
@@ -97,4 +101,5 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_storeReview.get());
     QmlScope::publish(engine, m_clock.get());
     QmlScope::publish(engine, m_cameras.get());
+    QmlScope::publish(engine, m_welcome.get());
 }

@@ -36,6 +36,7 @@ class NotificationService;
 class PantryController;
 class PlanningController;
 class PrepController;
+class WelcomeChecklist;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
@@ -93,6 +94,8 @@ public:
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
+    [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
+    [[nodiscard]] AppDatabase& database() const { return m_services.database; }
 
 private:
     AppServices m_services;
@@ -118,4 +121,5 @@ private:
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
     std::unique_ptr<AppClock> m_clock;
     std::unique_ptr<CameraAccess> m_cameras;
+    std::unique_ptr<WelcomeChecklist> m_welcome;
 };

@@ -6,6 +6,7 @@
 // to gets no instance, and the QML that reaches for it fails.
 
 #include "platform/shareservice.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "services/mixservice.h"
@@ -96,3 +97,5 @@ REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
 // The camera and the photo library (a view model's `cameras` input).
 REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)
+// The today view's welcome checklist (two flags of its own in the preferences).
+REGISTER_SINGLETON_INSTANCE(WelcomeChecklist, Welcome)

@@ -62,6 +62,27 @@ QtObject {
     function showImportMethodSheet() {
         return showModalBottomSheet(_component("../screens/import/ImportMethodSheet.qml"), {}, { topRadius: 28 })
     }
+    // The planning calendar on a day ("2025-03-31") slides up: 340 ms in, 260 ms out.
+    function openPlanningScreen(day) {
+        return push(_component("../screens/planning/PlanningScreen.qml"), { initialDate: day },
+                    { transition: "slideUp", forwardMs: 340, reverseMs: 260 })
+    }
+    // The add-meal sheet of the planning calendar for a day and a meal slot.
+    function showAddMealSheet(day, slot) {
+        return showModalBottomSheet(_component("../screens/planning/AddMealSheet.qml"), { day: day, slot: slot },
+                                    { scrollControlled: true, transparent: true })
+    }
+    // The detail page of a recipe once a closing sheet is out of the way
+    // (220 ms); nothing when the page stack is gone by then.
+    function openRecipeDetailAfterSheet(recipeId) {
+        _later.recipeId = recipeId
+        _later.restart()
+    }
+    property Timer _later: Timer {
+        property string recipeId
+        interval: 220
+        onTriggered: if (nav.pageStack) nav.openRecipeDetail(recipeId)
+    }
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {
         showModalBottomSheet(_component("../screens/prep/PrepDetailSheet.qml"), { recipeId: recipeId },

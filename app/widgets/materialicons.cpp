@@ -51,6 +51,7 @@ const QList<MaterialGlyph>& all() {
         {0xF572, "arrow_back", 0xE5C4},
         {0xF57A, "arrow_forward", 0xE5C8},
         {0xF636, "check", 0xE5CA},
+        {0xF639, "chevron_left", 0xE5CB},
         {0xF63B, "chevron_right", 0xE5CC},
         {0xF647, "close", 0xE5CD},
         {0xF66C, "content_copy", 0xE14D},

@@ -90,6 +90,7 @@ Item {
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
+                { tag: "showAddMealSheet", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
             ]
         }
         function test_sheets(data) {
@@ -118,6 +119,8 @@ Item {
                   open: () => Navigator.openPlanWizard() },
                 { tag: "openCookScreenReplacing", heading: "title", back: "closeButton",
                   open: () => Navigator.openCookScreenReplacing([], "classic") },
+                { tag: "openPlanningScreen", heading: "navTitle", back: "closeButton",
+                  open: () => Navigator.openPlanningScreen("2025-03-26") },
             ]
         }
         function test_suggestionRoutes(data) {
@@ -153,6 +156,23 @@ Item {
             compare(pages.depth, 1)
             // Going back from the cook screen leaves its session running.
             CookSession.endSession()
+        }
+
+        // After a sheet: the recipe opens once the sheet is out of the way, and
+        // not at all when the page stack is gone by then.
+        function test_recipeDetailAfterSheet() {
+            opened.push("openRecipeDetailAfterSheet")
+            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+            compare(pages.depth, 1)
+            tryCompare(pages, "depth", 2, 3000)
+            compare(pages.currentPage.recipeId, "chicken-curry")
+            pages.pop()
+            tryCompare(pages, "depth", 1, 3000)
+            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+            Navigator.pageStack = null
+            tryVerify(() => !Navigator._later.running, 3000)
+            Navigator.pageStack = pages
+            compare(pages.depth, 1)
         }
 
         function test_zz_everyRouteIsOpenedHere() {

@@ -1,10 +1,13 @@
 #include "testhelpers.h"
 
 #include "appstate.h"
+#include "awaittask.h"
 #include "data/catalog.h"
 #include "fakemixbackend.h"
+#include "db/appdatabase.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
+#include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
@@ -121,6 +124,24 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
 }
 
 void TestHelpers::advanceClock(int seconds) { scope()->clock.advanceSeconds(seconds); }
+
+void TestHelpers::setClock(const QDateTime& now) { scope()->clock.set(now.toLocalTime()); }
+
+QDateTime TestHelpers::clockNow() { return scope()->clock.now(); }
+
+void TestHelpers::seedPreps(const QVariantList& preps) {
+    AppDatabase& database = scope()->state().database();
+    for (const QVariant& value : preps) {
+        const QVariantMap prep = value.toMap();
+        PrepsCompanion row;
+        row.recipeId = prep.value(QStringLiteral("recipeId")).toString();
+        row.remaining = prep.value(QStringLiteral("remaining")).toInt();
+        row.totalPortions = prep.value(QStringLiteral("total")).toInt();
+        row.daysLeft = prep.value(QStringLiteral("daysLeft")).toInt();
+        awaitTask(database.upsertPrep(row));
+    }
+    awaitTask(scope()->state().preps().reload());
+}
 
 void TestHelpers::addPantryItem(const QString& name, const QString& slug, int count, int daysLeft) {
     PantryItem item;

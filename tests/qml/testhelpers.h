@@ -4,8 +4,10 @@
 // screenshots of the window as PNG files.
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQmlIntegration>
 
 class QmlTestScope;
@@ -59,6 +61,13 @@ public:
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
     // Moves the app's clock on.
     Q_INVOKABLE void advanceClock(int seconds);
+    // Sets the app's clock (local time).
+    Q_INVOKABLE void setClock(const QDateTime& now);
+    Q_INVOKABLE QDateTime clockNow();
+    // Stores preps ({ recipeId, remaining, total, daysLeft } each) in the
+    // database and has the prep controller show the table's rows: no flow of
+    // the app creates a prep.
+    Q_INVOKABLE void seedPreps(const QVariantList& preps);
     // Adds a pantry item through the controller (count 0: on the grocery list).
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
     // Ids of built-in recipes the app's catalog holds.
