@@ -2,6 +2,7 @@
 
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
+#include "services/deviceid.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -20,6 +21,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     const PlatformSeams& p = m_services.platform;
@@ -43,6 +45,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
+    m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
 }
 
 AppState::~AppState() {
@@ -91,4 +94,6 @@ void AppState::publish(QQmlEngine& engine) {
         QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
+    QmlScope::publish(engine, &m_services.deviceId);
+    QmlScope::publish(engine, m_clipboard.get());
 }

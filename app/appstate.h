@@ -27,6 +27,7 @@ class Catalog;
 class CatalogService;
 class Config;
 class CookSessionController;
+class DeviceId;
 class HapticFeedback;
 class ImageSourcePolicy;
 class NotificationService;
@@ -43,6 +44,7 @@ class SnackBarQueue;
 class StoreReviewPrompt;
 class SupportMail;
 class TabRouter;
+class TextClipboard;
 class ThemeController;
 
 // What the controllers are made from: the services made at start-up.
@@ -54,6 +56,8 @@ struct AppServices {
     Analytics& analytics;
     NotificationService& notifications;
     CatalogService& ingredientCatalog;
+    // The install's one device id (the backend clients use the same).
+    DeviceId& deviceId;
     FontFamilies fonts;
     DeviceLocale locale;
     const Config& config;
@@ -87,6 +91,7 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
+    [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
 
 private:
     AppServices m_services;
@@ -110,4 +115,5 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
+    std::unique_ptr<TextClipboard> m_clipboard;
 };

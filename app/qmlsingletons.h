@@ -8,6 +8,7 @@
 #include "platform/shareservice.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/deviceid.h"
 #include "services/notificationservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
@@ -28,6 +29,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 #include <QtQmlIntegration>
 
@@ -87,3 +89,7 @@ REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)
 REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 // The store's review prompt: StoreReview.prompt().
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
+// The install's device id, shared with the backend clients.
+REGISTER_SINGLETON_INSTANCE(DeviceId, DeviceId)
+// Plain text onto the system clipboard: Clipboard.setText(text).
+REGISTER_SINGLETON_INSTANCE(TextClipboard, Clipboard)
