@@ -17,6 +17,7 @@
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
+#include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -45,7 +46,11 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
+<<<<<<< HEAD
     m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
+=======
+    m_clock = std::make_unique<AppClock>(p.clock);
+>>>>>>> main
 }
 
 AppState::~AppState() {
@@ -94,6 +99,10 @@ void AppState::publish(QQmlEngine& engine) {
         QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
+<<<<<<< HEAD
     QmlScope::publish(engine, &m_services.deviceId);
     QmlScope::publish(engine, m_clipboard.get());
+=======
+    QmlScope::publish(engine, m_clock.get());
+>>>>>>> main
 }

@@ -19,6 +19,7 @@
 #include <memory>
 
 class Analytics;
+class AppClock;
 class AppDatabase;
 class BackendController;
 class BackendService;
@@ -91,7 +92,11 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
+<<<<<<< HEAD
     [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
+=======
+    [[nodiscard]] AppClock& clock() const { return *m_clock; }
+>>>>>>> main
 
 private:
     AppServices m_services;
@@ -115,5 +120,9 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
+<<<<<<< HEAD
     std::unique_ptr<TextClipboard> m_clipboard;
+=======
+    std::unique_ptr<AppClock> m_clock;
+>>>>>>> main
 };

@@ -25,6 +25,7 @@
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
 #include "utils/qmlscope.h"
+#include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
@@ -93,3 +94,5 @@ REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
 REGISTER_SINGLETON_INSTANCE(DeviceId, DeviceId)
 // Plain text onto the system clipboard: Clipboard.setText(text).
 REGISTER_SINGLETON_INSTANCE(TextClipboard, Clipboard)
+// The app's "now" (AppClock.today()), the controllers' own clock.
+REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
