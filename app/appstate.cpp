@@ -46,11 +46,8 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
-<<<<<<< HEAD
     m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
-=======
     m_clock = std::make_unique<AppClock>(p.clock);
->>>>>>> main
 }
 
 AppState::~AppState() {
@@ -99,10 +96,7 @@ void AppState::publish(QQmlEngine& engine) {
         QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
-<<<<<<< HEAD
     QmlScope::publish(engine, &m_services.deviceId);
     QmlScope::publish(engine, m_clipboard.get());
-=======
     QmlScope::publish(engine, m_clock.get());
->>>>>>> main
 }

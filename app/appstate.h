@@ -92,11 +92,8 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
-<<<<<<< HEAD
     [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
-=======
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
->>>>>>> main
 
 private:
     AppServices m_services;
@@ -120,9 +117,6 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
-<<<<<<< HEAD
     std::unique_ptr<TextClipboard> m_clipboard;
-=======
     std::unique_ptr<AppClock> m_clock;
->>>>>>> main
 };

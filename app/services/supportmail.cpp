@@ -12,7 +12,8 @@ QUrl SupportMail::mailLink(const QString& address, const QString& subject, const
     // Built as encoded text and parsed strictly, so the link holds exactly the
     // escapes made here (a parser that decodes on the way in could turn an
     // escaped "&" back into a field separator).
-    QByteArray link = "mailto:" + QUrl::toPercentEncoding(address.trimmed(), "@+") + "?subject=" + uriComponent(subject);
+    QByteArray link =
+        "mailto:" + QUrl::toPercentEncoding(address.trimmed(), "@+") + "?subject=" + uriComponent(subject);
     if (!body.isEmpty())
         link += "&body=" + uriComponent(body);
     return QUrl::fromEncoded(link, QUrl::StrictMode);

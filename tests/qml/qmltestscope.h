@@ -1,10 +1,12 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics, notification permission and store-review prompt.
+// recording haptics, notification permission, store-review prompt, links
+// opened and clipboard.
 
 #include "app.h"
 #include "platform/desktopplatform.h"
+#include "recordingclipboard.h"
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
 #include "recordingstorereview.h"
@@ -36,6 +38,7 @@ public:
     FakeClock clock{QDateTime::currentDateTime()};
     RecordingNotifications notifications;
     RecordingStoreReview storeReview;
+    RecordingClipboard clipboard;
 
 private:
     QTemporaryDir m_root;

@@ -90,6 +90,13 @@ Item {
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
+                { tag: "showCookScheduleSheet", open: () => Navigator.showCookScheduleSheet() },
+                { tag: "showGoalSheet", open: () => Navigator.showGoalSheet() },
+                { tag: "showMultiSelectSheet", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
+                { tag: "showExclusionsSheet", open: () => Navigator.showExclusionsSheet() },
+                { tag: "showMeasurementSheet", open: () => Navigator.showMeasurementSheet() },
+                { tag: "showNotificationsSheet", open: () => Navigator.showNotificationsSheet() },
+                { tag: "showTimePicker", open: () => Navigator.showTimePicker(18, 30) },
             ]
         }
         function test_sheets(data) {

@@ -4,6 +4,7 @@
 #include "data/catalog.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
+#include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
@@ -41,6 +42,13 @@ QStringList TestHelpers::openedUrls() {
     return urls;
 }
 void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
+
+QStringList TestHelpers::clipboardTexts() {
+    QStringList texts;
+    for (const RecordingClipboard::Entry& entry : scope()->clipboard.entries())
+        texts.append(entry.text);
+    return texts;
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -186,4 +194,18 @@ bool TestHelpers::settled(QQuickItem* item) {
         return true;
     };
     return rests(item);
+}
+
+void TestHelpers::resetProfile() {
+    ProfileController& profile = scope()->state().profile();
+    const UserProfile fresh;
+    profile.setNotificationsEnabled(fresh.notificationsEnabled);
+    profile.setCookSchedule(fresh.cookSchedule);
+    profile.setMealReminders(fresh.mealReminders);
+    profile.setHouseholdSize(fresh.householdSize);
+    profile.setGoal(fresh.goal);
+    profile.setDietaryRestrictions(fresh.dietaryRestrictions);
+    profile.setAllergies(fresh.allergies);
+    profile.setExcludedIngredients(fresh.excludedIngredients);
+    profile.setMeasurementSystem(fresh.measurementSystem);
 }

@@ -30,6 +30,8 @@ public:
     // The addresses handed to the URL launcher since the last clear, fully encoded.
     Q_INVOKABLE QStringList openedUrls();
     Q_INVOKABLE void clearOpenedUrls();
+    // The texts put on the clipboard, in order.
+    Q_INVOKABLE QStringList clipboardTexts();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.
@@ -61,6 +63,8 @@ public:
     Q_INVOKABLE void advanceClock(int seconds);
     // Adds a pantry item through the controller (count 0: on the grocery list).
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
+    // The profile's settings back to a new profile's (onboarding stays as it is).
+    Q_INVOKABLE void resetProfile();
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
     // Whether everything under the item has come to rest: no animation runs

@@ -38,15 +38,16 @@ void TestSupportMail::links_data() {
     QTest::newRow("non-ASCII") << "a@b.c"
                                << "Grüße 🤍" << QString() << "mailto:a@b.c?subject=Gr%C3%BC%C3%9Fe%20%F0%9F%A4%8D";
     // What a URI component leaves as it is.
-    QTest::newRow("marks kept") << "a@b.c"
-                                << "App Feedback"
-                                << "Wow! (really) *that* 'good' ~ok_-."
-                                << "mailto:a@b.c?subject=App%20Feedback&body=Wow!%20(really)%20*that*%20'good'%20~ok_-.";
-    QTest::newRow("plus address") << " help+app@larderly.app " << "Hi" << QString()
-                                  << "mailto:help+app@larderly.app?subject=Hi";
+    QTest::newRow("marks kept")
+        << "a@b.c"
+        << "App Feedback"
+        << "Wow! (really) *that* 'good' ~ok_-."
+        << "mailto:a@b.c?subject=App%20Feedback&body=Wow!%20(really)%20*that*%20'good'%20~ok_-.";
+    QTest::newRow("plus address") << " help+app@larderly.app "
+                                  << "Hi" << QString() << "mailto:help+app@larderly.app?subject=Hi";
     // An address that holds delimiters stays one recipient.
-    QTest::newRow("delimiters in the address") << "a@b.c?cc=x@y.z" << "Hi" << QString()
-                                               << "mailto:a@b.c%3Fcc%3Dx@y.z?subject=Hi";
+    QTest::newRow("delimiters in the address") << "a@b.c?cc=x@y.z"
+                                               << "Hi" << QString() << "mailto:a@b.c%3Fcc%3Dx@y.z?subject=Hi";
 }
 
 void TestSupportMail::links() {
