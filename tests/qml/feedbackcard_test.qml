@@ -35,7 +35,8 @@ Item {
         function type(card, text) {
             const input = findChild(card, "feedbackInput")
             input.forceActiveFocus()
-            keySequence(text)
+            for (const ch of text)
+                keyClick(ch)
         }
 
         function test_emptyThenSent() {
@@ -68,13 +69,13 @@ Item {
             compare(scroller.height, threeLines)
             for (let i = 0; i < 4; ++i) {
                 keyClick(Qt.Key_Return)
-                keySequence("line " + (i + 2))
+                type(card, "line " + (i + 2))
             }
             verify(scroller.height > threeLines)
             const fiveLines = scroller.height
             for (let i = 0; i < 3; ++i) {
                 keyClick(Qt.Key_Return)
-                keySequence("more")
+                type(card, "more")
             }
             compare(scroller.height, fiveLines)
             verify(scroller.contentY > 0)

@@ -19,6 +19,8 @@ Item {
     Item {
         id: tab
         anchors.fill: parent
+        // As in the app: while a sheet is open, Tab stays within it.
+        enabled: sheets.count === 0
     }
     SheetHost {
         id: sheets
@@ -61,9 +63,14 @@ Item {
             return sheet().content
         }
         function closeSheets() {
-            while (sheets.current())
-                sheets.current().close()
+            for (const s of sheets._sheets)
+                s.close()
             tryCompare(sheets, "count", 0, 3000)
+        }
+        // Typed key by key, as a keyboard would.
+        function type(text) {
+            for (const ch of text)
+                keyClick(ch)
         }
         function picture(name) {
             tryVerify(() => TestHelpers.settled(root), 5000)
@@ -94,8 +101,7 @@ Item {
         }
 
         function test_filledProfile() {
-            Profile.setCookSchedule([{ weekday: 1, hour: 10, minute: 0 }, { weekday: 4, hour: 19, minute: 30 },
-                                     { weekday: 6, hour: 12, minute: 0 }, { weekday: 7, hour: 0, minute: 5 }])
+            TestHelpers.setCookSchedule([[1, 10, 0], [4, 19, 30], [6, 12, 0], [7, 0, 5]])
             Profile.setHouseholdSize(4)
             Profile.setDietaryRestrictions(["paleo", "vegetarian", "halal", "vegan"])
             Profile.setAllergies(["sesame", "peanuts"])
@@ -216,7 +222,7 @@ Item {
             return [{ tag: "cancel" }, { tag: "escape" }, { tag: "scrim" }]
         }
         function test_pickerCancelled(data) {
-            Profile.setCookSchedule([{ weekday: 2, hour: 0, minute: 5 }])
+            TestHelpers.setCookSchedule([[2, 0, 5]])
             open()
             const content = openSheet("cookDaysRow")
             compare(findChild(findChild(content, "entry2"), "time").text, "12:05 AM")
@@ -286,11 +292,11 @@ Item {
             const input = findChild(content, "exclusionInput")
             tryVerify(() => input.activeFocus, 3000)
             for (const text of [" Cilantro ", "cilantro", "   "]) {
-                keySequence(text)
+                type(text)
                 keyClick(Qt.Key_Return)
                 compare(input.text, "")
             }
-            keySequence("Olives")
+            type("Olives")
             mouseClick(findChild(content, "addButton"))
             compare(content.viewModel.items, ["cilantro", "olives"])
             picture("profile-sheet-exclusions-filled")

@@ -209,3 +209,12 @@ void TestHelpers::resetProfile() {
     profile.setExcludedIngredients(fresh.excludedIngredients);
     profile.setMeasurementSystem(fresh.measurementSystem);
 }
+
+void TestHelpers::setCookSchedule(const QVariantList& entries) {
+    QList<CookScheduleEntry> schedule;
+    for (const QVariant& entry : entries) {
+        const QVariantList e = entry.toList();
+        schedule.append({e.value(0).toInt(), e.value(1).toInt(), e.value(2).toInt()});
+    }
+    scope()->state().profile().setCookSchedule(schedule);
+}

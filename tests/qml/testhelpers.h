@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
     // The profile's settings back to a new profile's (onboarding stays as it is).
     Q_INVOKABLE void resetProfile();
+    // Stores a cook schedule given as [weekday, hour, minute] triples.
+    Q_INVOKABLE void setCookSchedule(const QVariantList& entries);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
     // Whether everything under the item has come to rest: no animation runs

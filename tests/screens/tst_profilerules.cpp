@@ -51,8 +51,8 @@ private slots:
         QTest::newRow("empty set") << ProfileRules::setSummary({}, diet) << "None";
         QTest::newRow("ids no option has") << ProfileRules::setSummary({"fruitarian", "x"}, diet) << "None";
         QTest::newRow("one") << ProfileRules::setSummary({"kosher"}, diet) << "Kosher";
-        QTest::newRow("two in list order") << ProfileRules::setSummary({"sesame", "peanuts"}, allergies)
-                                           << "Peanuts, Sesame";
+        QTest::newRow("two in list order")
+            << ProfileRules::setSummary({"sesame", "peanuts"}, allergies) << "Peanuts, Sesame";
         QTest::newRow("four in any order")
             << ProfileRules::setSummary({"paleo", "vegetarian", "halal", "vegan"}, diet) << "Vegan, Vegetarian +2";
         QTest::newRow("unknown ids are not counted")
@@ -113,7 +113,8 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("appended at the end") << QStringList{"soy", "eggs"} << "fish" << QStringList{"soy", "eggs", "fish"};
+        QTest::newRow("appended at the end")
+            << QStringList{"soy", "eggs"} << "fish" << QStringList{"soy", "eggs", "fish"};
         QTest::newRow("removed in place") << QStringList{"soy", "eggs", "fish"} << "eggs" << QStringList{"soy", "fish"};
         QTest::newRow("empty") << QStringList{} << "soy" << QStringList{"soy"};
     }
@@ -128,12 +129,18 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("added");
-        QTest::newRow("trimmed and lower case") << QStringList{} << " Cilantro " << "cilantro";
-        QTest::newRow("already listed") << QStringList{"cilantro"} << "cilantro" << "";
-        QTest::newRow("listed once lowered") << QStringList{"cilantro"} << "\tCILANTRO\n" << "";
-        QTest::newRow("blanks only") << QStringList{"a"} << "   " << "";
-        QTest::newRow("empty") << QStringList{} << "" << "";
-        QTest::newRow("inner blanks stay") << QStringList{} << "Green  Peppers" << "green  peppers";
+        QTest::newRow("trimmed and lower case") << QStringList{} << " Cilantro "
+                                                << "cilantro";
+        QTest::newRow("already listed") << QStringList{"cilantro"} << "cilantro"
+                                        << "";
+        QTest::newRow("listed once lowered") << QStringList{"cilantro"} << "\tCILANTRO\n"
+                                             << "";
+        QTest::newRow("blanks only") << QStringList{"a"} << "   "
+                                     << "";
+        QTest::newRow("empty") << QStringList{} << ""
+                               << "";
+        QTest::newRow("inner blanks stay") << QStringList{} << "Green  Peppers"
+                                           << "green  peppers";
     }
     void exclusions() {
         QFETCH(QStringList, items);

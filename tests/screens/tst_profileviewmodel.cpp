@@ -55,7 +55,7 @@ struct Rig {
     HapticFeedback feedback{haptics};
 
     explicit Rig(const QString& address = QStringLiteral("help@larderly.app")) {
-        config.loadText(QStringLiteral("SUPPORT_EMAIL=%1\nMIXPANEL_TOKEN=token\n").arg(address));
+        config.loadText(QStringLiteral("SUPPORT_EMAIL=%1\nMIXPANEL_TOKEN=token\n").arg(address).toUtf8());
         awaitTask(analytics.init());
         idPreferences.put(QString::fromLatin1(DeviceId::preferencesKey), QString::fromLatin1(knownId));
         profile = std::make_unique<ProfileController>(preferences, notifications, clock,
@@ -107,11 +107,11 @@ private slots:
     void newProfileRows() {
         Rig rig;
         auto vm = rig.screen();
-        const QStringList rows = {vm->scheduleSummary(),  vm->householdText(),     vm->goalSummary(),
-                                  vm->dietarySummary(),   vm->allergiesSummary(),  vm->exclusionSummary(),
+        const QStringList rows = {vm->scheduleSummary(),    vm->householdText(),       vm->goalSummary(),
+                                  vm->dietarySummary(),     vm->allergiesSummary(),    vm->exclusionSummary(),
                                   vm->measurementSummary(), vm->notificationsSummary()};
-        QCOMPARE(rows, (QStringList{"Not set", "1 person", "Not set", "None", "None", "None", "Metric (g, ml, kg)",
-                                    "Off"}));
+        QCOMPARE(rows,
+                 (QStringList{"Not set", "1 person", "Not set", "None", "None", "None", "Metric (g, ml, kg)", "Off"}));
         QVERIFY(!vm->canDecreaseHousehold());
         QVERIFY(vm->canIncreaseHousehold());
     }
@@ -332,11 +332,16 @@ private slots:
         QTest::addColumn<int>("count");
         const int goal = int(ChoiceSheetViewModel::Kind::Goal);
         const int measurement = int(ChoiceSheetViewModel::Kind::Measurement);
-        QTest::newRow("no goal: Not set") << goal << "" << "" << 6;
-        QTest::newRow("a goal") << goal << "maintenance" << "maintenance" << 6;
-        QTest::newRow("an unknown goal") << goal << "bulk-up" << "-" << 6;
-        QTest::newRow("metric") << measurement << "metric" << "metric" << 2;
-        QTest::newRow("another system") << measurement << "Imperial" << "-" << 2;
+        QTest::newRow("no goal: Not set") << goal << ""
+                                          << "" << 6;
+        QTest::newRow("a goal") << goal << "maintenance"
+                                << "maintenance" << 6;
+        QTest::newRow("an unknown goal") << goal << "bulk-up"
+                                         << "-" << 6;
+        QTest::newRow("metric") << measurement << "metric"
+                                << "metric" << 2;
+        QTest::newRow("another system") << measurement << "Imperial"
+                                        << "-" << 2;
     }
     void choiceSheets() {
         QFETCH(int, kind);
@@ -443,11 +448,11 @@ private slots:
     // Each switch against the notification facility: what is stored, whether
     // reminders were rescheduled or cancelled, whether permission was asked.
     void switches_data() {
-        QTest::addColumn<QString>("toggle");  // "cook" or "breakfast"
-        QTest::addColumn<bool>("on");         // the value asked for
+        QTest::addColumn<QString>("toggle"); // "cook" or "breakfast"
+        QTest::addColumn<bool>("on");        // the value asked for
         QTest::addColumn<bool>("granted");
-        QTest::addColumn<bool>("masterOn");   // cook reminders before
-        QTest::addColumn<bool>("stored");     // the toggle's value afterwards
+        QTest::addColumn<bool>("masterOn"); // cook reminders before
+        QTest::addColumn<bool>("stored");   // the toggle's value afterwards
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("reminders"); // "rescheduled", "cancelled" or "untouched"
         QTest::newRow("cook on, granted") << "cook" << true << true << false << true << true << "rescheduled";
@@ -460,10 +465,9 @@ private slots:
             << "breakfast" << true << true << false << true << true << "untouched";
         QTest::newRow("meal on, refused, master on")
             << "breakfast" << true << false << true << false << true << "untouched";
-        QTest::newRow("meal off, master on") << "breakfast" << false << false << true << false << false
-                                             << "rescheduled";
-        QTest::newRow("meal off, master off") << "breakfast" << false << true << false << false << false
-                                              << "untouched";
+        QTest::newRow("meal off, master on")
+            << "breakfast" << false << false << true << false << false << "rescheduled";
+        QTest::newRow("meal off, master off") << "breakfast" << false << true << false << false << false << "untouched";
     }
     void switches() {
         QFETCH(QString, toggle);

@@ -37,13 +37,12 @@ Item {
             Row {
                 width: parent.width
                 spacing: 14
-                Image {
+                RoundedImage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 40
                     height: 40
-                    source: "qrc:/assets/images/logo.png"
-                    sourceSize: Qt.size(80, 80)
-                    fillMode: Image.PreserveAspectFit
+                    source: "assets/images/logo.png"
+                    fit: RoundedImage.Contain
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -62,10 +61,15 @@ Item {
                 id: field
                 width: parent.width
                 // Three to five lines, then the text scrolls.
-                readonly property real lineHeight: Math.ceil(Theme.bodyMedium.pixelSize * 1.45)
+                readonly property real lineHeight: Math.ceil(metrics.height)
                 height: Math.min(Math.max(input.contentHeight, lineHeight * 3), lineHeight * 5) + 28
                 radius: 14
                 color: Theme.palette.surfaceMuted
+
+                FontMetrics {
+                    id: metrics
+                    font: input.font
+                }
 
                 Flickable {
                     id: scroller

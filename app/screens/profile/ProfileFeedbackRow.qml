@@ -8,20 +8,19 @@ Item {
 
     signal feedback()
 
-    implicitHeight: Math.max(38, text.height) + 24
+    implicitHeight: Math.max(38, invitation.height) + 24
 
-    Image {
+    RoundedImage {
         id: logo
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
-        source: "qrc:/assets/images/logo.png"
-        sourceSize: Qt.size(56, 56)
-        fillMode: Image.PreserveAspectFit
+        source: "assets/images/logo.png"
+        fit: RoundedImage.Contain
     }
     AppText {
-        id: text
+        id: invitation
         anchors.left: logo.right
         anchors.leftMargin: 12
         anchors.right: button.left

@@ -23,7 +23,7 @@ Item {
 
     // The wheels' time as hour of day and minute.
     function picked() {
-        return { hour: TimePickerViewModel.hourOfDay(hours.currentIndex + 1, meridiem.currentIndex === 1),
+        return { hour: vm.hourOfDay(hours.currentIndex + 1, meridiem.currentIndex === 1),
                  minute: minutes.currentIndex }
     }
 

@@ -21,8 +21,8 @@ void CookScheduleSheetViewModel::setSchedule(const QList<CookScheduleEntry>& sch
     m_days.sync(days);
     QList<ScheduleRow> rows;
     for (const CookScheduleEntry& e : schedule)
-        rows.append({e.weekday, ProfileRules::dayName(e.weekday), UiFunctions::formatTime(e.hour, e.minute), e.hour,
-                     e.minute});
+        rows.append(
+            {e.weekday, ProfileRules::dayName(e.weekday), UiFunctions::formatTime(e.hour, e.minute), e.hour, e.minute});
     m_rows.sync(rows);
     emit scheduleChanged();
 }

@@ -31,7 +31,7 @@ QCoro::Task<bool> NotificationsSheetViewModel::mayTurn(bool on) {
         co_return false;
     const QPointer<NotificationsSheetViewModel> self(this);
     const bool granted = co_await m_notifications->requestPermission();
-    co_return granted && self;
+    co_return granted&& self;
 }
 
 QCoro::Task<> NotificationsSheetViewModel::changeCookReminders(bool on) {
