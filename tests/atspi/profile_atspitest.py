@@ -28,11 +28,14 @@ def test(program):
         at = app.pyatspi
 
         def act(role, name, timeout=20.0):
-            item = app.find(role, name, timeout=timeout)
-            actions = item.queryAction()
-            names = [actions.getName(i) for i in range(actions.nActions)]
-            app.press(item, "Toggle" if "Toggle" in names else "Press")
-            return item
+            # A control that has just appeared may not offer its actions yet.
+            def pressed():
+                item = app.find(role, name, timeout=timeout)
+                actions = item.queryAction()
+                names = [actions.getName(i) for i in range(actions.nActions)]
+                app.press(item, "Toggle" if "Toggle" in names else "Press")
+                return item
+            return wait_for(pressed, f"{name!r} pressed", timeout)
 
         app.press(app.find(at.ROLE_PAGE_TAB, "Profile", timeout=60))
         app.find(at.ROLE_HEADING, "Profile")
