@@ -3,6 +3,7 @@
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
 #include "screens/today/welcomechecklist.h"
+#include "services/deviceid.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -22,6 +23,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     const PlatformSeams& p = m_services.platform;
@@ -45,6 +47,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
+    m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
     m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
@@ -99,6 +102,8 @@ void AppState::publish(QQmlEngine& engine) {
         QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
+    QmlScope::publish(engine, &m_services.deviceId);
+    QmlScope::publish(engine, m_clipboard.get());
     QmlScope::publish(engine, m_clock.get());
     QmlScope::publish(engine, m_cameras.get());
     QmlScope::publish(engine, m_welcome.get());

@@ -29,6 +29,7 @@ class Catalog;
 class CatalogService;
 class Config;
 class CookSessionController;
+class DeviceId;
 class HapticFeedback;
 class ImageSourcePolicy;
 class MixService;
@@ -47,6 +48,7 @@ class SnackBarQueue;
 class StoreReviewPrompt;
 class SupportMail;
 class TabRouter;
+class TextClipboard;
 class ThemeController;
 
 // What the controllers are made from: the services made at start-up.
@@ -59,6 +61,8 @@ struct AppServices {
     Analytics& analytics;
     NotificationService& notifications;
     CatalogService& ingredientCatalog;
+    // The install's one device id (the backend clients use the same).
+    DeviceId& deviceId;
     FontFamilies fonts;
     DeviceLocale locale;
     const Config& config;
@@ -92,6 +96,7 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
+    [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
     [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
+    std::unique_ptr<TextClipboard> m_clipboard;
     std::unique_ptr<AppClock> m_clock;
     std::unique_ptr<CameraAccess> m_cameras;
     std::unique_ptr<WelcomeChecklist> m_welcome;

@@ -10,6 +10,7 @@
 #include "services/analytics.h"
 #include "services/catalogservice.h"
 #include "services/mixservice.h"
+#include "services/deviceid.h"
 #include "services/notificationservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
@@ -32,6 +33,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 #include <QtQmlIntegration>
 
@@ -93,6 +95,10 @@ REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)
 REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 // The store's review prompt: StoreReview.prompt().
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
+// The install's device id, shared with the backend clients.
+REGISTER_SINGLETON_INSTANCE(DeviceId, DeviceId)
+// Plain text onto the system clipboard: Clipboard.setText(text).
+REGISTER_SINGLETON_INSTANCE(TextClipboard, Clipboard)
 // The app's "now" (AppClock.today()), the controllers' own clock.
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
 // The camera and the photo library (a view model's `cameras` input).

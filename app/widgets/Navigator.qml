@@ -115,6 +115,25 @@ QtObject {
                     { transition: "fade", durationMs: 350 })
     }
 
+    // The profile's sheets: rounded top corners on the page background.
+    function _profileSheet(file, properties, scrollControlled) {
+        return showModalBottomSheet(_component("../screens/profile/" + file), properties,
+                                    { scrollControlled: scrollControlled, topRadius: 24,
+                                      backgroundColor: Theme.palette.background })
+    }
+    function showCookScheduleSheet() { return _profileSheet("CookScheduleSheet.qml", {}, true) }
+    function showGoalSheet() { return _profileSheet("ProfileChoiceSheet.qml", { kind: ChoiceSheetViewModel.Goal }, false) }
+    // `kind`: MultiSelectSheetViewModel.Dietary or .Allergies.
+    function showMultiSelectSheet(kind) { return _profileSheet("MultiSelectSheet.qml", { kind: kind }, true) }
+    function showExclusionsSheet() { return _profileSheet("ExclusionsSheet.qml", {}, true) }
+    function showMeasurementSheet() { return _profileSheet("ProfileChoiceSheet.qml", { kind: ChoiceSheetViewModel.Measurement }, false) }
+    function showNotificationsSheet() { return _profileSheet("NotificationsSheet.qml", {}, true) }
+    // A time of day, opened at hour:minute; the answer's `finished(result)`
+    // carries { hour, minute }, or nothing when cancelled.
+    function showTimePicker(hour, minute) {
+        return _profileSheet("TimePickerSheet.qml", { hour: hour, minute: minute }, false)
+    }
+
     // Screens are compiled on first use (and not named as types here, which
     // would make this singleton depend on every screen of its own module).
     property var _components: ({})

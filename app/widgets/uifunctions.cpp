@@ -18,6 +18,14 @@ QString UiFunctions::formatElapsed(std::chrono::milliseconds elapsed) {
     return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(mmss) : mmss;
 }
 
+QString UiFunctions::formatTime(int hour, int minute) {
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(shown)
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
 QString UiFunctions::daysLabel(int daysLeft) {
     if (daysLeft <= 0)
         return QStringLiteral("Eat today");

@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString formatElapsed(double ms) {
         return formatElapsed(std::chrono::milliseconds(qint64(ms)));
     }
+    // A time of day on the 12-hour clock: hour 0 reads 12, 13 to 23 less 12,
+    // then the two-digit minute and "AM" before noon, else "PM" (18:30 reads
+    // "6:30 PM", 0:05 "12:05 AM"). Used wherever the views show a time of day.
+    Q_INVOKABLE [[nodiscard]] static QString formatTime(int hour, int minute);
     // The freshness label of a batch by its days left: "Eat today" for 0 or fewer,
     // "Expires tomorrow" for 1, else "Expires in N days".
     Q_INVOKABLE [[nodiscard]] static QString daysLabel(int daysLeft);

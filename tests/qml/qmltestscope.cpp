@@ -17,6 +17,9 @@ QmlTestScope::QmlTestScope(QObject* parent)
                                                         p.analytics, p.channels, haptics, p.http, p.share, p.clipboard,
                                                         storeReview, urls, camera, imagePicker});
     camera.setFolder(p.directories.temporaryPath());
+    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, clock, p.preferences, notifications,
+                                                        p.analytics, p.channels, haptics, p.http, p.share, clipboard,
+                                                        storeReview, urls});
 }
 
 QmlTestScope::~QmlTestScope() = default;

@@ -4,11 +4,14 @@
 // recording haptics, notification permission and store-review prompt, and
 // doubles of the camera and the photo library. The backend is the fake one
 // on 127.0.0.1, so scans get ready.
+// recording haptics, notification permission, store-review prompt, links
+// opened and clipboard.
 
 #include "app.h"
 #include "fakebackend.h"
 #include "fakecamera.h"
 #include "platform/desktopplatform.h"
+#include "recordingclipboard.h"
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
 #include "recordingstorereview.h"
@@ -51,6 +54,7 @@ public:
     // A mix service of its own over a fake backend on 127.0.0.1, made on first
     // use, for pages whose `mix` input a test replaces.
     [[nodiscard]] FakeMixBackend& fakeMix();
+    RecordingClipboard clipboard;
 
 private:
     // The configuration names the fake backend; every other asset is the app's own.

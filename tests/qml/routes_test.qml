@@ -91,6 +91,13 @@ Item {
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
                 { tag: "showAddMealSheet", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
+                { tag: "showCookScheduleSheet", open: () => Navigator.showCookScheduleSheet() },
+                { tag: "showGoalSheet", open: () => Navigator.showGoalSheet() },
+                { tag: "showMultiSelectSheet", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
+                { tag: "showExclusionsSheet", open: () => Navigator.showExclusionsSheet() },
+                { tag: "showMeasurementSheet", open: () => Navigator.showMeasurementSheet() },
+                { tag: "showNotificationsSheet", open: () => Navigator.showNotificationsSheet() },
+                { tag: "showTimePicker", open: () => Navigator.showTimePicker(18, 30) },
             ]
         }
         function test_sheets(data) {

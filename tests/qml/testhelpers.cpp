@@ -8,6 +8,7 @@
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
+#include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
@@ -45,6 +46,13 @@ QStringList TestHelpers::openedUrls() {
     return urls;
 }
 void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
+
+QStringList TestHelpers::clipboardTexts() {
+    QStringList texts;
+    for (const RecordingClipboard::Entry& entry : scope()->clipboard.entries())
+        texts.append(entry.text);
+    return texts;
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -277,3 +285,25 @@ void TestHelpers::setPickedImage(const QString& path) {
 }
 
 void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }
+void TestHelpers::resetProfile() {
+    ProfileController& profile = scope()->state().profile();
+    const UserProfile fresh;
+    profile.setNotificationsEnabled(fresh.notificationsEnabled);
+    profile.setCookSchedule(fresh.cookSchedule);
+    profile.setMealReminders(fresh.mealReminders);
+    profile.setHouseholdSize(fresh.householdSize);
+    profile.setGoal(fresh.goal);
+    profile.setDietaryRestrictions(fresh.dietaryRestrictions);
+    profile.setAllergies(fresh.allergies);
+    profile.setExcludedIngredients(fresh.excludedIngredients);
+    profile.setMeasurementSystem(fresh.measurementSystem);
+}
+
+void TestHelpers::setCookSchedule(const QVariantList& entries) {
+    QList<CookScheduleEntry> schedule;
+    for (const QVariant& entry : entries) {
+        const QVariantList e = entry.toList();
+        schedule.append({e.value(0).toInt(), e.value(1).toInt(), e.value(2).toInt()});
+    }
+    scope()->state().profile().setCookSchedule(schedule);
+}

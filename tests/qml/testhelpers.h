@@ -32,6 +32,8 @@ public:
     // The addresses handed to the URL launcher since the last clear, fully encoded.
     Q_INVOKABLE QStringList openedUrls();
     Q_INVOKABLE void clearOpenedUrls();
+    // The texts put on the clipboard, in order.
+    Q_INVOKABLE QStringList clipboardTexts();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.
@@ -70,6 +72,10 @@ public:
     Q_INVOKABLE void seedPreps(const QVariantList& preps);
     // Adds a pantry item through the controller (count 0: on the grocery list).
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
+    // The profile's settings back to a new profile's (onboarding stays as it is).
+    Q_INVOKABLE void resetProfile();
+    // Stores a cook schedule given as [weekday, hour, minute] triples.
+    Q_INVOKABLE void setCookSchedule(const QVariantList& entries);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
     // Ids of every recipe the app's catalog holds, in catalog order.
