@@ -25,7 +25,7 @@ public:
     QString key;    // the step's place in the numbering: "0" for step 01
     QString number; // "01", "02", … "10", "123"
     QString instruction;
-    QString imageUrl;     // empty: no picture
+    QString imageUrl;     // empty: no picture (also for a bundled picture the app does not ship)
     bool fromLeft = true; // odd steps (01, 03, …) at the left, even ones at the right
 
     friend bool operator==(const RecipeStepRow&, const RecipeStepRow&) = default;

@@ -138,6 +138,34 @@ private slots:
                  QRectF(25, 0, 50, 50));
         QCOMPARE(RoundedImageItem::targetRect(QSizeF(200, 200), box, RoundedImageItem::Fit::Fill), box);
     }
+
+    // A picture is held no larger than its item shows it, and never enlarged.
+    void heldSize_data() {
+        using Fit = RoundedImageItem::Fit;
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<RoundedImageItem::Fit>("fit");
+        QTest::addColumn<QSize>("held");
+        QTest::newRow("row picture, cover") << QSize(576, 576) << QSize(44, 44) << Fit::Cover << QSize(44, 44);
+        QTest::newRow("wide box, cover fills the width")
+            << QSize(576, 576) << QSize(200, 100) << Fit::Cover << QSize(200, 200);
+        QTest::newRow("wide box, contain fits the height")
+            << QSize(576, 576) << QSize(200, 100) << Fit::Contain << QSize(100, 100);
+        QTest::newRow("photo keeps its shape") << QSize(4000, 3000) << QSize(300, 300) << Fit::Cover << QSize(400, 300);
+        QTest::newRow("fill takes the box") << QSize(576, 576) << QSize(200, 100) << Fit::Fill << QSize(200, 100);
+        QTest::newRow("larger box: as it is") << QSize(576, 576) << QSize(1152, 800) << Fit::Contain << QSize(576, 576);
+        QTest::newRow("one side would grow: as it is")
+            << QSize(576, 576) << QSize(600, 100) << Fit::Cover << QSize(576, 576);
+        QTest::newRow("no size yet: as it is") << QSize(576, 576) << QSize(0, 0) << Fit::Cover << QSize(576, 576);
+        QTest::newRow("a sliver keeps a pixel") << QSize(576, 10) << QSize(1, 1) << Fit::Contain << QSize(1, 1);
+    }
+    void heldSize() {
+        QFETCH(QSize, image);
+        QFETCH(QSize, wanted);
+        QFETCH(RoundedImageItem::Fit, fit);
+        QFETCH(QSize, held);
+        QCOMPARE(RoundedImageItem::heldSize(image, wanted, fit), held);
+    }
 };
 
 QTEST_MAIN(TestPaintedItems)
