@@ -36,6 +36,7 @@ QtObject {
     // The cook screen in place of the top route (the plan wizard once its cook has started).
     function openCookScreenReplacing(recipes, strategy) {
         return replace(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+    }
     // After a cook: the week planner takes the cook screen's place with the
     // cooked plan's entries (recipe ids and portions).
     function openWeekPlanner(entries) {

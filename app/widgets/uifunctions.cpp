@@ -90,6 +90,8 @@ double UiFunctions::fittingFontSize(double size, double naturalWidth, double roo
         return size;
     const double smallest = std::round(size * 0.65);
     return std::max(smallest, std::floor(size * std::max(0.0, room) / naturalWidth));
+}
+
 double UiFunctions::steadyTextWidth(const QString& text, const QFont& font) {
     const QFontMetricsF metrics(font);
     QChar widest = u'0';

@@ -1,7 +1,7 @@
 """A user with a screen reader switches the shell's tabs: each tab of the tab
 bar is found by role and name, pressed through its accessible action, reads as
 selected afterwards, and the tab's screen (a landmark of it: its heading, or for
-the Recipes and Today tabs, which show no title, a button of theirs) replaces the one before."""
+the Recipes, Scan and Today tabs, which show no title, a button of theirs) replaces the one before."""
 
 import sys
 
@@ -9,8 +9,6 @@ from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 # Tab label -> the role and name of a landmark its screen shows ("heading" or "button").
 TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("button", "Choose a photo")), ("Pantry", ("heading", "Pantry")),
-        ("Profile", ("heading", "Profile")), ("Today", ("heading", "Today"))]
-TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("heading", "Scan")), ("Pantry", ("heading", "Pantry")),
         ("Profile", ("heading", "Profile")), ("Today", ("button", "Open meal planner"))]
 
 

@@ -14,12 +14,9 @@ QmlTestScope::QmlTestScope(QObject* parent)
       m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, m_assets, clock, p.preferences, notifications,
-                                                        p.analytics, p.channels, haptics, p.http, p.share, p.clipboard,
+                                                        p.analytics, p.channels, haptics, p.http, p.share, clipboard,
                                                         storeReview, urls, camera, imagePicker});
     camera.setFolder(p.directories.temporaryPath());
-    m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, clock, p.preferences, notifications,
-                                                        p.analytics, p.channels, haptics, p.http, p.share, clipboard,
-                                                        storeReview, urls});
 }
 
 QmlTestScope::~QmlTestScope() = default;

@@ -1,11 +1,9 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics, notification permission and store-review prompt, and
-// doubles of the camera and the photo library. The backend is the fake one
-// on 127.0.0.1, so scans get ready.
 // recording haptics, notification permission, store-review prompt, links
-// opened and clipboard.
+// opened and clipboard, and doubles of the camera and the photo library. The
+// backend is the fake one on 127.0.0.1, so scans get ready.
 
 #include "app.h"
 #include "fakebackend.h"

@@ -59,30 +59,6 @@ Item {
             resizeWindow(390, 844)
         }
 
-        function test_routes_data() {
-            return [
-                { tag: "openBatchReview", heading: "Review scans", open: () => Navigator.openBatchReview() },
-                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
-                { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
-            ]
-        }
-        function test_routes(data) {
-            const route = data.open()
-            opened.push(data.tag)
-            verify(route)
-            compare(pages.depth, 2)
-            tryVerify(() => route.inPlace, 3000)
-            const heading = findChild(pages.currentPage, "title")
-            compare(heading.text, data.heading)
-            compare(heading.Accessible.name, data.heading)
-            saveAtEverySize("route-" + data.tag)
-            let gone = false
-            route.finished.connect(() => gone = true)
-            mouseClick(findChild(pages.currentPage, "closeButton"))
-            tryVerify(() => gone, 3000)
-            compare(pages.depth, 1)
-        }
-
         function test_sheets_data() {
             return [
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
@@ -124,16 +100,10 @@ Item {
                   open: () => Navigator.openMealSuggestions() },
                 { tag: "openPlanWizard", heading: "stepTitle", back: "wizardClose",
                   open: () => Navigator.openPlanWizard() },
-                { tag: "openCookScreenReplacing", heading: "title", back: "closeButton",
-                  open: () => Navigator.openCookScreenReplacing([], "classic") },
+                { tag: "openCookScreenReplacing", heading: "cookTitle", back: "backButton",
+                  open: () => Navigator.openCookScreenReplacing(["chicken-curry"], "classic") },
                 { tag: "openPlanningScreen", heading: "navTitle", back: "closeButton",
                   open: () => Navigator.openPlanningScreen("2025-03-26") },
-            ]
-        }
-        function test_suggestionRoutes(data) {
-            // The suggestions and the cook screen's replacing variant replace the
-            // route below them (the batch review, the plan wizard).
-            if (data.tag === "openMealSuggestions" || data.tag === "openCookScreenReplacing")
                 { tag: "openCookScreen", heading: "cookTitle", back: "backButton",
                   open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
                 { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
@@ -141,8 +111,10 @@ Item {
             ]
         }
         function test_suggestionRoutes(data) {
-            // The suggestions and the planner replace the route below them.
-            if (data.tag === "openMealSuggestions" || data.tag === "openWeekPlanner")
+            // Some routes replace the one below them: the suggestions (the batch
+            // review), the cook screen's replacing variant (the plan wizard) and
+            // the planner (the cook screen).
+            if (["openMealSuggestions", "openCookScreenReplacing", "openWeekPlanner"].indexOf(data.tag) >= 0)
                 Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)
