@@ -281,6 +281,9 @@ std::optional<Quantity> readQuantity(const QString& text) {
         term.rest = rawRest.trimmed();
         if (holdsLoneNumber(term.rest))
             return std::nullopt;
+        // "1 ,5 kg": the rest would be glued back on as decimals of the scaled number.
+        if (term.rest.size() > 1 && term.rest.front() == u',' && isAsciiDigit(term.rest.at(1)))
+            return std::nullopt;
         quantity.terms.append(term);
         if (plus < 0)
             return quantity;

@@ -16,7 +16,8 @@
 // decimal comma: nobody can tell), a fraction over zero ("1/0"), a number too
 // large for a double, a line break after the number, a number standing alone
 // in the text after it ("1 cup (250 ml)", "1 or 2 cloves": it would stay
-// unscaled), and every quantity of a recipe whose servings are 0 or less.
+// unscaled), decimals set apart from their number ("1 ,5 kg"), and every
+// quantity of a recipe whose servings are 0 or less.
 //
 // A scaled number is written as an integer when it is within 0.000001 of one,
 // else with one decimal, rounded to the nearest tenth of its exact value with

@@ -30,7 +30,9 @@ Item {
 
     signal activated()
 
-    activeFocusOnTab: visible && enabled
+    // Kept while it still holds the focus (Qt refuses to drop it then); it
+    // goes once the focus has been handed on.
+    activeFocusOnTab: visible && (enabled || activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription

@@ -84,6 +84,7 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("sum with thousands") << "1 kg + 1,500 g" << 1 << 2 << "1 kg + 1,500 g";
     QTest::newRow("range over zero") << "1-1/0 cup" << 1 << 2 << "1-1/0 cup";
     QTest::newRow("or") << "1 or 2 cloves" << 1 << 2 << "1 or 2 cloves";
+    QTest::newRow("blank before decimals") << "1 ,5 kg" << 1 << 2 << "1 ,5 kg";
     QTest::newRow("equivalent in brackets") << "1 cup (250 ml)" << 1 << 2 << "1 cup (250 ml)";
     QTest::newRow("words then a number") << "2 cups plus 2 tbsp" << 1 << 2 << "2 cups plus 2 tbsp";
     QTest::newRow("line break in a sum") << "1 cup\n+ 2 tbsp" << 1 << 2 << "1 cup\n+ 2 tbsp";
