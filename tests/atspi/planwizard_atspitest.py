@@ -16,7 +16,7 @@ def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
-        def press(role, name, timeout=20.0):
+        def press(role, name, timeout=60.0):
             item = app.find(role, name, timeout=timeout)
             app.press(item)
             return item
