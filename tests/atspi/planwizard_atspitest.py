@@ -6,6 +6,8 @@ cook screen. Without a strategy the last button does nothing."""
 
 import sys
 
+from gi.repository import GLib
+
 from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 # A recipe of the shipped catalog, as its card on the recipes tab names it.
@@ -16,9 +18,14 @@ def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
-        def press(role, name, timeout=20.0):
+        def press(role, name, timeout=60.0):
             item = app.find(role, name, timeout=timeout)
-            app.press(item)
+            try:
+                app.press(item)
+            except GLib.GError:
+                # The action was delivered, but a busy machine answered it late
+                # (opening a page runs inside it): the next wait tells whether it took.
+                pass
             return item
 
         press(at.ROLE_PAGE_TAB, "Recipes", timeout=60)

@@ -173,7 +173,7 @@ Item {
             mouseClick(fab())
             compare(TestHelpers.haptics(), ["medium"])
             compare(pages.depth, 2)
-            compare(pages.currentPage.title, "Plan")
+            compare(findChild(pages.currentPage, "stepTitle").text, "Your recipes") // the plan wizard
             compare(pages.currentRoute.transitionKind, "slideUp")
             compare(pages.currentRoute.forwardMs, 360)
             compare(pages.currentRoute.reverseMs, 280)

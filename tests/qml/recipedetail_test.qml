@@ -236,7 +236,7 @@ Item {
             mouseClick(findChild(sheet, "startSession"))
             tryCompare(sheets, "count", 0, 2000)
             tryCompare(pages, "depth", 2, 2000)
-            compare(pages.currentPage.title, "Plan")
+            compare(findChild(pages.currentPage, "stepTitle").text, "Your recipes") // the plan wizard
             compare(pages.currentRoute.transitionKind, "slideUp")
         }
 

@@ -67,7 +67,6 @@ Item {
         objectName: "mixBadge"
         anchors.verticalCenter: topIcon.verticalCenter
         x: counter.x - 10 - width
-        width: root.model.badgeShown ? implicitWidth : 0
         visible: root.model.badgeShown
         text: root.model.badgeText
         textStyle: Theme.labelSmall
