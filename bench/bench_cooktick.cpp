@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/desktopplatform.h"
 #include "screens/cook/cookscreenviewmodel.h"
+#include "state/profilecontroller.h"
 
 #include "awaittask.h"
 #include "testsupport.h"
@@ -84,15 +85,13 @@ void BM_CookTick(benchmark::State& state) {
     auto* vm = screen->property("viewModel").value<CookScreenViewModel*>();
     vm->toggleTimeline();
 
-    // Three running timers and one finished, on the first timed steps.
+    // Three timers running through all the ticks and one finished, on the
+    // first timed steps.
     int started = 0;
     for (const CookListItem& row : vm->items()->rows()) {
         if (!row.hasTimer)
             continue;
-        if (started == 0)
-            session.startTimer(row.key, 1);
-        else
-            vm->startTimer(row.key);
+        session.startTimer(row.key, started == 0 ? 1 : 3600);
         if (++started == 4)
             break;
     }
@@ -118,6 +117,7 @@ void BM_CookTick(benchmark::State& state) {
     state.counters["p95_ms"] = percentile(whole, 0.95);
     state.counters["tick_median_ms"] = percentile(model, 0.5);
     state.counters["running"] = double(session.session()->runningTimers(rig.clock.now()));
+    state.counters["finished"] = double(session.session()->finishedTimers(rig.clock.now()));
     state.counters["rows"] = double(vm->items()->rowCount());
     view.setContent(QUrl(), nullptr, nullptr);
 }
