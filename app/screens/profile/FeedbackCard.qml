@@ -98,7 +98,7 @@ Item {
                         color: Theme.palette.ink
                         selectionColor: Theme.palette.primary
                         wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
+                        textFormat: Text.PlainText
                         activeFocusOnTab: true
                         Accessible.role: Accessible.EditableText
                         Accessible.name: "What could we improve?"
