@@ -10,7 +10,10 @@
 #include <QQmlEngine>
 
 QmlTestScope::QmlTestScope(QObject* parent)
-    : QObject(parent), m_assets("BACKEND_URL=" + m_backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=test-token\n"),
+    : QObject(parent),
+      m_assets(qEnvironmentVariableIsSet("LARDERLY_QML_FAKE_BACKEND")
+                   ? QByteArray("BACKEND_URL=" + m_backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=test-token\n")
+                   : QByteArray()),
       m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, m_assets, clock, p.preferences, notifications,
@@ -40,7 +43,7 @@ QString QmlTestScope::documentsPath() const { return m_platform.seams().director
 QString QmlTestScope::temporaryPath() const { return m_platform.seams().directories.temporaryPath(); }
 
 QByteArray QmlTestScope::Assets::load(const QString& assetPath) const {
-    if (assetPath == QLatin1String(Config::assetPath))
+    if (!m_env.isNull() && assetPath == QLatin1String(Config::assetPath))
         return m_env;
     return ResourceAssetBundle().load(assetPath);
 }

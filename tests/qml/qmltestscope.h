@@ -2,8 +2,9 @@
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
 // recording haptics, notification permission, store-review prompt, links
-// opened and clipboard, and doubles of the camera and the photo library. The
-// backend is the fake one on 127.0.0.1, so scans get ready.
+// opened and clipboard, and doubles of the camera and the photo library. With
+// LARDERLY_QML_FAKE_BACKEND set, the backend is the fake one on 127.0.0.1, so
+// scans get ready.
 
 #include "app.h"
 #include "fakebackend.h"
@@ -55,7 +56,8 @@ public:
     RecordingClipboard clipboard;
 
 private:
-    // The configuration names the fake backend; every other asset is the app's own.
+    // With a configuration given (one naming the fake backend), that one; every
+    // other asset, and the configuration otherwise, the app's own.
     class Assets final : public AssetBundle {
     public:
         explicit Assets(QByteArray env) : m_env(std::move(env)) {}
