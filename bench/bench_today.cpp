@@ -69,7 +69,7 @@ struct Rig {
             row.totalPortions = 4;
             row.daysLeft = i;
             awaitTask(s.database().upsertPrep(row));
-            ids.append(row.recipeId);
+            ids.append(recipes.at(i * 7).id);
         }
         awaitTask(s.preps().reload());
         s.cookSession().startSession(ids, CookStrategy::optimized);
