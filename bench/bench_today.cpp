@@ -69,7 +69,7 @@ struct Rig {
             row.totalPortions = 4;
             row.daysLeft = i;
             awaitTask(s.database().upsertPrep(row));
-            ids.append(row.recipeId);
+            ids.append(recipes.at(i * 7).id);
         }
         awaitTask(s.preps().reload());
         s.cookSession().startSession(ids, CookStrategy::optimized);
@@ -124,11 +124,16 @@ void BM_SessionTick(benchmark::State& state) {
     auto* list = tab.find("exploreList");
     QQuickItem* firstCard = nullptr;
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstCard), Q_ARG(int, 0));
+    // Through the item tree: delegates of a repeater need not be QObject children.
     const auto prepCards = [&tab] {
         QList<QQuickItem*> cards;
-        for (QQuickItem* item : tab.screen->findChildren<QQuickItem*>())
-            if (QByteArray(item->metaObject()->className()).startsWith("TodayPrepCard"))
+        QList<QQuickItem*> open{tab.screen};
+        while (!open.isEmpty()) {
+            QQuickItem* item = open.takeFirst();
+            if (item->objectName() == QLatin1String("prepCard"))
                 cards.append(item);
+            open.append(item->childItems());
+        }
         return cards;
     };
     const QList<QQuickItem*> before = prepCards();
@@ -143,6 +148,8 @@ void BM_SessionTick(benchmark::State& state) {
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstAfter), Q_ARG(int, 0));
     const bool same = firstCard && firstCard == firstAfter && before.size() == 3 && prepCards() == before;
     state.counters["delegatesKept"] = same ? 1 : 0;
+    state.counters["prepRows"] = double(before.size());
+    state.counters["exploreCard"] = firstCard && firstCard == firstAfter ? 1 : 0;
     if (!same)
         state.SkipWithError("a delegate of the page was made again");
     tab.close();

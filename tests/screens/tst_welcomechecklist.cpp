@@ -7,6 +7,7 @@
 #include "screens/today/welcomechecklist.h"
 
 #include "logcapture.h"
+#include "platform/filepreferencesstore.h"
 #include "todayfixture.h"
 
 #include <QSignalSpy>
@@ -82,6 +83,27 @@ private slots:
         QVERIFY(waitUntil([&] { return again->shown(); }));
         QCOMPARE(done(*again), (QList<bool>{true, false, false}));
         QVERIFY(!rig.db.preferences.contains(WelcomeChecklist::dismissedKey));
+    }
+
+    // A restart over the same preferences file: browsed stays done, the plan item follows the new cart.
+    void restartOverThePreferencesFile() {
+        Rig rig;
+        rig.loadPreps({});
+        const QString path = QDir(rig.db.directories.documentsPath()).filePath(QStringLiteral("prefs.json"));
+        {
+            FilePreferencesStore store(path);
+            WelcomeChecklist card(store, *rig.preps, rig.cart, rig.tabs, rig.feedback);
+            QVERIFY(waitUntil([&] { return card.shown(); }));
+            rig.cart.add("chili", 2);
+            card.activate(0);
+            QVERIFY(waitUntil([&] { return card.browsed(); }));
+            QCOMPARE(done(card), (QList<bool>{true, true, false}));
+        }
+        CartController emptyCart;
+        FilePreferencesStore store(path);
+        WelcomeChecklist card(store, *rig.preps, emptyCart, rig.tabs, rig.feedback);
+        QVERIFY(waitUntil([&] { return card.shown(); }));
+        QCOMPARE(done(card), (QList<bool>{true, false, false}));
     }
 
     // Any prep hides the card for good: the next start reads it dismissed.

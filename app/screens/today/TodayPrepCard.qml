@@ -17,6 +17,7 @@ Tappable {
     required property var dots
     required property string portionsText
 
+    objectName: "prepCard"
     implicitHeight: 72 + 24
     accessibleName: name + ", " + subtitle + ", " + portionsText
     focusRadius: 20
