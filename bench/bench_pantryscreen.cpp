@@ -9,6 +9,7 @@
 #include "appstate.h"
 #include "data/catalog.h"
 #include "db/appdatabase.h"
+#include "db/databaseconnection.h"
 #include "platform/assetbundle.h"
 #include "platform/desktopplatform.h"
 #include "platform/preferencesstore.h"

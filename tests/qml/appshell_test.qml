@@ -85,7 +85,7 @@ Item {
             compare(TestHelpers.haptics(), []) // tab taps give no haptic
             const pantry = body.currentItem
             verify(pantry !== first)
-            compare(pantry.title, "Pantry")
+            verify(findChild(pantry, "pantryList") !== null) // the Pantry tab: its title heads its list
             tryCompare(body, "switching", false, 3000)
             mouseClick(findChild(shell, "tab0"))
             tryCompare(body, "switching", false, 3000)

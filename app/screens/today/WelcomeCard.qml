@@ -1,9 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
 // "Get started": three first steps, each a line with a check circle; an item
-// not done yet shows a chevron and its hint and takes taps.
+// not done yet shows a chevron and its hint and takes taps. (Not a bound
+// file: its hints are loaded components.)
 Rectangle {
     id: root
 
