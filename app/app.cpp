@@ -93,8 +93,7 @@ QCoro::Task<> LarderlyApp::start() {
 AppState& LarderlyApp::createState(QQmlEngine& engine) {
     m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend, *m->mix,
                                                       *m->analytics, *m->notifications, *m->ingredientCatalog,
-                                                      *m->deviceId, m->fonts,
-                                                      DeviceLocale::system(), m->config});
+                                                      *m->deviceId, m->fonts, DeviceLocale::system(), m->config});
     m->state->publish(engine);
     return *m->state;
 }

@@ -58,9 +58,9 @@ struct Rig {
         const QString recipes = QString::fromLatin1(Catalog::assetPath);
         assets.put(recipes, ResourceAssetBundle().load(recipes));
         const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, assets, p.clock, p.preferences,
-                                                          p.notifications, p.analytics, p.channels, p.haptics, p.http,
-                                                          p.share, p.clipboard, p.storeReview, urls});
+        app = std::make_unique<LarderlyApp>(
+            PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
+                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
         awaitTask(app->start(), 120000);
         AppEntry::prepareEngine(engine);
         app->createState(engine);

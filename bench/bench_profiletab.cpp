@@ -37,9 +37,9 @@ struct Rig {
 
     Rig() {
         const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, p.assets, p.clock, p.preferences,
-                                                          p.notifications, p.analytics, p.channels, p.haptics, p.http,
-                                                          p.share, p.clipboard, p.storeReview, urls});
+        app = std::make_unique<LarderlyApp>(
+            PlatformSeams{p.directories, p.assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
+                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
         awaitTask(app->start(), 120000);
         AppEntry::prepareEngine(engine);
         app->createState(engine);

@@ -50,7 +50,7 @@ def test(program):
 
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Done"))
         app.wait_gone(at.ROLE_HEADING, "Plan your week")
-        app.find(at.ROLE_HEADING, "Today")
+        app.find(at.ROLE_PUSH_BUTTON, "Open meal planner")
         if app.find_all(at.ROLE_PUSH_BUTTON, "Resume cooking"):
             raise DriveError("the session still runs after finishing")
 

@@ -56,7 +56,7 @@ def test(program):
         wait_for(lambda: app.has_state(one_by_one, at.STATE_CHECKED), "One by one checked")
         press(at.ROLE_PUSH_BUTTON, "Start cooking")
 
-        app.find(at.ROLE_HEADING, "Cook")
+        app.find(at.ROLE_PUSH_BUTTON, "Finish cooking")
         app.wait_gone(at.ROLE_HEADING, "Pick your strategy")
 
 

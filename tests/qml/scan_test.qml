@@ -130,6 +130,7 @@ Item {
             // The scan toast floats over the panel for its 3 s.
             tryVerify(() => SnackBars.showing, 5000)
             SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
             mouseClick(findChild(page(), "review"))
             tryCompare(pages, "depth", 2)
             const review = pages.currentPage
