@@ -186,6 +186,10 @@ Outcome readNumber(Cursor& c, Number& out) {
             c.seek(afterWhole);
         }
     }
+    // A vulgar fraction right after a whole reading ("1/2½", "0.5½") belongs to no
+    // number we can read: the text stays as written.
+    if (glyphValue(c.peek()))
+        return Outcome::Unreadable;
     // Digits beyond a double read as infinity (and one over another as NaN): no number.
     return std::isfinite(out.value) ? Outcome::Read : Outcome::Unreadable;
 }
@@ -232,6 +236,33 @@ Outcome readRangeEnd(const QString& text, Cursor& c, Term& term) {
         c.seek(afterFirst); // "2 - about a cup": a dash, then words
     }
     return outcome;
+}
+
+// Whether a text begins with what would continue a number glued before it: a
+// fraction (a glyph, or digits and a slash: "1/2v") or the end of a range ("to 1").
+bool startsWithFraction(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    if (glyphValue(text.front()))
+        return true;
+    qsizetype i = 0;
+    while (i < text.size() && isAsciiDigit(text.at(i)))
+        ++i;
+    while (i > 0 && i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i > 0 && i < text.size() && isSlash(text.at(i)))
+        return true;
+    // "to 1", "- 2": after a blank, the end of a range.
+    qsizetype j = 0;
+    if (text.startsWith(QLatin1String("to"), Qt::CaseInsensitive))
+        j = 2;
+    else if (text.front() == u'-' || text.front() == QChar(0x2013))
+        j = 1;
+    if (j == 0)
+        return false;
+    while (j < text.size() && text.at(j).isSpace())
+        ++j;
+    return j < text.size() && (isAsciiDigit(text.at(j)) || glyphValue(text.at(j)));
 }
 
 // Whether a word of the text after a number is itself a number ("(250", "2",
@@ -283,6 +314,10 @@ std::optional<Quantity> readQuantity(const QString& text) {
             return std::nullopt;
         // "1 ,5 kg": the rest would be glued back on as decimals of the scaled number.
         if (term.rest.size() > 1 && term.rest.front() == u',' && isAsciiDigit(term.rest.at(1)))
+            return std::nullopt;
+        // "2 1/2v", "2 ½v": glued back on after a blank, a fraction at the start of
+        // the rest would join the scaled number on the next reading.
+        if (startsWithFraction(term.rest))
             return std::nullopt;
         quantity.terms.append(term);
         if (plus < 0)

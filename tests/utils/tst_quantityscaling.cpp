@@ -46,6 +46,12 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("equal half glyph") << "½ cup" << 4 << 4 << "0.5 cup";
     QTest::newRow("equal two blanks") << "3  eggs" << 4 << 4 << "3 eggs";
     QTest::newRow("equal mixed glyph") << "1½ cups" << 2 << 2 << "1.5 cups";
+    // A glyph right after a fraction or a decimal is no number of ours: rewriting
+    // "0/2½" as "0 ½" would make a mixed number of it on the next pass.
+    QTest::newRow("fraction then glyph") << "0/2½s" << 4 << 4 << "0/2½s";
+    QTest::newRow("decimal then glyph") << "0.5½g" << 4 << 8 << "0.5½g";
+    QTest::newRow("rest starts with a fraction") << "1 1/1 1/2v" << 9 << 9 << "1 1/1 1/2v";
+    QTest::newRow("rest starts with a range end") << "2to 1x" << 4 << 4 << "2to 1x";
     // Mixed, slash and other glyph fractions.
     QTest::newRow("digit and glyph") << "1½ cups" << 2 << 4 << "3 cups";
     QTest::newRow("digit blank glyph") << "1 ½ cups" << 2 << 4 << "3 cups";
