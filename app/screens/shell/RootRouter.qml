@@ -46,6 +46,10 @@ ScreenScaffold {
         z: 1
         enabled: settle.running
         acceptedButtons: Qt.AllButtons
+        // Not a control: it only swallows the end of a gesture, so assistive
+        // technologies pass it by.
+        Accessible.name: "Switching screens"
+        Accessible.ignored: true
     }
 
     Component {
