@@ -3,19 +3,15 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
 // The app ships recipe pictures but no step pictures, while steps of the recipe
 // asset still name theirs: a picture that is not bundled is no picture, so the
 // bubble shows its text alone instead of a lettered tile the size of a photo.
-QString shownPicture(const std::optional<QString>& imageUrl) {
+QString shownStepPicture(const std::optional<QString>& imageUrl) {
     const QString url = imageUrl.value_or(QString());
     if (url.startsWith(QLatin1String("assets/")) && !QFile::exists(QLatin1Char(':') + QDir::cleanPath(url)))
         return {};
     return url;
 }
-
-} // namespace
 
 QString recipeStepNumber(int index) { return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
@@ -28,7 +24,7 @@ QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstInd
         rows.append(RecipeStepRow{.key = QString::number(index),
                                   .number = recipeStepNumber(index),
                                   .instruction = step.instruction,
-                                  .imageUrl = shownPicture(step.imageUrl),
+                                  .imageUrl = shownStepPicture(step.imageUrl),
                                   .fromLeft = index % 2 == 0});
     }
     return rows;

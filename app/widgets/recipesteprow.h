@@ -37,6 +37,10 @@ public:
 // One row per step, in order. `firstIndex` is the place of the first step in
 // the numbering: a list that goes on from another (the demo runs its numbers on
 // across recipes) keeps counting, and keeps alternating, from there.
-[[nodiscard]] QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstIndex = 0);
+[[nodiscard]] // A step's picture as shown: empty when the step names a bundled picture that
+// does not ship.
+QString
+shownStepPicture(const std::optional<QString>& imageUrl);
+QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstIndex = 0);
 
 Q_DECLARE_METATYPE(RecipeStepRow)

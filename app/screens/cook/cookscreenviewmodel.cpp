@@ -1,6 +1,7 @@
 #include "screens/cook/cookscreenviewmodel.h"
 
 #include "data/catalog.h"
+#include "widgets/recipesteprow.h"
 #include "widgets/uifunctions.h"
 
 namespace {
@@ -86,7 +87,7 @@ void CookScreenViewModel::rebuild() {
             row.recipeLabel = several ? recipe.name.toUpper() : QString();
             row.number = QStringLiteral("%1").arg(planned.index + 1, 2, 10, QLatin1Char('0'));
             row.instruction = step.instruction;
-            row.imageUrl = step.imageUrl.value_or(QString());
+            row.imageUrl = shownStepPicture(step.imageUrl);
             row.fallbackLetter = QString::number(planned.index + 1);
             row.fromLeft = !right.at(i);
             row.hasTimer = step.timerSeconds.value_or(0) > 0;
