@@ -59,6 +59,11 @@ Item {
         }
     }
 
+    // Tab and the accessibility bus can move the focus out of sight: bring it back.
+    FocusFollower {
+        window: root.Window.window
+    }
+
     Component.onCompleted: {
         Navigator.pageStack = pages
         Navigator.sheetHost = sheets

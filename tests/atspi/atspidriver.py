@@ -73,9 +73,10 @@ def completed_profile():
 class App:
     """The larderly program with fresh home and data folders, seen through AT-SPI."""
 
-    def __init__(self, program, preferences=None):
+    def __init__(self, program, preferences=None, environment=None):
         self.program = program
         self.preferences = preferences
+        self.environment = environment or {}
         self.scratch = None
         self.processes = []
         self.process = None
@@ -104,6 +105,7 @@ class App:
             "QT_ACCESSIBILITY": "1",
         })
         env.pop("WAYLAND_DISPLAY", None)
+        env.update(self.environment)
         # libxkbcommon-x11 hands strndup names that are not terminated within the
         # length it gives; the sanitizer's strndup check reports that as an overflow.
         if "ASAN_OPTIONS" in env:
@@ -168,11 +170,13 @@ class App:
             shutil.rmtree(self.scratch, ignore_errors=True)
 
     # --- finding --------------------------------------------------------------
-    def find_all(self, role=None, name=None):
-        """Every shown accessible object with that role (a pyatspi ROLE_*) and name."""
+    def find_all(self, role=None, name=None, showing=True):
+        """Every shown accessible object with that role (a pyatspi ROLE_*) and name;
+        with `showing` false, also those scrolled out of the window's sight."""
         if self.process.poll() is not None:
             raise ProgramExited(f"the program exited with {self.process.returncode}:\n{self.log()}")
         self.root.clearCache()
+        wanted = self.pyatspi.STATE_SHOWING if showing else self.pyatspi.STATE_VISIBLE
         found = []
 
         def walk(node):
@@ -180,7 +184,7 @@ class App:
                 child = node.getChildAtIndex(i)
                 # Hidden objects and everything under them are skipped: fewer
                 # round trips over the bus on a busy machine.
-                if child is None or not child.getState().contains(self.pyatspi.STATE_SHOWING):
+                if child is None or not child.getState().contains(wanted):
                     continue
                 if (role is None or child.getRole() == role) and (name is None or child.name == name):
                     found.append(child)
@@ -189,12 +193,12 @@ class App:
         walk(self.root)
         return found
 
-    def find(self, role=None, name=None, timeout=60.0):
-        """The one shown object with that role and name, waited for."""
+    def find(self, role=None, name=None, timeout=60.0, showing=True):
+        """The one shown object with that role and name, waited for (see find_all)."""
         what = f"{self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
 
         def one():
-            matches = self.find_all(role, name)
+            matches = self.find_all(role, name, showing)
             if len(matches) > 1:
                 raise DriveError(f"{len(matches)} objects match {what}")
             return matches[0] if matches else None
@@ -213,6 +217,21 @@ class App:
             raise DriveError(f"{accessible.name!r} offers {names}, not {action!r}")
         if not actions.doAction(names.index(action)):
             raise DriveError(f"{accessible.name!r} refused {action!r}")
+
+    def type_text(self, accessible, text):
+        """Writes the text into an editable field: through its editable-text
+        interface where it has one, else typed on the keyboard into it once it
+        holds the focus."""
+        try:
+            editable = accessible.queryEditableText()
+        except NotImplementedError:
+            editable = None
+        if editable is not None and editable.setTextContents(text):
+            return
+        if not accessible.queryComponent().grabFocus():
+            raise DriveError(f"{accessible.name!r} did not take the focus")
+        wait_for(lambda: self.has_state(accessible, self.pyatspi.STATE_FOCUSED), f"{accessible.name!r} focused")
+        self.pyatspi.Registry.generateKeyboardEvent(0, text, self.pyatspi.KEY_STRING)
 
     def has_state(self, accessible, state):
         return accessible.getState().contains(state)

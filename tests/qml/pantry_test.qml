@@ -49,8 +49,45 @@ Item {
                 sheet.close()
             tryCompare(sheets, "count", 0, 3000)
             tab.active = false
-            for (const slug of ["eggs", "rice", "milk", "oats", "tomato"])
+            for (const slug of ["eggs", "rice", "milk", "oats", "tomato", "crushed-tomatoes"])
                 Pantry.remove(slug)
+            if (root.width !== 390) {
+                root.width = 390
+                tryVerify(() => root.Window.width === 390, 3000)
+            }
+        }
+
+        // Shown texts under `item` whose right edge passes the window's.
+        function textsPastTheEdge(item) {
+            const out = []
+            const walk = node => {
+                if (!node || !node.visible || node.opacity === 0)
+                    return
+                if (node.text !== undefined && node.font !== undefined && node.text !== "") {
+                    const right = node.mapToItem(root, Math.min(node.width, node.contentWidth || node.width), 0).x
+                    if (right > root.width + 0.5)
+                        out.push(node.text + " ends at " + Math.round(right))
+                }
+                for (let i = 0; i < node.children.length; ++i)
+                    walk(node.children[i])
+            }
+            walk(item)
+            return out
+        }
+
+        // At 360 px the list, its long names and the item sheet stay inside the window.
+        function test_fitsAt360() {
+            root.width = 360
+            tryVerify(() => root.Window.width === 360, 3000)
+            TestHelpers.addPantryItem("Crushed tomatoes in their own rich juice", "crushed-tomatoes", 12, 2)
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            const page = open()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(textsPastTheEdge(page), [])
+            TestHelpers.saveWindow(root, "pantry-360-in-home")
+            mouseClick(findChild(page, "To buy"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(textsPastTheEdge(page), [])
         }
 
         function rows(page) {

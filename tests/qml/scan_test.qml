@@ -117,6 +117,44 @@ Item {
             TestHelpers.setPickedImage("")
         }
 
+        // The unit drops down over the card: keys move and pick; Escape closes
+        // the list and leaves both the unit and the page as they were.
+        function test_reviewUnitDropDown() {
+            const vm = page().viewModel
+            tryVerify(() => vm.cameraReady, 5000)
+            mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => vm.readyCount >= 1, 10000)
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            mouseClick(findChild(page(), "review"))
+            tryCompare(pages, "depth", 2)
+            const review = pages.currentPage
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const field = findChild(review, "unitField")
+            const units = review.viewModel.units
+            const start = Math.max(0, units.indexOf(field.value))
+            verify(start + 1 < units.length)
+
+            mouseClick(field)
+            tryVerify(() => field.open)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "review-unit-menu")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !field.open)
+            compare(field.value, units[start + 1])
+            verify(field.activeFocus)
+
+            keyClick(Qt.Key_Space)
+            tryVerify(() => field.open)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !field.open)
+            compare(field.value, units[start + 1])
+            compare(pages.depth, 2)
+        }
+
         function test_reviewToConfirmation_data() {
             return [{ tag: "suggest meals", exit: "suggestMeals" }, { tag: "go to pantry", exit: "goToPantry" }]
         }

@@ -10,6 +10,7 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "state/scanqueuecontroller.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
 
@@ -283,6 +284,8 @@ int TestHelpers::liveCameras() { return scope()->camera.live(); }
 void TestHelpers::setPickedImage(const QString& path) {
     scope()->imagePicker.next = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
+
+void TestHelpers::enqueuePhoto(const QString& path) { scope()->state().scanQueue().enqueuePhoto(path); }
 
 void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }
 void TestHelpers::resetProfile() {

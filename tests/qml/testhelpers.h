@@ -104,6 +104,8 @@ public:
     Q_INVOKABLE void releaseCameraStarts();
     Q_INVOKABLE int liveCameras();
     Q_INVOKABLE void setPickedImage(const QString& path);
+    // A photo scan queued as the shutter would queue it.
+    Q_INVOKABLE void enqueuePhoto(const QString& path);
     // Moves the monotonic clock too (the barcode debounce).
     Q_INVOKABLE void advanceClockMs(int ms);
 

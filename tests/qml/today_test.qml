@@ -185,5 +185,25 @@ Item {
             compare(Tabs.index, 1)
             compare(TestHelpers.haptics(), [])
         }
+
+        // Scans waiting for review put their card at the top; a tap opens the review.
+        function test_h_scansReady() {
+            const photo = TestHelpers.writePng(TestHelpers.temporaryPath() + "/today-scan.png", 40, 40, "orange")
+            TestHelpers.enqueuePhoto(photo)
+            tryVerify(() => ScanQueue.readyCount >= 1, 10000)
+            const page = open()
+            const section = findChild(page, "scansSection")
+            tryVerify(() => section.active, 2000)
+            const card = findChild(page, "scansCard")
+            verify(card.Accessible.name.indexOf("Scans ready") === 0)
+            tryVerify(() => TestHelpers.settled(page), 5000)
+            TestHelpers.saveWindow(root, "today-scans-ready")
+            const depth = pages.depth
+            mouseClick(card)
+            tryCompare(pages, "depth", depth + 1, 3000)
+            verify(findChild(pages.currentPage, "confirmAll") !== null)
+            for (let i = ScanQueue.jobs.count - 1; i >= 0; --i)
+                ScanQueue.discardJob(ScanQueue.jobs.get(i).id)
+        }
     }
 }

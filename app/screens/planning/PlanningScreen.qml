@@ -25,6 +25,14 @@ ScreenScaffold {
     }
 
     // The mode pill, centred on the close button's line.
+    BoxShadow {
+        anchors.fill: pill
+        anchors.margins: -margin
+        color: Ui.withAlpha(Theme.palette.shadow, 0.06)
+        blurRadius: 8
+        offsetY: 2
+        radius: pill.radius
+    }
     Rectangle {
         id: pill
         objectName: "modePill"

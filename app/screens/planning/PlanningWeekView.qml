@@ -56,6 +56,15 @@ Item {
                     radius: 22
                     color: Theme.palette.card
 
+                    BoxShadow {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.margins: -margin
+                        color: Ui.withAlpha(Theme.palette.shadow, 0.05)
+                        blurRadius: 12
+                        offsetY: 4
+                        radius: 22
+                    }
                     Column {
                         id: cardColumn
                         width: parent.width

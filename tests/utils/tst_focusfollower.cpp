@@ -1,0 +1,89 @@
+// Keeping the focus in sight: the offset a view takes to show a focused item
+// (a table over the item's place against the viewport), and a ListView's
+// footer field scrolled into view when it takes the focus.
+
+#include "widgets/focusfollower.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using FocusFollow::Viewport;
+
+class TestFocusFollower : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offsetToShow_data() {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("expected");
+        // Viewport 400 long, offsets 0…1000, margin 16.
+        QTest::newRow("in full view: no scroll") << 100.0 << 150.0 << 50.0 << 100.0;
+        QTest::newRow("touching both edges: no scroll") << 100.0 << 100.0 << 400.0 << 100.0;
+        QTest::newRow("below: its end and the margin at the bottom") << 0.0 << 600.0 << 50.0 << 266.0;
+        QTest::newRow("partly below") << 0.0 << 380.0 << 50.0 << 46.0;
+        QTest::newRow("above: its start and the margin at the top") << 500.0 << 200.0 << 50.0 << 184.0;
+        QTest::newRow("at the very start: clamped to the start") << 300.0 << 4.0 << 20.0 << 0.0;
+        QTest::newRow("at the very end: clamped to the end") << 0.0 << 1380.0 << 20.0 << 1000.0;
+        QTest::newRow("taller than the viewport: its start") << 0.0 << 700.0 << 500.0 << 684.0;
+    }
+    void offsetToShow() {
+        QFETCH(double, offset);
+        QFETCH(double, start);
+        QFETCH(double, length);
+        QFETCH(double, expected);
+        const Viewport view{offset, 400, 0, 1000};
+        QCOMPARE(FocusFollow::offsetToShow(view, start, length, 16), expected);
+    }
+
+    void contentShorterThanTheView() {
+        // Nothing to scroll: the offset stays at the start whatever is asked.
+        const Viewport view{0, 400, 0, -100};
+        QCOMPARE(FocusFollow::offsetToShow(view, 500, 20, 16), 0.0);
+    }
+
+    void footerFieldScrolledIntoView() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            ListView {
+                width: 200; height: 300
+                model: 40
+                delegate: Rectangle { width: 200; height: 50; objectName: "row" + index }
+                footer: Item {
+                    width: 200; height: 80
+                    TextInput { objectName: "field"; y: 30; width: 200; height: 30 }
+                }
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        auto* list = qobject_cast<QQuickItem*>(object.get());
+        QVERIFY2(list, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(200, 300);
+        list->setParentItem(window.contentItem());
+        FocusFollower follower;
+        follower.setWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto* field = list->findChild<QQuickItem*>(QStringLiteral("field"));
+        QVERIFY(field);
+        QCOMPARE(list->property("contentY").toDouble(), 0.0);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        const QRectF shown = field->mapRectToItem(list, QRectF(0, 0, field->width(), field->height()));
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= list->height(),
+                 qPrintable(QStringLiteral("field at %1…%2").arg(shown.top()).arg(shown.bottom())));
+    }
+};
+
+QTEST_MAIN(TestFocusFollower)
+#include "tst_focusfollower.moc"
