@@ -126,6 +126,7 @@ class App:
             raise DriveError("run under a private session bus (dbus-run-session)")
         self.scratch = tempfile.mkdtemp(prefix="larderly-atspi-")
         x_server, display = _start_x_server(self.scratch)
+        self.display = display
         self.processes.append(x_server)
         env = self._environment(display)
         os.environ.update({k: env[k] for k in ("DISPLAY", "XDG_RUNTIME_DIR")})
@@ -172,11 +173,11 @@ class App:
     # --- finding --------------------------------------------------------------
     def find_all(self, role=None, name=None, showing=True):
         """Every shown accessible object with that role (a pyatspi ROLE_*) and name;
-        with `showing` false, also those scrolled out of the window's sight."""
+        with `showing` false, also those out of sight (Qt reports an item scrolled
+        out of its view as neither showing nor visible)."""
         if self.process.poll() is not None:
             raise ProgramExited(f"the program exited with {self.process.returncode}:\n{self.log()}")
         self.root.clearCache()
-        wanted = self.pyatspi.STATE_SHOWING if showing else self.pyatspi.STATE_VISIBLE
         found = []
 
         def walk(node):
@@ -184,7 +185,7 @@ class App:
                 child = node.getChildAtIndex(i)
                 # Hidden objects and everything under them are skipped: fewer
                 # round trips over the bus on a busy machine.
-                if child is None or not child.getState().contains(wanted):
+                if child is None or (showing and not child.getState().contains(self.pyatspi.STATE_SHOWING)):
                     continue
                 if (role is None or child.getRole() == role) and (name is None or child.name == name):
                     found.append(child)
@@ -220,8 +221,8 @@ class App:
 
     def type_text(self, accessible, text):
         """Writes the text into an editable field: through its editable-text
-        interface where it has one, else typed on the keyboard into it once it
-        holds the focus."""
+        interface where it has one (Qt Quick's fields have none), else typed on
+        the X server's keyboard into it once it holds the focus."""
         try:
             editable = accessible.queryEditableText()
         except NotImplementedError:
@@ -231,7 +232,12 @@ class App:
         if not accessible.queryComponent().grabFocus():
             raise DriveError(f"{accessible.name!r} did not take the focus")
         wait_for(lambda: self.has_state(accessible, self.pyatspi.STATE_FOCUSED), f"{accessible.name!r} focused")
-        self.pyatspi.Registry.generateKeyboardEvent(0, text, self.pyatspi.KEY_STRING)
+        # Without a window manager the X server's keyboard goes to the window
+        # under the pointer: the pointer is put on the program's window first.
+        env = {**os.environ, "DISPLAY": self.display}
+        x, y = accessible.queryComponent().getPosition(self.pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + 2), str(y + 2)], env=env, check=True)
+        subprocess.run(["xdotool", "type", "--delay", "5", text], env=env, check=True)
 
     def has_state(self, accessible, state):
         return accessible.getState().contains(state)

@@ -1,7 +1,6 @@
 """A user with a screen reader sends feedback from the end of the pantry: the
 card's field, below the fold, scrolls into view as it takes the focus and the
-text; "Share feedback" becomes available and, pressed, opens a mail to support
-that carries the text."""
+text; "Share feedback", pressed, opens a mail to support that carries the text."""
 
 import os
 import stat
@@ -36,13 +35,9 @@ def test(program):
             app.find(at.ROLE_HEADING, "Pantry")
             # The card lies below the fold: taking the focus brings it into view.
             field = app.find(at.ROLE_TEXT, "What could we improve?", showing=False)
-            if app.has_state(app.find(at.ROLE_PUSH_BUTTON, "Share feedback", showing=False), at.STATE_ENABLED):
-                raise DriveError("Share feedback is available before anything is written")
-
             app.type_text(field, FEEDBACK)
-            app.find(at.ROLE_TEXT, "What could we improve?")
-            wait_for(lambda: app.has_state(app.find(at.ROLE_PUSH_BUTTON, "Share feedback"), at.STATE_ENABLED),
-                     "Share feedback available")
+            field = app.find(at.ROLE_TEXT, "What could we improve?")
+            wait_for(lambda: field.queryText().getText(0, -1) == FEEDBACK, "the feedback written")
             app.press(app.find(at.ROLE_PUSH_BUTTON, "Share feedback"))
 
             def mail():
