@@ -55,7 +55,7 @@ void scrollToShow(QQuickItem* flickable, QQuickItem* item, double margin) {
                    margin);
 }
 
-}  // namespace
+} // namespace
 
 void reveal(QQuickItem* item, double margin) {
     if (!item)
@@ -65,7 +65,7 @@ void reveal(QQuickItem* item, double margin) {
             scrollToShow(ancestor, item, margin);
 }
 
-}  // namespace FocusFollow
+} // namespace FocusFollow
 
 void FocusFollower::setWindow(QQuickWindow* window) {
     if (window == m_window)

@@ -31,7 +31,7 @@ struct Viewport {
 // Scrolls every view enclosing `item` (the innermost first) to show it.
 void reveal(QQuickItem* item, double margin = 16);
 
-}  // namespace FocusFollow
+} // namespace FocusFollow
 
 class FocusFollower : public QObject {
     Q_OBJECT
