@@ -27,9 +27,6 @@ quint16 u16(const QByteArray& data, qsizetype at) {
 quint32 u32(const QByteArray& data, qsizetype at) {
     return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData()) + at);
 }
-void put16(QByteArray& data, qsizetype at, quint16 value) {
-    qToBigEndian(value, reinterpret_cast<uchar*>(data.data()) + at);
-}
 void put32(QByteArray& data, qsizetype at, quint32 value) {
     qToBigEndian(value, reinterpret_cast<uchar*>(data.data()) + at);
 }
