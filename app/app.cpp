@@ -4,6 +4,7 @@
 #include "data/catalog.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
+#include "screens/shell/rootrouterviewmodel.h"
 #include "services/analytics.h"
 #include "services/backendconnection.h"
 #include "services/backendservice.h"
@@ -12,6 +13,7 @@
 #include "services/deviceid.h"
 #include "services/mixservice.h"
 #include "services/notificationservice.h"
+#include "state/profilecontroller.h"
 #include "theme/appfonts.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,7 @@ struct LarderlyApp::Parts {
     std::unique_ptr<MixService> mix;
     std::unique_ptr<CatalogService> ingredientCatalog;
     std::unique_ptr<NotificationService> notifications;
+    std::optional<ProfileController::Stored> storedProfile;
     std::unique_ptr<AppState> state;
 };
 
@@ -90,10 +93,18 @@ QCoro::Task<> LarderlyApp::start() {
     co_await m->analytics->init();
 }
 
+QCoro::Task<QUrl> LarderlyApp::readProfileAhead() {
+    ProfileController::Stored stored = co_await ProfileController::readStored(m_platform.preferences);
+    const bool complete = stored.profile && stored.profile->onboardingComplete;
+    m->storedProfile = std::move(stored);
+    co_return RootRouterViewModel::sourceFor(RootRouterViewModel::routeFor(true, complete));
+}
+
 AppState& LarderlyApp::createState(QQmlEngine& engine) {
     m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend, *m->mix,
                                                       *m->analytics, *m->notifications, *m->ingredientCatalog,
-                                                      *m->deviceId, m->fonts, DeviceLocale::system(), m->config});
+                                                      *m->deviceId, m->fonts, DeviceLocale::system(), m->config,
+                                                      std::exchange(m->storedProfile, std::nullopt)});
     m->state->publish(engine);
     return *m->state;
 }
@@ -110,6 +121,8 @@ bool LarderlyApp::run(QQuickView& view) {
 
 AppState* LarderlyApp::state() const { return m->state.get(); }
 
+const FontFamilies& LarderlyApp::fonts() const { return m->fonts; }
+
 namespace {
 // Ends the event loop with `code`, also when it has not started yet.
 void exitSoon(int code) {
@@ -118,12 +131,32 @@ void exitSoon(int code) {
 }
 } // namespace
 
+namespace {
+// Compiles `url` on the engine's loading thread; the component is held until
+// the root view is built, so that building it finds the file compiled.
+QPointer<QQmlComponent> compileAhead(QQmlEngine& engine, const QUrl& url) {
+    return new QQmlComponent(&engine, url, QQmlComponent::Asynchronous, &engine);
+}
+
+QCoro::Task<> loaded(QPointer<QQmlComponent> component) {
+    if (component && component->isLoading())
+        co_await qCoro(component.data(), &QQmlComponent::statusChanged);
+}
+
+// Reads the stored profile, then compiles the first screen it leads to.
+QCoro::Task<QPointer<QQmlComponent>> compileFirstScreen(LarderlyApp& app, QPointer<QQmlEngine> engine) {
+    const QUrl screen = co_await app.readProfileAhead();
+    co_return engine ? compileAhead(*engine, screen) : nullptr;
+}
+} // namespace
+
 QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
-    // The root QML compiles on the engine's loading thread while start-up runs;
-    // held until it is shown, so that showing it finds it compiled.
+    // The root QML and the first screen compile on the engine's loading thread
+    // while start-up runs; the profile that decides the screen is read on the
+    // preferences' worker meanwhile.
     AppEntry::prepareEngine(*view.engine());
-    const QPointer<QQmlComponent> root =
-        new QQmlComponent(view.engine(), AppEntry::mainQmlUrl(), QQmlComponent::Asynchronous, view.engine());
+    const QPointer<QQmlComponent> root = compileAhead(*view.engine(), AppEntry::mainQmlUrl());
+    QCoro::Task<QPointer<QQmlComponent>> firstScreen = compileFirstScreen(app, view.engine());
     const QPointer<QQuickView> alive(&view);
     try {
         co_await app.start();
@@ -132,12 +165,18 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
         exitSoon(1);
         co_return;
     }
-    if (root && root->isLoading())
-        co_await qCoro(root.data(), &QQmlComponent::statusChanged);
+    const QPointer<QQmlComponent> screen = co_await std::move(firstScreen);
+    // The first layout would make the font engines; made now, while the
+    // UI thread would wait for the QML anyway.
+    if ((root && root->isLoading()) || (screen && screen->isLoading()))
+        AppFonts::warmEngines(app.fonts());
+    co_await loaded(root);
+    co_await loaded(screen);
     if (!alive)
         co_return;
     const bool shown = app.run(view);
     delete root;
+    delete screen;
     if (!shown) {
         for (const QQmlError& e : view.errors())
             std::fprintf(stderr, "QML: %s\n", qPrintable(e.toString()));

@@ -15,6 +15,7 @@
 // Failures of steps 5 to 7 are the services' own: logged, service disabled.
 
 #include "platform/platformseams.h"
+#include "theme/appfonts.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -42,6 +43,11 @@ public:
     // Steps 1 to 7. Fails when the configuration asset is missing or empty or
     // the recipe asset cannot be read.
     QCoro::Task<> start();
+    // Reads the stored profile beside start(), on the preferences' worker; the
+    // profile controller createState() makes is then loaded from it, so the
+    // first screen is known before the root view is built. Answers that screen
+    // (RootRouterViewModel::sourceFor).
+    QCoro::Task<QUrl> readProfileAhead();
     // Makes the app state and publishes it to `engine` (after start()).
     AppState& createState(QQmlEngine& engine);
     // createState for the view's engine, then loads the root QML into it.
@@ -49,6 +55,8 @@ public:
     bool run(QQuickView& view);
 
     [[nodiscard]] AppState* state() const;
+    // The bundled families (after start()).
+    [[nodiscard]] const FontFamilies& fonts() const;
 
 private:
     struct Parts;
@@ -56,7 +64,8 @@ private:
     std::unique_ptr<Parts> m;
 };
 
-// Start-up, then run() in `view`; the root QML compiles meanwhile. A start-up
-// failure is printed on stderr and ends the event loop with exit code 1 (no view
-// is shown).
+// Start-up, then run() in `view`. Meanwhile the root QML compiles, the stored
+// profile is read and the first screen it leads to compiles too, so the first
+// frame shows that screen. A start-up failure is printed on stderr and ends the
+// event loop with exit code 1 (no view is shown).
 QCoro::Task<> launch(LarderlyApp& app, QQuickView& view);

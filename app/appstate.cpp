@@ -36,8 +36,8 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_preps = std::make_unique<PrepController>(m_services.database, p.preferences);
     m_scanQueue = std::make_unique<ScanQueueController>(m_services.backend, p.preferences, p.clock, p.directories);
     m_planning = std::make_unique<PlanningController>();
-    m_profile =
-        std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock, m_services.locale);
+    m_profile = std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock, m_services.locale,
+                                                    m_services.storedProfile);
     m_tabs = std::make_unique<TabRouter>(m_services.analytics);
 
     m_haptics = std::make_unique<HapticFeedback>(p.haptics);

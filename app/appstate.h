@@ -11,6 +11,7 @@
 
 #include "platform/devicelocale.h"
 #include "platform/platformseams.h"
+#include "state/profilecontroller.h"
 #include "theme/appfonts.h"
 
 #include <QList>
@@ -66,6 +67,8 @@ struct AppServices {
     FontFamilies fonts;
     DeviceLocale locale;
     const Config& config;
+    // The stored profile when start-up read it ahead: the profile controller is then loaded when made.
+    std::optional<ProfileController::Stored> storedProfile = std::nullopt;
 };
 
 class AppState : public QObject {

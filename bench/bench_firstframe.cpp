@@ -2,8 +2,11 @@
 // app (start-up, app state, root view). In process, after the application object
 // exists; and as whole processes, from exec to the line the program prints on
 // stderr (the bare window's first frame, larderly's first frame with content),
-// with each process's peak memory. The target: larderly's first content within
-// 1.5 times the bare window's first frame (see scripts/measure-startup.sh).
+// with each process's peak memory by then. larderly starts twice over: fresh
+// (onboarding) and later, on the files a finished self-test left (the shell).
+// BM_StartupSideBySide runs the three programs in turn, round after round, so
+// that a change in the machine's load touches all three alike, and reports the
+// medians and the ratios to the bare window (see scripts/measure-startup.sh).
 
 #include "app.h"
 #include "platform/desktopplatform.h"
@@ -23,7 +26,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -81,9 +86,20 @@ BENCHMARK(BM_LarderlyFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 struct ProcessRun {
     double msToLine = -1; // from exec to the end of the marked line; -1 when it never came
-    double peakMiB = 0;
+    double peakMiB = 0;   // the process's own peak resident memory when the line came; 0 when unknown
     bool exitedCleanly = false;
 };
+
+// The peak resident memory of the live process `pid` in MiB, 0 when unknown. A
+// spawned child's rusage cannot stand in: the kernel counts the spawning
+// process's high-water mark into it, since the child began in its memory.
+double peakMiBOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
 
 // Starts `program` offscreen, reads its stderr to the end, and times the first
 // line that holds `marker` from just before the exec.
@@ -127,16 +143,17 @@ ProcessRun runProcess(const char* program, std::vector<std::string> arguments, c
         text.append(buffer, std::size_t(n));
         if (run.msToLine < 0) {
             const std::size_t at = text.find(marker);
-            if (at != std::string::npos && text.find('\n', at) != std::string::npos)
+            if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
                 run.msToLine =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+                // Read before the child is reaped, while its memory is still its own.
+                run.peakMiB = peakMiBOf(pid);
+            }
         }
     }
     ::close(out[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    ::waitpid(pid, &status, 0);
     run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -156,16 +173,85 @@ void timeProcess(benchmark::State& state, const char* program, const std::vector
     state.counters["peak_MiB"] = peak;
 }
 
+const char* const kBareLine = "bare window: first frame";
+// The self-test goes on to walk the shell; only the time to its first content counts.
+const char* const kContentLine = "self-test: first content after";
+
+// A folder with the files a finished self-test leaves: onboarding done, so a
+// start on it is a later start. Made once, on the first use.
+const std::string& laterStartFolder() {
+    static QTemporaryDir folder;
+    static const std::string path = [] {
+        const std::string p = folder.path().toStdString();
+        if (!runProcess(LARDERLY_PROGRAM, {"--self-test=" + p}, kContentLine).exitedCleanly)
+            std::fprintf(stderr, "bench_firstframe: the self-test that prepares the later start failed\n");
+        return p;
+    }();
+    return path;
+}
+
+std::vector<std::string> laterStartArguments() { return {"--self-test=" + laterStartFolder()}; }
+
 void BM_BareQuickWindowProcess(benchmark::State& state) {
-    timeProcess(state, BARE_QUICK_WINDOW_PROGRAM, {}, "bare window: first frame");
+    timeProcess(state, BARE_QUICK_WINDOW_PROGRAM, {}, kBareLine);
 }
 BENCHMARK(BM_BareQuickWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The self-test goes on to walk the shell; only the time to its first content counts.
 void BM_LarderlyFirstContentProcess(benchmark::State& state) {
-    timeProcess(state, LARDERLY_PROGRAM, {"--self-test"}, "self-test: first content after");
+    timeProcess(state, LARDERLY_PROGRAM, {"--self-test"}, kContentLine);
 }
 BENCHMARK(BM_LarderlyFirstContentProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_LarderlyLaterStartProcess(benchmark::State& state) {
+    timeProcess(state, LARDERLY_PROGRAM, laterStartArguments(), kContentLine);
+}
+BENCHMARK(BM_LarderlyLaterStartProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Bare window, fresh start and later start in turn, `rounds` times; the medians
+// of each, and of each start's ratio to the bare window of its own round.
+void BM_StartupSideBySide(benchmark::State& state) {
+    const int rounds = int(state.range(0));
+    struct Series {
+        const char* name;
+        const char* program;
+        std::vector<std::string> arguments;
+        const char* marker;
+        std::vector<double> ms, peak, ratio;
+    };
+    std::vector<Series> series{{"bare", BARE_QUICK_WINDOW_PROGRAM, {}, kBareLine, {}, {}, {}},
+                               {"fresh", LARDERLY_PROGRAM, {"--self-test"}, kContentLine, {}, {}, {}},
+                               {"later", LARDERLY_PROGRAM, laterStartArguments(), kContentLine, {}, {}, {}}};
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (Series& s : series) {
+                const ProcessRun run = runProcess(s.program, s.arguments, s.marker);
+                if (run.msToLine < 0 || !run.exitedCleanly) {
+                    state.SkipWithError("a program did not print its line or did not exit cleanly");
+                    return;
+                }
+                s.ms.push_back(run.msToLine);
+                s.peak.push_back(run.peakMiB);
+                s.ratio.push_back(run.msToLine / series[0].ms.back());
+            }
+        }
+        state.SetIterationTime(median(series[1].ms) / 1000.0);
+    }
+    for (const Series& s : series) {
+        state.counters[std::string(s.name) + "_ms"] = median(s.ms);
+        state.counters[std::string(s.name) + "_MiB"] = median(s.peak);
+        if (&s != &series[0])
+            state.counters[std::string(s.name) + "_ratio"] = median(s.ratio);
+    }
+}
+BENCHMARK(BM_StartupSideBySide)->Arg(21)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

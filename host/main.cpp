@@ -44,9 +44,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    // The self-test runs on fresh files of its own, never the user's.
+    // The self-test runs on fresh files of its own, or on the folder it was
+    // given, never the user's.
     QTemporaryDir selfTestRoot;
-    DesktopPlatform platform(selfTest ? selfTestRoot.path() : QString());
+    const QString selfTestFolder = SelfTest::dataFolder(argc, argv);
+    DesktopPlatform platform(!selfTest ? QString() : selfTestFolder.isEmpty() ? selfTestRoot.path() : selfTestFolder);
     const auto liveActivity = installLiveActivityHost(platform.channels());
 
     LarderlyApp larderly(platform.seams());

@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace SelfTest {
 
@@ -32,6 +34,16 @@ long peakKiB() {
     return 0;
 }
 
+// Which route a page shows, by its QML type ("shell", "onboarding").
+std::string routeName(const QObject* page) {
+    const char* type = page->metaObject()->className();
+    if (std::strncmp(type, "AppShell", 8) == 0)
+        return "shell";
+    if (std::strncmp(type, "OnboardingFlow", 14) == 0)
+        return "onboarding";
+    return type;
+}
+
 // Prints when the first frame that shows the root router's route (onboarding or
 // the shell) is swapped. The route is read while the scene is synchronised, when
 // the UI thread is held, so the frame swapped next is the one that holds it.
@@ -39,6 +51,7 @@ void reportFirstContent(QQuickView& view, const QElapsedTimer& sinceStart) {
     struct Probe {
         std::atomic_bool synced{false};
         std::atomic_bool reported{false};
+        std::string route; // written before `synced`, read after it
     };
     auto probe = std::make_shared<Probe>();
     QObject::connect(
@@ -48,16 +61,21 @@ void reportFirstContent(QQuickView& view, const QElapsedTimer& sinceStart) {
                 return;
             const QQuickItem* root = view.rootObject();
             const auto* route = root ? root->findChild<QObject*>(QStringLiteral("routeLoader")) : nullptr;
-            if (route && route->property("item").value<QObject*>())
+            const auto* page = route ? route->property("item").value<QObject*>() : nullptr;
+            if (page) {
+                probe->route = routeName(page);
                 probe->synced = true;
+            }
         },
         Qt::DirectConnection);
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [probe, &sinceStart] {
-            if (probe->synced && !probe->reported.exchange(true))
-                std::fprintf(stderr, "self-test: first content after %lld ms\n",
-                             static_cast<long long>(sinceStart.elapsed()));
+            if (probe->synced && !probe->reported.exchange(true)) {
+                const long long ms = sinceStart.elapsed();
+                std::fprintf(stderr, "self-test: first content after %lld ms (%s, peak memory %.1f MiB)\n", ms,
+                             probe->route.c_str(), peakKiB() / 1024.0);
+            }
         },
         Qt::DirectConnection);
 }
@@ -71,9 +89,16 @@ void finish(const std::shared_ptr<int>& failures) {
 
 bool requested(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--self-test") == 0)
+        if (qstrcmp(argv[i], "--self-test") == 0 || qstrncmp(argv[i], "--self-test=", 12) == 0)
             return true;
     return false;
+}
+
+QString dataFolder(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--self-test=", 12) == 0)
+            return QString::fromLocal8Bit(argv[i] + 12);
+    return {};
 }
 
 void arm(QQuickView& view, LarderlyApp& app, const QElapsedTimer& sinceStart) {

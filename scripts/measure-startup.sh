@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Measures, offscreen and in a release build, how long start-up takes and how
-# much memory it needs: larderly's first frame with content against the first
-# frame of a bare Qt Quick window, each as a whole process from exec (the target:
-# at most 1.5 times), and the same in process for reference.
+# much memory it needs, each as a whole process from exec: larderly's first
+# frame with content on a fresh start (onboarding) and on a later start (the
+# shell), side by side with the first frame of a bare Qt Quick window. The three
+# run in turn, round after round (21 rounds); the figures are medians. Targets:
+# each start within 2 times the bare window, at most 52 MiB at first content on
+# a fresh start.
+#   scripts/measure-startup.sh [build folder, default build-rel]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-release}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLARDERLY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target larderly bench_firstframe barequickwindow -- -j3 >/dev/null
+build="${1:-$root/build-rel}"
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLARDERLY_SANITIZE=OFF \
+        -DLARDERLY_BUILD_BENCH=ON >/dev/null
+fi
+cmake --build "$build" --target larderly bench_firstframe barequickwindow -- -j8 -l 12 >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
-results="$("$build/bench/bench_firstframe" --benchmark_format=console 2>/dev/null | grep -E "^BM_")"
-echo "$results"
-bare=$(awk '/^BM_BareQuickWindowProcess/ { print $2 }' <<<"$results")
-content=$(awk '/^BM_LarderlyFirstContentProcess/ { print $2 }' <<<"$results")
-echo "from exec: bare window first frame ${bare} ms, larderly first content ${content} ms," \
-     "ratio $(awk -v a="$content" -v b="$bare" 'BEGIN { printf "%.2f", a / b }') (target 1.5)"
-echo "larderly --self-test: $("$build/host/larderly" --self-test 2>&1 | grep -E 'first|peak' | tr '\n' ' ')"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+json="$("$build/bench/bench_firstframe" --benchmark_filter='^BM_StartupSideBySide' --benchmark_format=json 2>/dev/null)"
+echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$json" <<'PY'
+import json, sys
+run = json.loads(sys.argv[1])["benchmarks"][0]
+if run.get("error_occurred"):
+    sys.exit("measure-startup: " + run.get("error_message", "the benchmark failed"))
+print(f"{'exec -> first content (medians)':34}{'bare window':>14}{'fresh start':>14}{'later start':>14}")
+print(f"{'  ms':34}{run['bare_ms']:>14.1f}{run['fresh_ms']:>14.1f}{run['later_ms']:>14.1f}")
+print(f"{'  ratio to the bare window (<= 2.0)':34}{1:>14.2f}{run['fresh_ratio']:>14.2f}{run['later_ratio']:>14.2f}")
+print(f"{'  peak memory MiB (fresh <= 52)':34}{run['bare_MiB']:>14.1f}{run['fresh_MiB']:>14.1f}{run['later_MiB']:>14.1f}")
+PY

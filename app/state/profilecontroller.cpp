@@ -58,10 +58,14 @@ QCoro::Task<> rescheduleQuietly(QCoro::Task<> run) {
 } // namespace
 
 ProfileController::ProfileController(PreferencesStore& preferences, NotificationService& notifications,
-                                     const Clock& clock, DeviceLocale deviceLocale, QObject* parent)
+                                     const Clock& clock, DeviceLocale deviceLocale, std::optional<Stored> stored,
+                                     QObject* parent)
     : QObject(parent), m_preferences(preferences), m_notifications(notifications), m_clock(clock),
       m_deviceLocale(std::move(deviceLocale)) {
-    load();
+    if (stored)
+        hydrate(*stored);
+    else
+        load();
 }
 
 void ProfileController::setOnboardingComplete() {
@@ -172,33 +176,38 @@ void ProfileController::refreshReminders() {
     }
 }
 
+QCoro::Task<ProfileController::Stored> ProfileController::readStored(PreferencesStore& preferences) {
+    Stored stored;
+    try {
+        stored.text = co_await preferences.getString(kStorageKey);
+        if (stored.text)
+            stored.profile = UserProfile::fromJson(
+                strictjson::requireObject(strictjson::parse(strictjson::toStd(*stored.text)), "profile"));
+    } catch (const std::exception& e) {
+        stored.failure = QString::fromUtf8(e.what());
+    }
+    co_return stored;
+}
+
 QCoro::Task<> ProfileController::load() {
     QPointer<ProfileController> self(this);
-    PreferencesStore& preferences = m_preferences;
+    const Stored stored = co_await readStored(m_preferences);
+    if (self)
+        hydrate(stored);
+}
+
+void ProfileController::hydrate(const Stored& stored) {
     UserProfile profile = m_profile;
-    std::optional<QString> unreadable;
-    try {
-        const std::optional<QString> text = co_await preferences.getString(kStorageKey);
-        if (!self)
-            co_return;
-        if (text) {
-            try {
-                profile = UserProfile::fromJson(
-                    strictjson::requireObject(strictjson::parse(strictjson::toStd(*text)), "profile"));
-            } catch (...) {
-                unreadable = *text;
-                throw;
-            }
-        } else if (const QString region = currentRegion(m_deviceLocale.regionCode);
-                   region == QLatin1String("US") || region == QLatin1String("LR") || region == QLatin1String("MM")) {
-            profile.measurementSystem = QStringLiteral("imperial");
-        }
-    } catch (const std::exception& e) {
-        if (!self)
-            co_return;
-        qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + QString::fromUtf8(e.what()) +
+    // A text that could not be read is kept aside.
+    const std::optional<QString> unreadable = stored.text && !stored.profile ? stored.text : std::nullopt;
+    if (stored.failure) {
+        qDebug().noquote() << QStringLiteral("ProfileController: hydrate failed (") + *stored.failure +
                                   QLatin1Char(')');
-        profile = m_profile;
+    } else if (stored.profile) {
+        profile = *stored.profile;
+    } else if (const QString region = currentRegion(m_deviceLocale.regionCode);
+               region == QLatin1String("US") || region == QLatin1String("LR") || region == QLatin1String("MM")) {
+        profile.measurementSystem = QStringLiteral("imperial");
     }
     const UserProfile before = m_profile;
     m_profile = profile;

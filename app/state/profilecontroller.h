@@ -36,9 +36,21 @@ public:
     // Where an unreadable stored profile is kept before the default replaces it.
     static constexpr const char* unreadableKey = "user_profile_v1_unreadable";
 
-    // Starts loading; does not wait for it.
+    // What the store held under `storageKey`, read and parsed.
+    struct Stored {
+        std::optional<QString> text;        // nothing when the store had none
+        std::optional<UserProfile> profile; // read from `text`
+        std::optional<QString> failure;     // why reading the store or the text failed
+    };
+    // Reads the stored profile (start-up does it ahead, so that the first
+    // screen is known before the app state is made).
+    [[nodiscard]] static QCoro::Task<Stored> readStored(PreferencesStore& preferences);
+
+    // Starts loading; does not wait for it. With `stored` (read ahead by
+    // readStored), it is loaded from that when made.
     ProfileController(PreferencesStore& preferences, NotificationService& notifications, const Clock& clock,
-                      DeviceLocale deviceLocale, QObject* parent = nullptr);
+                      DeviceLocale deviceLocale, std::optional<Stored> stored = std::nullopt,
+                      QObject* parent = nullptr);
 
     [[nodiscard]] const UserProfile& profile() const { return m_profile; }
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
@@ -85,6 +97,7 @@ private:
     // Cancels every reminder, or reschedules them from the current settings.
     void refreshReminders();
     QCoro::Task<> load();
+    void hydrate(const Stored& stored);
 
     PreferencesStore& m_preferences;
     NotificationService& m_notifications;

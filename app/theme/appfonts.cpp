@@ -1,11 +1,39 @@
 #include "theme/appfonts.h"
 
+#include "theme/apptheme.h"
+#include "theme/fontfamilyname.h"
+
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 namespace AppFonts {
+
+namespace {
+
+// Systems install the Material icon font too, often only as a compressed web
+// font; under the same name the toolkit may open (and decode) that one instead.
+// The bundled copy answers to a name of its own.
+const QString kIconFamily = QStringLiteral("Material Icons Larderly");
+
+int addFont(const QString& path) {
+    if (!QFileInfo(path).fileName().startsWith(QLatin1String("MaterialIcons")))
+        return QFontDatabase::addApplicationFont(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray original = file.readAll();
+    const QByteArray own = FontFamilyName::renamed(original, kIconFamily);
+    if (own.isEmpty())
+        qWarning().noquote() << "[theme] cannot rename the icon font; it keeps its own name";
+    return QFontDatabase::addApplicationFontFromData(own.isEmpty() ? original : own);
+}
+
+} // namespace
 
 FontFamilies registerBundled() {
     FontFamilies found;
@@ -13,7 +41,7 @@ FontFamilies registerBundled() {
     for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
         if (file.endsWith(QLatin1String(".txt")))
             continue;
-        const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+        const int id = addFont(dir.filePath(file));
         if (id < 0) {
             qWarning().noquote() << "[theme] cannot load font" << file;
             continue;
@@ -43,6 +71,22 @@ FontFamilies registerBundled() {
 void addEmojiFallback(const FontFamilies& families) {
     for (const QString& family : {families.text, families.display})
         QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
+}
+
+void warmEngines(const FontFamilies& families) {
+    const AppTheme theme = AppTheme::of(AppPalette::linen(), families);
+    // Letters, figures and punctuation: shaping them loads what a first layout needs.
+    const QString sample = QStringLiteral("Larderly 0123456789 \u2192");
+    for (const AppTextStyle* style :
+         {&theme.displayLarge, &theme.displayMedium, &theme.displaySmall, &theme.headlineLarge, &theme.headlineMedium,
+          &theme.headlineSmall, &theme.titleLarge, &theme.titleMedium, &theme.titleSmall, &theme.bodyLarge,
+          &theme.bodyMedium, &theme.bodySmall, &theme.labelLarge, &theme.labelMedium, &theme.labelSmall})
+        (void)QFontMetricsF(style->font()).horizontalAdvance(sample);
+    if (!families.icons.isEmpty()) {
+        QFont icons(families.icons);
+        icons.setPixelSize(int(theme.iconSize));
+        (void)QFontMetricsF(icons).horizontalAdvance(QChar(0xE88A));
+    }
 }
 
 } // namespace AppFonts

@@ -23,4 +23,8 @@ namespace AppFonts {
 // Puts the colour emoji face behind the text and display families. On the UI
 // thread: font substitutions are not guarded against other threads.
 void addEmojiFallback(const FontFamilies& families);
+// Makes the font engines of every text style and of the icons at their usual
+// size, as laying out the first screen would. Font engines are cached per
+// thread: on the UI thread, while it would otherwise wait.
+void warmEngines(const FontFamilies& families);
 } // namespace AppFonts

@@ -1,6 +1,7 @@
 // Start-up in its fixed order with each step awaited; the failures that stop
 // it (configuration asset missing or empty) and those that do not
-// (notifications, analytics); the app state's creation and disposal order.
+// (notifications, analytics); the app state's creation and disposal order; the
+// first screen, decided by the stored profile, in place when the root is built.
 
 #include "app.h"
 #include "appstate.h"
@@ -19,6 +20,7 @@
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
+#include "strictjson.h"
 #include "testsupport.h"
 #include "theme/themecontroller.h"
 
@@ -156,6 +158,48 @@ private slots:
         // The colour emoji face stands behind the text faces.
         QVERIFY(
             QFont::substitutes(theme.textFamily()).contains(QStringLiteral("Noto Color Emoji"), Qt::CaseInsensitive));
+        QVERIFY(waitUntil([&] { return settled(*app.state()); }));
+    }
+
+    void firstScreenIsInPlaceWhenTheRootIsBuilt_data() {
+        QTest::addColumn<QString>("stored"); // the stored profile; empty for none
+        QTest::addColumn<QString>("page");   // the type of the root router's page
+        UserProfile done;
+        done.onboardingComplete = true;
+        QTest::newRow("first start") << QString() << "OnboardingFlow";
+        QTest::newRow("onboarding done") << strictjson::toQString(strictjson::dump(done.toJson())) << "AppShell";
+        QTest::newRow("onboarding not done")
+            << strictjson::toQString(strictjson::dump(UserProfile().toJson())) << "OnboardingFlow";
+        QTest::newRow("unreadable profile") << "{\"onboardingComplete\": tru"
+                                            << "OnboardingFlow";
+    }
+    // The profile is read while start-up runs, so the first frame already shows
+    // its screen: no empty frame, no later turn of the event loop to fill it.
+    void firstScreenIsInPlaceWhenTheRootIsBuilt() {
+        QFETCH(QString, stored);
+        QFETCH(QString, page);
+        Rig rig;
+        if (!stored.isEmpty())
+            rig.memory.put(QString::fromLatin1(ProfileController::storageKey), stored);
+        LarderlyApp app(rig.seams());
+        QQuickView view;
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        QString shown;
+        bool profileLoaded = false;
+        // Seen in the same call that builds the root, before the event loop runs again.
+        connect(&view, &QQuickView::statusChanged, this, [&](QQuickView::Status status) {
+            if (status != QQuickView::Ready || !view.rootObject())
+                return;
+            const QObject* loader = view.rootObject()->findChild<QObject*>(QStringLiteral("routeLoader"));
+            const QObject* item = loader ? loader->property("item").value<QObject*>() : nullptr;
+            shown = item ? QString::fromLatin1(item->metaObject()->className()) : QStringLiteral("nothing");
+            profileLoaded = app.state() && app.state()->profile().isLoaded();
+        });
+        launch(app, view);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 20'000);
+        QVERIFY2(shown.startsWith(page), qPrintable(shown));
+        QVERIFY(profileLoaded);
         QVERIFY(waitUntil([&] { return settled(*app.state()); }));
     }
 

@@ -22,8 +22,7 @@ ScreenScaffold {
         id: routeLoader
         objectName: "routeLoader"
         anchors.fill: parent
-        sourceComponent: vm.route === RootRouterViewModel.Shell ? shell
-                       : vm.route === RootRouterViewModel.Onboarding ? onboarding : null
+        source: vm.source
     }
 
     // From the tap that completes the onboarding ("See my plan →"), input
@@ -50,14 +49,5 @@ ScreenScaffold {
         // technologies pass it by.
         Accessible.name: "Switching screens"
         Accessible.ignored: true
-    }
-
-    Component {
-        id: shell
-        AppShell {}
-    }
-    Component {
-        id: onboarding
-        OnboardingFlow {}
     }
 }

@@ -10,6 +10,18 @@ RootRouterViewModel::Route RootRouterViewModel::routeFor(bool profileLoaded, boo
     return onboardingComplete ? Route::Shell : Route::Onboarding;
 }
 
+QUrl RootRouterViewModel::sourceFor(Route route) {
+    switch (route) {
+    case Route::Nothing:
+        break;
+    case Route::Onboarding:
+        return QUrl(QStringLiteral("qrc:/Larderly/screens/onboarding/OnboardingFlow.qml"));
+    case Route::Shell:
+        return QUrl(QStringLiteral("qrc:/Larderly/screens/shell/AppShell.qml"));
+    }
+    return {};
+}
+
 void RootRouterViewModel::setProfile(ProfileController* profile) {
     if (bindInput(this, m_profile, profile, &RootRouterViewModel::refresh, &ProfileController::loadedChanged,
                   &ProfileController::onboardingCompleteChanged))
