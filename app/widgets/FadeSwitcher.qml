@@ -20,7 +20,7 @@ Item {
     property Loader front: a
     property Loader back: b
 
-    function _componentFor(i: int): Component {
+    function _componentFor(i) {
         return i >= 0 && i < components.length ? components[i] : null
     }
 

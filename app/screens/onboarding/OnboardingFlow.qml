@@ -79,7 +79,7 @@ ScreenScaffold {
         onTapped: vm.continueTapped()
     }
 
-    function pageFor(step: int): Component {
+    function pageFor(step) {
         switch (step) {
         case OnboardingStep.Splash: return splash
         case OnboardingStep.Referral: return referral
