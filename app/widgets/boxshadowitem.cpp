@@ -2,52 +2,160 @@
 
 #include "widgets/gaussianblur.h"
 
+#include <QMutex>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
-BoxShadowItem::BoxShadowItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+namespace {
 
-void BoxShadowItem::invalidate() {
-    m_cache = QImage();
+// Looks in use at once are few (a dozen on the busiest screen); an animated
+// look passes through many, so the oldest are let go.
+constexpr size_t keptPictures = 48;
+
+struct PictureCache {
+    using Key = std::tuple<int, int, double, double, int, QRgb>;
+    struct Entry {
+        QFuture<QImage> picture;
+        quint64 lastUse = 0;
+    };
+    QMutex mutex;
+    std::map<Key, Entry> entries;
+    quint64 uses = 0;
+};
+
+PictureCache& pictureCache() {
+    static PictureCache cache;
+    return cache;
+}
+
+// One texture per picture and window, shared by the nodes that draw it and
+// let go with the last of them (nodes die on the render thread, before the
+// window's graphics go).
+std::shared_ptr<QSGTexture> textureFor(QQuickWindow* window, const QImage& picture) {
+    static QMutex mutex;
+    static std::map<std::pair<QQuickWindow*, qint64>, std::weak_ptr<QSGTexture>> textures;
+    const QMutexLocker lock(&mutex);
+    std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<QSGTexture>& slot = textures[{window, picture.cacheKey()}];
+    if (auto texture = slot.lock())
+        return texture;
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(picture));
+    slot = texture;
+    return texture;
+}
+
+class ShadowNode : public QSGNode {
+public:
+    ~ShadowNode() override {
+        // The pieces go before the texture they draw.
+        while (QSGNode* piece = firstChild()) {
+            removeChildNode(piece);
+            delete piece;
+        }
+    }
+    std::shared_ptr<QSGTexture> texture;
+    qint64 pictureKey = 0;
+};
+
+// Per axis: where the three pieces of a picture `pictured` long land around a
+// box `box` long, `margin` added on both ends.
+struct Span {
+    int sourceStart;
+    int sourceLength;
+    int targetStart;
+    int targetLength;
+};
+std::vector<Span> spans(int box, int pictured, int margin) {
+    if (box == pictured)
+        return {{0, box + 2 * margin, 0, box + 2 * margin}};
+    // The picture's middle pixel stretches over all that the box has more.
+    const int side = margin + pictured / 2;
+    return {{0, side, 0, side}, {side, 1, side, box - pictured + 1}, {side + 1, side, box + 2 * margin - side, side}};
+}
+
+} // namespace
+
+BoxShadowItem::BoxShadowItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+void BoxShadowItem::lookChanged() {
     emit changed();
-    update();
+    requestPicture();
 }
 
 void BoxShadowItem::setColor(const QColor& c) {
     if (c != m_color) {
         m_color = c;
-        invalidate();
+        lookChanged();
     }
 }
 void BoxShadowItem::setBlurRadius(double b) {
     if (!qFuzzyCompare(b, m_blur)) {
         m_blur = b;
-        invalidate();
+        lookChanged();
     }
 }
 void BoxShadowItem::setRadius(double r) {
     if (!qFuzzyCompare(r, m_radius)) {
         m_radius = r;
-        invalidate();
+        lookChanged();
     }
 }
 void BoxShadowItem::setOffsetX(double x) {
     if (!qFuzzyCompare(x, m_offsetX)) {
         m_offsetX = x;
-        invalidate();
+        lookChanged();
     }
 }
 void BoxShadowItem::setOffsetY(double y) {
     if (!qFuzzyCompare(y, m_offsetY)) {
         m_offsetY = y;
-        invalidate();
+        lookChanged();
     }
 }
 
 int BoxShadowItem::margin() const {
     return int(std::ceil(m_blur * 2 + std::max(std::abs(m_offsetX), std::abs(m_offsetY)))) + 2;
+}
+
+double BoxShadowItem::sigmaFor(double blurRadius) { return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0; }
+
+QSize BoxShadowItem::box() const {
+    const int m = margin();
+    return size().toSize() - QSize(2 * m, 2 * m);
+}
+
+void BoxShadowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        requestPicture();
+}
+
+void BoxShadowItem::componentComplete() {
+    QQuickItem::componentComplete();
+    requestPicture();
+}
+
+void BoxShadowItem::requestPicture() {
+    if (!isComponentComplete())
+        return;
+    m_box = box();
+    if (m_box.isEmpty() || m_color.alpha() == 0) {
+        m_picture = {};
+    } else {
+        const double sigma = sigmaFor(m_blur);
+        m_pictured = picturedBox(m_box, m_radius, sigma);
+        m_picture = sharedShadow(m_pictured, m_radius, sigma, margin(), m_color);
+    }
+    update();
 }
 
 QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin, const QColor& color) {
@@ -83,17 +191,84 @@ QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin,
     return out;
 }
 
-void BoxShadowItem::paint(QPainter* painter) {
-    // The item spans the box plus `margin` on every side.
-    const int m = margin();
-    const QSize box = boundingRect().size().toSize() - QSize(2 * m, 2 * m);
-    if (box.isEmpty() || m_color.alpha() == 0)
-        return;
-    if (m_cache.isNull() || m_cacheSize != box) {
-        // Blur radius to sigma as design tools convert it.
-        const double sigma = m_blur > 0 ? m_blur * 0.57735 + 0.5 : 0;
-        m_cache = shadowImage(box, m_radius, sigma, m, m_color);
-        m_cacheSize = box;
+QSize BoxShadowItem::picturedBox(QSize box, double r, double sigma) {
+    // Past the corner and the blur's reach an edge is the same all along; one
+    // more pixel on each side of the middle keeps a smooth stretch from
+    // sampling anything that is not.
+    const int half = int(std::ceil(std::max(r, 0.0))) + GaussianBlur::reach(sigma) + 1;
+    const int full = 2 * half + 1;
+    return {std::min(box.width(), full), std::min(box.height(), full)};
+}
+
+QList<BoxShadowItem::Piece> BoxShadowItem::pieces(QSize box, QSize pictured, int margin) {
+    QList<Piece> out;
+    if (box.isEmpty() || pictured.isEmpty())
+        return out;
+    for (const Span& row : spans(box.height(), pictured.height(), margin))
+        for (const Span& column : spans(box.width(), pictured.width(), margin))
+            if (row.targetLength > 0 && column.targetLength > 0)
+                out.append({QRectF(column.targetStart, row.targetStart, column.targetLength, row.targetLength),
+                            QRect(column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength)});
+    return out;
+}
+
+QFuture<QImage> BoxShadowItem::sharedShadow(QSize pictured, double r, double sigma, int margin, const QColor& color) {
+    PictureCache& cache = pictureCache();
+    const QMutexLocker lock(&cache.mutex);
+    const PictureCache::Key key{pictured.width(), pictured.height(), r, sigma, margin, color.rgba()};
+    const auto found = cache.entries.find(key);
+    if (found != cache.entries.end()) {
+        found->second.lastUse = ++cache.uses;
+        return found->second.picture;
     }
-    painter->drawImage(QPointF(m_offsetX, m_offsetY), m_cache);
+    if (cache.entries.size() >= keptPictures) {
+        auto oldest = cache.entries.begin();
+        for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        cache.entries.erase(oldest);
+    }
+    // A picture not ready when the frame needs it is taken off the pool and
+    // made there and then, so waiting never costs more than making it.
+    QFuture<QImage> picture = QtConcurrent::run(
+        [pictured, r, sigma, margin, color] { return shadowImage(pictured, r, sigma, margin, color); });
+    cache.entries.emplace(key, PictureCache::Entry{picture, ++cache.uses});
+    return picture;
+}
+
+QSGNode* BoxShadowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    auto* node = static_cast<ShadowNode*>(old);
+    const QImage picture = m_picture.isValid() ? m_picture.result() : QImage();
+    if (picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node)
+        node = new ShadowNode;
+    if (node->pictureKey != picture.cacheKey()) {
+        node->texture = textureFor(window(), picture);
+        node->pictureKey = picture.cacheKey();
+    }
+    const QList<Piece> laid = pieces(m_box, m_pictured, margin());
+    while (node->childCount() > laid.size()) {
+        QSGNode* last = node->lastChild();
+        node->removeChildNode(last);
+        delete last;
+    }
+    while (node->childCount() < laid.size()) {
+        QSGImageNode* piece = window()->createImageNode();
+        piece->setOwnsTexture(false);
+        piece->setFiltering(QSGTexture::Linear);
+        node->appendChildNode(piece);
+    }
+    const QPointF offset(m_offsetX, m_offsetY);
+    QSGNode* child = node->firstChild();
+    for (const Piece& p : laid) {
+        auto* piece = static_cast<QSGImageNode*>(child);
+        piece->setTexture(node->texture.get());
+        piece->setRect(p.target.translated(offset));
+        piece->setSourceRect(p.source);
+        child = child->nextSibling();
+    }
+    return node;
 }

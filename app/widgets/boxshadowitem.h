@@ -1,14 +1,25 @@
 #pragma once
-// A soft drop shadow under a rounded box, painted in C++ so it looks the same
-// on every renderer (the software renderer draws no shader effects). The item
-// spans the box plus `margin` on every side: anchor it to the box with
-// `anchors.margins: -margin`.
+// A soft drop shadow under a rounded box, drawn from a pre-blurred picture so
+// it looks the same on every renderer (the software renderer draws no shader
+// effects). The item spans the box plus `margin` on every side: anchor it to the
+// box with `anchors.margins: -margin`.
+//
+// Blurring is the costly part, so it is done once per look (corner radius,
+// blur, colour, margin) and shared by every item of that look: a box just large
+// enough for its edges to be straight past the corners' blur is blurred once,
+// on a worker thread as soon as an item knows its look, and any larger box is
+// drawn from that picture cut in nine (corners as they are, edges and middle
+// stretched). A smaller box gets a picture of its own size, shared the same way.
+// The scene graph gets one texture per picture and window.
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
-class BoxShadowItem : public QQuickPaintedItem {
+#include <array>
+
+class BoxShadowItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoxShadow)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -34,23 +45,55 @@ public:
 
     // The room the blur and the offset need around the box.
     [[nodiscard]] int margin() const;
-    void paint(QPainter* painter) override;
 
     // The blurred shadow of a w x h box with corner radius r, `margin` pixels
     // wider on every side; alpha follows a Gaussian of the given sigma.
     [[nodiscard]] static QImage shadowImage(QSize box, double r, double sigma, int margin, const QColor& color);
 
+    // Blur radius to sigma, as design tools convert it.
+    [[nodiscard]] static double sigmaFor(double blurRadius);
+
+    // The box a picture is blurred for: the box itself where it is small, else
+    // only as wide (or high) as the two corners and their blur, plus a pixel
+    // that stretches.
+    [[nodiscard]] static QSize picturedBox(QSize box, double r, double sigma);
+
+    // Where each ninth of a picture (source, in its pixels) lands around a box
+    // (target, in the item's pixels, before the offset). Empty pieces are left
+    // out; a picture of the box's own size is one piece.
+    struct Piece {
+        QRectF target;
+        QRect source;
+    };
+    [[nodiscard]] static QList<Piece> pieces(QSize box, QSize pictured, int margin);
+
+    // The shared picture of one look: made on a worker the first time it is
+    // asked for, kept while it is asked for often enough.
+    [[nodiscard]] static QFuture<QImage> sharedShadow(QSize pictured, double r, double sigma, int margin,
+                                                      const QColor& color);
+
 signals:
     void changed();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void componentComplete() override;
+
 private:
-    void invalidate();
+    void lookChanged();
+    void requestPicture();
+    [[nodiscard]] QSize box() const;
 
     QColor m_color = Qt::black;
     double m_blur = 0;
     double m_radius = 0;
     double m_offsetX = 0;
     double m_offsetY = 0;
-    QImage m_cache;
-    QSize m_cacheSize;
+    // The picture this item draws, read by the render thread while the UI
+    // thread waits for it.
+    QFuture<QImage> m_picture;
+    QSize m_pictured;
+    QSize m_box;
+    bool m_pictureChanged = true;
 };

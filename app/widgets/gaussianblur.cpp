@@ -39,13 +39,17 @@ void boxBlurPass(std::vector<float>& a, int w, int h, int radius, bool horizonta
     a.swap(out);
 }
 
+// Three passes of width 2r + 1 have the variance of this sigma.
+int boxRadius(double sigma) { return sigma > 0 ? int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)) : 0; }
+
 } // namespace
+
+int reach(double sigma) { return 3 * boxRadius(sigma); }
 
 void blurPlane(std::vector<float>& plane, int w, int h, double sigma, Edges edges) {
     if (w <= 0 || h <= 0 || sigma <= 0)
         return;
-    // Three passes of width 2r + 1 have the variance of this sigma.
-    const int radius = int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
+    const int radius = boxRadius(sigma);
     for (int pass = 0; pass < 3; ++pass) {
         boxBlurPass(plane, w, h, radius, true, edges);
         boxBlurPass(plane, w, h, radius, false, edges);

@@ -14,6 +14,10 @@ namespace GaussianBlur {
 // or more of the edge (a backdrop stays as light at its borders).
 enum class Edges { Transparent, Extend };
 
+// How far one value spreads, in pixels, when blurred with this sigma: beyond
+// it the result does not depend on the value.
+[[nodiscard]] int reach(double sigma);
+
 // Blurs one plane of w × h values in place.
 void blurPlane(std::vector<float>& plane, int w, int h, double sigma, Edges edges = Edges::Transparent);
 

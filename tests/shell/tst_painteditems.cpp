@@ -9,6 +9,7 @@
 #include "widgets/svgiconitem.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +74,116 @@ private slots:
         QCOMPARE(qAlpha(s.pixel(0, 0)), 0);
         const int edge = qAlpha(s.pixel(40, 72)); // on the box's left edge: about half
         QVERIFY2(edge > 0x55 / 3 && edge < 0x55 * 2 / 3 + 2, qPrintable(QString::number(edge)));
+    }
+
+    // However it is cut, a box's shadow is the one its whole blur gives:
+    // a large box is drawn from a small picture cut in nine.
+    void shadowPieces_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("blur");
+        QTest::addColumn<double>("offsetY");
+        QTest::addColumn<bool>("sliced");
+        QTest::newRow("large card") << QSize(330, 220) << 24.0 << 28.0 << 10.0 << true;
+        QTest::newRow("wide, low bar") << QSize(342, 64) << 32.0 << 18.0 << 6.0 << true;
+        QTest::newRow("small round button") << QSize(56, 56) << 28.0 << 8.0 << 4.0 << false;
+        QTest::newRow("no blur") << QSize(200, 120) << 20.0 << 0.0 << 0.0 << true;
+        QTest::newRow("square corners") << QSize(160, 90) << 0.0 << 12.0 << 4.0 << true;
+    }
+    void shadowPieces() {
+        QFETCH(QSize, box);
+        QFETCH(double, radius);
+        QFETCH(double, blur);
+        QFETCH(double, offsetY);
+        QFETCH(bool, sliced);
+        BoxShadowItem item;
+        item.setBlurRadius(blur);
+        item.setOffsetY(offsetY);
+        const int m = item.margin();
+        const double sigma = BoxShadowItem::sigmaFor(blur);
+        const QColor color = QColor::fromRgba(0x29101820);
+        const QSize pictured = BoxShadowItem::picturedBox(box, radius, sigma);
+        QCOMPARE(pictured.width() < box.width() || pictured.height() < box.height(), sliced);
+        const QImage picture = BoxShadowItem::shadowImage(pictured, radius, sigma, m, color);
+        QImage drawn(box + QSize(2 * m, 2 * m), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const BoxShadowItem::Piece& piece : BoxShadowItem::pieces(box, pictured, m))
+                p.drawImage(piece.target, picture, piece.source);
+        }
+        const QImage whole = BoxShadowItem::shadowImage(box, radius, sigma, m, color);
+        QCOMPARE(drawn.size(), whole.size());
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const int a = qAlpha(drawn.pixel(x, y));
+                const int b = qAlpha(whole.pixel(x, y));
+                QVERIFY2(std::abs(a - b) <= 1,
+                         qPrintable(QStringLiteral("at %1,%2: %3 for %4").arg(x).arg(y).arg(a).arg(b)));
+            }
+    }
+
+    // One look is blurred once, for every item and size that shows it.
+    void shadowPictureIsShared() {
+        const QColor color = QColor::fromRgba(0x1A000000);
+        const double sigma = BoxShadowItem::sigmaFor(20);
+        const QSize a = BoxShadowItem::picturedBox(QSize(300, 400), 20, sigma);
+        const QSize b = BoxShadowItem::picturedBox(QSize(500, 260), 20, sigma);
+        QCOMPARE(a, b);
+        const QImage first = BoxShadowItem::sharedShadow(a, 20, sigma, 44, color).result();
+        const QImage second = BoxShadowItem::sharedShadow(b, 20, sigma, 44, color).result();
+        QVERIFY(!first.isNull());
+        QCOMPARE(second.cacheKey(), first.cacheKey());
+        const QImage other = BoxShadowItem::sharedShadow(a, 20, sigma, 44, QColor::fromRgba(0x1AFF0000)).result();
+        QVERIFY(other.cacheKey() != first.cacheKey());
+        QCOMPARE(qRed(other.pixel(other.width() / 2, other.height() / 2)), 0x1A);
+    }
+
+    // On screen, the item draws the shadow at its offset, the same as the
+    // whole blur laid over the window's background.
+    void shadowOnScreen_data() {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("blur");
+        QTest::newRow("nine pieces") << QSize(260, 180) << 24.0 << 20.0;
+        QTest::newRow("one piece") << QSize(56, 56) << 28.0 << 8.0;
+    }
+    void shadowOnScreen() {
+        QFETCH(QSize, box);
+        QFETCH(double, radius);
+        QFETCH(double, blur);
+        QQuickWindow window;
+        window.resize(400, 320);
+        window.setColor(Qt::white);
+        auto* item = new BoxShadowItem(window.contentItem());
+        item->setColor(QColor::fromRgba(0x66203040));
+        item->setBlurRadius(blur);
+        item->setRadius(radius);
+        item->setOffsetY(6);
+        const int m = item->margin();
+        item->setPosition(QPointF(10, 10));
+        item->setSize(QSizeF(box + QSize(2 * m, 2 * m)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage grabbed = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+
+        QImage expected(grabbed.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.drawImage(QPointF(10, 10 + 6),
+                        BoxShadowItem::shadowImage(box, radius, BoxShadowItem::sigmaFor(blur), m, item->color()));
+        }
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = grabbed.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
     // A backdrop's blur: edges extended keep a flat picture flat to its borders,
