@@ -2,6 +2,8 @@
 
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
+#include "services/backendservice.h"
+#include "services/recipeimportservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -12,6 +14,7 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -46,11 +49,16 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
+    m_importService = std::make_unique<RecipeImportService>(m_services.backend.connection());
+    m_importer =
+        std::make_unique<RecipeImporter>(*m_importService, m_services.catalog, *m_saved, p.directories, p.imagePicker);
 }
 
 AppState::~AppState() {
     // Disposed in creation order (the cook session stops its ticker, the scan
-    // queue its processing), the tab router last.
+    // queue its processing), the tab router last. The importer goes first: it
+    // holds the saved recipes.
+    m_importer.reset();
     m_palette.reset();
     m_backend.reset();
     m_cart.reset();
@@ -96,4 +104,5 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_storeReview.get());
     QmlScope::publish(engine, m_clock.get());
     QmlScope::publish(engine, m_cameras.get());
+    QmlScope::publish(engine, m_importer.get());
 }

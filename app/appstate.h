@@ -38,6 +38,8 @@ class PrepController;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
+class RecipeImportService;
+class RecipeImporter;
 class RecipeSharing;
 class SavedController;
 class ScanQueueController;
@@ -91,6 +93,7 @@ public:
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
+    [[nodiscard]] RecipeImporter& importer() const { return *m_importer; }
 
 private:
     AppServices m_services;
@@ -116,4 +119,6 @@ private:
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
     std::unique_ptr<AppClock> m_clock;
     std::unique_ptr<CameraAccess> m_cameras;
+    std::unique_ptr<RecipeImportService> m_importService;
+    std::unique_ptr<RecipeImporter> m_importer;
 };

@@ -19,6 +19,7 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -93,3 +94,5 @@ REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
 // The camera and the photo library (a view model's `cameras` input).
 REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)
+// The recipe import: review, extraction and the add to the library.
+REGISTER_SINGLETON_INSTANCE(RecipeImporter, Importer)
