@@ -63,6 +63,9 @@ Item {
             return [
                 { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
                 { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
+                { tag: "openImportPage", heading: "Add by text", open: () => Navigator.openImportPage("") },
+                { tag: "openImportReview", heading: "A few quick\nquestions.", open: () => Navigator.openImportReview(null) },
+                { tag: "openImportPreview", heading: "Ready to add", open: () => Navigator.openImportPreview(null) },
             ]
         }
         function test_routes(data) {
@@ -85,6 +88,7 @@ Item {
         function test_sheets_data() {
             return [
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
+                { tag: "showImportSourceSheet", open: () => Navigator.showImportSourceSheet() },
                 { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },

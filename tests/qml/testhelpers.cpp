@@ -213,3 +213,9 @@ void TestHelpers::setPickedImage(const QString& path) {
 }
 
 void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }
+
+void TestHelpers::queueBackendReply(const QString& path, int status, const QString& body) {
+    scope()->backend().queueReply(path.toUtf8(), FakeReply::json(status, body.toUtf8()));
+}
+
+int TestHelpers::backendRequests(const QString& path) { return int(scope()->backend().requests(path.toUtf8()).size()); }

@@ -76,6 +76,9 @@ public:
     Q_INVOKABLE void setPickedImage(const QString& path);
     // Moves the monotonic clock too (the barcode debounce).
     Q_INVOKABLE void advanceClockMs(int ms);
+    // The fake backend: a reply for the next request to a path; requests so far to it.
+    Q_INVOKABLE void queueBackendReply(const QString& path, int status, const QString& body);
+    Q_INVOKABLE int backendRequests(const QString& path);
 
 private:
     QmlTestScope* scope();
