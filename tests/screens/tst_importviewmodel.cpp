@@ -116,16 +116,20 @@ private slots:
                                               : QStringLiteral("Could not reach server. Check your connection.");
             const QString limit = QStringLiteral("Daily scan limit reached. Try again tomorrow.");
             QTest::addRow("%s: no questions: extract, then preview", page)
-                << image << 200 << empty << 200 << recipe << "preview" << "" << 1;
+                << image << 200 << empty << 200 << recipe << "preview"
+                << "" << 1;
             QTest::addRow("%s: questions: the review page", page)
-                << image << 200 << questionsReview << 200 << recipe << "review" << "" << 0;
+                << image << 200 << questionsReview << 200 << recipe << "review"
+                << "" << 0;
             QTest::addRow("%s: cannot extract, even with questions", page)
                 << image << 200 << refusedReview << 200 << recipe << ""
                 << "Add a recipe name and at least one ingredient." << 0;
-            QTest::addRow("%s: review 429", page) << image << 429 << QByteArray("{}") << 200 << recipe << "" << limit << 0;
+            QTest::addRow("%s: review 429", page)
+                << image << 429 << QByteArray("{}") << 200 << recipe << "" << limit << 0;
             QTest::addRow("%s: review 500", page)
                 << image << 500 << QByteArray("{}") << 200 << recipe << "" << unreachable << 0;
-            QTest::addRow("%s: review bad JSON", page) << image << 200 << badJson << 200 << recipe << "" << unreachable << 0;
+            QTest::addRow("%s: review bad JSON", page)
+                << image << 200 << badJson << 200 << recipe << "" << unreachable << 0;
             QTest::addRow("%s: extraction 429 after an empty review", page)
                 << image << 200 << empty << 429 << QByteArray("{}") << "" << limit << 1;
             QTest::addRow("%s: extraction 500", page)
@@ -279,8 +283,10 @@ private slots:
     void reviewExtractsWithTheAnswers_data() {
         QTest::addColumn<QString>("typedTime");
         QTest::addColumn<QString>("answers");
-        QTest::newRow("pill and trimmed text") << "  45 min " << R"({"q_portions":"6","q_time":"45 min"})";
-        QTest::newRow("cleared text left out") << "  " << R"({"q_portions":"6"})";
+        QTest::newRow("pill and trimmed text") << "  45 min "
+                                               << R"({"q_portions":"6","q_time":"45 min"})";
+        QTest::newRow("cleared text left out") << "  "
+                                               << R"({"q_portions":"6"})";
     }
 
     void reviewExtractsWithTheAnswers() {
@@ -407,11 +413,21 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("photoName");
         QTest::addColumn<QString>("copyName"); // empty: no photo
-        QTest::newRow("photo copied under the id") << "bowls" << "picked_1.jpg" << "bowls.jpg";
-        QTest::newRow("extension from the name, lower case") << "bowls" << "picked.PNG" << "bowls.png";
-        QTest::newRow("id with a separator: no photo") << "a/b" << "picked_1.jpg" << "";
-        QTest::newRow("id ..: no photo") << ".." << "picked_1.jpg" << "";
-        QTest::newRow("text import: no photo") << "bowls" << "" << "";
+        QTest::newRow("photo copied under the id") << "bowls"
+                                                   << "picked_1.jpg"
+                                                   << "bowls.jpg";
+        QTest::newRow("extension from the name, lower case") << "bowls"
+                                                             << "picked.PNG"
+                                                             << "bowls.png";
+        QTest::newRow("id with a separator: no photo") << "a/b"
+                                                       << "picked_1.jpg"
+                                                       << "";
+        QTest::newRow("id ..: no photo") << ".."
+                                         << "picked_1.jpg"
+                                         << "";
+        QTest::newRow("text import: no photo") << "bowls"
+                                               << ""
+                                               << "";
     }
 
     void photoCopyAndPictureAddresses() {
@@ -481,9 +497,10 @@ private slots:
         setInput(&vm, "flow", &flow);
         vm.start();
         QSignalSpy finished(&vm, &ImportPreviewViewModel::finished);
+        QSignalSpy saving(&vm, &ImportPreviewViewModel::savingChanged);
         vm.addToLibrary();
-        QVERIFY(vm.saving());
-        QVERIFY(waitUntil([&] { return !vm.saving(); }));
+        QVERIFY(waitUntil([&] { return saving.count() == 2; }));
+        QVERIFY(!vm.saving());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(f.shown(), QStringList{"Import failed. Try again."});
         QCOMPARE(int(f.catalog.recipes().size()), before);

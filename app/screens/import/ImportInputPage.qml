@@ -20,8 +20,10 @@ ScreenScaffold {
 
     AppText {
         objectName: "title"
+        // In the close button's row, above the page's column.
         x: 52
-        y: 14
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: -22
         text: vm.title
         textStyle: Theme.titleMedium
         weight: Font.DemiBold
@@ -32,7 +34,8 @@ ScreenScaffold {
         objectName: "importBadge"
         anchors.right: parent.right
         anchors.rightMargin: 20
-        y: 16
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: -22
         visible: vm.badgeShown
         text: vm.badgeText
         textStyle: Theme.labelSmall
@@ -46,8 +49,7 @@ ScreenScaffold {
     Item {
         id: body
         anchors.fill: parent
-        anchors.topMargin: 52
-        anchors.bottomMargin: cta.height
+                anchors.bottomMargin: cta.height
 
         // Text page: the recipe text filling the space.
         TextEdit {

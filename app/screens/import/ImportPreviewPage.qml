@@ -18,8 +18,10 @@ ScreenScaffold {
 
     AppText {
         objectName: "title"
+        // In the close button's row, above the page's column.
         x: 52
-        y: 14
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: -22
         text: "Ready to add"
         textStyle: Theme.titleMedium
         weight: Font.DemiBold
@@ -29,8 +31,7 @@ ScreenScaffold {
 
     Flickable {
         anchors.fill: parent
-        anchors.topMargin: 52
-        anchors.bottomMargin: cta.height
+                anchors.bottomMargin: cta.height
         contentHeight: column.height
         clip: true
         Column {
@@ -152,7 +153,8 @@ ScreenScaffold {
                     delegate: StepBubble {
                         required property recipeStepRow modelData
                         width: column.width
-                        maxWidth: column.width * 0.82 - 40 + 40
+                        // 82 % of the screen less 40; the column is the screen less 40.
+                        maxWidth: (column.width + 40) * 0.82 - 40
                         number: modelData.number
                         instruction: modelData.instruction
                         imageUrl: ""

@@ -29,7 +29,6 @@ ScreenScaffold {
     Flickable {
         id: list
         anchors.fill: parent
-        anchors.topMargin: 52
         anchors.bottomMargin: cta.height
         contentHeight: column.height
         clip: true

@@ -19,8 +19,7 @@ QString profileContext(const UserProfile& profile) {
     if (!profile.allergies.isEmpty())
         lines.append(QStringLiteral("Allergies: ") + profile.allergies.join(QStringLiteral(", ")));
     if (!profile.excludedIngredients.isEmpty())
-        lines.append(QStringLiteral("Excluded ingredients: ") +
-                     profile.excludedIngredients.join(QStringLiteral(", ")));
+        lines.append(QStringLiteral("Excluded ingredients: ") + profile.excludedIngredients.join(QStringLiteral(", ")));
     lines.append(QStringLiteral("Household size: ") + QString::number(profile.householdSize));
     return lines.join(QLatin1Char('\n'));
 }
@@ -87,9 +86,7 @@ std::optional<ReviewAnswers> answers(const QList<ReviewQuestion>& questions, con
     return result;
 }
 
-Interval interval(double start) {
-    return {std::clamp(start, 0.0, 1.0), std::clamp(start + 0.45, 0.0, 1.0)};
-}
+Interval interval(double start) { return {std::clamp(start, 0.0, 1.0), std::clamp(start + 0.45, 0.0, 1.0)}; }
 
 double questionStart(int index) { return 0.10 + 0.13 * index; }
 
