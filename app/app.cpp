@@ -10,6 +10,7 @@
 #include "services/catalogservice.h"
 #include "services/config.h"
 #include "services/deviceid.h"
+#include "services/mixservice.h"
 #include "services/notificationservice.h"
 #include "theme/appfonts.h"
 
@@ -45,6 +46,7 @@ struct LarderlyApp::Parts {
     std::unique_ptr<BackendConnection> connection;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<BackendService> backend;
+    std::unique_ptr<MixService> mix;
     std::unique_ptr<CatalogService> ingredientCatalog;
     std::unique_ptr<NotificationService> notifications;
     std::unique_ptr<AppState> state;
@@ -77,6 +79,7 @@ QCoro::Task<> LarderlyApp::start() {
     m->connection = std::make_unique<BackendConnection>(m->config, m_platform.http, *m->deviceId, m_platform.clock);
     m->analytics = std::make_unique<Analytics>(m->config, m_platform.analytics);
     m->backend = std::make_unique<BackendService>(*m->connection, *m->analytics);
+    m->mix = std::make_unique<MixService>(*m->connection, *m->analytics);
     m->ingredientCatalog =
         std::make_unique<CatalogService>(*m->connection, m_platform.preferences, m_platform.directories);
     co_await m->ingredientCatalog->init();
@@ -88,9 +91,9 @@ QCoro::Task<> LarderlyApp::start() {
 }
 
 AppState& LarderlyApp::createState(QQmlEngine& engine) {
-    m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend, *m->analytics,
-                                                      *m->notifications, *m->ingredientCatalog, m->fonts,
-                                                      DeviceLocale::system(), m->config});
+    m->state = std::make_unique<AppState>(AppServices{m_platform, *m->database, *m->catalog, *m->backend, *m->mix,
+                                                      *m->analytics, *m->notifications, *m->ingredientCatalog,
+                                                      *m->deviceId, m->fonts, DeviceLocale::system(), m->config});
     m->state->publish(engine);
     return *m->state;
 }

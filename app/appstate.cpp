@@ -2,7 +2,9 @@
 
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/backendservice.h"
+#include "services/deviceid.h"
 #include "services/recipeimportservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
@@ -24,6 +26,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     const PlatformSeams& p = m_services.platform;
@@ -47,14 +50,18 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);
     m_sharing = std::make_unique<RecipeSharing>(p.share, p.directories);
     m_storeReview = std::make_unique<StoreReviewPrompt>(p.storeReview);
+    m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
     m_importService = std::make_unique<RecipeImportService>(m_services.backend.connection());
     m_importer =
         std::make_unique<RecipeImporter>(*m_importService, m_services.catalog, *m_saved, p.directories, p.imagePicker);
+    m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
 }
 
 AppState::~AppState() {
+    // The today view's checklist follows the controllers below: it goes first.
+    m_welcome.reset();
     // Disposed in creation order (the cook session stops its ticker, the scan
     // queue its processing), the tab router last. The importer goes first: it
     // holds the saved recipes.
@@ -95,6 +102,7 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_recipes.get());
     QmlScope::publish(engine, m_supportMail.get());
     QmlScope::publish(engine, &m_services.analytics);
+    QmlScope::publish(engine, &m_services.mix);
     QmlScope::publish(engine, &m_services.ingredientCatalog);
     QmlScope::publish(engine, m_sharing.get());
     // The desktop answers shares with the app's own chooser sheet.
@@ -102,7 +110,10 @@ void AppState::publish(QQmlEngine& engine) {
         QmlScope::publish(engine, chooser);
     QmlScope::publish(engine, &m_services.notifications);
     QmlScope::publish(engine, m_storeReview.get());
+    QmlScope::publish(engine, &m_services.deviceId);
+    QmlScope::publish(engine, m_clipboard.get());
     QmlScope::publish(engine, m_clock.get());
     QmlScope::publish(engine, m_cameras.get());
     QmlScope::publish(engine, m_importer.get());
+    QmlScope::publish(engine, m_welcome.get());
 }

@@ -29,12 +29,15 @@ class Catalog;
 class CatalogService;
 class Config;
 class CookSessionController;
+class DeviceId;
 class HapticFeedback;
 class ImageSourcePolicy;
+class MixService;
 class NotificationService;
 class PantryController;
 class PlanningController;
 class PrepController;
+class WelcomeChecklist;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
@@ -47,6 +50,7 @@ class SnackBarQueue;
 class StoreReviewPrompt;
 class SupportMail;
 class TabRouter;
+class TextClipboard;
 class ThemeController;
 
 // What the controllers are made from: the services made at start-up.
@@ -55,9 +59,12 @@ struct AppServices {
     AppDatabase& database;
     Catalog& catalog;
     BackendService& backend;
+    MixService& mix;
     Analytics& analytics;
     NotificationService& notifications;
     CatalogService& ingredientCatalog;
+    // The install's one device id (the backend clients use the same).
+    DeviceId& deviceId;
     FontFamilies fonts;
     DeviceLocale locale;
     const Config& config;
@@ -91,9 +98,12 @@ public:
     [[nodiscard]] RecipeCatalog& recipes() const { return *m_recipes; }
     [[nodiscard]] SupportMail& supportMail() const { return *m_supportMail; }
     [[nodiscard]] RecipeSharing& sharing() const { return *m_sharing; }
+    [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
     [[nodiscard]] RecipeImporter& importer() const { return *m_importer; }
+    [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
+    [[nodiscard]] AppDatabase& database() const { return m_services.database; }
 
 private:
     AppServices m_services;
@@ -117,8 +127,10 @@ private:
     std::unique_ptr<SupportMail> m_supportMail;
     std::unique_ptr<RecipeSharing> m_sharing;
     std::unique_ptr<StoreReviewPrompt> m_storeReview;
+    std::unique_ptr<TextClipboard> m_clipboard;
     std::unique_ptr<AppClock> m_clock;
     std::unique_ptr<CameraAccess> m_cameras;
     std::unique_ptr<RecipeImportService> m_importService;
     std::unique_ptr<RecipeImporter> m_importer;
+    std::unique_ptr<WelcomeChecklist> m_welcome;
 };

@@ -6,8 +6,11 @@
 // to gets no instance, and the QML that reaches for it fails.
 
 #include "platform/shareservice.h"
+#include "screens/today/welcomechecklist.h"
 #include "services/analytics.h"
 #include "services/catalogservice.h"
+#include "services/deviceid.h"
+#include "services/mixservice.h"
 #include "services/notificationservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
@@ -31,6 +34,7 @@
 #include "widgets/imagesourcepolicy.h"
 #include "widgets/recipesharing.h"
 #include "widgets/snackbarqueue.h"
+#include "widgets/textclipboard.h"
 
 #include <QtQmlIntegration>
 
@@ -77,6 +81,8 @@ REGISTER_SINGLETON_INSTANCE(ProfileController, Profile)
 REGISTER_SINGLETON_INSTANCE(RecipeCatalog, Recipes)
 // Usage events.
 REGISTER_SINGLETON_INSTANCE(Analytics, Analytics)
+// The streamed mix call that merges a plan into one cook timeline.
+REGISTER_SINGLETON_INSTANCE(MixService, Mix)
 // The ingredient catalog and its search; in QML "catalog" names only the recipe catalog.
 REGISTER_SINGLETON_INSTANCE(CatalogService, Ingredients)
 // Shares rendered recipe cards (written to a private file, handed to the platform).
@@ -90,9 +96,15 @@ REGISTER_SINGLETON_INSTANCE(DesktopShareService, ShareChooser)
 REGISTER_SINGLETON_INSTANCE(NotificationService, Notifications)
 // The store's review prompt: StoreReview.prompt().
 REGISTER_SINGLETON_INSTANCE(StoreReviewPrompt, StoreReview)
+// The install's device id, shared with the backend clients.
+REGISTER_SINGLETON_INSTANCE(DeviceId, DeviceId)
+// Plain text onto the system clipboard: Clipboard.setText(text).
+REGISTER_SINGLETON_INSTANCE(TextClipboard, Clipboard)
 // The app's "now" (AppClock.today()), the controllers' own clock.
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
 // The camera and the photo library (a view model's `cameras` input).
 REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)
 // The recipe import: review, extraction and the add to the library.
 REGISTER_SINGLETON_INSTANCE(RecipeImporter, Importer)
+// The today view's welcome checklist (two flags of its own in the preferences).
+REGISTER_SINGLETON_INSTANCE(WelcomeChecklist, Welcome)

@@ -9,6 +9,7 @@
 #include "appstate.h"
 #include "data/catalog.h"
 #include "db/appdatabase.h"
+#include "db/databaseconnection.h"
 #include "platform/assetbundle.h"
 #include "platform/desktopplatform.h"
 #include "platform/preferencesstore.h"
@@ -134,7 +135,8 @@ struct Tab {
 };
 
 const QStringList& keystrokes() {
-    static const QStringList texts = {"t", "to", "tom", "toma", "tomat", "tomato", "tomat", "toma", "tom", "to", "t", ""};
+    static const QStringList texts = {"t",     "to",   "tom", "toma", "tomat", "tomato",
+                                      "tomat", "toma", "tom", "to",   "t",     ""};
     return texts;
 }
 

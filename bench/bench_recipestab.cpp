@@ -14,6 +14,7 @@
 #include "app.h"
 #include "appstate.h"
 #include "data/catalog.h"
+#include "generatedcatalog.h"
 #include "platform/desktopplatform.h"
 #include "screens/recipes/recipesviewmodel.h"
 #include "services/config.h"
@@ -38,29 +39,6 @@
 namespace {
 
 constexpr int catalogSize = 10000;
-
-// The shipped recipes, copied under fresh ids, with a word in front of the
-// name and one after the tagline, so names differ and searches narrow.
-QByteArray generatedAsset(int count) {
-    static const char* const before[] = {"Smoky",   "Zesty",  "Weeknight", "Golden", "Herby",   "Crispy", "Easy",
-                                         "Hearty",  "Spiced", "Fresh",     "Creamy", "Sticky",  "Rustic", "Quick",
-                                         "Roasted", "Tangy",  "Garlicky",  "Sunny",  "Classic", "Little"};
-    static const char* const after[] = {"with lime", "for two",    "batch", "bowl",       "with greens", "tray",
-                                        "with rice", "with herbs", "to go", "with salsa", "deluxe"};
-    const strictjson::Json shipped =
-        strictjson::parse(ResourceAssetBundle().load(QString::fromLatin1(Catalog::assetPath)));
-    strictjson::Json out = strictjson::Json::array();
-    for (int i = 0; i < count; ++i) {
-        strictjson::Json recipe = shipped.at(size_t(i) % shipped.size());
-        const std::string n = std::to_string(i);
-        recipe["id"] = recipe["id"].get<std::string>() + "-" + n;
-        recipe["name"] = std::string(before[i % 20]) + " " + recipe["name"].get<std::string>() + " " + n;
-        if (recipe.contains("tagline") && recipe["tagline"].is_string())
-            recipe["tagline"] = recipe["tagline"].get<std::string>() + ", " + after[(i / 20) % 11];
-        out.push_back(std::move(recipe));
-    }
-    return strictjson::dumpBytes(out);
-}
 
 // The whole app state over the generated catalog, published to one engine.
 struct Rig {

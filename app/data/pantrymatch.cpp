@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
-PantryMatch::PantryMatch(const QList<PantryItem>& pantry) {
-    for (const PantryItem& item : pantry)
-        if (counts(item))
-            m_names.append(key(item.name));
+PantryMatch::PantryMatch(const QList<PantryItem>& pantry, Place place) {
+    for (const PantryItem& item : pantry) {
+        if (!counts(item, place))
+            continue;
+        m_names.append(key(item.name));
+        if (!item.slug.isEmpty())
+            m_slugs.insert(item.slug);
+    }
 }
 
 bool PantryMatch::holds(const QString& ingredientName) const {
@@ -16,7 +20,19 @@ bool PantryMatch::holds(const QString& ingredientName) const {
                        [&k](const QString& name) { return name.contains(k) || k.contains(name); });
 }
 
-bool PantryMatch::counts(const PantryItem& item) { return item.count > 0 && !key(item.name).isEmpty(); }
+bool PantryMatch::holds(const QString& ingredientName, const QSet<QString>& catalogSlugs) const {
+    if (holds(ingredientName))
+        return true;
+    if (key(ingredientName).isEmpty())
+        return false;
+    return std::any_of(catalogSlugs.cbegin(), catalogSlugs.cend(),
+                       [this](const QString& slug) { return m_slugs.contains(slug); });
+}
+
+bool PantryMatch::counts(const PantryItem& item, Place place) {
+    const bool inPlace = place == Place::Home ? item.count > 0 : item.count == 0;
+    return inPlace && !key(item.name).isEmpty();
+}
 
 QString PantryMatch::key(const QString& name) { return name.trimmed().toLower(); }
 

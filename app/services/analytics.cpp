@@ -62,17 +62,21 @@ QString Analytics::textForm(const QVariant& value) {
 }
 
 void Analytics::track(const QString& event, const AnalyticsProperties& properties) {
+    track(event, properties, properties);
+}
+
+void Analytics::track(const QString& event, const AnalyticsProperties& sent, const AnalyticsProperties& logged) {
     if (m_enabled) {
         try {
-            m_sdk.track(event, properties);
+            m_sdk.track(event, sent);
         } catch (const std::exception&) {
             // Tracking never fails for its caller.
         }
     }
     QString line = QStringLiteral("[analytics] ") + event + u' ';
-    if (!properties.empty()) {
+    if (!logged.empty()) {
         QStringList parts;
-        for (const auto& [key, value] : properties)
+        for (const auto& [key, value] : logged)
             parts.append(key + QStringLiteral(": ") + textForm(value));
         line += u'{' + parts.join(QStringLiteral(", ")) + u'}';
     }
@@ -145,4 +149,9 @@ void Analytics::recognizeSuccess(int itemCount) {
 
 void Analytics::barcodeLooked(bool found) {
     track(QStringLiteral("backend_barcode_lookup"), {{QStringLiteral("found"), found}});
+}
+
+void Analytics::feedbackSubmitted(const QString& text) {
+    const QString key = QStringLiteral("text");
+    track(QStringLiteral("feedback_submitted"), {{key, text}}, {{key, QStringLiteral("<withheld>")}});
 }

@@ -42,12 +42,19 @@ public:
     void recognizeStarted();
     void recognizeSuccess(int itemCount);
     void barcodeLooked(bool found);
+    // "feedback_submitted" with the user's text, which the facility receives
+    // whole; the log line says only that it was withheld, since the text may
+    // hold anything a user chose to write.
+    void feedbackSubmitted(const QString& text);
 
     // The text form of a value in log lines and in "answer": lists as
     // "[a, b]", maps as "{k: v}", whole doubles with ".0".
     [[nodiscard]] static QString textForm(const QVariant& value);
 
 private:
+    // Hands `sent` to the facility and logs `logged`.
+    void track(const QString& event, const AnalyticsProperties& sent, const AnalyticsProperties& logged);
+
     const Config& m_config;
     AnalyticsSdk& m_sdk;
     bool m_enabled = false;

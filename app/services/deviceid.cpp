@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-DeviceId::DeviceId(PreferencesStore& preferences) : m_preferences(preferences) {}
+DeviceId::DeviceId(PreferencesStore& preferences, QObject* parent) : QObject(parent), m_preferences(preferences) {}
 
 QString DeviceId::shortForm(const QString& id) { return id.left(8) + QStringLiteral("…"); }
 

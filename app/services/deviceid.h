@@ -5,9 +5,12 @@
 // it, so one id is stored even when the first requests start together. The log
 // shows only the id's first eight characters. The object may be destroyed while
 // a lookup is pending: the lookup then stores nothing and its waiters fail.
+// The app makes one, shared by the backend clients and the views: a second
+// one could mint a second id before the first is stored.
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
+#include <QObject>
 #include <QPromise>
 #include <QString>
 
@@ -16,11 +19,13 @@
 
 class PreferencesStore;
 
-class DeviceId {
+class DeviceId : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr const char* preferencesKey = "device_uuid_v1";
 
-    explicit DeviceId(PreferencesStore& preferences);
+    explicit DeviceId(PreferencesStore& preferences, QObject* parent = nullptr);
 
     // The id. Fails when the store fails; nothing is kept then, so the next call
     // tries again.

@@ -7,8 +7,8 @@
 
 #include <QPointer>
 
-MixService::MixService(BackendConnection& connection, Analytics& analytics)
-    : m_connection(connection), m_analytics(analytics) {}
+MixService::MixService(BackendConnection& connection, Analytics& analytics, QObject* parent)
+    : QObject(parent), m_connection(connection), m_analytics(analytics) {}
 
 std::unique_ptr<MixStream> MixService::mix(QList<CartEntry> entries, QList<Recipe> recipes) {
     return std::unique_ptr<MixStream>(new MixStream(m_connection, m_analytics, std::move(entries), std::move(recipes)));

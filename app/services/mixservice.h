@@ -80,9 +80,12 @@ private:
     bool m_closed = false;
 };
 
-class MixService {
+// One per app, made beside the other backend services; the plan wizard reaches
+// it as the QML singleton `Mix`.
+class MixService : public QObject {
+    Q_OBJECT
 public:
-    MixService(BackendConnection& connection, Analytics& analytics);
+    MixService(BackendConnection& connection, Analytics& analytics, QObject* parent = nullptr);
 
     // A stream over one mix call for the plan; `recipes` holds every entry's recipe.
     [[nodiscard]] std::unique_ptr<MixStream> mix(QList<CartEntry> entries, QList<Recipe> recipes);

@@ -109,3 +109,17 @@ QCoro::Task<> PrepController::hydrate() {
     emit prepsChanged();
     emit loadedChanged();
 }
+
+QCoro::Task<> PrepController::reload() {
+    QPointer<PrepController> self(this);
+    QList<DbPrep> rows;
+    try {
+        rows = co_await m_database.allPreps();
+    } catch (...) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    m_preps.finishLoad(rows, prepOfRow);
+    emit prepsChanged();
+}

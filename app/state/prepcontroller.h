@@ -46,6 +46,10 @@ public:
     Q_INVOKABLE void markEaten(const QString& recipeId);
     // One portion back; a full prep grows by one. Never creates a prep.
     Q_INVOKABLE void addPrep(const QString& recipeId);
+    // Reads the table again and shows its rows, for a table that something
+    // other than this controller filled (no flow of the app creates a prep:
+    // the views' tests seed rows this way). A failed read changes nothing.
+    QCoro::Task<> reload();
 
 signals:
     // The list changed (also by the load); rows tell their own changes through the model.

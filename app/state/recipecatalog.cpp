@@ -2,7 +2,7 @@
 
 #include "data/catalog.h"
 
-RecipeCatalog::RecipeCatalog(const Catalog& catalog, QObject* parent) : QObject(parent), m_catalog(catalog) {}
+RecipeCatalog::RecipeCatalog(Catalog& catalog, QObject* parent) : QObject(parent), m_catalog(catalog) {}
 
 int RecipeCatalog::count() const { return int(m_catalog.recipes().size()); }
 
@@ -17,4 +17,9 @@ QStringList RecipeCatalog::knownIds(const QStringList& ids) const {
 QString RecipeCatalog::recipeName(const QString& id) const {
     const auto recipe = m_catalog.findRecipe(id);
     return recipe ? recipe->name : QString();
+}
+
+void RecipeCatalog::addImported(const Recipe& recipe) {
+    m_catalog.addImported(recipe);
+    emit recipesChanged();
 }

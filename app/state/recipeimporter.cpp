@@ -110,6 +110,20 @@ bool RecipeImporter::isTemporaryFile(const QString& path) const {
     return !file.isEmpty() && !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
+QCoro::Task<QString> RecipeImporter::fitTakenPhoto(QString taken) const {
+    std::exception_ptr failure;
+    QString fitted;
+    try {
+        fitted = co_await PickedImage::reencode(taken, m_directories.temporaryPath());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QFile::remove(taken);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return fitted;
+}
+
 QCoro::Task<UploadPhoto> RecipeImporter::readPhoto(QString path) {
     const ReadPhoto read = co_await QtConcurrent::run(readAndEncode, path);
     if (!read.photo)

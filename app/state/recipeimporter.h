@@ -67,6 +67,11 @@ public:
     // "imported_images" in the documents folder.
     [[nodiscard]] QString imagesFolder() const;
 
+    // A photo the camera took, fitted as the library's are (1400 x 1400, JPEG
+    // quality 82) into the temporary folder off the UI thread; the camera's own
+    // file is removed. Throws ImagePickError.
+    [[nodiscard]] QCoro::Task<QString> fitTakenPhoto(QString taken) const;
+
     // Reads and encodes the photo on a worker thread; its media type from its
     // first bytes, else its name. Throws UnreadablePhoto.
     [[nodiscard]] static QCoro::Task<UploadPhoto> readPhoto(QString path);

@@ -13,3 +13,9 @@ QFont AppTextStyle::fontFor(double size, int fontWeight, double spacing) const {
         f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     return f;
 }
+
+QFont AppTextStyle::fontFor(double size, int fontWeight, double spacing, bool italic) const {
+    QFont f = fontFor(size, fontWeight, spacing);
+    f.setItalic(italic);
+    return f;
+}

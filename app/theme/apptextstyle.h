@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QFont fontFor(double size, int fontWeight) const;
     // The same with its own letter spacing (pixels).
     Q_INVOKABLE [[nodiscard]] QFont fontFor(double size, int fontWeight, double spacing) const;
+    // The same, slanted or not.
+    Q_INVOKABLE [[nodiscard]] QFont fontFor(double size, int fontWeight, double spacing, bool italic) const;
     // The line height in pixels for a size, 0 when the style keeps the face's own.
     Q_INVOKABLE [[nodiscard]] double lineHeightFor(double size) const { return height > 0 ? size * height : 0; }
 

@@ -1,22 +1,32 @@
 #pragma once
-// Scaling an ingredient's display quantity ("200 g", "¾ cup", "1 1/2 cups") from
-// a recipe's servings to a number of portions. One reader of the leading
-// quantity serves both the recipe views and the plan wizard; they differ only at
-// equal servings and portions, where the recipe views still show the number in
-// its normal form ("1.50 cups" reads "1.5 cups") and the wizard keeps the text.
+// Scaling an ingredient's display quantity ("200 g", "¾ cup", "1 1/2 cups",
+// "2 to 3 cloves") from a recipe's servings to a number of portions. One reader
+// serves both the recipe views and the plan wizard; they differ only at equal
+// servings and portions, where the recipe views still show the numbers in their
+// normal form ("1.50 cups" reads "1.5 cups") and the wizard keeps the text.
 //
-// The leading quantity is a plain decimal ("2", "1.5"), a whole number and a
-// fraction ("1½", "1 ½", "1 1/2"), a fraction glyph ("½") or a slash fraction
-// ("1/2"). Anything else is returned as it is: no leading number ("to taste"),
-// a range ("1-2"), a fraction over zero ("1/0"), a number too large for a
-// double, a line break after the number, and every quantity of a recipe whose
-// servings are 0 or less.
+// A number is a plain decimal ("2", "1.5", "0,5": a comma followed by one or
+// two digits is a decimal comma), a whole number and a fraction ("1½", "1 ½",
+// "1 1/2"), a fraction glyph ("½") or a slash fraction ("1/2"). A quantity is
+// a number, or a range of two ("1-2", "1 – 2", "2 to 3"), followed by the text
+// after it; several quantities may be added up with "+" ("¼ cup + 2 tbsp").
+// Every number of it is scaled, or none: a text that is not read whole comes
+// back as it is, so no quantity is ever half-scaled. Not read are a text
+// without a leading number ("to taste"), "1,000" (a thousands separator or a
+// decimal comma: nobody can tell), a fraction over zero ("1/0"), a number too
+// large for a double, a line break after the number, a number standing alone
+// in the text after it ("1 cup (250 ml)", "1 or 2 cloves": it would stay
+// unscaled), decimals set apart from their number ("1 ,5 kg"), and every
+// quantity of a recipe whose servings are 0 or less.
 //
-// The scaled number is written as an integer when it is within 0.000001 of one,
+// A scaled number is written as an integer when it is within 0.000001 of one,
 // else with one decimal, rounded to the nearest tenth of its exact value with
-// exact halves going up (1.25 reads 1.3), and a trailing ".0" dropped. The text
-// after the number keeps its own characters and loses surrounding blanks; one
-// blank separates it from the number.
+// exact halves going up (1.25 reads 1.3), and a trailing ".0" dropped; with a
+// decimal comma when the text wrote one ("1,5 kg" doubled reads "3 kg", halved
+// "0,8 kg"). The text after a number keeps its own characters and loses
+// surrounding blanks; one blank separates it from the number, none when it
+// begins with a comma or a semicolon ("2, chopped"). Range and sum separators
+// stay as they were written.
 
 #include <QString>
 
@@ -24,16 +34,20 @@
 
 namespace QuantityScaling {
 
-// A quantity text read as its leading number and the text after it.
+// A quantity text that is one number and the text after it.
 struct Reading {
     double value = 0;
     QString rest; // trimmed
+    // The number was written with a decimal comma ("0,5").
+    bool decimalComma = false;
 };
 
-// The leading number of a quantity text; none when the text does not begin with one.
+// The number of a text that is exactly one readable number and the text after
+// it; none for anything else (no leading number, a range, a sum, a text that
+// is not read whole: see above).
 [[nodiscard]] std::optional<Reading> read(const QString& text);
 
-// The number as the scaled quantity shows it (see above).
+// The number as the scaled quantity shows it (see above), with a decimal point.
 [[nodiscard]] QString formatNumber(double value);
 
 // The recipe views' rule: every readable quantity is rewritten, also at equal

@@ -44,6 +44,12 @@ Tappable {
         }
     }
 
+    TextMetrics {
+        id: naturalLabel
+        font: Theme.labelLarge.fontFor(root.fontSize, 500)
+        text: root.label
+    }
+
     Row {
         id: content
         anchors.centerIn: parent
@@ -59,13 +65,16 @@ Tappable {
         AppText {
             id: labelText
             objectName: "label"
+            // The room beside the padding and the icons.
+            readonly property real room: root.width - 32 - (root.leadingIcon !== 0 ? 24 : 0)
+                                         - (root.trailingIcon !== 0 ? 24 : 0)
             anchors.verticalCenter: parent.verticalCenter
-            // Cut at the room left beside the padding and the icons.
-            width: Math.min(implicitWidth, root.width - 32
-                            - (root.leadingIcon !== 0 ? 24 : 0) - (root.trailingIcon !== 0 ? 24 : 0))
+            // A label too wide for a narrow button shrinks to fit; past the
+            // smallest size it is cut at the room.
+            width: Math.min(implicitWidth, room)
             text: root.label
             textStyle: Theme.labelLarge
-            size: root.fontSize
+            size: Ui.fittingFontSize(root.fontSize, naturalLabel.advanceWidth, room)
             weight: 500
             color: root.contentColor
             maximumLineCount: 1

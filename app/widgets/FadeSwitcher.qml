@@ -43,11 +43,15 @@ Item {
         switchAnimation.restart()
     }
 
+    // The first view is set once: a binding here would also switch this slot
+    // at the first change of index, so the old view would vanish at once
+    // instead of fading out.
+    Component.onCompleted: a.sourceComponent = _componentFor(index)
+
     Loader {
         id: a
         objectName: "slotA"
         anchors.fill: parent
-        sourceComponent: root._componentFor(root.index)
     }
 
     Loader {

@@ -33,6 +33,15 @@ QtObject {
     function openCookScreen(recipes, strategy) {
         return push(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
+    // The cook screen in place of the top route (the plan wizard once its cook has started).
+    function openCookScreenReplacing(recipes, strategy) {
+        return replace(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
+    }
+    // After a cook: the week planner takes the cook screen's place with the
+    // cooked plan's entries (recipe ids and portions).
+    function openWeekPlanner(entries) {
+        return replace(_component("../screens/weekplan/WeekPlanScreen.qml"), { entries: entries })
+    }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {
         return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
@@ -69,12 +78,37 @@ QtObject {
     function openImportPreview(flow) {
         return push(_component("../screens/import/ImportPreviewPage.qml"), { flow: flow }, _importRoute)
     }
+    // "Take a photo": the camera page, whose photo opens the image page in its place.
+    function openImportCapture() {
+        return push(_component("../screens/import/ImportCapturePage.qml"), {}, _importRoute)
+    }
     readonly property var _importRoute: ({ transition: "slideUp", forwardMs: 340, reverseMs: 260 })
     // A photo picked for an import opens its input page.
     property Connections _importPicks: Connections {
         target: Importer
         function onPhotoPicked(path) { nav.openImportPage(path) }
         function onPickFailed() { SnackBars.show("Could not read the photo.", { floating: true }) }
+    }
+    // The planning calendar on a day ("2025-03-31") slides up: 340 ms in, 260 ms out.
+    function openPlanningScreen(day) {
+        return push(_component("../screens/planning/PlanningScreen.qml"), { initialDate: day },
+                    { transition: "slideUp", forwardMs: 340, reverseMs: 260 })
+    }
+    // The add-meal sheet of the planning calendar for a day and a meal slot.
+    function showAddMealSheet(day, slot) {
+        return showModalBottomSheet(_component("../screens/planning/AddMealSheet.qml"), { day: day, slot: slot },
+                                    { scrollControlled: true, transparent: true })
+    }
+    // The detail page of a recipe once a closing sheet is out of the way
+    // (220 ms); nothing when the page stack is gone by then.
+    function openRecipeDetailAfterSheet(recipeId) {
+        _later.recipeId = recipeId
+        _later.restart()
+    }
+    property Timer _later: Timer {
+        property string recipeId
+        interval: 220
+        onTriggered: if (nav.pageStack) nav.openRecipeDetail(recipeId)
     }
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {
@@ -106,6 +140,25 @@ QtObject {
     function openSuggestedRecipe(recipeId) {
         return push(_component("../screens/suggest/SuggestRecipeDetailScreen.qml"), { recipeId: recipeId },
                     { transition: "fade", durationMs: 350 })
+    }
+
+    // The profile's sheets: rounded top corners on the page background.
+    function _profileSheet(file, properties, scrollControlled) {
+        return showModalBottomSheet(_component("../screens/profile/" + file), properties,
+                                    { scrollControlled: scrollControlled, topRadius: 24,
+                                      backgroundColor: Theme.palette.background })
+    }
+    function showCookScheduleSheet() { return _profileSheet("CookScheduleSheet.qml", {}, true) }
+    function showGoalSheet() { return _profileSheet("ProfileChoiceSheet.qml", { kind: ChoiceSheetViewModel.Goal }, false) }
+    // `kind`: MultiSelectSheetViewModel.Dietary or .Allergies.
+    function showMultiSelectSheet(kind) { return _profileSheet("MultiSelectSheet.qml", { kind: kind }, true) }
+    function showExclusionsSheet() { return _profileSheet("ExclusionsSheet.qml", {}, true) }
+    function showMeasurementSheet() { return _profileSheet("ProfileChoiceSheet.qml", { kind: ChoiceSheetViewModel.Measurement }, false) }
+    function showNotificationsSheet() { return _profileSheet("NotificationsSheet.qml", {}, true) }
+    // A time of day, opened at hour:minute; the answer's `finished(result)`
+    // carries { hour, minute }, or nothing when cancelled.
+    function showTimePicker(hour, minute) {
+        return _profileSheet("TimePickerSheet.qml", { hour: hour, minute: minute }, false)
     }
 
     // Screens are compiled on first use (and not named as types here, which

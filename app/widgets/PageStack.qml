@@ -74,9 +74,19 @@ Item {
         const frame = push(component, properties, options)
         if (frame && old) {
             _remove(old)
-            frame.entered.connect(() => old.discard(result))
-            if (frame.transitionKind === "none")
+            let oldGone = false
+            const dropOld = () => {
+                if (oldGone)
+                    return
+                oldGone = true
                 old.discard(result)
+            }
+            frame.entered.connect(dropOld)
+            // Closed before it was fully in: the route it replaced goes with it,
+            // instead of staying behind over the routes below.
+            frame.finished.connect(dropOld)
+            if (frame.transitionKind === "none")
+                dropOld()
         }
         return frame
     }

@@ -3,7 +3,7 @@ import Larderly
 
 // Where modal bottom sheets appear, above every route. open() answers the
 // sheet; its `finished(result)` tells how it was closed.
-// Options: { scrollControlled, transparent, topRadius, snapSizes, initialSize, dismissible }.
+// Options: { scrollControlled, transparent, topRadius, backgroundColor, snapSizes, initialSize, dismissible }.
 Item {
     id: host
 
@@ -22,6 +22,8 @@ Item {
                        dismissible: o.dismissible !== false }
         if (o.initialSize !== undefined)
             init.initialSize = o.initialSize
+        if (o.backgroundColor !== undefined)
+            init.backgroundColor = o.backgroundColor
         const sheet = sheetFactory.createObject(host, init)
         if (!sheet.load(component, properties)) {
             sheet.destroy()

@@ -18,6 +18,12 @@ import Larderly
 //                  staggered entrance; negative (default): shown at once.
 //   accessibleName what a screen reader says for the bubble (one static text
 //                  per step); each look keeps the name its page always gave.
+//   pictureFallback the picture's fallback text (the number; none in Chat).
+//   overline       a line above the number (the cook screen's recipe name); none when empty.
+//   done           a ticked-off step: a check after the number, the
+//                  instruction struck through, the text at 0.55 opacity.
+//   footer         items under the instruction, 14 below it (a timer control),
+//                  on the bubble's side.
 //
 // Whatever makes it partly transparent (fadeOut, the entrance or the caller's
 // own opacity), its panel is then painted as one shape (BubblePanel), so the
@@ -38,6 +44,11 @@ Item {
     property bool hugsText: look === StepBubble.Light
     property bool textToSide: look === StepBubble.Chat
     property real fadeOut: 0
+    property string overline
+    // The picture's fallback text while it loads or when it fails.
+    property string pictureFallback: chat ? "" : number
+    property bool done: false
+    default property alias footer: footerSlot.data
     property int entranceDelay: -1
     property string accessibleName: look === StepBubble.Light ? "Step " + number
                                     : look === StepBubble.Dark ? "Step " + number + ": " + instruction
@@ -56,13 +67,6 @@ Item {
                                         ? Math.min(widest, Math.max(numberText.implicitWidth, instructionText.implicitWidth) + 2 * paddingX)
                                         : widest
     readonly property int textAlignment: textToSide && !fromLeft ? Text.AlignRight : Text.AlignLeft
-    readonly property font plainNumberFont: {
-        const app = Qt.application.font
-        const spacing = chat ? 1.2 : 1.6
-        return Qt.font(app.pointSize > 0 ? { family: app.family, pointSize: app.pointSize, letterSpacing: spacing }
-                                         : { family: app.family, pixelSize: app.pixelSize, letterSpacing: spacing })
-    }
-
     // The entrance's share of the opacity (1 once in).
     property real entered: 1
     readonly property bool translucent: opacity < 1
@@ -96,7 +100,7 @@ Item {
             width: parent.width
             height: visible ? (root.chat ? width / 1.4 : width * 3 / 4) : 0
             source: root.imageUrl
-            fallbackText: root.chat ? "" : root.number
+            fallbackText: root.pictureFallback
             radius: 22
             imageHeight: height
         }
@@ -159,21 +163,42 @@ Item {
                 y: root.paddingTop
                 width: parent.width - 2 * root.paddingX
                 spacing: root.chat ? 4 : 6
+                opacity: root.done ? 0.55 : 1
 
+                AppText {
+                    objectName: "overline"
+                    visible: root.overline !== ""
+                    width: parent.width
+                    text: root.overline
+                    textStyle: Theme.labelSmall
+                    size: 10
+                    letterSpacing: 1.4
+                    color: Theme.palette.inkMuted
+                    horizontalAlignment: root.textAlignment
+                    elide: Text.ElideRight
+                }
                 AppText {
                     id: numberText
                     width: parent.width
                     text: root.number
                     textStyle: Theme.labelSmall
-                    weight: 600
-                    letterSpacing: 1.6
-                    // The light and chat bubbles have always set their number in
-                    // the app's default face and size (an override of the font
-                    // replaced the label style there); kept so the pages look
-                    // the same.
-                    font: root.dark ? textStyle.fontFor(size, weight, letterSpacing) : root.plainNumberFont
+                    weight: root.look === StepBubble.Light ? 500 : 600
+                    letterSpacing: root.chat ? 1.2 : 1.6
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.3) : Theme.palette.inkMuted
                     horizontalAlignment: root.textAlignment
+                    // Room for the check on the right-hand side.
+                    rightPadding: root.done && root.textAlignment === Text.AlignRight ? 22 : 0
+
+                    MaterialIcon {
+                        objectName: "doneCheck"
+                        visible: root.done
+                        codePoint: 0xF636
+                        size: 14
+                        color: Theme.palette.success
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: root.textAlignment === Text.AlignRight ? parent.width - size
+                                                                  : numberText.contentWidth + 8
+                    }
                 }
                 AppText {
                     id: instructionText
@@ -185,6 +210,22 @@ Item {
                     color: root.dark ? Qt.rgba(1, 1, 1, 0.9) : textStyle.color
                     wrapMode: Text.Wrap
                     horizontalAlignment: root.textAlignment
+                    font: {
+                        const f = textStyle.fontFor(size, weight, letterSpacing)
+                        f.strikeout = root.done
+                        return f
+                    }
+                }
+                Item {
+                    visible: footerSlot.visibleChildren.length > 0
+                    width: parent.width
+                    height: 10 + footerSlot.childrenRect.height
+                    Item {
+                        id: footerSlot
+                        y: 10
+                        width: parent.width
+                        height: childrenRect.height
+                    }
                 }
             }
         }

@@ -8,6 +8,9 @@ import Larderly
 // lays out its look as children and handles `activated`.
 //
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
+// One that disables itself while it holds the keyboard focus (a stepper at its
+// limit) hands the focus on to the next control, so the next Tab goes on from
+// there and not from the top.
 Item {
     id: root
 
@@ -21,10 +24,15 @@ Item {
     property real focusRadius: 12
     // True while a pointer is held down on the control.
     readonly property alias pressed: area.pressed
+    // Takes no click or key for now, without looking disabled: what it leads
+    // to is still on its way (a page fading in), and input meanwhile goes nowhere.
+    property bool inert: false
 
     signal activated()
 
-    activeFocusOnTab: visible && enabled
+    // Kept while it still holds the focus (Qt refuses to drop it then); it
+    // goes once the focus has been handed on.
+    activeFocusOnTab: visible && (enabled || activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
@@ -32,14 +40,38 @@ Item {
     Accessible.checkable: checkable
     Accessible.checked: checked
     Accessible.ignored: !visible
-    Accessible.onPressAction: root.trigger()
-    Accessible.onToggleAction: root.trigger()
+    Accessible.onPressAction: root.trigger(true)
+    Accessible.onToggleAction: root.trigger(true)
 
     // Every path into an activation goes through here, so a disabled control
-    // stays inert whichever way it is reached.
-    function trigger() {
-        if (root.enabled && root.visible)
+    // stays inert whichever way it is reached. `inert` holds off clicks and
+    // keys (the rest of a double click, a key pressed twice); an assistive
+    // technology's action names this control and is never such a remainder.
+    function trigger(assistive) {
+        if (root.enabled && root.visible && (!root.inert || assistive === true))
             root.activated()
+    }
+
+    // Disabling takes the focus away (to the enclosing scope, or nowhere) before
+    // `enabled` reads false; then nothing else has claimed it yet.
+    onActiveFocusChanged: if (!activeFocus && !enabled) Qt.callLater(root._passFocusOn)
+    function _passFocusOn() {
+        const window = root.Window.window
+        if (!window || root.enabled || !root.visible)
+            return
+        // Left alone when focus went elsewhere meanwhile (a page switch moves
+        // it into the new page) or the whole part around it was disabled.
+        const holder = window.activeFocusItem
+        let around = false
+        for (let item = root.parent; item && !around; item = item.parent)
+            around = item === holder
+        if (holder && holder !== window.contentItem && !around)
+            return
+        if (root.parent && !root.parent.enabled)
+            return
+        const next = root.nextItemInFocusChain(true)
+        if (next && next !== root)
+            next.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Keys.onPressed: event => {

@@ -1,37 +1,11 @@
 #include "widgets/boxshadowitem.h"
 
+#include "widgets/gaussianblur.h"
+
 #include <QPainter>
 
 #include <cmath>
 #include <vector>
-
-namespace {
-
-// One pass of a box blur over the alpha channel, along rows or columns.
-void boxBlurPass(std::vector<float>& a, int w, int h, int radius, bool horizontal) {
-    if (radius <= 0)
-        return;
-    std::vector<float> out(a.size());
-    const int lines = horizontal ? h : w;
-    const int len = horizontal ? w : h;
-    const auto at = [&](int line, int i) -> float& { return horizontal ? a[line * w + i] : a[i * w + line]; };
-    const auto put = [&](int line, int i) -> float& { return horizontal ? out[line * w + i] : out[i * w + line]; };
-    const float scale = 1.0f / float(2 * radius + 1);
-    for (int line = 0; line < lines; ++line) {
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < len) ? at(line, i) : 0.f;
-        for (int i = 0; i < len; ++i) {
-            put(line, i) = sum * scale;
-            const int add = i + radius + 1;
-            const int drop = i - radius;
-            sum += (add < len ? at(line, add) : 0.f) - (drop >= 0 ? at(line, drop) : 0.f);
-        }
-    }
-    a.swap(out);
-}
-
-} // namespace
 
 BoxShadowItem::BoxShadowItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
@@ -96,13 +70,7 @@ QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin,
         for (int x = 0; x < w; ++x)
             a[size_t(y) * w + x] = line[x] / 255.f;
     }
-    // Three box blurs approximate a Gaussian of this sigma.
-    // Three passes of width w have variance 3 (w^2 - 1) / 12.
-    const int boxRadius = int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlurPass(a, w, h, boxRadius, true);
-        boxBlurPass(a, w, h, boxRadius, false);
-    }
+    GaussianBlur::blurPlane(a, w, h, sigma);
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     const double alpha = color.alphaF();
     for (int y = 0; y < h; ++y) {

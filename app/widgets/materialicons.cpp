@@ -8,6 +8,7 @@ namespace MaterialIconMap {
 const QList<MaterialGlyph>& all() {
     // Code point as the views use it -> glyph of the same meaning in the bundled font.
     static const QList<MaterialGlyph> table = {
+        {0xE59C, "shopping_cart", 0xE8CC}, // the grocery list
         {0xEED1, "block", 0xE14B},         // excluded ingredients
         {0xEF1E, "photo_camera", 0xE412},  // take a photo
         {0xEFBF, "dinner_dining", 0xEA57}, // dinner reminder
@@ -50,6 +51,7 @@ const QList<MaterialGlyph>& all() {
         {0xF572, "arrow_back", 0xE5C4},
         {0xF57A, "arrow_forward", 0xE5C8},
         {0xF636, "check", 0xE5CA},
+        {0xF639, "chevron_left", 0xE5CB},
         {0xF63B, "chevron_right", 0xE5CC},
         {0xF647, "close", 0xE5CD},
         {0xF66C, "content_copy", 0xE14D},

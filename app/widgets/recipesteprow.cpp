@@ -1,5 +1,18 @@
 #include "widgets/recipesteprow.h"
 
+#include <QDir>
+#include <QFile>
+
+// The app ships recipe pictures but no step pictures, while steps of the recipe
+// asset still name theirs: a picture that is not bundled is no picture, so the
+// bubble shows its text alone instead of a lettered tile the size of a photo.
+QString shownStepPicture(const std::optional<QString>& imageUrl) {
+    const QString url = imageUrl.value_or(QString());
+    if (url.startsWith(QLatin1String("assets/")) && !QFile::exists(QLatin1Char(':') + QDir::cleanPath(url)))
+        return {};
+    return url;
+}
+
 QString recipeStepNumber(int index) { return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
 QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstIndex) {
@@ -11,7 +24,7 @@ QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstInd
         rows.append(RecipeStepRow{.key = QString::number(index),
                                   .number = recipeStepNumber(index),
                                   .instruction = step.instruction,
-                                  .imageUrl = step.imageUrl.value_or(QString()),
+                                  .imageUrl = shownStepPicture(step.imageUrl),
                                   .fromLeft = index % 2 == 0});
     }
     return rows;

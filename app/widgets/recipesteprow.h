@@ -25,7 +25,7 @@ public:
     QString key;    // the step's place in the numbering: "0" for step 01
     QString number; // "01", "02", … "10", "123"
     QString instruction;
-    QString imageUrl;     // empty: no picture
+    QString imageUrl;     // empty: no picture (also for a bundled picture the app does not ship)
     bool fromLeft = true; // odd steps (01, 03, …) at the left, even ones at the right
 
     friend bool operator==(const RecipeStepRow&, const RecipeStepRow&) = default;
@@ -37,6 +37,10 @@ public:
 // One row per step, in order. `firstIndex` is the place of the first step in
 // the numbering: a list that goes on from another (the demo runs its numbers on
 // across recipes) keeps counting, and keeps alternating, from there.
-[[nodiscard]] QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstIndex = 0);
+[[nodiscard]] // A step's picture as shown: empty when the step names a bundled picture that
+// does not ship.
+QString
+shownStepPicture(const std::optional<QString>& imageUrl);
+QList<RecipeStepRow> recipeStepRows(const QList<RecipeStep>& steps, int firstIndex = 0);
 
 Q_DECLARE_METATYPE(RecipeStepRow)

@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtConcurrent>
+
+#include <cmath>
 
 RoundedImageItem::RoundedImageItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
@@ -38,6 +41,11 @@ void RoundedImageItem::setFit(Fit fit) {
         return;
     m_fit = fit;
     emit fitChanged();
+    // Cover needs more pixels than contain: a picture scaled down for one is decoded again.
+    if (m_decodedFor.isValid() && !m_localPath.isEmpty()) {
+        ++m_generation;
+        decodeLocal(m_localPath);
+    }
     update();
 }
 
@@ -57,6 +65,37 @@ void RoundedImageItem::componentComplete() {
     reload();
 }
 
+void RoundedImageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    decodeAgainIfGrown();
+}
+
+void RoundedImageItem::decodeAgainIfGrown() {
+    // Grown past what the picture was scaled down for: decode it again, showing the
+    // smaller one meanwhile.
+    if (!m_decodedFor.isValid() || m_localPath.isEmpty() || m_status != Status::Ready)
+        return;
+    const QSize wanted = wantedPixels();
+    if (wanted.width() > m_decodedFor.width() || wanted.height() > m_decodedFor.height()) {
+        ++m_generation;
+        decodeLocal(m_localPath);
+    }
+}
+
+QSize RoundedImageItem::wantedPixels() const {
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+}
+
+QSize RoundedImageItem::heldSize(const QSize& image, const QSize& wanted, Fit fit) {
+    if (image.isEmpty() || wanted.isEmpty())
+        return image;
+    const QSize scaled = fit == Fit::Fill ? wanted
+                                          : image.scaled(wanted, fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding
+                                                                                   : Qt::KeepAspectRatio);
+    return scaled.width() < image.width() && scaled.height() < image.height() ? scaled.expandedTo(QSize(1, 1)) : image;
+}
+
 void RoundedImageItem::setStatus(Status status) {
     if (status == m_status)
         return;
@@ -69,6 +108,9 @@ void RoundedImageItem::reload() {
     ++m_generation;
     m_image = QImage();
     m_url.clear();
+    m_localPath.clear();
+    m_decodedFor = QSize();
+    emit imageChanged();
     update();
     if (m_source.isEmpty()) {
         setStatus(Status::Null);
@@ -90,21 +132,43 @@ void RoundedImageItem::reload() {
 }
 
 void RoundedImageItem::decodeLocal(const QString& path) {
-    // Decoding can take a while for camera photos: keep it off the UI thread.
-    auto* watcher = new QFutureWatcher<QImage>(this);
+    m_localPath = path;
+    // Decoding can take a while for camera photos: keep it off the UI thread, and
+    // scale there too, to the size the item shows (a 44-point row holds a small
+    // picture, not the full one).
+    const QSize wanted = wantedPixels();
+    const Fit fit = m_fit;
+    struct Decoded {
+        QImage image;
+        bool scaledDown = false;
+    };
+    auto* watcher = new QFutureWatcher<Decoded>(this);
     const quint64 generation = m_generation;
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation] {
+    connect(watcher, &QFutureWatcher<Decoded>::finished, this, [this, watcher, generation, wanted] {
         watcher->deleteLater();
         if (generation != m_generation)
             return;
-        m_image = watcher->result();
+        const Decoded decoded = watcher->result();
+        // A failed second decode keeps the picture already shown.
+        if (decoded.image.isNull() && m_status == Status::Ready)
+            return;
+        m_image = decoded.image;
+        m_decodedFor = decoded.scaledDown ? wanted : QSize();
+        emit imageChanged();
         setStatus(m_image.isNull() ? Status::Error : Status::Ready);
         update();
+        decodeAgainIfGrown(); // the item may have grown while this decode ran
     });
-    watcher->setFuture(QtConcurrent::run([path] {
+    watcher->setFuture(QtConcurrent::run([path, wanted, fit] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
-        return reader.read();
+        Decoded decoded{reader.read()};
+        const QSize held = heldSize(decoded.image.size(), wanted, fit);
+        if (held != decoded.image.size()) {
+            decoded.image = decoded.image.scaled(held, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            decoded.scaledDown = true;
+        }
+        return decoded;
     }));
 }
 

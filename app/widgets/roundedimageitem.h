@@ -22,6 +22,9 @@ class RoundedImageItem : public QQuickPaintedItem {
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY statusChanged)
     Q_PROPERTY(ImageSourcePolicy* policy READ policy WRITE setPolicy NOTIFY policyChanged)
+    // The size the picture is held at: a local picture larger than the item needs is
+    // scaled down once when decoded (area-averaged), not on every paint.
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
 
 public:
     enum class Fit { Cover, Contain, Fill };
@@ -44,6 +47,11 @@ public:
     void setPolicy(ImageSourcePolicy* policy);
     // The address actually loaded; empty when the source was refused.
     [[nodiscard]] QUrl loadedUrl() const { return m_url; }
+    [[nodiscard]] QSize imageSize() const { return m_image.size(); }
+
+    // The size to hold a picture of `image` pixels at, to fill `wanted` device pixels
+    // with `fit`: never larger than the picture; `image` itself when nothing is wanted.
+    [[nodiscard]] static QSize heldSize(const QSize& image, const QSize& wanted, Fit fit);
 
     void paint(QPainter* painter) override;
 
@@ -56,14 +64,18 @@ signals:
     void fitChanged();
     void statusChanged();
     void policyChanged();
+    void imageChanged();
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void reload();
     void setStatus(Status status);
     void decodeLocal(const QString& path);
+    [[nodiscard]] QSize wantedPixels() const;
+    void decodeAgainIfGrown();
     void fetch(const QUrl& url);
     void abortFetch();
 
@@ -74,6 +86,8 @@ private:
     QPointer<ImageSourcePolicy> m_policy;
     QUrl m_url;
     QImage m_image;
+    QString m_localPath; // the file or resource decoded, to decode again when the item grows
+    QSize m_decodedFor;  // the device pixels the picture was scaled down for; invalid when it was not
     QPointer<QNetworkReply> m_reply;
     quint64 m_generation = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "data/catalog.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -15,6 +16,14 @@ QString UiFunctions::formatElapsed(std::chrono::milliseconds elapsed) {
     const QString mmss =
         QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'));
     return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(mmss) : mmss;
+}
+
+QString UiFunctions::formatTime(int hour, int minute) {
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(shown)
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
 QString UiFunctions::daysLabel(int daysLeft) {
@@ -75,3 +84,28 @@ double UiFunctions::sheetSnap(double extent, double velocity, QList<double> size
 double UiFunctions::columnWidth(double windowWidth) { return std::clamp(windowWidth, 0.0, maxColumnWidth); }
 
 int UiFunctions::staggerDelay(int index, int baseMs, int stepMs) { return baseMs + std::max(0, index) * stepMs; }
+
+double UiFunctions::fittingFontSize(double size, double naturalWidth, double room) {
+    if (naturalWidth <= room || naturalWidth <= 0)
+        return size;
+    const double smallest = std::round(size * 0.65);
+    return std::max(smallest, std::floor(size * std::max(0.0, room) / naturalWidth));
+}
+
+double UiFunctions::steadyTextWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest = u'0';
+    double widestAdvance = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const double advance = metrics.horizontalAdvance(QChar(digit));
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = QChar(digit);
+        }
+    }
+    QString steady = text;
+    for (QChar& c : steady)
+        if (c.isDigit())
+            c = widest;
+    return metrics.horizontalAdvance(steady);
+}

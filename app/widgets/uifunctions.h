@@ -4,6 +4,7 @@
 // call the same static functions. Kept out of QML so they can be tested.
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString formatElapsed(double ms) {
         return formatElapsed(std::chrono::milliseconds(qint64(ms)));
     }
+    // A time of day on the 12-hour clock: hour 0 reads 12, 13 to 23 less 12,
+    // then the two-digit minute and "AM" before noon, else "PM" (18:30 reads
+    // "6:30 PM", 0:05 "12:05 AM"). Used wherever the views show a time of day.
+    Q_INVOKABLE [[nodiscard]] static QString formatTime(int hour, int minute);
     // The freshness label of a batch by its days left: "Eat today" for 0 or fewer,
     // "Expires tomorrow" for 1, else "Expires in N days".
     Q_INVOKABLE [[nodiscard]] static QString daysLabel(int daysLeft);
@@ -52,6 +57,14 @@ public:
     // window's width: the window's width up to this, the rest is margin.
     static constexpr double maxColumnWidth = 560;
     Q_INVOKABLE [[nodiscard]] static double columnWidth(double windowWidth);
+    // The whole pixel size at which a one-line label that is `naturalWidth` wide
+    // at `size` fits `room`: `size` when it fits, else smaller in proportion,
+    // rounded down, but never below 65 % of `size` (cut there, rather than unreadable).
+    Q_INVOKABLE [[nodiscard]] static double fittingFontSize(double size, double naturalWidth, double room);
     // Delay of the index-th item of a staggered entrance.
     Q_INVOKABLE [[nodiscard]] static int staggerDelay(int index, int baseMs, int stepMs);
+    // The width of a text with every digit drawn as the font's widest one: a
+    // clock or a countdown given this width keeps it as its digits change
+    // (Qt 6.4 cannot switch on tabular figures).
+    Q_INVOKABLE [[nodiscard]] static double steadyTextWidth(const QString& text, const QFont& font);
 };

@@ -1,7 +1,7 @@
 """A user with a screen reader switches the shell's tabs: each tab of the tab
 bar is found by role and name, pressed through its accessible action, reads as
 selected afterwards, and the tab's screen (a landmark of it: its heading, or for
-the Recipes tab, which shows no title, its "Suggest us" button) replaces the one before."""
+the Recipes, Scan and Today tabs, which show no title, a button of theirs) replaces the one before."""
 
 import sys
 
@@ -9,7 +9,7 @@ from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 # Tab label -> the role and name of a landmark its screen shows ("heading" or "button").
 TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("button", "Choose a photo")), ("Pantry", ("heading", "Pantry")),
-        ("Profile", ("heading", "Profile")), ("Today", ("heading", "Today"))]
+        ("Profile", ("heading", "Profile")), ("Today", ("button", "Open meal planner"))]
 
 
 def test(program):
@@ -18,8 +18,8 @@ def test(program):
         for label, _ in TABS:
             app.find(at.ROLE_PAGE_TAB, label, timeout=60)
         roles = {"heading": at.ROLE_HEADING, "button": at.ROLE_PUSH_BUTTON}
-        app.find(at.ROLE_HEADING, "Today")
-        previous = ("heading", "Today")
+        app.find(at.ROLE_PUSH_BUTTON, "Open meal planner")
+        previous = ("button", "Open meal planner")
         for label, landmark in TABS:
             tab = app.find(at.ROLE_PAGE_TAB, label)
             app.press(tab)

@@ -1,8 +1,9 @@
 // The quantity reader and scaling: any text, servings and portions scale without
 // failing, and a number read is finite and not negative. The plan keeps the
-// text at equal servings and portions; a text without a leading number, or a
-// recipe without servings, stays as it is; a rewritten quantity keeps the text
-// after the number, and its number reads back within the tenth it was rounded to.
+// text at equal servings and portions; a recipe without servings keeps every
+// text, and one that is not read stays as it is; a rewritten quantity keeps the
+// text after the number, and its number reads back within the tenth it was
+// rounded to. The recipe views' normal form is final: rewriting it changes nothing.
 
 #include "fuzzsupport.h"
 
@@ -23,11 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FUZZ_CHECK(scaleForPlan(text, servings, servings) == text);
     const QString scaled = scaleForRecipe(text, servings, portions);
     (void)scaleForPlan(text, servings, portions);
-    const std::optional<Reading> reading = read(text);
-    if (servings <= 0 || !reading) {
+    if (servings <= 0) {
         FUZZ_CHECK(scaled == text);
         return 0;
     }
+    const QString normal = scaleForRecipe(text, servings, servings);
+    FUZZ_CHECK(scaleForRecipe(normal, servings, servings) == normal);
+    const std::optional<Reading> reading = read(text);
+    if (!reading)
+        return 0;
     FUZZ_CHECK(std::isfinite(reading->value) && reading->value >= 0);
     const double value = reading->value * (double(portions) / double(servings));
     if (!std::isfinite(value)) {

@@ -85,7 +85,7 @@ Item {
             compare(TestHelpers.haptics(), []) // tab taps give no haptic
             const pantry = body.currentItem
             verify(pantry !== first)
-            compare(pantry.title, "Pantry")
+            verify(findChild(pantry, "pantryList") !== null) // the Pantry tab: its title heads its list
             tryCompare(body, "switching", false, 3000)
             mouseClick(findChild(shell, "tab0"))
             tryCompare(body, "switching", false, 3000)
@@ -173,7 +173,7 @@ Item {
             mouseClick(fab())
             compare(TestHelpers.haptics(), ["medium"])
             compare(pages.depth, 2)
-            compare(pages.currentPage.title, "Plan")
+            compare(findChild(pages.currentPage, "stepTitle").text, "Your recipes") // the plan wizard
             compare(pages.currentRoute.transitionKind, "slideUp")
             compare(pages.currentRoute.forwardMs, 360)
             compare(pages.currentRoute.reverseMs, 280)
@@ -194,7 +194,7 @@ Item {
             CookSession.startSession(["no-such-recipe"], "optimized")
             mouseClick(fab())
             compare(pages.depth, 2)
-            compare(pages.currentPage.title, "Cook")
+            compare(pages.currentPage.objectName, "cookScreen")
             compare(pages.currentPage.recipes, [])
             compare(pages.currentPage.strategy, "optimized")
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Larderly
+import LarderlyTest
 
 // Modal bottom sheets: opened over everything, closed with a result, by the
 // scrim or by dragging; snap sizes.
@@ -43,6 +44,24 @@ Item {
             sheet.content.route.close("text")
             tryVerify(() => result === "text", 1000)
             compare(host.count, 0)
+        }
+
+        // The panel is drawn in the surface colour unless a sheet asks for its own.
+        function test_backgroundColor_data() {
+            return [
+                { tag: "default", options: {}, expected: Theme.palette.surface },
+                { tag: "own colour", options: { backgroundColor: "#FFF5F1E8" }, expected: Qt.color("#FFF5F1E8") },
+            ]
+        }
+        function test_backgroundColor(data) {
+            const options = Object.assign({ topRadius: 24, transparent: false }, data.options)
+            const sheet = host.open(content, { color: "transparent" }, options)
+            tryVerify(() => sheet.shown === 1, 3000)
+            verify(Qt.colorEqual(sheet.backgroundColor, data.expected))
+            const panel = findChild(sheet, "panel")
+            verify(Qt.colorEqual(TestHelpers.pixel(panel, panel.width / 2, 150), data.expected))
+            sheet.close()
+            tryCompare(host, "count", 0, 1000)
         }
 
         function test_scrimTapDismisses() {

@@ -27,9 +27,35 @@ Item {
         components: [body, body, body]
     }
 
+    Component {
+        id: other
+        Rectangle { color: "black" }
+    }
+    Component {
+        id: twoViews
+        FadeSwitcher {
+            anchors.fill: parent
+            components: [body, other]
+        }
+    }
+
     TestCase {
         name: "FadeSwitcher"
         when: windowShown
+
+        // The first switch fades the first view out as well: it stays until the fade ends.
+        function test_firstSwitchFadesTheFirstViewOut() {
+            const fresh = createTemporaryObject(twoViews, root)
+            const first = fresh.currentItem
+            verify(first)
+            let destroyedEarly = false
+            first.Component.destruction.connect(() => { if (fresh.switching) destroyedEarly = true })
+            fresh.index = 1
+            verify(fresh.currentItem !== first)
+            verify(fresh.switching)
+            tryVerify(() => !fresh.switching, 3000)
+            verify(!destroyedEarly)
+        }
 
         function test_switchFadesAndDiscards() {
             const first = switcher.currentItem

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Larderly
 import LarderlyTest
@@ -77,6 +78,21 @@ Item {
         function test_fallbackWithoutHeight() {
             const image = createTemporaryObject(imageComponent, root, { imageHeight: NaN, fallbackText: "x" })
             fuzzyCompare(findChild(image, "fallbackLetter").size, 17.6, 0.001)
+        }
+
+        // A recipe picture is held at the size the box shows it, and again larger
+        // when the box grows (the smaller one stays on screen meanwhile).
+        function test_heldAtTheSizeShown() {
+            const image = make("assets/images/recipes/chicken_curry.png")
+            tryVerify(() => image.showingPicture)
+            const dpr = Screen.devicePixelRatio
+            compare(picture(image).imageSize, Qt.size(Math.ceil(72 * dpr), Math.ceil(72 * dpr)))
+            image.width = 300
+            image.height = 300
+            verify(image.showingPicture)
+            tryCompare(picture(image), "imageSize", Qt.size(Math.min(576, Math.ceil(300 * dpr)),
+                                                             Math.min(576, Math.ceil(300 * dpr))))
+            verify(image.showingPicture)
         }
 
         function test_roundedCorners() {

@@ -68,6 +68,7 @@ Item {
             pages.popToFirst()
             tryCompare(pages, "depth", 1, 3000)
             TestHelpers.setPickedImage("")
+            TestHelpers.setCameraCount(1)
             SnackBars.clear()
         }
 
@@ -105,6 +106,8 @@ Item {
             compare(Recipes.recipeName("import-test-bowls"), "Greek Bowls")
             compare(Recipes.recipeName("import-test-bowls-2"), "")
             verify(Saved.isSaved("import-test-bowls"))
+            // Stored, not only listed: a catalog read afresh has it.
+            verify(TestHelpers.reloadedCatalogFinds("import-test-bowls"))
         }
 
         function test_photoToItsPreview() {
@@ -134,6 +137,79 @@ Item {
             TestHelpers.queueBackendReply("/v1/recipe/extract", 429, "{}")
             mouseClick(findChild(page(), "importCta"))
             tryCompare(SnackBars, "text", "Daily scan limit reached. Try again tomorrow.", 10000)
+            compare(pages.depth, 2)
+        }
+
+        // A page closed while its call runs: the answer changes nothing.
+        function test_closedDuringACall() {
+            Navigator.openImportPage("")
+            tryCompare(pages, "depth", 2)
+            findChild(page(), "recipeText").text = "Lentil soup, lentils, carrots"
+            const extractions = TestHelpers.backendRequests("/v1/recipe/extract")
+            const stats = TestHelpers.backendRequests("/v1/user/stats")
+            const listed = TestHelpers.catalogRecipeIds().length
+            TestHelpers.queueBackendReply("/v1/recipe/extract", 200, root.recipe, 300)
+            mouseClick(findChild(page(), "importCta"))
+            tryVerify(() => TestHelpers.backendRequests("/v1/recipe/extract") === extractions + 1, 5000)
+            mouseClick(findChild(page(), "closeButton"))
+            tryCompare(pages, "depth", 1, 3000)
+            // The extraction's answer has arrived once the usage is asked afresh.
+            tryVerify(() => TestHelpers.backendRequests("/v1/user/stats") > stats, 10000)
+            compare(pages.depth, 1)
+            compare(SnackBars.text, "")
+            compare(TestHelpers.catalogRecipeIds().length, listed)
+        }
+
+        // The review page's own words for the daily limit on the extraction.
+        function test_limitAfterTheQuestions() {
+            Navigator.openImportPage("")
+            tryCompare(pages, "depth", 2)
+            findChild(page(), "recipeText").text = "Greek bowls: feta, cucumber, rice"
+            TestHelpers.queueBackendReply("/v1/recipe/review", 200, root.questions)
+            TestHelpers.queueBackendReply("/v1/recipe/extract", 429, "{}")
+            mouseClick(findChild(page(), "importCta"))
+            tryCompare(pages, "depth", 3, 10000)
+            mouseClick(findChild(page(), "importCta"))
+            tryCompare(SnackBars, "text", "Daily import limit reached. Try again tomorrow.", 10000)
+            compare(pages.depth, 3)
+            // Ready for another try: the button is no longer busy.
+            tryCompare(findChild(page(), "importCta"), "accessibleName", "Build Recipe")
+        }
+
+        // "Take a photo": the camera's photo opens the image page in its place.
+        function test_takeAPhoto() {
+            Navigator.showImportSourceSheet()
+            tryCompare(sheets, "count", 1)
+            mouseClick(findChild(sheets, "takePhoto"))
+            tryCompare(pages, "depth", 2, 5000)
+            const shutter = findChild(page(), "shutter")
+            tryVerify(() => shutter.visible, 5000)
+            mouseClick(shutter)
+            tryVerify(() => page().imagePath !== undefined && page().imagePath !== "", 10000,
+                      "depth " + pages.depth + ", snack " + SnackBars.text)
+            compare(pages.depth, 2)
+            verify(TestHelpers.files(TestHelpers.temporaryPath()).length > 0)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "import-image-taken")
+            tryVerify(() => TestHelpers.liveCameras() === 0, 3000)
+        }
+
+        // Without a camera the page says so and offers the library.
+        function test_noCamera() {
+            TestHelpers.setCameraCount(0)
+            const photo = TestHelpers.writePng(TestHelpers.temporaryPath() + "/import-library.png", 300, 200, "teal")
+            TestHelpers.setPickedImage(photo)
+            Navigator.openImportCapture()
+            tryCompare(pages, "depth", 2)
+            const text = findChild(page(), "errorText")
+            tryCompare(text, "text", "No camera found on this device.")
+            compare(text.Accessible.name, text.text)
+            const choose = findChild(page(), "chooseFromLibrary")
+            compare(choose.Accessible.name, "Choose from library")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "import-capture-no-camera")
+            mouseClick(choose)
+            tryVerify(() => page().imagePath === photo, 5000)
             compare(pages.depth, 2)
         }
 

@@ -213,6 +213,64 @@ Item {
             verify(Date.now() - shown >= 1150)
         }
 
+        // One activation, one step: the second click of a double click, or a
+        // second Space, lands while the next page fades in and goes nowhere.
+        function test_doubleActivationMovesOneStep_data() {
+            return [
+                { tag: "double click" },
+                { tag: "two key presses", keys: true },
+            ]
+        }
+        function test_doubleActivationMovesOneStep(data) {
+            fresh()
+            model().selectReferral("reddit")
+            model().toggleStruggle("no-time")
+            model().selectGoal("maintenance")
+            for (let i = 0; i < 4; ++i) model().continueTapped()
+            settle()
+            compare(model().step, 4)
+            compare(button().label, "That'll be me \u2192")
+            if (data.keys) {
+                button().forceActiveFocus()
+                keyClick(Qt.Key_Space)
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseDoubleClickSequence(button())
+            }
+            compare(model().step, 5)
+            settle()
+            compare(model().step, 5)
+            // Once the page is in, the button acts again.
+            next()
+            compare(model().step, 6)
+        }
+
+        // The list pages end 24 px below their last answer (16 px padding and
+        // an 8 px end gap), and so does the dish grid.
+        function test_pagesEndWithTheirGap_data() {
+            return [
+                { tag: "referral", step: 1 },
+                { tag: "struggles", step: 2 },
+                { tag: "goal", step: 3 },
+                { tag: "dietary", step: 7 },
+                { tag: "dish picker", step: 9 },
+                { tag: "meal types", step: 10 },
+            ]
+        }
+        function test_pagesEndWithTheirGap(data) {
+            fresh()
+            model().selectReferral("reddit")
+            model().toggleStruggle("no-time")
+            model().selectGoal("maintenance")
+            while (model().step < data.step)
+                model().continueTapped()
+            settle()
+            const flick = page().flickable
+            const answers = findChild(page(), "answers")
+            verify(answers.height > 0)
+            compare(flick.contentHeight - (answers.y + answers.height), 24)
+        }
+
         function test_veganDishPicker() {
             fresh()
             model().selectReferral("other")
@@ -257,8 +315,17 @@ Item {
             }
             const seePlan = findChild(flow.currentPage, "pageButton")
             tryVerify(() => seePlan.visible, 10000)
+            tryCompare(seePlan, "opacity", 1, 2000)
+            // Long enough that the test never outruns it.
+            findChild(router, "switchShield").settleMs = 3000
+            const at = seePlan.mapToItem(router, seePlan.width / 2, seePlan.height / 2)
+            Tabs.switchTo(0)
             mouseClick(seePlan)
             tryCompare(router, "shownRoute", RootRouterViewModel.Shell, 3000)
+            // The second click of a double click comes after the switch: it
+            // goes nowhere, not to the Scan tab now under the pointer.
+            mouseClick(router, at.x, at.y)
+            compare(Tabs.index, 0)
             compare(TestHelpers.permissionRequests(), 1)
             compare(Profile.profile.prepDaysPerWeek, 3)
             compare(Profile.profile.goal, "weight-loss")

@@ -80,9 +80,18 @@ Item {
             next("That'll be me \u2192")
             next()
             compare(findChild(page(), "fewerPeople").activeFocusOnTab, false) // grey at 1
-            press("More people")
+            const more = press("More people")
             keyClick(Qt.Key_Return)
             compare(model().householdSize, 3)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Return)
+            compare(model().householdSize, 6)
+            // "More people" disabled itself at the top: the focus went on to the
+            // next control, not back to the start of the page.
+            verify(!more.enabled)
+            tryVerify(() => focused() !== null && focused().Accessible.name === "Continue", 1000)
+            verify(findChild(focused(), "focusOutline").visible)
             next()
             press("Vegan")
             next()
@@ -102,7 +111,7 @@ Item {
             tryVerify(() => findChild(page(), "pageButton").visible, 10000)
             press("See my plan \u2192")
             tryCompare(router, "shownRoute", RootRouterViewModel.Shell, 3000)
-            compare(Profile.profile.householdSize, 3)
+            compare(Profile.profile.householdSize, 6)
             compare(Profile.profile.dietaryRestrictions, ["vegan"])
             compare(Profile.profile.cuisinePreferences, ["indian"])
             compare(Profile.profile.mealTypes, ["dinner"])

@@ -113,6 +113,18 @@ Item {
             tryVerify(() => oldResult === "replaced", 1000)
         }
 
+        // A replacing route closed while it still fades in takes the replaced
+        // one along: nothing is left behind over the first route.
+        function test_replacingRouteClosedEarly() {
+            const first = stack.push(page, { label: "a" }, { transition: "none" })
+            let oldResult
+            first.finished.connect(r => oldResult = r)
+            stack.replace(page, { label: "b" }, { transition: "fade", durationMs: 400 }, "replaced")
+            stack.pop()
+            tryVerify(() => oldResult === "replaced", 3000)
+            tryVerify(() => stack.children.length === 1, 3000)
+        }
+
         function test_popToFirst() {
             stack.push(page, { label: "a" }, { transition: "none" })
             stack.push(page, { label: "b" }, { transition: "none" })

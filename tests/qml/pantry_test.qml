@@ -79,6 +79,8 @@ Item {
             compare(rows(page), ["Rice", "Eggs"])
             compare(findChild(page, "todayTitle").text, "1 rice")
             tryVerify(() => TestHelpers.settled(root), 5000)
+            const list = findChild(page, "pantryList")
+            tryVerify(() => list.contentY === list.originY)
             TestHelpers.saveWindow(root, "pantry-in-home")
 
             const search = findChild(page, "pantrySearch")
@@ -90,6 +92,7 @@ Item {
             compare(rows(page), ["Milk"])
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-to-buy")
+            search.forceActiveFocus()
             keyClick(Qt.Key_X)
             compare(rows(page), [])
             verify(findChild(page, "noMatch").visible)

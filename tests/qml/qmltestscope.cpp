@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "awaittask.h"
+#include "fakemixbackend.h"
 #include "platform/appdirectories.h"
 #include "platform/assetbundle.h"
 #include "services/config.h"
@@ -9,16 +10,25 @@
 #include <QQmlEngine>
 
 QmlTestScope::QmlTestScope(QObject* parent)
-    : QObject(parent), m_assets("BACKEND_URL=" + m_backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=test-token\n"),
+    : QObject(parent),
+      m_assets(qEnvironmentVariableIsSet("LARDERLY_QML_FAKE_BACKEND")
+                   ? QByteArray("BACKEND_URL=" + m_backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=test-token\n")
+                   : QByteArray()),
       m_platform(m_root.path()) {
     const PlatformSeams p = m_platform.seams();
     m_app = std::make_unique<LarderlyApp>(PlatformSeams{p.directories, m_assets, clock, p.preferences, notifications,
-                                                        p.analytics, p.channels, haptics, p.http, p.share, p.clipboard,
+                                                        p.analytics, p.channels, haptics, p.http, p.share, clipboard,
                                                         storeReview, urls, camera, imagePicker});
     camera.setFolder(p.directories.temporaryPath());
 }
 
 QmlTestScope::~QmlTestScope() = default;
+
+FakeMixBackend& QmlTestScope::fakeMix() {
+    if (!m_fakeMix)
+        m_fakeMix = std::make_unique<FakeMixBackend>();
+    return *m_fakeMix;
+}
 
 void QmlTestScope::publish(QQmlEngine& engine) {
     awaitTask(m_app->start());
@@ -33,7 +43,7 @@ QString QmlTestScope::documentsPath() const { return m_platform.seams().director
 QString QmlTestScope::temporaryPath() const { return m_platform.seams().directories.temporaryPath(); }
 
 QByteArray QmlTestScope::Assets::load(const QString& assetPath) const {
-    if (assetPath == QLatin1String(Config::assetPath))
+    if (!m_env.isNull() && assetPath == QLatin1String(Config::assetPath))
         return m_env;
     return ResourceAssetBundle().load(assetPath);
 }

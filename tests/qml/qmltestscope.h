@@ -1,14 +1,16 @@
 #pragma once
 // What each QML test engine reaches: the whole app state, started like the
 // real app on the desktop platform but over fresh temporary files, with
-// recording haptics, notification permission and store-review prompt, and
-// doubles of the camera and the photo library. The backend is the fake one
-// on 127.0.0.1, so scans get ready.
+// recording haptics, notification permission, store-review prompt, links
+// opened and clipboard, and doubles of the camera and the photo library. With
+// LARDERLY_QML_FAKE_BACKEND set, the backend is the fake one on 127.0.0.1, so
+// scans get ready.
 
 #include "app.h"
 #include "fakebackend.h"
 #include "fakecamera.h"
 #include "platform/desktopplatform.h"
+#include "recordingclipboard.h"
 #include "recordinghaptics.h"
 #include "recordingnotifications.h"
 #include "recordingstorereview.h"
@@ -18,8 +20,12 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class AppState;
+class MixService;
 class QQmlEngine;
+struct FakeMixBackend;
 
 class QmlTestScope : public QObject {
     Q_OBJECT
@@ -45,8 +51,14 @@ public:
     FakeCamera camera{QString()};
     FakeImagePicker imagePicker;
 
+    // A mix service of its own over a fake backend on 127.0.0.1, made on first
+    // use, for pages whose `mix` input a test replaces.
+    [[nodiscard]] FakeMixBackend& fakeMix();
+    RecordingClipboard clipboard;
+
 private:
-    // The configuration names the fake backend; every other asset is the app's own.
+    // With a configuration given (one naming the fake backend), that one; every
+    // other asset, and the configuration otherwise, the app's own.
     class Assets final : public AssetBundle {
     public:
         explicit Assets(QByteArray env) : m_env(std::move(env)) {}
@@ -61,4 +73,5 @@ private:
     QTemporaryDir m_root;
     mutable DesktopPlatform m_platform;
     std::unique_ptr<LarderlyApp> m_app;
+    std::unique_ptr<FakeMixBackend> m_fakeMix;
 };

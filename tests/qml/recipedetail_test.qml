@@ -59,6 +59,72 @@ Item {
             if (Saved.isSaved(recipeId))
                 Saved.toggle(recipeId)
             Tabs.switchTo(0)
+            if (root.width !== 390) {
+                root.width = 390
+                tryVerify(() => root.Window.width === 390, 3000)
+            }
+        }
+
+        // In the narrowest window the card's two buttons sit side by side and
+        // show their whole labels, shrunk to fit rather than cut.
+        function test_buttonsFitAt360_data() {
+            return [
+                { tag: "not in plan", plan: 0 },
+                { tag: "in plan", plan: 2 },
+            ]
+        }
+        function test_buttonsFitAt360(data) {
+            if (data.plan)
+                Cart.add(recipeId, data.plan)
+            root.width = 360
+            tryVerify(() => root.Window.width === 360, 3000)
+            const page = open()
+            const add = findChild(card(page), "addToPlan")
+            const start = findChild(card(page), "startCooking")
+            verify(add.mapToItem(root, add.width, 0).x <= start.mapToItem(root, 0, 0).x)
+            for (const button of [add, start]) {
+                const label = findChild(button, "label")
+                verify(label.implicitWidth <= label.width + 0.5,
+                       button.label + ": " + label.implicitWidth + " px of text in " + label.width)
+                verify(label.font.pixelSize >= 9)
+            }
+            tryVerify(() => TestHelpers.settled(root), 3000)
+            TestHelpers.saveWindow(root, "recipe-detail-360-" + (data.plan ? "in-plan" : "not-in-plan"))
+        }
+
+        // The first shown text under `item` that reads `text`.
+        function textItem(item, text) {
+            if (!item || !item.visible)
+                return null
+            if (item.text === text && item.font !== undefined)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = textItem(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // Labels with their own letter spacing keep their style's face, size
+        // and weight (spacing set through the font would drop all three).
+        function test_spacedLabelsKeepTheirStyle_data() {
+            return [
+                { tag: "macro board", text: "PER PORTION", spacing: 1.6, weight: 500 },
+                { tag: "meta cell", text: "Difficulty", spacing: 0.4, weight: 600 },
+                { tag: "shopping status", text: "to buy", spacing: 0.4, weight: 600, openList: true },
+            ]
+        }
+        function test_spacedLabelsKeepTheirStyle(data) {
+            const page = open()
+            if (data.openList)
+                mouseClick(findChild(card(page), "shoppingHeader"))
+            let label = null
+            tryVerify(() => (label = textItem(page, data.text)) !== null, 3000)
+            compare(label.font.family, Theme.textFamily)
+            compare(label.font.pixelSize, Theme.labelSmall.pixelSize)
+            compare(label.font.weight, data.weight)
+            fuzzyCompare(label.font.letterSpacing, data.spacing, 0.02)
         }
 
         function test_portionsStartFromThePlanOrTheServings_data() {
@@ -170,7 +236,7 @@ Item {
             mouseClick(findChild(sheet, "startSession"))
             tryCompare(sheets, "count", 0, 2000)
             tryCompare(pages, "depth", 2, 2000)
-            compare(pages.currentPage.title, "Plan")
+            compare(findChild(pages.currentPage, "stepTitle").text, "Your recipes") // the plan wizard
             compare(pages.currentRoute.transitionKind, "slideUp")
         }
 

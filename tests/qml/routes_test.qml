@@ -59,32 +59,6 @@ Item {
             resizeWindow(390, 844)
         }
 
-        function test_routes_data() {
-            return [
-                { tag: "openCookScreen", heading: "Cook", open: () => Navigator.openCookScreen([], "optimized") },
-                { tag: "openPlanWizard", heading: "Plan", open: () => Navigator.openPlanWizard() },
-                { tag: "openImportPage", heading: "Add by text", open: () => Navigator.openImportPage("") },
-                { tag: "openImportReview", heading: "A few quick\nquestions.", open: () => Navigator.openImportReview(null) },
-                { tag: "openImportPreview", heading: "Ready to add", open: () => Navigator.openImportPreview(null) },
-            ]
-        }
-        function test_routes(data) {
-            const route = data.open()
-            opened.push(data.tag)
-            verify(route)
-            compare(pages.depth, 2)
-            tryVerify(() => route.inPlace, 3000)
-            const heading = findChild(pages.currentPage, "title")
-            compare(heading.text, data.heading)
-            compare(heading.Accessible.name, data.heading)
-            saveAtEverySize("route-" + data.tag)
-            let gone = false
-            route.finished.connect(() => gone = true)
-            mouseClick(findChild(pages.currentPage, "closeButton"))
-            tryVerify(() => gone, 3000)
-            compare(pages.depth, 1)
-        }
-
         function test_sheets_data() {
             return [
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
@@ -93,6 +67,14 @@ Item {
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
+                { tag: "showAddMealSheet", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
+                { tag: "showCookScheduleSheet", open: () => Navigator.showCookScheduleSheet() },
+                { tag: "showGoalSheet", open: () => Navigator.showGoalSheet() },
+                { tag: "showMultiSelectSheet", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
+                { tag: "showExclusionsSheet", open: () => Navigator.showExclusionsSheet() },
+                { tag: "showMeasurementSheet", open: () => Navigator.showMeasurementSheet() },
+                { tag: "showNotificationsSheet", open: () => Navigator.showNotificationsSheet() },
+                { tag: "showTimePicker", open: () => Navigator.showTimePicker(18, 30) },
             ]
         }
         function test_sheets(data) {
@@ -117,11 +99,31 @@ Item {
                   open: () => Navigator.openBatchReview() },
                 { tag: "openMealSuggestions", heading: "scanningText", back: "",
                   open: () => Navigator.openMealSuggestions() },
+                { tag: "openPlanWizard", heading: "stepTitle", back: "wizardClose",
+                  open: () => Navigator.openPlanWizard() },
+                { tag: "openCookScreenReplacing", heading: "cookTitle", back: "backButton",
+                  open: () => Navigator.openCookScreenReplacing(["chicken-curry"], "classic") },
+                { tag: "openPlanningScreen", heading: "navTitle", back: "closeButton",
+                  open: () => Navigator.openPlanningScreen("2025-03-26") },
+                { tag: "openCookScreen", heading: "cookTitle", back: "backButton",
+                  open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
+                { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
+                  open: () => Navigator.openWeekPlanner([]) },
+                { tag: "openImportPage", heading: "importTitle", back: "closeButton",
+                  open: () => Navigator.openImportPage("") },
+                { tag: "openImportReview", heading: "reviewTitle", back: "closeButton",
+                  open: () => Navigator.openImportReview(null) },
+                { tag: "openImportPreview", heading: "previewTitle", back: "closeButton",
+                  open: () => Navigator.openImportPreview(null) },
+                { tag: "openImportCapture", heading: "captureTitle", back: "closeButton",
+                  open: () => Navigator.openImportCapture() },
             ]
         }
         function test_suggestionRoutes(data) {
-            // The suggestions replace the route below them (the batch review).
-            if (data.tag === "openMealSuggestions")
+            // Some routes replace the one below them: the suggestions (the batch
+            // review), the cook screen's replacing variant (the plan wizard) and
+            // the planner (the cook screen).
+            if (["openMealSuggestions", "openCookScreenReplacing", "openWeekPlanner"].indexOf(data.tag) >= 0)
                 Navigator.push(pages.initialPage, {}, { transition: "none" })
             const route = data.open()
             opened.push(data.tag)
@@ -139,6 +141,25 @@ Item {
             else
                 route.close(undefined)
             tryVerify(() => gone, 3000)
+            compare(pages.depth, 1)
+            // Going back from the cook screen leaves its session running.
+            CookSession.endSession()
+        }
+
+        // After a sheet: the recipe opens once the sheet is out of the way, and
+        // not at all when the page stack is gone by then.
+        function test_recipeDetailAfterSheet() {
+            opened.push("openRecipeDetailAfterSheet")
+            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+            compare(pages.depth, 1)
+            tryCompare(pages, "depth", 2, 3000)
+            compare(pages.currentPage.recipeId, "chicken-curry")
+            pages.pop()
+            tryCompare(pages, "depth", 1, 3000)
+            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+            Navigator.pageStack = null
+            tryVerify(() => !Navigator._later.running, 3000)
+            Navigator.pageStack = pages
             compare(pages.depth, 1)
         }
 

@@ -55,6 +55,13 @@ Item {
             TestHelpers.setCameraCount(1)
             TestHelpers.setCameraStart("succeed")
             SnackBars.clear()
+            const vm = page().viewModel
+            if (vm.mode !== ScanScreenViewModel.Photo)
+                vm.switchMode(ScanScreenViewModel.Photo)
+            else if (!vm.cameraReady)
+                vm.retry()
+            tryVerify(() => vm.cameraReady, 5000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
         }
 
         function page() { return pages.currentPage }
@@ -116,8 +123,14 @@ Item {
         function test_reviewToConfirmation(data) {
             const vm = page().viewModel
             tryVerify(() => vm.cameraReady, 5000)
+            const before = ScanQueue.jobs.count
             mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => ScanQueue.jobs.count > before, 5000)
             tryVerify(() => vm.readyCount >= 1, 10000)
+            // The scan toast floats over the panel for its 3 s.
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
             mouseClick(findChild(page(), "review"))
             tryCompare(pages, "depth", 2)
             const review = pages.currentPage

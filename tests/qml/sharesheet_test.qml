@@ -189,8 +189,10 @@ Item {
             return [
                 { tag: "save", action: "save", target: "good", snack: "" },
                 { tag: "save fails", action: "save", target: "bad", snack: "Couldn't save the image" },
-                { tag: "copy", action: "copy" },
-                { tag: "cancel", action: "cancel" },
+                { tag: "copy", action: "copy", snack: "Image copied" },
+                // A request that is no longer open has no picture to copy.
+                { tag: "copy fails", action: "copy", request: 0, snack: "Couldn't copy the image" },
+                { tag: "cancel", action: "cancel", snack: "" },
             ]
         }
         function test_chooserSavesCopiesCancels(data) {
@@ -211,14 +213,37 @@ Item {
                 compare(TestHelpers.imageSize(target), data.target === "bad" ? Qt.size(0, 0) : Qt.size(540, 960))
                 compare(SnackBars.text, data.snack)
             } else if (data.action === "copy") {
+                if (data.request !== undefined)
+                    chooser.content.requestId = data.request
                 mouseClick(findChild(chooser.content, "copyChoice"))
+                compare(SnackBars.text, data.snack)
             } else {
                 mouseClick(findChild(chooser.content, "cancelChoice"))
+                compare(SnackBars.text, data.snack)
             }
             // Whatever was chosen, the share completes when the chooser goes.
             tryCompare(vm, "busy", false, 3000)
             compare(sheets.count, 1)
             compare(TestHelpers.files(TestHelpers.temporaryPath()), [])
+        }
+
+        // "Save image…" opens a real file dialog here, where no platform theme
+        // offers a native one: its own implementation must load and show.
+        function test_saveOpensTheFileDialog() {
+            const page = openSheet()
+            share(page)
+            tryCompare(requests, "length", 1, 5000)
+            const r = requests[0]
+            const chooser = Navigator.showShareChooser(r.id, r.name, r.subject)
+            tryCompare(chooser, "shown", 1, 3000)
+            const dialog = findChild(chooser.content, "saveDialog")
+            verify(!dialog.visible)
+            mouseClick(findChild(chooser.content, "saveChoice"))
+            tryCompare(dialog, "visible", true, 3000)
+            tryVerify(() => TestHelpers.findItem(root.Window.window.contentItem, "fileDialogListView") !== null, 3000)
+            dialog.reject()
+            tryCompare(dialog, "visible", false, 3000)
+            chooser.close()
         }
 
         function test_chooserControlsAreNamed() {

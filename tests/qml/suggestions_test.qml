@@ -95,20 +95,44 @@ Item {
             TestHelpers.saveWindow(root, "suggestions-results")
         }
 
-        // The way back and the title come with the results, above the first match.
+        // The first shown item under `item` that a screen reader calls `name`.
+        function byAccessibleName(item, name) {
+            if (!item || !item.visible)
+                return null
+            if (item.Accessible.name === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = byAccessibleName(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The way back and the title come with the results, above the first
+        // match; the list ends with its gap under the last match.
         function test_closeAndTitleComeWithTheResults() {
             const route = openSuggestions(quick)
             const vm = route.page.viewModel
-            const close = findChild(route.page, "closeButton")
-            verify(!close.visible)
+            compare(byAccessibleName(route.page, "Close"), null)
             tryCompare(vm, "finished", true, 5000)
-            verify(close.visible)
-            compare(close.Accessible.name, "Close")
+            const close = byAccessibleName(route.page, "Close")
+            verify(close !== null)
+            compare(close.Accessible.role, Accessible.Button)
             const header = findChild(route.page, "resultsHeader")
             verify(header.height > 0)
+            compare(byAccessibleName(header, "Meals you can make now").Accessible.role, Accessible.Heading)
             const results = findChild(route.page, "results")
             tryVerify(() => results.itemAtIndex(0) !== null, 3000)
             verify(results.itemAtIndex(0).mapToItem(header, 0, 0).y >= header.height)
+            // Scrolled to the very end, the bottom margin included.
+            const last = results.count - 1
+            results.positionViewAtEnd()
+            tryVerify(() => results.itemAtIndex(last) !== null, 3000)
+            results.contentY = results.originY + results.contentHeight + results.bottomMargin - results.height
+            tryVerify(() => results.atYEnd, 3000)
+            const end = results.itemAtIndex(last).mapToItem(results, 0, results.itemAtIndex(last).height).y
+            compare(Math.round(results.height - end), 28)
             let gone = false
             route.finished.connect(() => gone = true)
             mouseClick(close)
@@ -185,6 +209,10 @@ Item {
             compare(findChild(page, "startCooking").accessibleName, "Start cooking")
             compare(findChild(page, "backButton").accessibleName, "Back")
             tryVerify(() => TestHelpers.settled(root), 3000) // the entrances
+            // Ingredient pictures are rounded: the tile shows in the corner.
+            const avatar = findChild(page, "avatar")
+            verify(Qt.colorEqual(TestHelpers.pixel(avatar, 1, 1), "#1C1C1E"), TestHelpers.pixel(avatar, 1, 1))
+            verify(!Qt.colorEqual(TestHelpers.pixel(avatar, 22, 22), "#1C1C1E"))
             TestHelpers.saveWindow(root, "suggested-detail")
             findChild(page, "scroller").contentY = 700
             tryVerify(() => TestHelpers.settled(root), 3000)
@@ -212,6 +240,21 @@ Item {
                 compare(pages.currentRoute.forwardMs, 360)
                 compare(pages.currentRoute.reverseMs, 280)
             }
+        }
+
+        // Escape goes back from the results and from the suggested recipe, as
+        // their close and back buttons do.
+        function test_escapeGoesBack() {
+            const route = openSuggestions(quick)
+            tryCompare(route.page.viewModel, "finished", true, 5000)
+            const detail = Navigator.openSuggestedRecipe("chicken-curry")
+            tryVerify(() => detail.inPlace, 3000)
+            compare(pages.depth, 3)
+            keyClick(Qt.Key_Escape)
+            tryCompare(pages, "depth", 2, 3000)
+            tryVerify(() => route.inPlace, 3000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(pages, "depth", 1, 3000)
         }
 
         function test_unknownRecipe() {

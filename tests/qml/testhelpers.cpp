@@ -1,10 +1,17 @@
 #include "testhelpers.h"
 
 #include "appstate.h"
+#include "awaittask.h"
 #include "data/catalog.h"
+#include "db/appdatabase.h"
+#include "fakemixbackend.h"
+#include "platform/assetbundle.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
+#include "state/prepcontroller.h"
+#include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "testsupport.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
 
@@ -41,6 +48,13 @@ QStringList TestHelpers::openedUrls() {
     return urls;
 }
 void TestHelpers::clearOpenedUrls() { scope()->urls.clear(); }
+
+QStringList TestHelpers::clipboardTexts() {
+    QStringList texts;
+    for (const RecordingClipboard::Entry& entry : scope()->clipboard.entries())
+        texts.append(entry.text);
+    return texts;
+}
 
 QString TestHelpers::writePng(const QString& path, int w, int h, const QColor& color) {
     const QString full = QDir::isAbsolutePath(path) ? path : documentsPath() + '/' + path;
@@ -121,6 +135,24 @@ QColor TestHelpers::pixel(QQuickItem* item, double x, double y) {
 
 void TestHelpers::advanceClock(int seconds) { scope()->clock.advanceSeconds(seconds); }
 
+void TestHelpers::setClock(const QDateTime& now) { scope()->clock.set(now.toLocalTime()); }
+
+QDateTime TestHelpers::clockNow() { return scope()->clock.now(); }
+
+void TestHelpers::seedPreps(const QVariantList& preps) {
+    AppDatabase& database = scope()->state().database();
+    for (const QVariant& value : preps) {
+        const QVariantMap prep = value.toMap();
+        PrepsCompanion row;
+        row.recipeId = prep.value(QStringLiteral("recipeId")).toString();
+        row.remaining = prep.value(QStringLiteral("remaining")).toInt();
+        row.totalPortions = prep.value(QStringLiteral("total")).toInt();
+        row.daysLeft = prep.value(QStringLiteral("daysLeft")).toInt();
+        awaitTask(database.upsertPrep(row));
+    }
+    awaitTask(scope()->state().preps().reload());
+}
+
 void TestHelpers::addPantryItem(const QString& name, const QString& slug, int count, int daysLeft) {
     PantryItem item;
     item.count = count;
@@ -135,6 +167,13 @@ QStringList TestHelpers::knownRecipeIds() {
     for (const Recipe& recipe : Catalog::originalRecipes())
         ids.append(recipe.id);
     return scope()->state().recipes().knownIds(ids);
+}
+
+QStringList TestHelpers::catalogRecipeIds() {
+    QStringList ids;
+    for (const Recipe& recipe : scope()->state().recipes().catalog().recipes())
+        ids.append(recipe.id);
+    return ids;
 }
 
 QStringList TestHelpers::methodNames(QObject* object) {
@@ -188,6 +227,41 @@ bool TestHelpers::settled(QQuickItem* item) {
     return rests(item);
 }
 
+QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+QObject* TestHelpers::fakeMix() {
+    MixService* mix = &scope()->fakeMix().mix;
+    QQmlEngine::setObjectOwnership(mix, QQmlEngine::CppOwnership);
+    return mix;
+}
+
+void TestHelpers::setMixAnswer(int progressEvents, int pieceDelayMs, int status, const QString& body) {
+    FakeBackend& backend = scope()->fakeMix().services.backend;
+    if (status != 200) {
+        backend.setReply("/v1/mix", FakeReply::json(status, body.toUtf8()));
+        return;
+    }
+    QList<QByteArray> pieces;
+    for (int i = 0; i < progressEvents; ++i)
+        pieces.append(QStringLiteral("event: progress\ndata: {\"step\":\"plan\",\"message\":\"Step %1\"}\n\n")
+                          .arg(i + 1)
+                          .toUtf8());
+    pieces.append("event: done\ndata: {\"mix_id\":\"qml\",\"timeline\":[]}\n\n");
+    backend.setReply("/v1/mix", FakeReply::events(pieces, pieceDelayMs));
+}
+
+int TestHelpers::mixRequests() { return int(scope()->fakeMix().services.backend.requests("/v1/mix").size()); }
+
+int TestHelpers::mixAborted() { return scope()->fakeMix().services.backend.abortedByClient(); }
 void TestHelpers::setCameraCount(int count) {
     QList<CameraDevice> devices;
     for (int i = 0; i < count; ++i)
@@ -214,8 +288,41 @@ void TestHelpers::setPickedImage(const QString& path) {
 
 void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }
 
-void TestHelpers::queueBackendReply(const QString& path, int status, const QString& body) {
-    scope()->backend().queueReply(path.toUtf8(), FakeReply::json(status, body.toUtf8()));
+void TestHelpers::queueBackendReply(const QString& path, int status, const QString& body, int delayMs) {
+    FakeReply reply = FakeReply::json(status, body.toUtf8());
+    reply.delayMs = delayMs;
+    scope()->backend().queueReply(path.toUtf8(), std::move(reply));
 }
 
 int TestHelpers::backendRequests(const QString& path) { return int(scope()->backend().requests(path.toUtf8()).size()); }
+
+bool TestHelpers::reloadedCatalogFinds(const QString& id) {
+    const ResourceAssetBundle assets;
+    Catalog fresh(scope()->state().database(), assets);
+    awaitTask(fresh.initRecipes());
+    // Its copy of the asset into the database runs on; it ends before the catalog goes.
+    waitUntil([&] { return !fresh.isCopyingAsset(); });
+    return fresh.findRecipe(id).has_value();
+}
+void TestHelpers::resetProfile() {
+    ProfileController& profile = scope()->state().profile();
+    const UserProfile fresh;
+    profile.setNotificationsEnabled(fresh.notificationsEnabled);
+    profile.setCookSchedule(fresh.cookSchedule);
+    profile.setMealReminders(fresh.mealReminders);
+    profile.setHouseholdSize(fresh.householdSize);
+    profile.setGoal(fresh.goal);
+    profile.setDietaryRestrictions(fresh.dietaryRestrictions);
+    profile.setAllergies(fresh.allergies);
+    profile.setExcludedIngredients(fresh.excludedIngredients);
+    profile.setMeasurementSystem(fresh.measurementSystem);
+}
+
+void TestHelpers::setCookSchedule(const QVariantList& entries) {
+    QList<CookScheduleEntry> schedule;
+    for (const QVariant& entry : entries) {
+        const QVariantList e = entry.toList();
+        schedule.append({e.value(0).toInt(), e.value(1).toInt(), e.value(2).toInt()});
+    }
+    scope()->state().profile().setCookSchedule(schedule);
+}

@@ -4,8 +4,10 @@
 // screenshots of the window as PNG files.
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQmlIntegration>
 
 class QmlTestScope;
@@ -30,6 +32,8 @@ public:
     // The addresses handed to the URL launcher since the last clear, fully encoded.
     Q_INVOKABLE QStringList openedUrls();
     Q_INVOKABLE void clearOpenedUrls();
+    // The texts put on the clipboard, in order.
+    Q_INVOKABLE QStringList clipboardTexts();
     Q_INVOKABLE QString documentsPath();
     // Writes a small PNG (w x h, one colour) and answers its absolute path; a
     // relative path lands in the documents folder.
@@ -59,14 +63,40 @@ public:
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
     // Moves the app's clock on.
     Q_INVOKABLE void advanceClock(int seconds);
+    // Sets the app's clock (local time).
+    Q_INVOKABLE void setClock(const QDateTime& now);
+    Q_INVOKABLE QDateTime clockNow();
+    // Stores preps ({ recipeId, remaining, total, daysLeft } each) in the
+    // database and has the prep controller show the table's rows: no flow of
+    // the app creates a prep.
+    Q_INVOKABLE void seedPreps(const QVariantList& preps);
     // Adds a pantry item through the controller (count 0: on the grocery list).
     Q_INVOKABLE void addPantryItem(const QString& name, const QString& slug, int count, int daysLeft);
+    // The profile's settings back to a new profile's (onboarding stays as it is).
+    Q_INVOKABLE void resetProfile();
+    // Stores a cook schedule given as [weekday, hour, minute] triples.
+    Q_INVOKABLE void setCookSchedule(const QVariantList& entries);
     // Ids of built-in recipes the app's catalog holds.
     Q_INVOKABLE QStringList knownRecipeIds();
+    // Ids of every recipe the app's catalog holds, in catalog order.
+    Q_INVOKABLE QStringList catalogRecipeIds();
     // Whether everything under the item has come to rest: no animation runs
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
+    // The first item under `root` (itself included) with this object name,
+    // searched through the visual tree: it finds what a popup put on the
+    // window's overlay, which findChild's object tree does not reach.
+    Q_INVOKABLE QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
+    // A mix service over a fake backend (the same one for the whole test file).
+    Q_INVOKABLE QObject* fakeMix();
+    // Its answer: `progressEvents` progress events `pieceDelayMs` apart, then
+    // the merged timeline; or, with `status` other than 200, that status and body.
+    Q_INVOKABLE void setMixAnswer(int progressEvents, int pieceDelayMs, int status = 200, const QString& body = {});
+    // Mix requests it received, and those the app closed before their answer ended.
+    Q_INVOKABLE int mixRequests();
+    Q_INVOKABLE int mixAborted();
     // The camera double: how many cameras it lists, whether starts are held
     // ("hold") or fail with a text, cameras still open; the photo library's next answer.
     Q_INVOKABLE void setCameraCount(int count);
@@ -77,8 +107,11 @@ public:
     // Moves the monotonic clock too (the barcode debounce).
     Q_INVOKABLE void advanceClockMs(int ms);
     // The fake backend: a reply for the next request to a path; requests so far to it.
-    Q_INVOKABLE void queueBackendReply(const QString& path, int status, const QString& body);
+    // A delay holds the reply back that long before its status line.
+    Q_INVOKABLE void queueBackendReply(const QString& path, int status, const QString& body, int delayMs = 0);
     Q_INVOKABLE int backendRequests(const QString& path);
+    // Whether a catalog loaded afresh from the app's database lists the recipe.
+    Q_INVOKABLE bool reloadedCatalogFinds(const QString& id);
 
 private:
     QmlTestScope* scope();

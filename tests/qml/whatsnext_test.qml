@@ -74,6 +74,36 @@ Item {
             compare(pages.frames[1].page.objectName, "below")
         }
 
+        // A long plan scrolls inside the sheet's cap; the buttons stay on screen
+        // and still act, also for the last recipe scrolled into view.
+        function test_longPlanKeepsItsButtons() {
+            const ids = TestHelpers.catalogRecipeIds().slice(0, 14)
+            compare(ids.length, 14)
+            for (const id of ids)
+                Cart.add(id, 2)
+            Navigator.push(below, {}, { transition: "none" })
+            const sheet = Navigator.showWhatsNextSheet(null)
+            tryCompare(sheet, "shown", 1, 3000)
+            verify(sheet.content.height <= root.height * 9 / 16 + 0.5)
+            const list = findChild(sheet.content, "planList")
+            compare(list.count, 14)
+            verify(list.contentHeight > list.height)
+            for (const name of ["chooseMore", "startSession"]) {
+                const button = findChild(sheet.content, name)
+                const top = button.mapToItem(root, 0, 0).y
+                verify(top >= root.height - sheet.content.height, name + " is inside the sheet")
+                verify(top + button.height <= root.height, name + " is on screen")
+                verify(button.mapToItem(list, 0, 0).y >= list.height, name + " is below the list")
+            }
+            tryVerify(() => TestHelpers.settled(root), 3000)
+            TestHelpers.saveWindow(root, "whats-next-14")
+            list.positionViewAtEnd()
+            tryVerify(() => list.atYEnd, 3000)
+            mouseClick(findChild(sheet.content, "startSession"))
+            tryCompare(sheets, "count", 0, 3000)
+            tryCompare(pages, "depth", 3, 3000) // the plan wizard over the route below
+        }
+
         function test_onItsOwnClosesOnlyItself() {
             Cart.add("chicken-curry", 2)
             Navigator.push(below, {}, { transition: "none" })

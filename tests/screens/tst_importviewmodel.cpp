@@ -4,6 +4,7 @@
 // a free id, no backend picture addresses, the photo's name, one step that
 // leaves nothing behind when it fails.
 
+#include "screens/import/importcaptureviewmodel.h"
 #include "screens/import/importpreviewviewmodel.h"
 #include "screens/import/importreviewviewmodel.h"
 #include "screens/import/importviewmodel.h"
@@ -42,6 +43,8 @@ struct ImportFixture {
     FakeImagePicker picker;
     RecipeImporter importer{service, catalog, saved, db.directories, picker};
     SnackBarQueue snackBars;
+    FakeCamera camera{db.directories.temporaryPath()};
+    CameraAccess cameras{camera, picker, db.directories};
 
     FakeBackend& backend() { return services.backend; }
 
@@ -55,6 +58,18 @@ struct ImportFixture {
             qFatal("cannot write the test photo");
         return path;
     }
+
+    std::unique_ptr<ImportCaptureViewModel> capturePage() {
+        auto vm = std::make_unique<ImportCaptureViewModel>();
+        setInput(vm.get(), "cameras", &cameras);
+        setInput(vm.get(), "importer", &importer);
+        setInput(vm.get(), "snackBars", &snackBars);
+        vm->start();
+        return vm;
+    }
+
+    // The files in the temporary folder.
+    QStringList temporaryFiles() const { return QDir(db.directories.temporaryPath()).entryList(QDir::Files); }
 
     std::unique_ptr<ImportViewModel> inputPage(const QString& imagePath = {}) {
         auto vm = std::make_unique<ImportViewModel>();
@@ -529,6 +544,91 @@ private slots:
         QVERIFY(f.saved.isSaved(QStringLiteral("greek-bowls")));
         // Stored in the same step.
         QCOMPARE(awaitTask(f.db.database->allImportedRecipes()).size(), 1);
+    }
+
+    // "Take a photo": the camera's start, the photo fitted for the image page,
+    // and a page that leaves in the middle.
+    void capturePage_data() {
+        QTest::addColumn<int>("cameraCount");
+        QTest::addColumn<int>("start"); // FakeCamera::Start
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("leaveWhileHeld");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("shown");
+
+        using S = FakeCamera::Start;
+        const QString noCamera = QStringLiteral("No camera found on this device.");
+        const QString failed = QStringLiteral("Couldn't open the camera. Try again in a moment.");
+        QTest::newRow("no camera: says so, opens none")
+            << 0 << int(S::Succeed) << int(S::Succeed) << false << noCamera << false << QStringList();
+        QTest::newRow("the camera fails to start")
+            << 1 << int(S::Fail) << int(S::Succeed) << false << failed << false << QStringList();
+        QTest::newRow("a photo: fitted and handed on")
+            << 1 << int(S::Succeed) << int(S::Succeed) << false << "" << true << QStringList();
+        QTest::newRow("the photo fails") << 1 << int(S::Succeed) << int(S::Fail) << false << "" << false
+                                         << QStringList{"Couldn't capture: " + failed};
+        QTest::newRow("left while the camera starts")
+            << 1 << int(S::Hold) << int(S::Succeed) << true << "" << false << QStringList();
+        QTest::newRow("left while the photo is taken")
+            << 1 << int(S::Succeed) << int(S::Hold) << true << "" << false << QStringList();
+    }
+    void capturePage() {
+        QFETCH(int, cameraCount);
+        QFETCH(int, start);
+        QFETCH(int, picture);
+        QFETCH(bool, leaveWhileHeld);
+        QFETCH(QString, error);
+        QFETCH(bool, taken);
+        QFETCH(QStringList, shown);
+
+        ImportFixture f;
+        if (cameraCount == 0)
+            f.camera.devices.clear();
+        f.camera.start = FakeCamera::Start(start);
+        f.camera.picture = FakeCamera::Start(picture);
+        auto vm = f.capturePage();
+        QSignalSpy photos(vm.get(), &ImportCaptureViewModel::photoTaken);
+        if (leaveWhileHeld && f.camera.start == FakeCamera::Start::Hold) {
+            QVERIFY(waitUntil([&] { return f.camera.heldStarts() == 1; }));
+            vm.reset();
+            f.camera.releaseStarts();
+            QCOMPARE(f.camera.live(), 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.temporaryFiles(), QStringList());
+            return;
+        }
+        QVERIFY(waitUntil([&] { return !vm->initializing(); }));
+        QCOMPARE(vm->error(), error);
+        QCOMPARE(vm->cameraReady(), error.isEmpty());
+        QCOMPARE(f.camera.opened(), cameraCount);
+        if (!vm->cameraReady()) {
+            QCOMPARE(f.camera.live(), 0);
+            return;
+        }
+        // A second tap while the first photo is on its way takes none.
+        vm->capture();
+        vm->capture();
+        QVERIFY(vm->capturing());
+        if (leaveWhileHeld) {
+            QVERIFY(waitUntil([&] { return f.camera.heldPictures() == 1; }));
+            vm.reset();
+            QCOMPARE(f.camera.live(), 0);
+            f.camera.releasePictures();
+            QVERIFY(waitUntil([&] { return f.temporaryFiles().isEmpty(); }));
+            QCOMPARE(photos.count(), 0);
+            return;
+        }
+        QVERIFY(waitUntil([&] { return !vm->capturing(); }));
+        QCOMPARE(f.shown(), shown);
+        QCOMPARE(photos.count(), taken ? 1 : 0);
+        if (taken) {
+            const QString path = photos.first().first().toString();
+            QVERIFY(f.importer.isTemporaryFile(path));
+            QCOMPARE(QImage(path).size(), QSize(32, 18));
+            // The camera's own file is gone: only the fitted copy is left.
+            QCOMPARE(f.temporaryFiles(), QStringList{QFileInfo(path).fileName()});
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // excluded ingredients, saved only, tags combined with AND, and the search
 // text, each keeping catalog order; the filter's own operations.
 
+#include "data/allergens.h"
 #include "data/userprofile.h"
 #include "screens/recipes/recipefilterrules.h"
 
@@ -146,12 +147,14 @@ void TestRecipeFilterRules::screen() {
 }
 
 void TestRecipeFilterRules::allergenKeywordsAreUsedAsGiven() {
-    QCOMPARE(allergenKeywords("eggs"), QStringList{"egg"});
-    QCOMPARE(allergenKeywords("Eggs"), QStringList{"Eggs"}); // keys are case-sensitive
+    QCOMPARE(Allergens::keywords("eggs"), QStringList{"egg"});
+    QCOMPARE(Allergens::keywords("Eggs"), QStringList{"Eggs"}); // keys are case-sensitive
     const Recipe pancakes = catalog().at(3);
-    QVERIFY(recipeContainsAllergen(pancakes, "eggs"));
-    QVERIFY(recipeContainsAllergen(pancakes, "wheat"));
-    QVERIFY(!recipeContainsAllergen(pancakes, "Eggs"));
+    QVERIFY(Allergens::recipeContains(pancakes, "eggs"));
+    QVERIFY(Allergens::recipeContains(pancakes, "wheat"));
+    QVERIFY(!Allergens::recipeContains(pancakes, "Eggs"));
+    QVERIFY(Allergens::recipeContainsAny(pancakes, {" ", "peanuts", "eggs"}));
+    QVERIFY(!Allergens::recipeContainsAny(pancakes, {"", " ", "peanuts"})); // blank ids reveal nothing
 }
 
 // The prepared texts belong to one list; a catalog that got a recipe is a new list.

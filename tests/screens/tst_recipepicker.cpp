@@ -127,6 +127,48 @@ private slots:
         QCOMPARE(RecipePicker::requiredTags(draft), required);
     }
 
+    // A declared allergen (the Recipes tab's table) keeps a recipe out of every
+    // pass, the fill from the whole catalog too: fewer picks instead.
+    void allergiesLeaveRecipesOut_data() {
+        QTest::addColumn<QStringList>("allergies");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << QStringList{} << 4 << QStringList{"satay", "noodles", "pesto", "stew"};
+        QTest::newRow("peanuts, fewer than asked")
+            << QStringList{"peanuts"} << 4 << QStringList{"pesto", "stew", "salad"};
+        QTest::newRow("two allergies") << QStringList{"peanuts", "tree-nuts"} << 2 << QStringList{"stew", "salad"};
+        // "Peanut butter" holds butter. Pass 3 would fill from the whole
+        // catalog; it finds nothing safe either.
+        QTest::newRow("dairy with its required tag") << QStringList{"dairy"} << 4 << QStringList{"noodles", "salad"};
+        QTest::newRow("an id the table lacks is its own keyword")
+            << QStringList{"Kiwi", "kiwi"} << 5 << QStringList{"satay", "noodles", "pesto", "stew"};
+        QTest::newRow("blank ids narrow nothing") << QStringList{"", " "} << 2 << QStringList{"satay", "noodles"};
+    }
+    void allergiesLeaveRecipesOut() {
+        const auto withIngredients = [](const QString& id, const QStringList& tags, const QStringList& names) {
+            Recipe r = recipe(id, tags);
+            for (const QString& name : names) {
+                Ingredient i;
+                i.name = name;
+                r.ingredients.append(i);
+            }
+            return r;
+        };
+        const QList<Recipe> catalog{
+            withIngredients("satay", {"meal-prep", "dairy-free"}, {"Chicken", "Peanut butter"}),
+            withIngredients("noodles", {"meal-prep", "dairy-free"}, {"Rice noodles", "Crushed peanuts"}),
+            withIngredients("pesto", {"meal-prep"}, {"Basil", "Pine nuts", "Parmesan"}),
+            withIngredients("stew", {}, {"Beef", "Butter", "Carrots"}),
+            withIngredients("salad", {"dairy-free"}, {"Lettuce", "kiwi"}),
+        };
+        QFETCH(QStringList, allergies);
+        QFETCH(int, count);
+        QFETCH(QStringList, expected);
+        OnboardingDraft draft;
+        draft.allergies = allergies;
+        QCOMPARE(ids(pickRecipes(draft, catalog, count)), expected);
+    }
+
     void equalScoresKeepCatalogOrderInLongLists() {
         // Long enough that an unstable sort would reorder ties.
         QList<Recipe> catalog;

@@ -138,6 +138,45 @@ private slots:
         QVERIFY(waitUntil([&] { return rig.vm.shownCount() == 0; }));
     }
 
+    // A recipe added while the tab is alive (an import) shows at once, in the
+    // grid, the search and under "Saved", without rebuilding the cards on show.
+    void followsTheCatalog_data() {
+        QTest::addColumn<QStringList>("taps");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::newRow("grid") << QStringList{} << "qzx" << false
+                              << QStringList{"qzx-tacos", "qzx-oats", "qzx-pancakes", "qzx-chili"};
+        QTest::newRow("search for it") << QStringList{} << "qzx chi" << false << QStringList{"qzx-chili"};
+        QTest::newRow("saved only, saved before it came")
+            << QStringList{"saved"} << "qzx" << true << QStringList{"qzx-chili"};
+        QTest::newRow("a tag it lacks") << QStringList{"breakfast"} << "qzx" << false
+                                        << QStringList{"qzx-oats", "qzx-pancakes"};
+    }
+    void followsTheCatalog() {
+        QFETCH(QStringList, taps);
+        QFETCH(QString, search);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, shownAfter);
+        Rig rig;
+        if (saved) {
+            rig.saved.toggle("qzx-chili");
+            QVERIFY(waitUntil([&] { return rig.saved.isSaved("qzx-chili"); }));
+        }
+        for (const QString& key : taps)
+            rig.tap(key);
+        rig.vm.setSearchText(search);
+        QAbstractItemModelTester tester(rig.vm.grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(rig.vm.grid(), &QAbstractItemModel::modelReset);
+        rig.recipes.addImported(recipe("qzx-chili", "Qzx chili", {"dinner"}));
+        QStringList shown;
+        for (int row = 0; row < rig.vm.grid()->rowCount(); ++row)
+            shown.append(rig.vm.grid()->recipeIdAt(row));
+        QCOMPARE(shown, shownAfter);
+        QCOMPARE(rig.vm.shownCount(), int(shownAfter.size()));
+        QCOMPARE(reset.count(), 0);
+    }
+
     // Lower-cased, not trimmed; a search alone keeps the default filter.
     void searchAsTyped_data() {
         QTest::addColumn<QString>("search");

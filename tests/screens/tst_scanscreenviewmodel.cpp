@@ -44,6 +44,18 @@ struct Rig {
         f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(200, milk));
         QVERIFY(waitUntil([this] { return queue.isLoaded(); }));
     }
+    // The queue's answers still on their way are awaited, so nothing is left running.
+    ~Rig() {
+        vm.reset();
+        waitUntil(
+            [this] {
+                for (const ScanJob& job : queue.jobs())
+                    if (job.status == ScanJobStatus::pending || job.status == ScanJobStatus::processing)
+                        return false;
+                return true;
+            },
+            10000);
+    }
     void open() {
         vm = std::make_unique<ScanScreenViewModel>();
         setInput(vm.get(), "cameras", &cameras);

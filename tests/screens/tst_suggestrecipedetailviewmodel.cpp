@@ -42,14 +42,14 @@ Recipe curry(int calories = 520, int protein = 32) {
     return r;
 }
 
-// "name:count" per pantry item.
+// "name:count" per pantry item, or "name:count:slug" for a slug other than the name's.
 QList<PantryItem> items(const QStringList& entries) {
     QList<PantryItem> list;
     for (const QString& entry : entries) {
         const QStringList parts = entry.split(u':');
         PantryItem item;
         item.name = parts.at(0);
-        item.slug = parts.at(0).toLower().replace(u' ', u'-');
+        item.slug = parts.size() > 2 ? parts.at(2) : parts.at(0).toLower().replace(u' ', u'-');
         item.count = parts.at(1).toInt();
         list.append(item);
     }
@@ -104,6 +104,12 @@ private slots:
         QTest::newRow("an item named more fully holds it")
             << QStringList{"Lemons:3"} << QStringList{"Lemon (juiced)"}
             << QStringList{"Chicken breast (2 · boneless)", "Chickpeas (1 cup)", "Salt"};
+        // The suggestions rank a recipe by slug as well: what made it rank is held here too.
+        QTest::newRow("an item at home whose slug spells the name")
+            << QStringList{"Garbanzo beans:2:chickpeas"} << QStringList{"Chickpeas (1 cup)"}
+            << QStringList{"Chicken breast (2 · boneless)", "Lemon (juiced)", "Salt"};
+        QTest::newRow("a grocery-list item with that slug is still to buy")
+            << QStringList{"Garbanzo beans:0:chickpeas"} << QStringList{} << all;
         QTest::newRow("everything at home")
             << QStringList{"chicken breast:1", "chickpeas:1", "lemon:1", "salt:1"} << all << QStringList{};
     }

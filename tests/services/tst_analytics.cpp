@@ -109,6 +109,11 @@ private slots:
                 a.track("feedback_submitted", {{"text", QString("Love it")}});
             },
             "feedback_submitted", "text=QString:Love it", "[analytics] feedback_submitted {text: Love it}");
+        // What a user writes reaches the facility whole and never the log.
+        row(
+            "feedback submitted, text withheld from the log",
+            [](Analytics& a) { a.feedbackSubmitted("Call me at +44 7700 900123\nthanks"); }, "feedback_submitted",
+            "text=QString:Call me at +44 7700 900123\nthanks", "[analytics] feedback_submitted {text: <withheld>}");
     }
     void events() {
         QFETCH(Call, call);

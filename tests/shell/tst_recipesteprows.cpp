@@ -1,6 +1,7 @@
 // The one numbering of recipe steps every step list shows: "01" upwards, the
 // first step at the left and then alternating sides, numbers and sides going on
-// from where a continued list starts, the picture only when the step has one.
+// from where a continued list starts, the picture only when the step has one
+// (a bundled one only when it ships).
 
 #include "widgets/recipesteprow.h"
 
@@ -62,8 +63,17 @@ private slots:
     void carriesTextAndPicture_data() {
         QTest::addColumn<RecipeStep>("step");
         QTest::addColumn<QString>("imageUrl");
-        QTest::newRow("with a picture") << step("Chop", QStringLiteral("assets/images/recipes/steps/cc_step_1.png"))
-                                        << "assets/images/recipes/steps/cc_step_1.png";
+        QTest::newRow("with a bundled picture")
+            << step("Chop", QStringLiteral("assets/images/recipes/chicken_curry.png"))
+            << "assets/images/recipes/chicken_curry.png";
+        // Steps name pictures the app does not ship: no tile stands in for them.
+        QTest::newRow("a bundled picture that is not shipped is none")
+            << step("Chop", QStringLiteral("assets/images/recipes/steps/cc_step_1.png")) << "";
+        QTest::newRow("a file of the documents folder")
+            << step("Chop", QStringLiteral("/home/u/.local/share/larderly/imported_images/a.jpg"))
+            << "/home/u/.local/share/larderly/imported_images/a.jpg";
+        QTest::newRow("a web address") << step("Chop", QStringLiteral("https://images.example.com/step.jpg"))
+                                       << "https://images.example.com/step.jpg";
         QTest::newRow("without one") << step("Chop") << "";
         QTest::newRow("an empty picture is none") << step("Chop", QString()) << "";
     }

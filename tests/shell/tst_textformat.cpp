@@ -1,4 +1,4 @@
-// The shared text forms: elapsed times and freshness labels.
+// The shared text forms: elapsed times, times of day, freshness labels.
 
 #include "widgets/uifunctions.h"
 
@@ -26,6 +26,26 @@ private slots:
         QFETCH(qint64, ms);
         QFETCH(QString, text);
         QCOMPARE(UiFunctions::formatElapsed(std::chrono::milliseconds(ms)), text);
+    }
+
+    void timeOfDay_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight") << 0 << 0 << "12:00 AM";
+        QTest::newRow("just after midnight") << 0 << 5 << "12:05 AM";
+        QTest::newRow("morning") << 10 << 0 << "10:00 AM";
+        QTest::newRow("before noon") << 11 << 59 << "11:59 AM";
+        QTest::newRow("noon") << 12 << 0 << "12:00 PM";
+        QTest::newRow("afternoon") << 13 << 7 << "1:07 PM";
+        QTest::newRow("evening") << 18 << 30 << "6:30 PM";
+        QTest::newRow("last minute") << 23 << 59 << "11:59 PM";
+    }
+    void timeOfDay() {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, text);
+        QCOMPARE(UiFunctions::formatTime(hour, minute), text);
     }
 
     void days_data() {

@@ -76,6 +76,25 @@ private slots:
         QCOMPARE(UiFunctions::sheetSnap(extent, velocity, sizes), target);
     }
 
+    // A button's label shrinks to its room in whole pixels, down to 65 %.
+    void fittingFontSize_data() {
+        QTest::addColumn<double>("natural");
+        QTest::addColumn<double>("room");
+        QTest::addColumn<double>("size");
+        QTest::newRow("fits") << 80.0 << 83.0 << 14.0;
+        QTest::newRow("exactly") << 83.0 << 83.0 << 14.0;
+        QTest::newRow("a little too wide: rounded down") << 88.0 << 83.0 << 13.0;
+        QTest::newRow("far too wide: the floor") << 200.0 << 60.0 << 9.0;
+        QTest::newRow("no room") << 80.0 << -5.0 << 9.0;
+        QTest::newRow("nothing to fit") << 0.0 << 0.0 << 14.0;
+    }
+    void fittingFontSize() {
+        QFETCH(double, natural);
+        QFETCH(double, room);
+        QFETCH(double, size);
+        QCOMPARE(UiFunctions::fittingFontSize(14, natural, room), size);
+    }
+
     void stagger() {
         QCOMPARE(UiFunctions::staggerDelay(0, 100, 60), 100);
         QCOMPARE(UiFunctions::staggerDelay(3, 100, 60), 280);

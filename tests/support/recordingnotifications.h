@@ -23,6 +23,8 @@ public:
     bool failInitialize = false;
     bool grantPermission = true;
     int delayMs = 0;
+    // The permission answer waits this long (a dialog the user has not answered yet).
+    int permissionDelayMs = 0;
 
     QCoro::Task<> initialize() override {
         calls.append(QStringLiteral("initialize"));
@@ -33,6 +35,8 @@ public:
 
     QCoro::Task<bool> requestPermission() override {
         calls.append(QStringLiteral("requestPermission"));
+        if (permissionDelayMs > 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(permissionDelayMs));
         co_return grantPermission;
     }
 

@@ -1,6 +1,7 @@
 // Scaling of display quantities: the recipe views' rule and the plan wizard's,
-// over plain decimals, fraction glyphs, mixed and slash fractions, and the
-// texts that must come back untouched.
+// over plain decimals, decimal commas, fraction glyphs, mixed and slash
+// fractions, ranges and sums, and the texts that must come back untouched
+// rather than half-scaled.
 
 #include "utils/quantityscaling.h"
 
@@ -45,6 +46,12 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("equal half glyph") << "½ cup" << 4 << 4 << "0.5 cup";
     QTest::newRow("equal two blanks") << "3  eggs" << 4 << 4 << "3 eggs";
     QTest::newRow("equal mixed glyph") << "1½ cups" << 2 << 2 << "1.5 cups";
+    // A glyph right after a fraction or a decimal is no number of ours: rewriting
+    // "0/2½" as "0 ½" would make a mixed number of it on the next pass.
+    QTest::newRow("fraction then glyph") << "0/2½s" << 4 << 4 << "0/2½s";
+    QTest::newRow("decimal then glyph") << "0.5½g" << 4 << 8 << "0.5½g";
+    QTest::newRow("rest starts with a fraction") << "1 1/1 1/2v" << 9 << 9 << "1 1/1 1/2v";
+    QTest::newRow("rest starts with a range end") << "2to 1x" << 4 << 4 << "2to 1x";
     // Mixed, slash and other glyph fractions.
     QTest::newRow("digit and glyph") << "1½ cups" << 2 << 4 << "3 cups";
     QTest::newRow("digit blank glyph") << "1 ½ cups" << 2 << 4 << "3 cups";
@@ -56,9 +63,37 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("eighth") << "⅛ tsp" << 1 << 4 << "0.5 tsp";
     QTest::newRow("number then words") << "2 large eggs, beaten" << 2 << 3 << "3 large eggs, beaten";
     QTest::newRow("number then other number") << "2 14-oz cans" << 2 << 4 << "4 14-oz cans";
-    // Unread texts stay as they are.
-    QTest::newRow("range") << "1-2 cloves" << 2 << 4 << "1-2 cloves";
-    QTest::newRow("range en dash spaced") << "1 – 2 cups" << 2 << 4 << "1 – 2 cups";
+    // Decimal commas: one or two digits after the comma, written back with a comma.
+    QTest::newRow("comma at own portions") << "0,5 kg" << 4 << 4 << "0,5 kg";
+    QTest::newRow("comma trailing zero") << "1,50 kg" << 4 << 4 << "1,5 kg";
+    QTest::newRow("comma two digits") << "1,25 l" << 1 << 2 << "2,5 l";
+    QTest::newRow("comma to a whole") << "0,5 kg" << 1 << 2 << "1 kg";
+    QTest::newRow("comma halves up") << "0,25 kg" << 1 << 3 << "0,8 kg";
+    QTest::newRow("comma then words") << "2, chopped" << 1 << 2 << "4, chopped";
+    QTest::newRow("comma then words, own portions") << "2 , chopped" << 2 << 2 << "2, chopped";
+    // Both ends of a range, the separator as written.
+    QTest::newRow("range") << "1-2 cloves" << 2 << 4 << "2-4 cloves";
+    QTest::newRow("range en dash spaced") << "1 – 2 cups" << 2 << 4 << "2 – 4 cups";
+    QTest::newRow("range to") << "2 to 3 cloves" << 2 << 3 << "3 to 4.5 cloves";
+    QTest::newRow("range glyphs") << "½-¾ cup" << 1 << 2 << "1-1.5 cup";
+    QTest::newRow("range commas") << "0,5-1 kg" << 2 << 3 << "0,8-1,5 kg";
+    QTest::newRow("range at own portions") << "2 - 3 cloves" << 4 << 4 << "2 - 3 cloves";
+    QTest::newRow("to taste is no range") << "1 to taste" << 1 << 2 << "2 to taste";
+    // Every term of a sum.
+    QTest::newRow("sum") << "¼ cup + 2 tbsp" << 1 << 2 << "0.5 cup + 4 tbsp";
+    QTest::newRow("sum of three, tight") << "1 cup+2 tbsp +1 tsp" << 1 << 3 << "3 cup+6 tbsp +3 tsp";
+    QTest::newRow("plus then words") << "2 cups + more to taste" << 1 << 2 << "4 cups + more to taste";
+    // Unread texts stay as they are, rather than half-scaled.
+    QTest::newRow("thousands or decimal") << "1,000 g" << 1 << 2 << "1,000 g";
+    QTest::newRow("thousands at own portions") << "1,000 g" << 2 << 2 << "1,000 g";
+    QTest::newRow("range to thousands") << "500-1,000 g" << 1 << 2 << "500-1,000 g";
+    QTest::newRow("sum with thousands") << "1 kg + 1,500 g" << 1 << 2 << "1 kg + 1,500 g";
+    QTest::newRow("range over zero") << "1-1/0 cup" << 1 << 2 << "1-1/0 cup";
+    QTest::newRow("or") << "1 or 2 cloves" << 1 << 2 << "1 or 2 cloves";
+    QTest::newRow("blank before decimals") << "1 ,5 kg" << 1 << 2 << "1 ,5 kg";
+    QTest::newRow("equivalent in brackets") << "1 cup (250 ml)" << 1 << 2 << "1 cup (250 ml)";
+    QTest::newRow("words then a number") << "2 cups plus 2 tbsp" << 1 << 2 << "2 cups plus 2 tbsp";
+    QTest::newRow("line break in a sum") << "1 cup\n+ 2 tbsp" << 1 << 2 << "1 cup\n+ 2 tbsp";
     QTest::newRow("over zero") << "1/0 cup" << 2 << 4 << "1/0 cup";
     QTest::newRow("slash without denominator") << "1/ cup" << 2 << 4 << "1/ cup";
     QTest::newRow("mixed over zero") << "1 1/0 cup" << 2 << 4 << "1 1/0 cup";
@@ -100,6 +135,14 @@ void TestQuantityScaling::planRule_data() {
     QTest::newRow("half alone") << "½" << 2 << 4 << "1";
     // 0.7 is stored as 0.69999…, so half of it is below 0.35 and goes down.
     QTest::newRow("stored value below the half") << "0.7 l" << 2 << 1 << "0.3 l";
+    // Ranges, sums and decimal commas scale whole here too; at equal servings
+    // and portions the text stays as written.
+    QTest::newRow("comma kept at equal") << "0,50 kg" << 4 << 4 << "0,50 kg";
+    QTest::newRow("comma halved") << "1,5 kg" << 2 << 1 << "0,8 kg";
+    QTest::newRow("range to, one and a half") << "2 to 3 cloves" << 2 << 3 << "3 to 4.5 cloves";
+    QTest::newRow("range en dash") << "2–3 tbsp" << 1 << 2 << "4–6 tbsp";
+    QTest::newRow("sum") << "¼ cup + 2 tbsp" << 1 << 2 << "0.5 cup + 4 tbsp";
+    QTest::newRow("thousands") << "1,000 g" << 1 << 2 << "1,000 g";
 }
 
 void TestQuantityScaling::planRule() {
@@ -142,6 +185,12 @@ void TestQuantityScaling::reading_data() {
     QTest::newRow("mixed slash") << "1 1/2 cups" << true << 1.5 << "cups";
     QTest::newRow("glyph alone") << "½" << true << 0.5 << "";
     QTest::newRow("words") << "to taste" << false << 0.0 << "";
+    QTest::newRow("decimal comma") << "0,5 kg" << true << 0.5 << "kg";
+    // Only a text that is one number reads as one.
+    QTest::newRow("range") << "2 to 3 cloves" << false << 0.0 << "";
+    QTest::newRow("sum") << "¼ cup + 2 tbsp" << false << 0.0 << "";
+    QTest::newRow("thousands") << "1,000 g" << false << 0.0 << "";
+    QTest::newRow("lone number after") << "1 cup (250 ml)" << false << 0.0 << "";
     // A number beyond a double is no number to scale: it read as infinity, and
     // such a number over another as NaN.
     const QString huge(400, u'9');

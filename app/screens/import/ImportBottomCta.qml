@@ -36,9 +36,15 @@ Item {
             weight: Font.DemiBold
             color: Theme.palette.background
         }
-        ImportSpinner {
+        // Drawn as a shape, not a canvas: a canvas keeps its picture past the engine.
+        ScanSpinner {
             anchors.centerIn: parent
             visible: root.loading
+            size: 22
+            stroke: 2.5
+            color: Theme.palette.background
+            Accessible.role: Accessible.Animation
+            Accessible.name: "Loading"
         }
     }
 }

@@ -19,7 +19,7 @@ ScreenScaffold {
     }
 
     AppText {
-        objectName: "title"
+        objectName: "importTitle"
         // In the close button's row, above the page's column.
         x: 52
         anchors.verticalCenter: parent.top
@@ -49,7 +49,7 @@ ScreenScaffold {
     Item {
         id: body
         anchors.fill: parent
-                anchors.bottomMargin: cta.height
+        anchors.bottomMargin: cta.height
 
         // Text page: the recipe text filling the space.
         TextEdit {

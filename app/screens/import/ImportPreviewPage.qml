@@ -17,7 +17,7 @@ ScreenScaffold {
     }
 
     AppText {
-        objectName: "title"
+        objectName: "previewTitle"
         // In the close button's row, above the page's column.
         x: 52
         anchors.verticalCenter: parent.top
@@ -31,7 +31,7 @@ ScreenScaffold {
 
     Flickable {
         anchors.fill: parent
-                anchors.bottomMargin: cta.height
+        anchors.bottomMargin: cta.height
         contentHeight: column.height
         clip: true
         Column {

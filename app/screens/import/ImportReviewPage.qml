@@ -40,16 +40,17 @@ ScreenScaffold {
             bottomPadding: 16
             spacing: 28
             AppText {
+                id: heading
                 width: parent.width
                 readonly property real shown: vm.reveal(0, 0.45, root.progress)
                 opacity: shown
-                transform: Translate { y: (1 - parent.shown) * 14 }
+                transform: Translate { y: (1 - heading.shown) * 14 }
                 text: "A few quick\nquestions."
                 textStyle: Theme.displaySmall
                 weight: Font.DemiBold
                 heightFactor: 1.1
                 bottomPadding: 8
-                objectName: "title"
+                objectName: "reviewTitle"
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }

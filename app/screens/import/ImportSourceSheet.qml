@@ -27,7 +27,7 @@ Item {
             title: "Take a photo"
             onActivated: {
                 root.close()
-                Importer.pickPhoto()
+                Navigator.openImportCapture()
             }
         }
         Item { width: 1; height: 10 }

@@ -73,6 +73,9 @@ ScreenScaffold {
         visible: vm.buttonVisible
         label: vm.buttonLabel
         enabled: vm.buttonEnabled
+        // One activation, one step: the rest of a double click (or a second
+        // key press) lands while the next page fades in, and goes nowhere.
+        inert: pages.switching
         onTapped: vm.continueTapped()
     }
 

@@ -1,5 +1,7 @@
 #include "screens/onboarding/recipepicker.h"
 
+#include "data/allergens.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -94,9 +96,13 @@ QList<Recipe> pickRecipes(const OnboardingDraft& draft, const QList<Recipe>& rec
         draft.cuisinePreferences.contains(u"everything"_s) ? QStringList{} : draft.cuisinePreferences;
     const QStringList mealTypes = draft.mealTypes.contains(u"all"_s) ? QStringList{} : draft.mealTypes;
 
-    std::vector<int> all(size_t(recipes.size()));
+    // A recipe with a declared allergen is never offered, not even to fill up:
+    // fewer cards rather than a dish the user cannot eat.
+    std::vector<int> all;
+    all.reserve(size_t(recipes.size()));
     for (int i = 0; i < recipes.size(); ++i)
-        all[size_t(i)] = i;
+        if (!Allergens::recipeContainsAny(recipes[i], draft.allergies))
+            all.push_back(i);
     std::vector<int> pool;
     if (!required.isEmpty()) {
         for (int i : all) {

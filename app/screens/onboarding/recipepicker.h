@@ -1,12 +1,15 @@
 #pragma once
 // Chooses the preview recipes for the onboarding answers so far: two for the
 // recipe demo, four for the plan preview. Pure and deterministic: recipes match
-// only through their tags, and recipes of equal score keep catalog order.
+// through their tags (and their ingredient names, for allergens), and recipes of
+// equal score keep catalog order.
 //
-// A diet answer narrows the pool to recipes carrying every required tag (an
-// empty result lifts the narrowing); the pool is ranked by goal, cuisine and
+// Recipes with an allergen the user declared (the app's allergen table, as the
+// Recipes tab hides them) are left out first, so a short catalog gives fewer
+// picks. A diet answer narrows the pool to recipes carrying every required tag
+// (an empty result lifts the narrowing); the pool is ranked by goal, cuisine and
 // meal-type tags; a first pass takes one recipe per primary cuisine, a second
-// fills up from the pool, and a last one fills from the whole catalog.
+// fills up from the pool, and a last one fills from the rest of the catalog.
 
 #include "data/onboardingdraft.h"
 #include "data/recipe.h"

@@ -161,7 +161,7 @@ Item {
                 width: chipText.implicitWidth + 32
                 checkable: true
                 checked: selected
-                accessibleName: PantryItemSheetViewModel.unitLabel(modelData)
+                accessibleName: vm.unitLabel(modelData)
                 focusRadius: 18
                 onActivated: {
                     root.flush()
@@ -176,7 +176,7 @@ Item {
                 AppText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: PantryItemSheetViewModel.unitLabel(chip.modelData)
+                    text: vm.unitLabel(chip.modelData)
                     size: 13
                     weight: 500
                     color: chip.selected ? Theme.palette.background : Theme.palette.inkSoft

@@ -109,6 +109,7 @@ Column {
             model: root.viewModel.prepLines
             PantryPrepRow {
                 width: parent ? parent.width : 0
+                viewModel: root.viewModel
                 onOpened: recipeId => root.viewModel.openPrep(recipeId)
             }
         }

@@ -13,6 +13,7 @@ EntranceFade {
     required property bool urgent
     required property int remaining
     required property int total
+    property PantryScreenViewModel viewModel
     signal opened(string recipeId)
 
     // The row's entrance delay is its model's.
@@ -69,7 +70,7 @@ EntranceFade {
             Row {
                 spacing: 5
                 Repeater {
-                    model: PantryScreenViewModel.dotsThatFit(root.total, text.width)
+                    model: root.viewModel.dotsThatFit(root.total, text.width)
                     Rectangle {
                         required property int index
                         width: 10

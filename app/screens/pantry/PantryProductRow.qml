@@ -15,6 +15,7 @@ Item {
     required property string fallbackLetter
     required property int delay
     property bool toBuy: false
+    property PantryScreenViewModel viewModel
 
     signal minus()
     signal plus()
@@ -71,10 +72,11 @@ Item {
                 wrapMode: Text.WordWrap
                 textStyle: Theme.bodyLarge
                 // Two runs of data text in one line, escaped and styled in C++.
-                textFormat: Text.StyledText
-                text: root.toBuy
-                      ? PantryScreenViewModel.rowLabel(root.neededQty, root.name, Theme.palette.inkSoft, Theme.palette.ink)
-                      : PantryScreenViewModel.rowLabel(root.qtyText, root.name, Theme.palette.inkSoft, Theme.palette.inkSoft)
+                readonly property string runs: !root.viewModel ? ""
+                    : root.toBuy ? root.viewModel.rowLabel(root.neededQty, root.name, Theme.palette.inkSoft, Theme.palette.ink)
+                    : root.viewModel.rowLabel(root.qtyText, root.name, Theme.palette.inkSoft, Theme.palette.inkSoft)
+                textFormat: Text.RichText
+                text: runs
             }
             MaterialIcon {
                 visible: root.toBuy

@@ -44,6 +44,12 @@ ScreenScaffold {
         anchors.fill: parent
         model: vm.products
         boundsBehavior: Flickable.DragOverBounds
+        // The header grows as the pantry loads and the rows come and go; until
+        // the user scrolls, the page stays at its top.
+        property bool pinnedToTop: true
+        onMovementEnded: pinnedToTop = contentY <= originY + 1
+        onOriginYChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
+        onCountChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
         header: PantryListHeader {
             width: list.width
             viewModel: vm
@@ -55,6 +61,7 @@ ScreenScaffold {
         delegate: PantryProductRow {
             width: list.width
             toBuy: !vm.inHome
+            viewModel: vm
             onMinus: vm.stepItem(slug, -1)
             onPlus: vm.stepItem(slug, +1)
             onOpened: vm.openItem(slug)

@@ -254,7 +254,7 @@ Item {
                                     text: shoppingRow.status
                                     textStyle: Theme.labelSmall
                                     color: shoppingRow.have ? Theme.palette.success : Theme.palette.warning
-                                    font.letterSpacing: 0.4
+                                    letterSpacing: 0.4
                                 }
                             }
                         }

@@ -132,7 +132,7 @@ ScreenScaffold {
                         textStyle: Theme.labelSmall
                         weight: 500
                         color: Theme.palette.inkMuted
-                        font.letterSpacing: 1.6
+                        letterSpacing: 1.6
                     }
                     Row {
                         width: parent.width
@@ -257,7 +257,7 @@ ScreenScaffold {
                 textStyle: Theme.labelSmall
                 weight: 500
                 color: Theme.palette.inkMuted
-                font.letterSpacing: 1.4
+                letterSpacing: 1.4
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -16,7 +16,7 @@ Column {
         text: root.label
         textStyle: Theme.labelSmall
         color: Theme.palette.inkMuted
-        font.letterSpacing: root.labelSpacing
+        letterSpacing: root.labelSpacing
     }
     AppText {
         text: root.value

@@ -101,7 +101,7 @@ Tappable {
             text: root.minutesText
             textStyle: Theme.labelSmall
             color: Theme.palette.inkMuted
-            font.letterSpacing: 0.4
+            letterSpacing: 0.4
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -1,5 +1,6 @@
 #include "screens/recipes/recipefilterrules.h"
 
+#include "data/allergens.h"
 #include "data/userprofile.h"
 
 #include <QHash>
@@ -10,59 +11,10 @@
 
 namespace {
 
-using Keywords = QList<std::pair<QString, QStringList>>;
-
-const Keywords& allergenMap() {
-    static const Keywords map = {
-        {"peanuts", {"peanut"}},
-        {"tree-nuts", {"almond", "walnut", "cashew", "pecan", "hazelnut", "pistachio", "macadamia", "pine nut"}},
-        {"shellfish", {"shrimp", "crab", "lobster", "prawn", "scallop", "crawfish", "crayfish"}},
-        {"molluscs", {"squid", "octopus", "clam", "oyster", "mussel", "abalone"}},
-        {"fish",
-         {"salmon", "tuna", "cod", "tilapia", "anchovy", "halibut", "trout", "sardine", "bass", "catfish", "flounder"}},
-        {"dairy",
-         {"milk", "cheese", "butter", "cream", "yogurt", "parmesan", "mozzarella", "cheddar", "feta", "ricotta",
-          "halloumi", "whey", "ghee", "kefir", "brie", "gouda"}},
-        {"eggs", {"egg"}},
-        {"soy", {"soy", "tofu", "edamame", "tamari", "miso", "tempeh", "natto"}},
-        {"sesame", {"sesame", "tahini"}},
-        {"wheat",
-         {"flour", "bread", "pasta", "noodle", "breadcrumb", "tortilla", "pita", "couscous", "farro", "bulgur",
-          "semolina", "orzo", "wheat"}},
-        {"mustard", {"mustard"}},
-        {"celery", {"celery", "celeriac"}},
-        {"lupin", {"lupin", "lupine"}},
-        {"sulphites", {"wine", "vinegar", "dried fruit", "sulphite", "sulfite"}},
-        {"corn", {"corn", "maize", "cornstarch", "cornmeal", "polenta", "grits"}},
-        {"coconut", {"coconut"}},
-        {"garlic", {"garlic"}},
-        {"onion", {"onion", "shallot", "leek", "scallion", "chive"}},
-        {"nightshades", {"tomato", "pepper", "eggplant", "aubergine", "potato", "paprika", "cayenne", "chili"}},
-        {"avocado", {"avocado"}},
-    };
-    return map;
-}
-
 const QSet<QString>& knownDiets() {
     static const QSet<QString> diets = {"vegan",    "vegetarian", "pescatarian", "gluten-free",       "dairy-free",
                                         "low-carb", "paleo",      "whole30",     "mediterranean-diet"};
     return diets;
-}
-
-bool anyContains(const QStringList& lowerNames, const QStringList& needles) {
-    for (const QString& name : lowerNames)
-        for (const QString& needle : needles)
-            if (name.contains(needle))
-                return true;
-    return false;
-}
-
-QStringList lowerIngredientNames(const Recipe& recipe) {
-    QStringList names;
-    names.reserve(recipe.ingredients.size());
-    for (const Ingredient& ingredient : recipe.ingredients)
-        names.append(ingredient.name.toLower());
-    return names;
 }
 
 template <typename Keep>
@@ -140,21 +92,10 @@ RecipeFilter RecipeFilterRules::afterPillTap(const RecipeFilter& filter, int ind
     return filter.withTag(tagPills().at(tag).tag);
 }
 
-QStringList RecipeFilterRules::allergenKeywords(const QString& allergen) {
-    for (const auto& [id, keywords] : allergenMap())
-        if (id == allergen)
-            return keywords;
-    return {allergen};
-}
-
-bool RecipeFilterRules::recipeContainsAllergen(const Recipe& recipe, const QString& allergen) {
-    return anyContains(lowerIngredientNames(recipe), allergenKeywords(allergen));
-}
-
 PreparedCatalog::PreparedCatalog(const QList<Recipe>& recipes) : m_recipes(recipes) {
     m_texts.reserve(recipes.size());
     for (const Recipe& recipe : recipes)
-        m_texts.append(Texts{recipe.name.toLower(), recipe.tagline.toLower(), lowerIngredientNames(recipe)});
+        m_texts.append(Texts{recipe.name.toLower(), recipe.tagline.toLower(), Allergens::lowerIngredientNames(recipe)});
 }
 
 QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, const UserProfile& profile) {
@@ -168,14 +109,15 @@ QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, con
     for (const QString& allergen : profile.allergies) {
         if (allergen.trimmed().isEmpty())
             continue;
-        const QStringList keywords = allergenKeywords(allergen);
-        shown = keepIf(shown, [&](int i) { return !anyContains(catalog.texts(i).ingredients, keywords); });
+        const QStringList keywords = Allergens::keywords(allergen);
+        shown =
+            keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, keywords); });
     }
     for (const QString& excluded : profile.excludedIngredients) {
         if (excluded.trimmed().isEmpty())
             continue;
         const QStringList needle{excluded.toLower()};
-        shown = keepIf(shown, [&](int i) { return !anyContains(catalog.texts(i).ingredients, needle); });
+        shown = keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, needle); });
     }
     return shown;
 }

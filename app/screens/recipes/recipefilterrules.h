@@ -1,7 +1,8 @@
 #pragma once
 // Which catalog recipes the Recipes tab shows: first narrowed by the profile
-// (known diets, allergies, excluded ingredients), then by the screen's own
-// filter (saved only, tag pills combined with AND) and the search text. Every
+// (known diets, allergies through the app's allergen table, excluded
+// ingredients), then by the screen's own filter (saved only, tag pills
+// combined with AND) and the search text. Every
 // step keeps catalog order. The lower-cased texts the steps compare are made
 // once per catalog list (PreparedCatalog), so a keystroke only walks them.
 //
@@ -45,15 +46,6 @@ namespace RecipeFilterRules {
 // filter, "Saved" turns saved only over, a tag pill adds or removes its tag.
 // An index outside the row changes nothing.
 [[nodiscard]] RecipeFilter afterPillTap(const RecipeFilter& filter, int index);
-} // namespace RecipeFilterRules
-
-namespace RecipeFilterRules {
-
-// The keywords that reveal an allergen in a lower-cased ingredient name: the
-// map's list for a known id (case-sensitive), else the id itself as it is.
-[[nodiscard]] QStringList allergenKeywords(const QString& allergen);
-[[nodiscard]] bool recipeContainsAllergen(const Recipe& recipe, const QString& allergen);
-
 } // namespace RecipeFilterRules
 
 // The lower-cased texts of one catalog list.

@@ -3,11 +3,19 @@
 #include "utils/rowsync.h"
 #include "widgets/uifunctions.h"
 
+#include <algorithm>
 #include <utility>
 
 RecipeGridModel::RecipeGridModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void RecipeGridModel::setCatalog(const QList<Recipe>& recipes) {
+    const bool grew =
+        recipes.size() >= m_recipes.size() && std::equal(m_recipes.cbegin(), m_recipes.cend(), recipes.cbegin(),
+                                                         [](const Recipe& a, const Recipe& b) { return a.id == b.id; });
+    if (grew) {
+        m_recipes = recipes;
+        return;
+    }
     beginResetModel();
     m_recipes = recipes;
     m_rows.clear();

@@ -42,7 +42,9 @@ public:
 
     explicit RecipeGridModel(QObject* parent = nullptr);
 
-    // A new catalog list: every row goes.
+    // A new catalog list: every row goes, unless the list only grew at its end
+    // (an imported recipe): the rows shown then name the same recipes and stay,
+    // and the new ones come in through setRows.
     void setCatalog(const QList<Recipe>& recipes);
     // The shown catalog indices, ascending.
     void setRows(const QList<int>& rows);

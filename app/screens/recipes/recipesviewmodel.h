@@ -3,7 +3,8 @@
 // search text, the header's count, and the grid of cards over the catalog. The
 // profile narrows the catalog first (diets, allergies, excluded ingredients);
 // that part is recomputed only when those profile fields change, so a keystroke
-// walks only the prepared texts of what the profile lets through.
+// walks only the prepared texts of what the profile lets through. A recipe added
+// to the catalog while the tab is alive comes in as one more card.
 
 #include "screens/recipes/recipefilterrules.h"
 #include "screens/recipes/recipegridmodel.h"
@@ -45,7 +46,7 @@ public:
 
     [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
     void setRecipes(RecipeCatalog* r) {
-        if (bindInput(this, m_recipes, r, &RecipesViewModel::refilterAll))
+        if (bindInput(this, m_recipes, r, &RecipesViewModel::refilterAll, &RecipeCatalog::recipesChanged))
             inputs();
     }
     [[nodiscard]] SavedController* saved() const { return m_saved; }

@@ -236,7 +236,7 @@ Item {
                 ReviewUnitField {
                     width: parent.width - countStepper.width - 10
                     value: root.unitChoice
-                    units: root.viewModel.units
+                    units: root.viewModel ? root.viewModel.units : []
                     onChosen: unit => root.viewModel.setUnit(root.index, unit)
                 }
             }

@@ -80,6 +80,9 @@ Rectangle {
         source: card.content.imageSource
         fillMode: Image.PreserveAspectFit
         asynchronous: false
+        // Not kept in the shared pixmap cache: the card lives for one share, and a
+        // cached texture outlives the software renderer that made it.
+        cache: false
         visible: status === Image.Ready
     }
 

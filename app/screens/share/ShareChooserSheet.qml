@@ -22,8 +22,9 @@ Item {
         root.route.close(undefined)
     }
 
+    // Says what happened either way: nothing on the clipboard shows no change.
     function copy() {
-        ShareChooser.copyToClipboard(root.requestId)
+        SnackBars.show(ShareChooser.copyToClipboard(root.requestId) ? "Image copied" : "Couldn't copy the image")
         root.route.close(undefined)
     }
 
@@ -85,6 +86,7 @@ Item {
 
     FileDialog {
         id: saveDialog
+        objectName: "saveDialog"
         title: "Save image"
         fileMode: FileDialog.SaveFile
         nameFilters: ["PNG image (*.png)"]

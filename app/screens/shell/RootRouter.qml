@@ -3,6 +3,9 @@ import Larderly
 
 // Nothing until the profile has loaded (the empty frame); then the onboarding
 // questionnaire or the tab shell, switched at once when the profile changes.
+// The onboarding ends with a tap ("See my plan →"); the rest of that gesture
+// (the second click of a double click) goes nowhere, instead of landing on
+// whatever the shell has under the pointer.
 ScreenScaffold {
     id: root
 
@@ -16,10 +19,37 @@ ScreenScaffold {
     }
 
     Loader {
+        id: routeLoader
         objectName: "routeLoader"
         anchors.fill: parent
         sourceComponent: vm.route === RootRouterViewModel.Shell ? shell
                        : vm.route === RootRouterViewModel.Onboarding ? onboarding : null
+    }
+
+    // From the tap that completes the onboarding ("See my plan →"), input
+    // belongs to that gesture for a double-click's time, whenever the shell
+    // comes in.
+    Connections {
+        target: routeLoader.item && routeLoader.item.flow !== undefined ? routeLoader.item.flow : null
+        function onCompletingChanged() {
+            if (routeLoader.item.flow.completing)
+                shield.settle.restart()
+        }
+    }
+    MouseArea {
+        id: shield
+        objectName: "switchShield"
+        // How long after the tap input still belongs to its gesture.
+        property int settleMs: Qt.styleHints.mouseDoubleClickInterval
+        readonly property Timer settle: Timer { interval: shield.settleMs }
+        anchors.fill: parent
+        z: 1
+        enabled: settle.running
+        acceptedButtons: Qt.AllButtons
+        // Not a control: it only swallows the end of a gesture, so assistive
+        // technologies pass it by.
+        Accessible.name: "Switching screens"
+        Accessible.ignored: true
     }
 
     Component {

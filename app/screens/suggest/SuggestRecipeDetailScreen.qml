@@ -78,19 +78,21 @@ ScreenScaffold {
             NumberAnimation { from: 0; to: 1; duration: 280 }
         }
 
+        // Rounded by the picture itself: a clipping rectangle clips square.
         Rectangle {
             id: avatar
+            objectName: "avatar"
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
             radius: 10
             color: "white"
-            clip: true
             FoodImage {
                 anchors.fill: parent
                 source: tile.imageUrl
                 fallbackText: tile.fallbackLetter
+                radius: 10
                 fit: RoundedImage.Contain
                 imageHeight: 44
             }

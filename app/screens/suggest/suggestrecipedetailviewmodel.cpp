@@ -74,7 +74,9 @@ void SuggestRecipeDetailViewModel::refreshCoverage() {
         const PantryHoldings pantry(m_pantry ? m_pantry->items() : QList<PantryItem>());
         for (qsizetype i = 0; i < m_recipe->ingredients.size(); ++i) {
             const Ingredient& ingredient = m_recipe->ingredients.at(i);
-            (pantry.holdsByName(ingredient.name) ? held : toBuy).append(ingredientRow(i, ingredient));
+            // Matched as the suggestions ranked it, so an ingredient that made
+            // the recipe rank is never listed as to buy.
+            (pantry.owns(ingredient.name) ? held : toBuy).append(ingredientRow(i, ingredient));
         }
     }
     m_held.sync(held);

@@ -22,6 +22,8 @@ FocusScope {
     property real topPadding: showsBack ? 64 : 24
     property real bodySpacing: 6
     property real contentSpacing: body !== "" ? 20 : 28
+    // Below the answers, at the end of the scrolling.
+    readonly property real endRoom: buttonLabel !== "" ? 100 : 24
     // What scrolls (for pages that move it themselves).
     readonly property alias flickable: flick
     default property alias content: answers.data
@@ -33,8 +35,10 @@ FocusScope {
         id: flick
         anchors.fill: parent
         interactive: root.scrolls
-        // Room under the answers; more when the page's own button lies over their end.
-        contentHeight: root.scrolls ? answers.y + answers.height + (root.buttonLabel !== "" ? 100 : 16) : height
+        // Room under the answers (the list's 16 px padding and its 8 px end
+        // gap; the dish grid's 24 px); more when the page's own button lies
+        // over their end.
+        contentHeight: root.scrolls ? answers.y + answers.height + root.endRoom : height
         boundsBehavior: Flickable.DragOverBounds
 
         Column {
@@ -66,6 +70,7 @@ FocusScope {
 
         Item {
             id: answers
+            objectName: "answers"
             x: 24
             y: !header.visible ? 0 : header.y + header.height + (root.scrolls ? root.contentSpacing : 0)
             width: flick.width - 48

@@ -25,7 +25,7 @@ Rectangle {
             width: parent.width
             text: root.testimonial.quote
             textStyle: Theme.bodyMedium
-            font.italic: true
+            italic: true
             heightFactor: 1.5
             wrapMode: Text.WordWrap
         }
@@ -39,7 +39,7 @@ Rectangle {
                 text: root.testimonial.name + " \u00B7 " + root.testimonial.role
                 textStyle: Theme.labelSmall
                 color: Theme.palette.inkMuted
-                font.letterSpacing: 0.4
+                letterSpacing: 0.4
                 elide: Text.ElideRight
             }
             Row {

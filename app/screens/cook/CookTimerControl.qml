@@ -1,0 +1,64 @@
+import QtQuick
+import Larderly
+
+// The timer of a step inside its bubble, in the state the list row gives:
+// idle (the step's length, tap to start), running (the countdown with its
+// bar, tap to stop, and "Completed") or finished (the pulsing "Ready" pill,
+// tap to dismiss, and "Completed"). It keeps no state of its own.
+Flow {
+    id: root
+
+    required property int timerState
+    required property string timerText
+    required property real progress
+    required property bool showCompleted
+
+    signal start()
+    signal stop()
+    signal dismiss()
+    signal complete()
+
+    spacing: 8
+
+    CookTimerPill {
+        id: first
+        objectName: "timerPill"
+        label: root.timerText
+        icon: root.timerState === CookTimerState.Idle ? 0xF00A0
+            : root.timerState === CookTimerState.Running ? 0xF01DC : 0xF0026
+        background: root.timerState === CookTimerState.Idle ? Theme.palette.surfaceMuted
+                  : root.timerState === CookTimerState.Running ? Theme.palette.ink : Theme.palette.warning
+        foreground: root.timerState === CookTimerState.Idle ? Theme.palette.ink : Theme.palette.background
+        progress: root.timerState === CookTimerState.Running ? root.progress : -1
+        onActivated: {
+            if (root.timerState === CookTimerState.Idle)
+                root.start()
+            else if (root.timerState === CookTimerState.Running)
+                root.stop()
+            else
+                root.dismiss()
+        }
+
+        // The Ready pill breathes while it is shown; a tick does not restart it.
+        SequentialAnimation on opacity {
+            running: root.timerState === CookTimerState.Finished
+            loops: Animation.Infinite
+            alwaysRunToEnd: false
+            NumberAnimation { from: 1; to: 0.7; duration: 700; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 0.7; to: 1; duration: 700; easing.type: Easing.InOutQuad }
+        }
+        Binding on opacity {
+            when: root.timerState !== CookTimerState.Finished
+            value: 1
+        }
+    }
+    CookTimerPill {
+        objectName: "completedPill"
+        visible: root.showCompleted
+        label: "Completed"
+        icon: 0xF636
+        background: root.timerState === CookTimerState.Finished ? Theme.palette.success : Theme.palette.surfaceMuted
+        foreground: root.timerState === CookTimerState.Finished ? Theme.palette.background : Theme.palette.ink
+        onActivated: root.complete()
+    }
+}

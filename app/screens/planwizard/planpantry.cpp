@@ -1,0 +1,29 @@
+#include "screens/planwizard/planpantry.h"
+
+#include "services/catalogservice.h"
+
+PlanPantry::PlanPantry(const QList<PantryItem>& items, const CatalogService* catalog)
+    : m_home(items, PantryMatch::Place::Home), m_list(items, PantryMatch::Place::GroceryList), m_catalog(catalog) {}
+
+QSet<QString> PlanPantry::catalogSlugs(const QString& ingredientName) const {
+    QSet<QString> slugs;
+    if (!m_catalog || PantryMatch::key(ingredientName).isEmpty())
+        return slugs;
+    for (const CatalogEntry& entry : m_catalog->search(ingredientName, 3))
+        if (!entry.slug.isEmpty())
+            slugs.insert(entry.slug);
+    return slugs;
+}
+
+PlanPantry::Standing PlanPantry::standing(const QString& ingredientName) const {
+    const QSet<QString> slugs = catalogSlugs(ingredientName);
+    return {m_home.holds(ingredientName, slugs), m_list.holds(ingredientName, slugs)};
+}
+
+bool PlanPantry::matchesPantry(const QString& ingredientName) const {
+    return m_home.holds(ingredientName, catalogSlugs(ingredientName));
+}
+
+bool PlanPantry::inGroceryList(const QString& ingredientName) const {
+    return m_list.holds(ingredientName, catalogSlugs(ingredientName));
+}

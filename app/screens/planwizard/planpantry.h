@@ -1,0 +1,38 @@
+#pragma once
+// Where the plan wizard finds an ingredient: at home, on the grocery list, or
+// neither. It is the app's pantry match (PantryMatch: named items, at home or
+// with count 0 on the list, names either containing the other) and beyond names
+// the ingredient catalog: an item whose slug is one of the catalog's three best
+// entries for the ingredient's name matches as well ("Scallions" finds the item
+// "green-onion" when the catalog lists that alias).
+
+#include "data/pantryitem.h"
+#include "data/pantrymatch.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class CatalogService;
+
+class PlanPantry {
+public:
+    // `catalog` may be null: then names alone match.
+    PlanPantry(const QList<PantryItem>& items, const CatalogService* catalog);
+
+    struct Standing {
+        bool inPantry = false; // at home
+        bool inList = false;   // on the grocery list
+    };
+    // Both answers for one name, asking the catalog once.
+    [[nodiscard]] Standing standing(const QString& ingredientName) const;
+    [[nodiscard]] bool matchesPantry(const QString& ingredientName) const;
+    [[nodiscard]] bool inGroceryList(const QString& ingredientName) const;
+
+private:
+    [[nodiscard]] QSet<QString> catalogSlugs(const QString& ingredientName) const;
+
+    PantryMatch m_home;
+    PantryMatch m_list;
+    const CatalogService* m_catalog;
+};

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Larderly
+
+// One wheel of the time picker. Up and Down turn it by keyboard, a screen
+// reader's increase and decrease actions turn it too; it reads as its name
+// and the value it shows. (The wheel itself is a Tumbler, whose own
+// accessible role the controls library resets: this item carries it.)
+Item {
+    id: root
+
+    property string wheelName
+    property alias model: wheel.model
+    property alias currentIndex: wheel.currentIndex
+    property alias wrap: wheel.wrap
+    readonly property int count: wheel.count
+    // The text of a position.
+    property var textOf: i => String(i)
+
+    function turn(step) {
+        wheel.currentIndex = (wheel.currentIndex + step + wheel.count) % wheel.count
+    }
+
+    implicitWidth: 64
+    implicitHeight: 168
+    activeFocusOnTab: true
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: wheelName + ", " + textOf(currentIndex)
+    Accessible.description: textOf(currentIndex)
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: turn(1)
+    Accessible.onDecreaseAction: turn(-1)
+    Keys.onUpPressed: turn(-1)
+    Keys.onDownPressed: turn(1)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: parent.height / 3
+        anchors.bottomMargin: parent.height / 3
+        radius: 12
+        color: Theme.palette.card
+        border.width: root.activeFocus ? 2 : 0
+        border.color: Theme.palette.primary
+    }
+
+    Tumbler {
+        id: wheel
+        anchors.fill: parent
+        visibleItemCount: 3
+        focusPolicy: Qt.NoFocus
+        Accessible.ignored: true
+
+        delegate: AppText {
+            required property int index
+            text: root.textOf(index)
+            textStyle: Theme.headlineMedium
+            color: index === wheel.currentIndex ? Theme.palette.ink : Theme.palette.inkMuted
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The goal and measurement sheets: a list of choices, the current one checked,
+// written to the profile at the first tap (then the sheet closes). The goal
+// sheet starts with "Not set", which clears the goal; a stored value that no
+// choice has leaves every choice unchecked.
+
+#include "profilerows.h"
+#include "state/profilecontroller.h"
+#include "utils/bindinput.h"
+#include "widgets/hapticfeedback.h"
+#include "widgets/viewmodel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+class ChoiceSheetViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Kind kind MEMBER m_kind NOTIFY inputsChanged)
+    Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
+    Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+
+    Q_PROPERTY(QString title READ title NOTIFY inputsChanged)
+    Q_PROPERTY(QList<ProfileChoice> choices READ choices NOTIFY choicesChanged)
+
+public:
+    enum class Kind { Goal, Measurement };
+    Q_ENUM(Kind)
+
+    explicit ChoiceSheetViewModel(QObject* parent = nullptr);
+
+    [[nodiscard]] ProfileController* profile() const { return m_profile; }
+    void setProfile(ProfileController* p) {
+        if (bindInput(this, m_profile, p, &ChoiceSheetViewModel::choicesChanged, &ProfileController::profileChanged)) {
+            emit choicesChanged();
+            emit inputsChanged();
+        }
+    }
+
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QList<ProfileChoice> choices() const;
+
+    // A tap on a choice: a selection click, the value stored, the sheet closed.
+    Q_INVOKABLE void choose(const QString& value);
+
+signals:
+    void inputsChanged();
+    void choicesChanged();
+    void closeRequested();
+
+private:
+    Kind m_kind = Kind::Goal;
+    QPointer<ProfileController> m_profile;
+    QPointer<HapticFeedback> m_haptics;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The app's Gaussian blur, for pictures painted in C++ (shadows, a blurred
+// backdrop): three box blurs along rows and then columns, which come within a
+// few percent of a true Gaussian at a fraction of its cost. Pure functions on
+// plain memory, so they run on any thread.
+
+#include <QImage>
+
+#include <vector>
+
+namespace GaussianBlur {
+
+// What lies beyond the picture's edges: nothing (a shape's shadow fades out)
+// or more of the edge (a backdrop stays as light at its borders).
+enum class Edges { Transparent, Extend };
+
+// Blurs one plane of w × h values in place.
+void blurPlane(std::vector<float>& plane, int w, int h, double sigma, Edges edges = Edges::Transparent);
+
+// The picture blurred, every channel of its premultiplied pixels alike; the
+// answer is premultiplied ARGB32. A null picture gives a null one.
+[[nodiscard]] QImage blurImage(const QImage& image, double sigma, Edges edges = Edges::Extend);
+
+} // namespace GaussianBlur

@@ -1,0 +1,128 @@
+// The Profile tab in the whole app state on an offscreen 390 × 844 window:
+//   - opening the tab: the screen made and its first frame drawn (target 50 ms);
+//   - one profile setter (the household size) and the next frame (target 2 ms
+//     for the page's part: the changed summaries, no row rebuilt).
+// The frame is drawn with a window grab, which renders at once instead of
+// waiting for the display's next tick.
+
+#include "app.h"
+#include "appstate.h"
+#include "platform/desktopplatform.h"
+#include "state/profilecontroller.h"
+
+#include "awaittask.h"
+#include "recordingurllauncher.h"
+#include "testsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Rig {
+    QTemporaryDir root;
+    DesktopPlatform platform{root.path()};
+    RecordingUrlLauncher urls;
+    std::unique_ptr<LarderlyApp> app;
+    QQmlEngine engine;
+
+    Rig() {
+        const PlatformSeams p = platform.seams();
+        app = std::make_unique<LarderlyApp>(
+            PlatformSeams{p.directories, p.assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
+                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
+        awaitTask(app->start(), 120000);
+        AppEntry::prepareEngine(engine);
+        app->createState(engine);
+        waitUntil([this] { return app->state()->profile().isLoaded(); }, 30000);
+    }
+};
+
+Rig& rig() {
+    static Rig r;
+    return r;
+}
+
+struct Tab {
+    QQuickView view{&rig().engine, nullptr};
+    QQmlComponent component{&rig().engine};
+    QQuickItem* screen = nullptr;
+
+    Tab() {
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        component.setData("import QtQuick\nimport Larderly\nProfileScreen {}", QUrl());
+    }
+    void open() {
+        screen = qobject_cast<QQuickItem*>(component.create());
+        view.setContent(QUrl(), &component, screen);
+        view.show();
+        (void)view.grabWindow();
+    }
+    void close() {
+        view.setContent(QUrl(), nullptr, nullptr);
+        screen = nullptr;
+    }
+};
+
+void BM_OpenProfileTab(benchmark::State& state) {
+    Tab tab;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        tab.open();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        tab.close();
+    }
+}
+BENCHMARK(BM_OpenProfileTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The setter and the page's bindings, without drawing.
+void BM_SetterUpdatesPage(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    ProfileController& profile = rig().app->state()->profile();
+    int n = 0;
+    for (auto _ : state)
+        profile.setHouseholdSize(1 + (n++ % 19));
+    tab.close();
+}
+BENCHMARK(BM_SetterUpdatesPage)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same with the next frame drawn.
+void BM_SetterAndFrame(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    ProfileController& profile = rig().app->state()->profile();
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        profile.setHouseholdSize(1 + (n++ % 19));
+        (void)tab.view.grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    tab.close();
+}
+BENCHMARK(BM_SetterAndFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    rig();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,184 @@
+// The Today tab over a generated catalog of 10,000 recipes, in the whole app
+// state on an offscreen window, with three preps and a cook session running:
+//   - opening the tab: the screen made and its first frame drawn;
+//   - one second of the session: the controller's tick, the page's texts and
+//     the next frame (the figure a user sees every second while cooking);
+//   - the same tick without a view.
+// After the ticks the benchmark checks that no delegate of the page was made
+// again: the first explore card and the first prep row are the same items.
+// The frame is drawn with a window grab, which renders at once.
+
+#include "app.h"
+#include "appstate.h"
+#include "db/appdatabase.h"
+#include "generatedcatalog.h"
+#include "platform/desktopplatform.h"
+#include "screens/today/todayviewmodel.h"
+#include "services/config.h"
+#include "state/cooksessioncontroller.h"
+#include "state/prepcontroller.h"
+#include "state/recipecatalog.h"
+
+#include "awaittask.h"
+#include "recordingurllauncher.h"
+#include "testsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int catalogSize = 10000;
+
+struct Rig {
+    QTemporaryDir root;
+    DesktopPlatform platform{root.path()};
+    FakeAssetBundle assets;
+    RecordingUrlLauncher urls;
+    std::unique_ptr<LarderlyApp> app;
+    QQmlEngine engine;
+
+    Rig() {
+        assets.put(QString::fromLatin1(Config::assetPath),
+                   ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
+        assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
+        const PlatformSeams p = platform.seams();
+        app = std::make_unique<LarderlyApp>(
+            PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
+                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
+        awaitTask(app->start(), 120000);
+        AppEntry::prepareEngine(engine);
+        app->createState(engine);
+        AppState& s = *app->state();
+        waitUntil([&s] { return s.preps().isLoaded(); }, 30000);
+        const QList<Recipe>& recipes = s.recipes().catalog().recipes();
+        QStringList ids;
+        for (int i = 0; i < 3; ++i) {
+            PrepsCompanion row;
+            row.recipeId = recipes.at(i * 7).id;
+            row.remaining = 3;
+            row.totalPortions = 4;
+            row.daysLeft = i;
+            awaitTask(s.database().upsertPrep(row));
+            ids.append(recipes.at(i * 7).id);
+        }
+        awaitTask(s.preps().reload());
+        s.cookSession().startSession(ids, CookStrategy::optimized);
+        s.cookSession().startTimer(s.cookSession().stepKey(ids.first(), 0), 600);
+    }
+};
+
+Rig& rig() {
+    static Rig r;
+    return r;
+}
+
+struct Tab {
+    QQuickView view{&rig().engine, nullptr};
+    QQmlComponent component{&rig().engine};
+    QQuickItem* screen = nullptr;
+
+    Tab() {
+        view.resize(390, 844);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        component.setData("import QtQuick\nimport Larderly\nTodayScreen {}", QUrl());
+    }
+    void open() {
+        screen = qobject_cast<QQuickItem*>(component.create());
+        view.setContent(QUrl(), &component, screen);
+        view.show();
+        (void)view.grabWindow();
+    }
+    void close() {
+        view.setContent(QUrl(), nullptr, nullptr);
+        screen = nullptr;
+    }
+    [[nodiscard]] QQuickItem* find(const char* name) const { return screen->findChild<QQuickItem*>(name); }
+};
+
+void BM_OpenTodayTab(benchmark::State& state) {
+    Tab tab;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        tab.open();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        tab.close();
+    }
+}
+BENCHMARK(BM_OpenTodayTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SessionTick(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    CookSessionController& cooking = rig().app->state()->cookSession();
+    auto* list = tab.find("exploreList");
+    QQuickItem* firstCard = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstCard), Q_ARG(int, 0));
+    // Through the item tree: delegates of a repeater need not be QObject children.
+    const auto prepCards = [&tab] {
+        QList<QQuickItem*> cards;
+        QList<QQuickItem*> open{tab.screen};
+        while (!open.isEmpty()) {
+            QQuickItem* item = open.takeFirst();
+            if (item->objectName() == QLatin1String("prepCard"))
+                cards.append(item);
+            open.append(item->childItems());
+        }
+        return cards;
+    };
+    const QList<QQuickItem*> before = prepCards();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        cooking.tick();
+        (void)tab.view.grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    QQuickItem* firstAfter = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstAfter), Q_ARG(int, 0));
+    const bool same = firstCard && firstCard == firstAfter && before.size() == 3 && prepCards() == before;
+    state.counters["delegatesKept"] = same ? 1 : 0;
+    state.counters["prepRows"] = double(before.size());
+    state.counters["exploreCard"] = firstCard && firstCard == firstAfter ? 1 : 0;
+    if (!same)
+        state.SkipWithError("a delegate of the page was made again");
+    tab.close();
+}
+BENCHMARK(BM_SessionTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_SessionTickWithoutView(benchmark::State& state) {
+    AppState& s = *rig().app->state();
+    TodayViewModel vm;
+    vm.setProperty("clock", QVariant::fromValue(&s.clock()));
+    vm.setProperty("recipes", QVariant::fromValue(&s.recipes()));
+    vm.setCookSession(&s.cookSession());
+    vm.setPreps(&s.preps());
+    vm.setPlanning(&s.planning());
+    vm.start();
+    for (auto _ : state)
+        s.cookSession().tick();
+    state.counters["cooking"] = vm.cooking() ? 1 : 0;
+}
+BENCHMARK(BM_SessionTickWithoutView)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    rig();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,374 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The cook screen over the real session, cart and catalog, on the app's
+// clock: a session started by the page, bubbles ticked off, a timer run to
+// Ready and Completed, ticks that make no delegate, the timeline panel,
+// finishing (to the week planner or closed), cancelling, dismissed sheet and
+// dialog, the page without a session; and the week planner's tap cycle.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { Item {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "CookScreen"
+        when: windowShown
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function cleanup() {
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            tryCompare(sheets, "count", 0, 3000)
+            CookSession.endSession()
+            while (pages.depth > 1)
+                pages.pop()
+            Cart.clear()
+            TestHelpers.clearHaptics()
+        }
+
+        // Two or three known recipes, the first with a step timer.
+        function recipeIds(count) {
+            return TestHelpers.knownRecipeIds().slice(0, count)
+        }
+
+        function open(ids, strategy) {
+            const route = Navigator.openCookScreen(ids, strategy)
+            verify(route)
+            tryVerify(() => route.inPlace, 3000)
+            const page = route.page
+            tryVerify(() => page.viewModel.active, 3000)
+            waitForRendering(page)
+            TestHelpers.clearHaptics()
+            return page
+        }
+
+        function list(page) { return findChild(page, "cookList") }
+
+        // The delegate of a row, scrolled into view.
+        function rowItem(page, row) {
+            const view = list(page)
+            view.positionViewAtIndex(row, ListView.Center)
+            tryVerify(() => view.itemAtIndex(row) !== null, 3000)
+            return view.itemAtIndex(row)
+        }
+
+        function firstTimerRow(page) {
+            const items = page.viewModel.items
+            for (let i = 0; i < items.count; ++i)
+                if (items.get(i).hasTimer)
+                    return i
+            return -1
+        }
+
+        function save(name) {
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, name)
+        }
+
+        function test_startsTheSessionItWasGiven() {
+            const ids = recipeIds(2)
+            const page = open(ids, "optimized")
+            compare(CookSession.recipeIds, ids)
+            compare(CookSession.strategy, "optimized")
+            compare(findChild(page, "cookTitle").text, "2 recipes")
+            verify(findChild(page, "stepCount").text.startsWith("0 / "))
+            save("cook-optimized")
+        }
+
+        function test_keepsTheRunningSession() {
+            const ids = recipeIds(3)
+            CookSession.startSession([ids[2]], "classic")
+            const page = open([ids[0], ids[1]], "optimized")
+            compare(CookSession.recipeIds, [ids[2]])
+            compare(findChild(page, "cookTitle").text, Recipes.recipeName(ids[2]))
+        }
+
+        function test_classicWithCards() {
+            const page = open(recipeIds(3), "classic")
+            compare(findChild(page, "cookTitle").text, "3 recipes")
+            const items = page.viewModel.items
+            let cards = 0
+            for (let i = 0; i < items.count; ++i)
+                if (items.get(i).isBreak)
+                    ++cards
+            compare(cards, 2)
+            save("cook-classic")
+        }
+
+        function test_toggleABubble() {
+            const page = open(recipeIds(1), "classic")
+            const row = rowItem(page, 1)
+            const tap = findChild(row, "bubbleTap")
+            compare(tap.Accessible.name, row.instruction)
+            verify(tap.checkable)
+            mouseClick(tap)
+            verify(CookSession.isStepDone(row.key))
+            tryCompare(row, "done", true)
+            compare(TestHelpers.haptics(), ["light"])
+            verify(findChild(row, "doneCheck").visible)
+            compare(findChild(page, "stepCount").text.indexOf("1 / "), 0)
+            mouseClick(tap)
+            verify(!CookSession.isStepDone(row.key))
+            tryCompare(row, "done", false)
+            verify(!findChild(row, "doneCheck").visible)
+        }
+
+        function test_timerToReadyAndCompleted() {
+            const page = open(recipeIds(1), "classic")
+            const index = firstTimerRow(page)
+            verify(index >= 0)
+            const row = rowItem(page, index)
+            const pill = findChild(row, "timerPill")
+            compare(row.timerState, CookTimerState.Idle)
+            const idleText = row.timerText
+            compare(pill.Accessible.name, idleText)
+            mouseClick(pill)
+            verify(CookSession.hasTimer(row.key))
+            compare(TestHelpers.haptics(), [])
+            tryCompare(row, "timerState", CookTimerState.Running)
+            verify(findChild(row, "completedPill").visible)
+            TestHelpers.advanceClock(1)
+            CookSession.tick()
+            verify(row.timerText !== idleText)
+            verify(row.progress > 0)
+            save("cook-timer-running")
+
+            TestHelpers.advanceClock(CookSession.remainingSeconds(row.key))
+            CookSession.tick()
+            compare(row.timerState, CookTimerState.Finished)
+            compare(row.timerText, "Ready · " + idleText)
+            compare(findChild(row, "pillLabel").text, "Ready · " + idleText)
+            save("cook-timer-ready")
+            waitForRendering(page)
+            mouseClick(findChild(row, "completedPill"))
+            compare(TestHelpers.haptics(), ["medium", "light"])
+            verify(!CookSession.hasTimer(row.key))
+            verify(CookSession.isStepDone(row.key))
+            tryCompare(row, "timerState", CookTimerState.Idle)
+            verify(!findChild(row, "completedPill").visible)
+        }
+
+        function test_readyPillDismissesTheTimer() {
+            const page = open(recipeIds(1), "classic")
+            const row = rowItem(page, firstTimerRow(page))
+            mouseClick(findChild(row, "timerPill"))
+            TestHelpers.advanceClock(CookSession.remainingSeconds(row.key) + 5)
+            CookSession.tick()
+            compare(row.timerState, CookTimerState.Finished)
+            waitForRendering(page)
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(row, "timerPill"))
+            compare(TestHelpers.haptics(), ["heavy"])
+            verify(!CookSession.hasTimer(row.key))
+            verify(!CookSession.isStepDone(row.key))
+        }
+
+        // Ticks change values in place: every delegate stays the object it was.
+        function test_aTickCreatesNoDelegate() {
+            const page = open(recipeIds(1), "classic")
+            const index = firstTimerRow(page)
+            const row = rowItem(page, index)
+            mouseClick(findChild(row, "timerPill"))
+            const view = list(page)
+            const before = []
+            for (let i = 0; i < view.count; ++i)
+                before.push(view.itemAtIndex(i))
+            for (let t = 0; t < 5; ++t) {
+                TestHelpers.advanceClock(1)
+                CookSession.tick()
+            }
+            for (let i = 0; i < view.count; ++i)
+                compare(view.itemAtIndex(i), before[i])
+            compare(page.viewModel.elapsedText, Ui.formatElapsed(CookSession.elapsedMs))
+        }
+
+        function test_timelinePanel() {
+            const page = open(recipeIds(2), "classic")
+            const panel = findChild(page, "timelinePanel")
+            compare(panel.Accessible.name, "Timeline")
+            const closedMargin = list(page).topMargin
+            mouseClick(panel)
+            compare(TestHelpers.haptics(), ["selection"])
+            verify(page.viewModel.timelineOpen)
+            compare(list(page).topMargin - closedMargin, 56)
+            TestHelpers.advanceClock(15 * 60)
+            CookSession.tick()
+            save("cook-timeline")
+            mouseClick(panel)
+            verify(!page.viewModel.timelineOpen)
+        }
+
+        function finishSheet(page) {
+            mouseClick(findChild(page, "finishButton"))
+            compare(sheets.count, 1)
+            const sheet = sheets.current()
+            tryCompare(sheet, "shown", 1, 3000)
+            return sheet
+        }
+
+        function test_finishWithStepsDoneOpensThePlanner() {
+            const ids = recipeIds(2)
+            Cart.add(ids[0], 5)
+            Cart.add(ids[1], 3)
+            const page = open(ids, "classic")
+            mouseClick(findChild(rowItem(page, 0), "bubbleTap"))
+            const sheet = finishSheet(page)
+            verify(findChild(sheet, "finishMessage").text.startsWith("You still have "))
+            save("cook-finish-sheet")
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(sheet, "finishSave"))
+            tryCompare(sheets, "count", 0, 3000)
+            tryVerify(() => pages.currentPage && pages.currentPage.objectName === "weekPlanner", 3000)
+            compare(pages.depth, 2) // in the cook screen's place
+            verify(!CookSession.active)
+            compare(Cart.count, 0)
+            compare(TestHelpers.haptics(), ["medium", "medium"]) // the button's, then the finish's
+            const planner = pages.currentPage
+            compare(planner.viewModel.strips.count, 2)
+            compare(findChild(planner, "summary").text, "All 8 portions placed · tap any day to adjust")
+            save("weekplan")
+        }
+
+        function test_finishWithNothingDoneCloses() {
+            const ids = recipeIds(1)
+            Cart.add(ids[0], 2)
+            const page = open(ids, "classic")
+            const sheet = finishSheet(page)
+            compare(findChild(sheet, "finishWarning").visible, false)
+            mouseClick(findChild(sheet, "finishSave"))
+            tryCompare(pages, "depth", 1, 3000)
+            verify(!CookSession.active)
+            compare(Cart.count, 0)
+        }
+
+        function test_dismissedSheetChangesNothing_data() {
+            return [
+                { tag: "Keep cooking", button: "keepCooking" },
+                { tag: "dragged away", button: "" },
+            ]
+        }
+        function test_dismissedSheetChangesNothing(data) {
+            const ids = recipeIds(1)
+            Cart.add(ids[0], 2)
+            const page = open(ids, "classic")
+            const sheet = finishSheet(page)
+            if (data.button)
+                mouseClick(findChild(sheet, data.button))
+            else
+                sheet.close(undefined)
+            tryCompare(sheets, "count", 0, 3000)
+            verify(CookSession.active)
+            compare(Cart.count, 1)
+            compare(pages.currentPage, page)
+        }
+
+        function test_cancelKeepsThePlan() {
+            const ids = recipeIds(1)
+            Cart.add(ids[0], 2)
+            const page = open(ids, "classic")
+            const close = findChild(page, "cancelButton")
+            compare(close.Accessible.name, "Cancel session")
+            mouseClick(close)
+            const layer = findChild(page, "cancelDialogLayer")
+            verify(layer.shown)
+            save("cook-cancel-dialog")
+            mouseClick(findChild(layer, "dialogCancel"))
+            tryCompare(pages, "depth", 1, 3000)
+            verify(!CookSession.active)
+            compare(Cart.count, 1)
+            compare(TestHelpers.haptics(), [])
+        }
+
+        function test_dismissedDialogChangesNothing_data() {
+            return [
+                { tag: "Keep cooking", how: "keep" },
+                { tag: "outside", how: "scrim" },
+                { tag: "Escape", how: "escape" },
+            ]
+        }
+        function test_dismissedDialogChangesNothing(data) {
+            const page = open(recipeIds(1), "classic")
+            mouseClick(findChild(page, "cancelButton"))
+            const layer = findChild(page, "cancelDialogLayer")
+            verify(layer.shown)
+            if (data.how === "keep")
+                mouseClick(findChild(layer, "dialogKeep"))
+            else if (data.how === "scrim")
+                mouseClick(findChild(layer, "dialogScrim"), 10, 10)
+            else
+                keyClick(Qt.Key_Escape)
+            verify(!layer.shown)
+            verify(CookSession.active)
+            compare(pages.currentPage, page)
+        }
+
+        function test_noSessionFallback() {
+            const page = open(recipeIds(1), "classic")
+            CookSession.endSession()
+            const fallback = findChild(page, "noSession")
+            tryCompare(fallback, "visible", true)
+            verify(!findChild(page, "cookList").visible)
+            save("cook-no-session")
+            mouseClick(findChild(page, "fallbackBack"))
+            tryCompare(pages, "depth", 1, 3000)
+        }
+
+        function test_backLeavesTheSessionRunning() {
+            const page = open(recipeIds(1), "classic")
+            compare(findChild(page, "backButton").Accessible.name, "Back")
+            mouseClick(findChild(page, "backButton"))
+            tryCompare(pages, "depth", 1, 3000)
+            verify(CookSession.active)
+        }
+
+        // The planner's cycle on day 0 of a five-portion recipe: 2 → 0 → 1.
+        function test_plannerCycle() {
+            const ids = recipeIds(1)
+            Cart.add(ids[0], 5)
+            const page = open(ids, "classic")
+            mouseClick(findChild(rowItem(page, 0), "bubbleTap"))
+            const sheet = finishSheet(page)
+            mouseClick(findChild(sheet, "finishSave"))
+            tryVerify(() => pages.currentPage && pages.currentPage.objectName === "weekPlanner", 3000)
+            const planner = pages.currentPage
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const cell = findChild(planner, "dayCell")
+            verify(cell.Accessible.name.endsWith(", 2 portions"), cell.Accessible.name)
+            TestHelpers.clearHaptics()
+            mouseClick(cell)
+            compare(TestHelpers.haptics(), ["selection", "medium"])
+            compare(findChild(planner, "summary").text, "3 of 5 portions placed")
+            verify(cell.Accessible.name.endsWith(", no portions"))
+            mouseClick(cell)
+            compare(TestHelpers.haptics(), ["selection", "medium", "selection", "light"])
+            save("weekplan-adjusted")
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(planner, "doneButton"))
+            compare(TestHelpers.haptics(), ["selection"])
+            tryCompare(pages, "depth", 1, 3000)
+        }
+    }
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// The planning calendar over the real plan and preps: meals added and removed
+// in the day and week views through the add-meal sheet, one prep twice in a
+// slot, the sheet's empty state, a month pick, the modes' haptics, and a
+// picture of each view and of the sheet.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: Component { Item {} }
+    }
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Planning"
+        when: windowShown
+
+        property var ids: []
+        readonly property date day: new Date(2025, 2, 26)
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+            TestHelpers.setClock(new Date(2025, 2, 26, 9, 0))
+            ids = TestHelpers.knownRecipeIds()
+            tryVerify(() => Preps.loaded, 5000)
+            TestHelpers.seedPreps([
+                { recipeId: ids[0], remaining: 4, total: 4, daysLeft: 2 },
+                { recipeId: ids[1], remaining: 1, total: 2, daysLeft: 1 },
+            ])
+        }
+
+        function cleanup() {
+            const sheet = sheets.current()
+            if (sheet)
+                sheet.close()
+            tryCompare(sheets, "count", 0, 3000)
+            while (pages.depth > 1)
+                pages.pop()
+            for (let slot = 0; slot < 4; ++slot)
+                while (Planning.entriesFor(day, slot).length > 0)
+                    Planning.remove(day, slot, 0)
+        }
+
+        function open() {
+            const route = Navigator.openPlanningScreen("2025-03-26")
+            verify(route)
+            tryVerify(() => route.inPlace, 3000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.clearHaptics()
+            return route.page
+        }
+        function section(page, slot) { return findChild(page, "section" + slot) }
+        function openSheet(control) {
+            mouseClick(control)
+            compare(sheets.count, 1)
+            const sheet = sheets.current()
+            tryCompare(sheet, "shown", 1, 3000)
+            return sheet
+        }
+        // Picks the row of a recipe.
+        function pick(sheet, recipeId) {
+            const list = findChild(sheet, "candidates")
+            tryVerify(() => list.count > 0 && list.height > 0, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            let row = -1
+            for (let i = 0; i < list.count; ++i)
+                if (list.itemAtIndex(i).recipeId === recipeId)
+                    row = i
+            verify(row >= 0, recipeId + " offered")
+            mouseClick(list.itemAtIndex(row))
+            tryCompare(sheets, "count", 0, 3000)
+        }
+
+        function test_dayView() {
+            const page = open()
+            const lunch = section(page, 1)
+            verify(findChild(lunch, "addMeal").visible)
+            verify(!findChild(lunch, "addAnother").visible)
+            compare(findChild(page, "navTitle").text, "March 26")
+            verify(findChild(page, "todayBadge").visible)
+            TestHelpers.saveWindow(root, "planning-day-empty")
+
+            let sheet = openSheet(findChild(lunch, "addMeal"))
+            compare(TestHelpers.haptics(), ["light"])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-sheet-list")
+            const free = findChild(sheet, "freeLine")
+            verify(free.text.indexOf(" free \u00b7 ") > 0)
+            pick(sheet, ids[0])
+            compare(TestHelpers.haptics(), ["light", "selection"])
+            compare(Planning.entriesFor(day, 1).length, 1)
+            tryVerify(() => findChild(lunch, "addAnother").visible, 2000)
+            verify(!findChild(lunch, "addMeal").visible)
+
+            // The same prep twice in one slot: two cards.
+            sheet = openSheet(findChild(lunch, "addAnother"))
+            pick(sheet, ids[0])
+            compare(Planning.entriesFor(day, 1), [ids[0], ids[0]])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-day")
+
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(lunch, "removeMeal"))
+            compare(TestHelpers.haptics(), ["light"])
+            compare(Planning.entriesFor(day, 1).length, 1)
+
+            // The arrows move a day, with no haptic and no fade.
+            mouseClick(findChild(page, "next"))
+            compare(findChild(page, "navTitle").text, "March 27")
+            verify(!findChild(page, "todayBadge").visible)
+            compare(TestHelpers.haptics(), ["light"])
+        }
+
+        // With every portion planned, the sheet says so.
+        function test_emptySheet() {
+            for (let i = 0; i < 4; ++i)
+                Planning.add(day, 0, ids[0])
+            Planning.add(day, 3, ids[1])
+            const page = open()
+            const sheet = openSheet(findChild(section(page, 2), "addMeal"))
+            const empty = findChild(sheet, "emptyState")
+            verify(empty.visible)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-sheet-empty")
+        }
+
+        function test_weekView() {
+            const page = open()
+            mouseClick(findChild(page, "modeWeek"))
+            compare(TestHelpers.haptics(), ["selection"])
+            tryVerify(() => findChild(page, "weekNav") !== null, 2000)
+            compare(findChild(findChild(page, "weekNav"), "navTitle").text, "Mar 24 \u2013 Mar 30")
+            const wednesday = findChild(page, "weekDay2")
+            // The days scroll sideways: Wednesday is the third card (once laid out).
+            const area = findChild(page, "weekArea")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            area.contentX = wednesday.x - 20
+            waitForRendering(page)
+            const sheet = openSheet(findChild(wednesday, "addTile"))
+            pick(sheet, ids[0])
+            compare(Planning.entriesFor(day, 0).length, 1)
+            tryVerify(() => findChild(wednesday, "removeChip") !== null, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-week")
+            mouseClick(findChild(wednesday, "removeChip"))
+            compare(Planning.entriesFor(day, 0).length, 0)
+            // Tapping the shown mode clicks and changes nothing.
+            TestHelpers.clearHaptics()
+            mouseClick(findChild(page, "modeWeek"))
+            compare(TestHelpers.haptics(), ["selection"])
+            verify(findChild(page, "weekNav") !== null)
+        }
+
+        function test_monthPick() {
+            Planning.add(day, 0, ids[0])
+            Planning.add(day, 2, ids[0])
+            const page = open()
+            mouseClick(findChild(page, "modeMonth"))
+            tryVerify(() => findChild(page, "monthGrid") !== null, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-month")
+            const cell = findChild(page, "monthDay12")
+            verify(cell.accessibleName.indexOf("March 12") === 0)
+            TestHelpers.clearHaptics()
+            mouseClick(cell)
+            compare(TestHelpers.haptics(), [])
+            tryVerify(() => findChild(page, "dayNav") !== null, 2000)
+            compare(findChild(findChild(page, "dayNav"), "navTitle").text, "March 12")
+        }
+    }
+}
