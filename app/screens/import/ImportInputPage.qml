@@ -61,7 +61,7 @@ ScreenScaffold {
             width: parent.width - 40
             height: parent.height - 16
             wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.PlainText
+            textFormat: Text.PlainText
             font: Theme.bodyMedium.font
             color: Theme.palette.ink
             selectionColor: Theme.palette.primary
