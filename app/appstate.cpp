@@ -3,7 +3,9 @@
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
 #include "screens/today/welcomechecklist.h"
+#include "services/backendservice.h"
 #include "services/deviceid.h"
+#include "services/recipeimportservice.h"
 #include "services/storereviewprompt.h"
 #include "services/supportmail.h"
 #include "state/backendcontroller.h"
@@ -14,6 +16,7 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -50,6 +53,9 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_clipboard = std::make_unique<TextClipboard>(p.clipboard);
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
+    m_importService = std::make_unique<RecipeImportService>(m_services.backend.connection());
+    m_importer =
+        std::make_unique<RecipeImporter>(*m_importService, m_services.catalog, *m_saved, p.directories, p.imagePicker);
     m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
 }
 
@@ -57,7 +63,9 @@ AppState::~AppState() {
     // The today view's checklist follows the controllers below: it goes first.
     m_welcome.reset();
     // Disposed in creation order (the cook session stops its ticker, the scan
-    // queue its processing), the tab router last.
+    // queue its processing), the tab router last. The importer goes first: it
+    // holds the saved recipes.
+    m_importer.reset();
     m_palette.reset();
     m_backend.reset();
     m_cart.reset();
@@ -106,5 +114,6 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_clipboard.get());
     QmlScope::publish(engine, m_clock.get());
     QmlScope::publish(engine, m_cameras.get());
+    QmlScope::publish(engine, m_importer.get());
     QmlScope::publish(engine, m_welcome.get());
 }

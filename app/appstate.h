@@ -42,6 +42,8 @@ class WelcomeChecklist;
 class ProfileController;
 class QQmlEngine;
 class RecipeCatalog;
+class RecipeImportService;
+class RecipeImporter;
 class RecipeSharing;
 class SavedController;
 class ScanQueueController;
@@ -102,6 +104,7 @@ public:
     [[nodiscard]] TextClipboard& clipboard() const { return *m_clipboard; }
     [[nodiscard]] AppClock& clock() const { return *m_clock; }
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
+    [[nodiscard]] RecipeImporter& importer() const { return *m_importer; }
     [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
     [[nodiscard]] AppDatabase& database() const { return m_services.database; }
 
@@ -130,5 +133,7 @@ private:
     std::unique_ptr<TextClipboard> m_clipboard;
     std::unique_ptr<AppClock> m_clock;
     std::unique_ptr<CameraAccess> m_cameras;
+    std::unique_ptr<RecipeImportService> m_importService;
+    std::unique_ptr<RecipeImporter> m_importer;
     std::unique_ptr<WelcomeChecklist> m_welcome;
 };

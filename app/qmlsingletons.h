@@ -22,6 +22,7 @@
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
+#include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -103,5 +104,7 @@ REGISTER_SINGLETON_INSTANCE(TextClipboard, Clipboard)
 REGISTER_SINGLETON_INSTANCE(AppClock, AppClock)
 // The camera and the photo library (a view model's `cameras` input).
 REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)
+// The recipe import: review, extraction and the add to the library.
+REGISTER_SINGLETON_INSTANCE(RecipeImporter, Importer)
 // The today view's welcome checklist (two flags of its own in the preferences).
 REGISTER_SINGLETON_INSTANCE(WelcomeChecklist, Welcome)

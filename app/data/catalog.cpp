@@ -113,6 +113,13 @@ void Catalog::addImported(const Recipe& recipe) {
     m_recipes = std::move(next);
 }
 
+QCoro::Task<Recipe> Catalog::storeImported(Json json) {
+    Recipe recipe = Recipe::fromImported(json);
+    co_await m_database.upsertImportedRecipe(recipe.id, toQString(dump(json)));
+    addImported(recipe);
+    co_return recipe;
+}
+
 QCoro::Task<> Catalog::saveImported(Json json) {
     try {
         const QString id = requireString(json, "id");

@@ -55,6 +55,11 @@ public:
     [[nodiscard]] bool isCopyingAsset() const { return *m_copiesRunning > 0; }
 
     void addImported(const Recipe& recipe);
+    // Adds an imported recipe object in one step: reads it (a strictjson::JsonError
+    // when "id" or "name" is no text), stores it, and only once the row is written
+    // appends it, so a failed write (DatabaseException) leaves the catalog and the
+    // database as they were.
+    QCoro::Task<Recipe> storeImported(strictjson::Json json);
     // Stores an imported recipe object; never fails.
     QCoro::Task<> saveImported(strictjson::Json json);
 

@@ -61,7 +61,33 @@ QtObject {
     }
     // The import flow's choice of method; the answer's `finished(result)` tells the choice.
     function showImportMethodSheet() {
-        return showModalBottomSheet(_component("../screens/import/ImportMethodSheet.qml"), {}, { topRadius: 28 })
+        return showModalBottomSheet(_component("../screens/import/ImportMethodSheet.qml"), {}, { topRadius: 24 })
+    }
+    // The import's photo source: the camera or the library.
+    function showImportSourceSheet() {
+        return showModalBottomSheet(_component("../screens/import/ImportSourceSheet.qml"), {}, { topRadius: 24 })
+    }
+    // The import pages slide up: 340 ms in, 260 ms out. An input page for a
+    // text (no image path) or a picked photo.
+    function openImportPage(imagePath) {
+        return push(_component("../screens/import/ImportInputPage.qml"), { imagePath: imagePath }, _importRoute)
+    }
+    function openImportReview(flow) {
+        return push(_component("../screens/import/ImportReviewPage.qml"), { flow: flow }, _importRoute)
+    }
+    function openImportPreview(flow) {
+        return push(_component("../screens/import/ImportPreviewPage.qml"), { flow: flow }, _importRoute)
+    }
+    // "Take a photo": the camera page, whose photo opens the image page in its place.
+    function openImportCapture() {
+        return push(_component("../screens/import/ImportCapturePage.qml"), {}, _importRoute)
+    }
+    readonly property var _importRoute: ({ transition: "slideUp", forwardMs: 340, reverseMs: 260 })
+    // A photo picked for an import opens its input page.
+    property Connections _importPicks: Connections {
+        target: Importer
+        function onPhotoPicked(path) { nav.openImportPage(path) }
+        function onPickFailed() { SnackBars.show("Could not read the photo.", { floating: true }) }
     }
     // The planning calendar on a day ("2025-03-31") slides up: 340 ms in, 260 ms out.
     function openPlanningScreen(day) {

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class AppDirectories;
 
 class CameraAccess : public QObject {
@@ -26,6 +28,8 @@ public:
     [[nodiscard]] QObject* pickerDialog() const { return dynamic_cast<DesktopImagePicker*>(&m_picker); }
     // Where photos of scans are kept: the documents folder's "scans".
     [[nodiscard]] QString scansFolder() const;
+    // The first camera facing back, else the first; none on a device without one.
+    [[nodiscard]] std::optional<CameraDevice> backCamera() const;
 
 private:
     Camera& m_camera;

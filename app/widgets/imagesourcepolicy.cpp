@@ -5,7 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<QUrl> resolveImageSource(const QString& source, const QString& documentsPath) {
+namespace {
+
+bool isInside(const QString& file, const QString& folder) {
+    const QString canonical = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && file.startsWith(canonical + QLatin1Char('/'));
+}
+
+} // namespace
+
+std::optional<QUrl> resolveImageSource(const QString& source, const QString& documentsPath,
+                                       const QString& temporaryPath) {
     if (source.isEmpty())
         return std::nullopt;
 
@@ -22,8 +32,7 @@ std::optional<QUrl> resolveImageSource(const QString& source, const QString& doc
 
     if (source.startsWith(QLatin1Char('/'))) {
         const QString file = QFileInfo(source).canonicalFilePath();
-        const QString docs = QFileInfo(documentsPath).canonicalFilePath();
-        if (file.isEmpty() || docs.isEmpty() || !file.startsWith(docs + QLatin1Char('/')))
+        if (file.isEmpty() || !(isInside(file, documentsPath) || isInside(file, temporaryPath)))
             return std::nullopt;
         return QUrl::fromLocalFile(file);
     }
@@ -38,5 +47,5 @@ ImageSourcePolicy::ImageSourcePolicy(const AppDirectories& directories, QObject*
     : QObject(parent), m_directories(directories) {}
 
 std::optional<QUrl> ImageSourcePolicy::resolve(const QString& source) const {
-    return resolveImageSource(source, m_directories.documentsPath());
+    return resolveImageSource(source, m_directories.documentsPath(), m_directories.temporaryPath());
 }

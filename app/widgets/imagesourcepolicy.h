@@ -13,8 +13,9 @@
 class AppDirectories;
 
 // The address to load for `source`, or none when the source is not allowed.
-// `documentsPath` is the app's documents folder.
-[[nodiscard]] std::optional<QUrl> resolveImageSource(const QString& source, const QString& documentsPath);
+// `documentsPath` is the app's documents folder, `temporaryPath` its temporary one.
+[[nodiscard]] std::optional<QUrl> resolveImageSource(const QString& source, const QString& documentsPath,
+                                                     const QString& temporaryPath = {});
 
 // The policy bound to this install's documents folder, for the image items.
 class ImageSourcePolicy : public QObject {

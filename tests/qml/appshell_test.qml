@@ -184,7 +184,7 @@ Item {
             Tabs.switchTo(1)
             mouseClick(fab())
             compare(sheets.count, 1)
-            compare(sheets.current().topRadius, 28)
+            compare(sheets.current().topRadius, 24)
             compare(TestHelpers.haptics(), ["medium"])
         }
 

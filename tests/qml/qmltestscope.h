@@ -39,6 +39,7 @@ public:
     [[nodiscard]] AppState& state() const;
     [[nodiscard]] QString documentsPath() const;
     [[nodiscard]] QString temporaryPath() const;
+    [[nodiscard]] FakeBackend& backend() { return m_backend; }
 
     RecordingHaptics haptics;
     RecordingUrlLauncher urls;

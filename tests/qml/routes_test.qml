@@ -62,6 +62,7 @@ Item {
         function test_sheets_data() {
             return [
                 { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
+                { tag: "showImportSourceSheet", open: () => Navigator.showImportSourceSheet() },
                 { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
                 { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
@@ -108,6 +109,14 @@ Item {
                   open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
                 { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
                   open: () => Navigator.openWeekPlanner([]) },
+                { tag: "openImportPage", heading: "importTitle", back: "closeButton",
+                  open: () => Navigator.openImportPage("") },
+                { tag: "openImportReview", heading: "reviewTitle", back: "closeButton",
+                  open: () => Navigator.openImportReview(null) },
+                { tag: "openImportPreview", heading: "previewTitle", back: "closeButton",
+                  open: () => Navigator.openImportPreview(null) },
+                { tag: "openImportCapture", heading: "captureTitle", back: "closeButton",
+                  open: () => Navigator.openImportCapture() },
             ]
         }
         function test_suggestionRoutes(data) {

@@ -5,12 +5,14 @@
 #include "data/catalog.h"
 #include "db/appdatabase.h"
 #include "fakemixbackend.h"
+#include "platform/assetbundle.h"
 #include "qmltestscope.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
 #include "state/recipecatalog.h"
 #include "state/scanqueuecontroller.h"
+#include "testsupport.h"
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
 
@@ -288,6 +290,23 @@ void TestHelpers::setPickedImage(const QString& path) {
 void TestHelpers::enqueuePhoto(const QString& path) { scope()->state().scanQueue().enqueuePhoto(path); }
 
 void TestHelpers::advanceClockMs(int ms) { scope()->clock.advanceMs(ms); }
+
+void TestHelpers::queueBackendReply(const QString& path, int status, const QString& body, int delayMs) {
+    FakeReply reply = FakeReply::json(status, body.toUtf8());
+    reply.delayMs = delayMs;
+    scope()->backend().queueReply(path.toUtf8(), std::move(reply));
+}
+
+int TestHelpers::backendRequests(const QString& path) { return int(scope()->backend().requests(path.toUtf8()).size()); }
+
+bool TestHelpers::reloadedCatalogFinds(const QString& id) {
+    const ResourceAssetBundle assets;
+    Catalog fresh(scope()->state().database(), assets);
+    awaitTask(fresh.initRecipes());
+    // Its copy of the asset into the database runs on; it ends before the catalog goes.
+    waitUntil([&] { return !fresh.isCopyingAsset(); });
+    return fresh.findRecipe(id).has_value();
+}
 void TestHelpers::resetProfile() {
     ProfileController& profile = scope()->state().profile();
     const UserProfile fresh;

@@ -108,6 +108,12 @@ public:
     Q_INVOKABLE void enqueuePhoto(const QString& path);
     // Moves the monotonic clock too (the barcode debounce).
     Q_INVOKABLE void advanceClockMs(int ms);
+    // The fake backend: a reply for the next request to a path; requests so far to it.
+    // A delay holds the reply back that long before its status line.
+    Q_INVOKABLE void queueBackendReply(const QString& path, int status, const QString& body, int delayMs = 0);
+    Q_INVOKABLE int backendRequests(const QString& path);
+    // Whether a catalog loaded afresh from the app's database lists the recipe.
+    Q_INVOKABLE bool reloadedCatalogFinds(const QString& id);
 
 private:
     QmlTestScope* scope();

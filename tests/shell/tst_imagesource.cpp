@@ -1,5 +1,6 @@
 // Which picture sources may load: bundled assets, files inside the documents
-// folder (after resolving links and ".."), https addresses; nothing else.
+// or the temporary folder (after resolving links and ".."), https addresses;
+// nothing else.
 
 #include "testsupport.h"
 #include "widgets/imagesourcepolicy.h"
@@ -15,6 +16,7 @@ class TestImageSource : public QObject {
     QTemporaryDir m_outside;
 
     QString docs() const { return m_dirs.documentsPath(); }
+    QString temp() const { return m_dirs.temporaryPath(); }
 
 private slots:
     void initTestCase() {
@@ -29,6 +31,13 @@ private slots:
         outside.close();
         // A link inside the documents folder that points outside it.
         QVERIFY(QFile::link(m_outside.path() + "/secret.jpg", docs() + "/scans/link.jpg"));
+        // A photo just picked, and a link beside it to outside.
+        QDir().mkpath(temp());
+        QFile picked(temp() + "/picked_1.jpg");
+        QVERIFY(picked.open(QIODevice::WriteOnly));
+        picked.write("x");
+        picked.close();
+        QVERIFY(QFile::link(m_outside.path() + "/secret.jpg", temp() + "/link.jpg"));
     }
 
     void rules_data() {
@@ -71,11 +80,17 @@ private slots:
                                             << "";
         QTest::newRow("relative") << "images/a.jpg"
                                   << "";
+        const QString t = QFileInfo(temp()).canonicalFilePath();
+        QTest::newRow("temporary file") << temp() + "/picked_1.jpg"
+                                        << QUrl::fromLocalFile(t + "/picked_1.jpg").toString();
+        QTest::newRow("temporary link to outside") << temp() + "/link.jpg"
+                                                   << "";
+        QTest::newRow("temporary folder itself") << temp() << "";
     }
     void rules() {
         QFETCH(QString, source);
         QFETCH(QString, expected);
-        const std::optional<QUrl> url = resolveImageSource(source, docs());
+        const std::optional<QUrl> url = resolveImageSource(source, docs(), temp());
         QCOMPARE(url ? url->toString() : QString(), expected);
     }
 
@@ -83,6 +98,7 @@ private slots:
         const ImageSourcePolicy policy(m_dirs);
         QVERIFY(policy.resolve(docs() + "/scans/photo.jpg").has_value());
         QVERIFY(policy.resolved(m_outside.path() + "/secret.jpg").isEmpty());
+        QVERIFY(policy.resolve(temp() + "/picked_1.jpg").has_value());
     }
 };
 

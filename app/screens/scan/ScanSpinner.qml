@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A turning white arc: something is on its way.
+// A turning arc (white unless told): something is on its way.
 Item {
     id: root
 
     property real size: 28
     property real stroke: 2.4
+    property color color: "white"
 
     width: size
     height: size
@@ -21,7 +22,7 @@ Item {
             running: root.visible
         }
         ShapePath {
-            strokeColor: "white"
+            strokeColor: root.color
             strokeWidth: root.stroke
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

@@ -1,0 +1,98 @@
+#include "screens/import/importcaptureviewmodel.h"
+
+#include "screens/scan/scanrules.h"
+
+#include <QFile>
+
+ImportCaptureViewModel::ImportCaptureViewModel(QObject* parent) : ViewModel(parent) {}
+
+// The camera, started or starting, closes with the page.
+ImportCaptureViewModel::~ImportCaptureViewModel() {
+    m_starting.reset();
+    if (m_camera)
+        m_camera->setPreview(nullptr);
+}
+
+void ImportCaptureViewModel::setPreviewSink(QVideoSink* sink) {
+    if (m_sink == sink)
+        return;
+    m_sink = sink;
+    if (m_camera)
+        m_camera->setPreview(sink);
+    emit inputsChanged();
+}
+
+void ImportCaptureViewModel::started() { open(); }
+
+void ImportCaptureViewModel::setCameraState(bool initializing, const QString& error) {
+    m_initializing = initializing;
+    m_error = error;
+    emit cameraChanged();
+}
+
+QCoro::Task<> ImportCaptureViewModel::open() {
+    const std::optional<CameraDevice> device = m_cameras ? m_cameras->backCamera() : std::nullopt;
+    if (!device) {
+        setCameraState(false, QString::fromLatin1(noCameraText));
+        co_return;
+    }
+    m_starting = m_cameras->camera().open(*device);
+    CameraSession* session = m_starting.get();
+    QPointer<ImportCaptureViewModel> self(this);
+    QString failure;
+    try {
+        co_await session->initialize();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // The page left meanwhile: its camera was closed with it.
+    if (!self)
+        co_return;
+    if (!failure.isEmpty()) {
+        m_starting.reset();
+        setCameraState(false, ScanRules::humanError(failure));
+        co_return;
+    }
+    m_camera = std::move(m_starting);
+    m_camera->setPreview(m_sink);
+    setCameraState(false, {});
+}
+
+void ImportCaptureViewModel::capture() {
+    if (!m_camera || !m_camera->isInitialized() || m_capturing || !m_importer)
+        return;
+    captureTask();
+}
+
+QCoro::Task<> ImportCaptureViewModel::captureTask() {
+    m_capturing = true;
+    emit capturingChanged();
+    QPointer<ImportCaptureViewModel> self(this);
+    QPointer<RecipeImporter> importer(m_importer);
+    QString fitted;
+    QString failure;
+    try {
+        const QString taken = co_await m_camera->takePicture();
+        if (!importer) {
+            QFile::remove(taken);
+            co_return;
+        }
+        fitted = co_await importer->fitTakenPhoto(taken);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!self) {
+        // Nobody takes the photo any more.
+        if (!fitted.isEmpty())
+            QFile::remove(fitted);
+        co_return;
+    }
+    m_capturing = false;
+    emit capturingChanged();
+    if (!failure.isEmpty()) {
+        if (m_snackBars)
+            m_snackBars->show(QStringLiteral("Couldn't capture: ") + ScanRules::humanError(failure));
+        co_return;
+    }
+    emit photoTaken(fitted);
+}
