@@ -199,6 +199,8 @@ void onEveryCore(size_t count, const Work& work) {
         std::atomic<size_t> next{0};
         std::atomic<size_t> done{0};
     };
+    if (count == 0)
+        return;
     const auto counters = std::make_shared<Counters>();
     const auto drain = [counters, count, &work] {
         for (size_t i; (i = counters->next.fetch_add(1)) < count;) {

@@ -96,6 +96,8 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("one element per line") << QByteArray("[\n {\"a\": [1,\n 2]},\n {\"b\": \"x\"},\n 3\n]\n");
         QTest::newRow("empty") << QByteArray("[\n\n]\n");
+        QTest::newRow("only the opening bracket") << QByteArray("[");
+        QTest::newRow("opening bracket and a line") << QByteArray("[\n");
         QTest::newRow("raw line break in a string") << QByteArray("[\n \"a\nb\",\n \"c\"\n]");
         QTest::newRow("raw line break after a backslash") << QByteArray("[\n \"a\\\n\",\n \"]\\\\\"\n,1]");
         QTest::newRow("quote runs") << QByteArray("[\n\"\\\"\\\\\",\n\"\\\\\\\"\"\n]");
