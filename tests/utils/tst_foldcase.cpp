@@ -13,17 +13,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("ASCII") << "Smoky Chicken & RICE, 2 Ways!" << "smoky chicken & rice, 2 ways!";
-        QTest::newRow("ASCII without capitals") << "oat milk" << "oat milk";
-        QTest::newRow("letters next to the capitals") << "@AZ[`az{" << "@az[`az{";
-        QTest::newRow("accents") << "Crème Brûlée" << "crème brûlée";
-        QTest::newRow("umlaut in capitals") << "ÄPFEL" << "äpfel";
-        QTest::newRow("ASCII capitals beside other letters") << "Jalapeño POPPERS" << "jalapeño poppers";
+        QTest::newRow("ASCII") << "Smoky Chicken & RICE, 2 Ways!"
+                               << "smoky chicken & rice, 2 ways!";
+        QTest::newRow("ASCII without capitals") << "oat milk"
+                                                << "oat milk";
+        QTest::newRow("letters next to the capitals") << "@AZ[`az{"
+                                                      << "@az[`az{";
+        QTest::newRow("accents") << "Crème Brûlée"
+                                 << "crème brûlée";
+        QTest::newRow("umlaut in capitals") << "ÄPFEL"
+                                            << "äpfel";
+        QTest::newRow("ASCII capitals beside other letters") << "Jalapeño POPPERS"
+                                                             << "jalapeño poppers";
         // Case folding, not lower case: both sigmas fold alike, so either finds the other.
-        QTest::newRow("final sigma") << "ΟΔΟΣ οδος" << "οδοσ οδοσ";
+        QTest::newRow("final sigma") << "ΟΔΟΣ οδος"
+                                     << "οδοσ οδοσ";
         // The dotted capital I has no one-character folding: it stays, and is found as typed.
-        QTest::newRow("dotted capital I") << "İZMİR" << "İzmİr";
-        QTest::newRow("outside the basic plane") << QString::fromUtf8("\xF0\x90\x90\x80") << QString::fromUtf8("\xF0\x90\x90\xA8");
+        QTest::newRow("dotted capital I") << "İZMİR"
+                                          << "İzmİr";
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("\xF0\x90\x90\x80") << QString::fromUtf8("\xF0\x90\x90\xA8");
     }
     void folds() {
         QFETCH(QString, text);
