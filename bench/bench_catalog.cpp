@@ -7,6 +7,8 @@
 // - parse only: the asset's text read into recipes, without the database;
 // - rows only: the database's part of a later start (both queries, no asset read);
 // - copy only: the first start's background copy into the database, alone;
+// - split only: the asset cut into element texts, in one chunk on the calling
+//   thread and in chunks on every core (as a large asset is read);
 // - peak memory of a 10,000-recipe later start.
 //
 // The generated recipes are put together from the shipped recipes' parts, so that
@@ -14,6 +16,7 @@
 // ingredient lines and steps of the shipped counts and lengths, written in the
 // shipped file's layout.
 
+#include "arrayelements.h"
 #include "data/catalog.h"
 #include "data/recipeasset.h"
 #include "db/appdatabase.h"
@@ -378,6 +381,20 @@ void BM_CopyOnly(benchmark::State& state) {
     label(state, bytes);
 }
 
+void BM_SplitOnly(benchmark::State& state) {
+    const QByteArray& bytes = generated();
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    const size_t chunks = state.range(0) == 0 ? 1 : size_t(QThread::idealThreadCount()) * 4;
+    ProcessCpu cpu;
+    for (auto _ : state) {
+        cpu.start();
+        benchmark::DoNotOptimize(strictjson::splitArrayElementsInChunks(text, chunks).size());
+        cpu.stop();
+    }
+    cpu.report(state);
+    state.SetLabel(state.range(0) == 0 ? "one chunk" : "every core");
+}
+
 qint64 statusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -420,6 +437,7 @@ BENCHMARK(BM_LaterStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_FirstStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RowsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SplitOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_PeakMemory10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -10,11 +10,18 @@
 // the whole text may be (textrules.h). What else lies inside an element is not
 // checked: parsing the element finds that.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace strictjson {
 
+// A large text is split by every core (splitArrayElementsInChunks).
 [[nodiscard]] std::vector<std::string_view> splitArrayElements(std::string_view text);
+
+// The same split by the calling thread and the thread pool's, over about
+// `chunks` pieces of the text cut at line starts. Its elements and its errors
+// are those of the scan from front to back, for any text.
+[[nodiscard]] std::vector<std::string_view> splitArrayElementsInChunks(std::string_view text, size_t chunks);
 
 } // namespace strictjson

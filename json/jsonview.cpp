@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <new>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace strictjson {
@@ -116,6 +119,29 @@ void requireDistinctKeys(simdjson::dom::object object) {
 
 QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
+// Short texts recur from record to record (ids, units, tags, equipment, step
+// ids): each thread keeps those it has made and hands out shared copies, so a
+// large read allocates such a text once per thread instead of once per value.
+// Equal texts are equal however they are shared, so no reader can tell.
+QString sharedText(std::string_view utf8) {
+    constexpr size_t longest = 15; // the kept key needs no allocation of its own
+    constexpr size_t kept = 4096;
+    if (utf8.size() > longest || utf8.empty())
+        return toQString(utf8);
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts;
+    if (const auto found = texts.find(utf8); found != texts.end())
+        return found->second;
+    if (texts.size() >= kept)
+        texts.clear();
+    QString text = toQString(utf8);
+    texts.emplace(std::string(utf8), text);
+    return text;
+}
+
 QStringList stringList(const JsonView& array, std::string_view key) {
     if (!array.element().is_array())
         wrongType(key, "an array", array);
@@ -173,7 +199,7 @@ bool isAbsent(const JsonView& object, std::string_view key) { return !find(objec
 QString asString(const JsonView& value, std::string_view what) {
     if (!value.isString())
         wrongType(what, "a string", value);
-    return toQString(value.text());
+    return sharedText(value.text());
 }
 
 bool asBool(const JsonView& value, std::string_view what) {

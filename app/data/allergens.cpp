@@ -1,4 +1,5 @@
 #include "data/allergens.h"
+#include "utils/foldcase.h"
 
 #include <utility>
 
@@ -58,7 +59,7 @@ QStringList Allergens::lowerIngredientNames(const Recipe& recipe) {
     QStringList names;
     names.reserve(recipe.ingredients.size());
     for (const Ingredient& ingredient : recipe.ingredients)
-        names.append(ingredient.name.toLower());
+        names.append(foldCase(ingredient.name));
     return names;
 }
 

@@ -20,7 +20,7 @@ namespace Allergens {
 [[nodiscard]] QStringList keywords(const QString& allergen);
 // Whether any of the lower-cased names contains any of the keywords.
 [[nodiscard]] bool anyNameContains(const QStringList& lowerNames, const QStringList& keywords);
-// The recipe's ingredient names in lower case, as `anyNameContains` reads them.
+// The recipe's ingredient names case-folded (utils/foldcase.h), as `anyNameContains` reads them.
 [[nodiscard]] QStringList lowerIngredientNames(const Recipe& recipe);
 
 [[nodiscard]] bool recipeContains(const Recipe& recipe, const QString& allergen);

@@ -2,7 +2,11 @@
 
 #include "data/catalog.h"
 
-RecipeCatalog::RecipeCatalog(Catalog& catalog, QObject* parent) : QObject(parent), m_catalog(catalog) {}
+#include <QtConcurrent/QtConcurrentRun>
+
+RecipeCatalog::RecipeCatalog(Catalog& catalog, QObject* parent) : QObject(parent), m_catalog(catalog) {
+    prepareSearchTexts();
+}
 
 int RecipeCatalog::count() const { return int(m_catalog.recipes().size()); }
 
@@ -21,5 +25,28 @@ QString RecipeCatalog::recipeName(const QString& id) const {
 
 void RecipeCatalog::addImported(const Recipe& recipe) {
     m_catalog.addImported(recipe);
+    prepareSearchTexts();
     emit recipesChanged();
+}
+
+void RecipeCatalog::prepareSearchTexts() {
+    const QList<Recipe>& recipes = m_catalog.recipes();
+    if (m_prepared.isFor(recipes) || (m_preparing.isValid() && m_preparingFor.isSharedWith(recipes)))
+        return;
+    m_preparingFor = recipes;
+    // Both lists go by value: the worker holds nothing of this object's.
+    m_preparing = QtConcurrent::run(
+        [](const QList<Recipe>& list, const PreparedCatalog& earlier) { return PreparedCatalog(list, earlier); },
+        recipes, m_prepared);
+}
+
+PreparedCatalog RecipeCatalog::prepared() const {
+    const QList<Recipe>& recipes = m_catalog.recipes();
+    if (m_prepared.isFor(recipes))
+        return m_prepared;
+    if (m_preparing.isValid() && m_preparingFor.isSharedWith(recipes))
+        m_prepared = m_preparing.result(); // runs the work here when no worker has taken it yet
+    else
+        m_prepared = PreparedCatalog(recipes, m_prepared);
+    return m_prepared;
 }

@@ -4,7 +4,14 @@
 // a view that is rebuilt every second must not break over it). A recipe added
 // while the app runs (an import) goes in through here, so that every view that
 // shows the catalog hears of it.
+//
+// The folded search texts of the catalog's list (PreparedCatalog) are made here
+// once per list, on a worker as soon as the list is known, so that a view that
+// searches the catalog finds them ready.
 
+#include "data/preparedcatalog.h"
+
+#include <QFuture>
 #include <QObject>
 #include <QStringList>
 
@@ -27,10 +34,25 @@ public:
     // Appends an imported recipe to the catalog's list, then says so.
     void addImported(const Recipe& recipe);
 
+    // The search texts of the catalog's current list. Made on a worker since
+    // the list was last seen here; when they are not ready yet, this waits for
+    // them (or makes them, when the worker has not started on them).
+    [[nodiscard]] PreparedCatalog prepared() const;
+    // Starts making the search texts of the catalog's current list on a worker,
+    // unless they are made or being made. Called on construction and after
+    // every change made through here; a change of the catalog's list made
+    // elsewhere (a load) should be followed by a call, or the first
+    // `prepared()` makes them on its own thread.
+    void prepareSearchTexts();
+
 signals:
     // The catalog's list changed: a view that shows it reads it again.
     void recipesChanged();
 
 private:
     Catalog& m_catalog;
+    // The texts of the latest list seen, and the worker's on the way for a later list.
+    mutable PreparedCatalog m_prepared;
+    mutable QFuture<PreparedCatalog> m_preparing;
+    QList<Recipe> m_preparingFor;
 };

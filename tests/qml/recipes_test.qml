@@ -20,6 +20,11 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy {
+        id: resets
+        signalName: "modelReset"
+    }
+
     TestCase {
         id: tc
         name: "RecipesTab"
@@ -145,6 +150,27 @@ Item {
             compare(grid().count, 0)
             waitForItemPolished(grid())
             TestHelpers.saveWindow(root, "recipes-empty-search")
+        }
+
+        // Typing changes the grid in place: the first card stays through every
+        // keystroke of its own name, as the very same delegate, and the grid is
+        // never reset.
+        function test_typingKeepsTheCardsThatStay() {
+            const all = grid().count
+            const first = grid().itemAtIndex(0)
+            const id = first.recipeId
+            const name = first.name.toLowerCase()
+            resets.target = vm().grid
+            resets.clear()
+            mouseClick(findChild(screen(), "searchInput"))
+            for (const c of name)
+                keyClick(c)
+            compare(vm().searchText, name)
+            waitForItemPolished(grid())
+            verify(grid().count < all)
+            verify(grid().itemAtIndex(0) === first)
+            compare(first.recipeId, id)
+            compare(resets.count, 0)
         }
 
         // The star saves without opening the recipe; the card opens it in a fade route.

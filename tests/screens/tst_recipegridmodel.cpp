@@ -1,6 +1,5 @@
-// The Recipes tab's grid moves in place: removed and inserted runs, changed
-// stars, and a reset only when a change would be too many runs; all under
-// QAbstractItemModelTester.
+// The Recipes tab's grid moves in place: removed and inserted runs, however
+// many, and changed stars; all under QAbstractItemModelTester.
 
 #include "screens/recipes/recipegridmodel.h"
 
@@ -22,7 +21,7 @@ class TestRecipeGridModel : public QObject {
 
 private slots:
     void gridRowsAndStars();
-    void gridResetsPastTheRunLimit();
+    void gridMovesManyRunsInPlace();
 };
 
 void TestRecipeGridModel::gridRowsAndStars() {
@@ -43,7 +42,9 @@ void TestRecipeGridModel::gridRowsAndStars() {
     QCOMPARE(grid.data(grid.index(0), RecipeGridModel::SavedRole).toBool(), false);
 }
 
-void TestRecipeGridModel::gridResetsPastTheRunLimit() {
+// A keystroke that hides every other card: hundreds of runs, still no reset, so
+// the view keeps the cards that stay (a persistent index follows its row).
+void TestRecipeGridModel::gridMovesManyRunsInPlace() {
     RecipeGridModel grid;
     QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QList<Recipe> recipes;
@@ -58,9 +59,15 @@ void TestRecipeGridModel::gridResetsPastTheRunLimit() {
     grid.setCatalog(recipes);
     grid.setRows(all);
     QSignalSpy resets(&grid, &QAbstractItemModel::modelReset);
-    grid.setRows(everyOther); // 200 separate runs
-    QCOMPARE(resets.count(), 1);
+    const QPersistentModelIndex kept = grid.index(398);
+    grid.setRows(everyOther); // 200 separate runs removed
     QCOMPARE(grid.rows(), everyOther);
+    QCOMPARE(kept.row(), 199);
+    QCOMPARE(kept.data(RecipeGridModel::RecipeIdRole).toString(), QStringLiteral("398"));
+    grid.setRows(all); // and inserted again
+    QCOMPARE(grid.rows(), all);
+    QCOMPARE(kept.row(), 398);
+    QCOMPARE(resets.count(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestRecipeGridModel)

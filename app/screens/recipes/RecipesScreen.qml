@@ -31,6 +31,9 @@ ScreenScaffold {
         objectName: "recipeGrid"
         anchors.fill: parent
         model: vm.grid
+        // A keystroke moves the rows in place; cards that scroll or filter out
+        // are kept for the next rows instead of being made again.
+        reuseItems: true
         leftMargin: 16
         rightMargin: 4
         bottomMargin: 24

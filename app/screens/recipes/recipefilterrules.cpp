@@ -2,6 +2,7 @@
 
 #include "data/allergens.h"
 #include "data/userprofile.h"
+#include "utils/foldcase.h"
 
 #include <QHash>
 
@@ -92,12 +93,6 @@ RecipeFilter RecipeFilterRules::afterPillTap(const RecipeFilter& filter, int ind
     return filter.withTag(tagPills().at(tag).tag);
 }
 
-PreparedCatalog::PreparedCatalog(const QList<Recipe>& recipes) : m_recipes(recipes) {
-    m_texts.reserve(recipes.size());
-    for (const Recipe& recipe : recipes)
-        m_texts.append(Texts{recipe.name.toLower(), recipe.tagline.toLower(), Allergens::lowerIngredientNames(recipe)});
-}
-
 QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, const UserProfile& profile) {
     QList<int> shown(catalog.size());
     std::iota(shown.begin(), shown.end(), 0);
@@ -116,7 +111,7 @@ QList<int> RecipeFilterRules::profileMatches(const PreparedCatalog& catalog, con
     for (const QString& excluded : profile.excludedIngredients) {
         if (excluded.trimmed().isEmpty())
             continue;
-        const QStringList needle{excluded.toLower()};
+        const QStringList needle{foldCase(excluded)};
         shown = keepIf(shown, [&](int i) { return !Allergens::anyNameContains(catalog.texts(i).ingredients, needle); });
     }
     return shown;
@@ -126,7 +121,7 @@ QList<int> RecipeFilterRules::filterMatches(const PreparedCatalog& catalog, cons
                                             const RecipeFilter& filter, const QSet<QString>& saved,
                                             const QString& search) {
     const QList<Recipe>& recipes = catalog.recipes();
-    const QString needle = search.toLower();
+    const QString needle = foldCase(search);
     return keepIf(base, [&](int i) {
         const Recipe& recipe = recipes.at(i);
         if (filter.savedOnly && !saved.contains(recipe.id))

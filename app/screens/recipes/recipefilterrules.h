@@ -2,13 +2,14 @@
 // Which catalog recipes the Recipes tab shows: first narrowed by the profile
 // (known diets, allergies through the app's allergen table, excluded
 // ingredients), then by the screen's own filter (saved only, tag pills
-// combined with AND) and the search text. Every
-// step keeps catalog order. The lower-cased texts the steps compare are made
-// once per catalog list (PreparedCatalog), so a keystroke only walks them.
+// combined with AND) and the search text, all compared case-folded. Every
+// step keeps catalog order. The folded texts the steps compare are made once
+// per catalog list (PreparedCatalog), so a keystroke only walks them.
 //
 // Blank allergy ids and blank excluded ingredients narrow nothing: every text
 // contains the empty text, so taken literally they would hide the whole catalog.
 
+#include "data/preparedcatalog.h"
 #include "data/recipe.h"
 #include "screens/recipes/filterpill.h"
 
@@ -47,29 +48,6 @@ namespace RecipeFilterRules {
 // An index outside the row changes nothing.
 [[nodiscard]] RecipeFilter afterPillTap(const RecipeFilter& filter, int index);
 } // namespace RecipeFilterRules
-
-// The lower-cased texts of one catalog list.
-class PreparedCatalog {
-public:
-    PreparedCatalog() = default;
-    explicit PreparedCatalog(const QList<Recipe>& recipes);
-
-    // True when made from this very list (not a later one with other recipes).
-    [[nodiscard]] bool isFor(const QList<Recipe>& recipes) const { return m_recipes.isSharedWith(recipes); }
-    [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }
-    [[nodiscard]] qsizetype size() const { return m_recipes.size(); }
-
-    struct Texts {
-        QString name;
-        QString tagline;
-        QStringList ingredients;
-    };
-    [[nodiscard]] const Texts& texts(qsizetype index) const { return m_texts.at(index); }
-
-private:
-    QList<Recipe> m_recipes;
-    QList<Texts> m_texts;
-};
 
 namespace RecipeFilterRules {
 

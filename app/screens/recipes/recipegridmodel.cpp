@@ -26,7 +26,7 @@ void RecipeGridModel::setRows(const QList<int>& rows) {
     if (rows == m_rows)
         return;
     const RowSync::Plan<int> plan = RowSync::plan(m_rows, rows);
-    if (!plan.inPlace || plan.changes() > maxRunsInPlace) {
+    if (!plan.inPlace) {
         beginResetModel();
         m_rows = rows;
         endResetModel();

@@ -36,10 +36,6 @@ public:
     };
     Q_ENUM(Role)
 
-    // More separate runs than this in one change reset the model instead: past
-    // that, one rebuild of the few visible cards costs less than the signals.
-    static constexpr qsizetype maxRunsInPlace = 64;
-
     explicit RecipeGridModel(QObject* parent = nullptr);
 
     // A new catalog list: every row goes, unless the list only grew at its end

@@ -17,10 +17,10 @@ QSet<QString> RecipesViewModel::savedSet() const {
 }
 
 void RecipesViewModel::refilterAll() {
-    const QList<Recipe> recipes = m_recipes ? m_recipes->catalog().recipes() : QList<Recipe>();
-    if (!m_prepared.isFor(recipes)) {
-        m_prepared = PreparedCatalog(recipes);
-        m_grid.setCatalog(recipes);
+    const PreparedCatalog prepared = m_recipes ? m_recipes->prepared() : PreparedCatalog();
+    if (!m_prepared.isFor(prepared.recipes())) {
+        m_prepared = prepared;
+        m_grid.setCatalog(prepared.recipes());
         m_profileKey.clear();
     }
     m_grid.setSaved(savedSet());

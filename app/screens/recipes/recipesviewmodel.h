@@ -96,7 +96,7 @@ private:
     void setFilter(const RecipeFilter& filter);
     void savedChanged();
     void profileChanged();
-    // Prepares a new catalog list, then narrows by the profile and the screen.
+    // Takes the catalog's prepared texts of a new list, then narrows by the profile and the screen.
     void refilterAll();
     void refilterScreen();
     [[nodiscard]] QSet<QString> savedSet() const;
