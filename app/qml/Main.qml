@@ -36,7 +36,7 @@ Item {
     // Shares on the desktop end in the app's own chooser.
     Connections {
         target: ShareChooser
-        function onRequested(requestId, suggestedName, subject) {
+        function onRequested(requestId: int, suggestedName: string, subject: string) {
             Navigator.showShareChooser(requestId, suggestedName, subject)
         }
     }
@@ -53,7 +53,7 @@ Item {
     }
     Connections {
         target: Cameras.pickerDialog
-        function onRequested(requestId) {
+        function onRequested(requestId: int) {
             pictureDialog.requestId = requestId
             pictureDialog.open()
         }

@@ -20,7 +20,7 @@ Item {
     property Loader front: a
     property Loader back: b
 
-    function _componentFor(i) {
+    function _componentFor(i: int): Component {
         return i >= 0 && i < components.length ? components[i] : null
     }
 

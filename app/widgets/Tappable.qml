@@ -47,7 +47,7 @@ Item {
     // stays inert whichever way it is reached. `inert` holds off clicks and
     // keys (the rest of a double click, a key pressed twice); an assistive
     // technology's action names this control and is never such a remainder.
-    function trigger(assistive) {
+    function trigger(assistive: bool) {
         if (root.enabled && root.visible && (!root.inert || assistive === true))
             root.activated()
     }

@@ -14,7 +14,7 @@ FocusScope {
         shown = true
         keepButton.forceActiveFocus()
     }
-    function close(cancel) {
+    function close(cancel: bool) {
         if (!shown)
             return
         // Focus leaves the card before it hides.

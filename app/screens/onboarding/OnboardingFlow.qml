@@ -79,7 +79,7 @@ ScreenScaffold {
         onTapped: vm.continueTapped()
     }
 
-    function pageFor(step) {
+    function pageFor(step: int): Component {
         switch (step) {
         case OnboardingStep.Splash: return splash
         case OnboardingStep.Referral: return referral

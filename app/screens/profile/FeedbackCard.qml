@@ -83,7 +83,7 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
 
-                    function follow(r) {
+                    function follow(r: rect) {
                         if (contentY >= r.y)
                             contentY = r.y
                         else if (contentY + height <= r.y + r.height)

@@ -17,7 +17,7 @@ Item {
     // The text of a position.
     property var textOf: i => String(i)
 
-    function turn(step) {
+    function turn(step: int) {
         wheel.currentIndex = (wheel.currentIndex + step + wheel.count) % wheel.count
     }
 

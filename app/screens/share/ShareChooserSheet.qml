@@ -16,7 +16,7 @@ Item {
     implicitHeight: column.implicitHeight + 24
 
     // Writes the picture to `target`; a failure is said, never passed over.
-    function save(target) {
+    function save(target: url) {
         if (!ShareChooser.saveTo(root.requestId, target))
             SnackBars.show("Couldn't save the image")
         root.route.close(undefined)
