@@ -245,7 +245,12 @@ QSGNode* BoxShadowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*dat
     }
     if (!node)
         node = new ShadowNode;
+    // The pieces still draw the previous texture until they are pointed at the
+    // new one below; it must outlive that, or the renderer compares their
+    // materials against a deleted texture.
+    std::shared_ptr<QSGTexture> previous;
     if (node->pictureKey != picture.cacheKey()) {
+        previous = std::move(node->texture);
         node->texture = textureFor(window(), picture);
         node->pictureKey = picture.cacheKey();
     }

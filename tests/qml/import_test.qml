@@ -184,6 +184,8 @@ Item {
             tryCompare(pages, "depth", 2, 5000)
             const shutter = findChild(page(), "shutter")
             tryVerify(() => shutter.visible, 5000)
+            // The page is still sliding in under load: the shutter takes taps once it has settled.
+            tryVerify(() => TestHelpers.settled(root), 5000)
             mouseClick(shutter)
             tryVerify(() => page().imagePath !== undefined && page().imagePath !== "", 10000,
                       "depth " + pages.depth + ", snack " + SnackBars.text)

@@ -186,6 +186,29 @@ private slots:
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
+    // A shadow that changes its look while shown: its pieces move to the new
+    // picture's texture while the old one, which only they held, is still alive,
+    // and the next frame draws the new look.
+    void shadowChangesLookWhileShown() {
+        QQuickWindow window;
+        window.resize(300, 240);
+        window.setColor(Qt::white);
+        auto* item = new BoxShadowItem(window.contentItem());
+        item->setColor(QColor::fromRgba(0xff1030a0));
+        item->setBlurRadius(13);
+        item->setRadius(17);
+        const int m = item->margin();
+        item->setPosition(QPointF(10, 10));
+        item->setSize(QSizeF(200 + 2 * m, 120 + 2 * m));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint inside(10 + m + 100, 10 + m + 60);
+        QCOMPARE(QColor(window.grabWindow().pixel(inside)).rgb(), QColor(0x1030a0).rgb());
+
+        item->setColor(QColor::fromRgba(0xffa03010));
+        QTRY_COMPARE(QColor(window.grabWindow().pixel(inside)).rgb(), QColor(0xa03010).rgb());
+    }
+
     // A backdrop's blur: edges extended keep a flat picture flat to its borders,
     // a sharp edge turns into a ramp symmetric about it, premultiplied colour
     // never exceeds its alpha, and nothing in gives nothing out.
