@@ -28,16 +28,10 @@ void BarcodeScanner::start() {
 }
 
 QCoro::Task<> BarcodeScanner::open() {
-    const QList<CameraDevice> devices = m_cameras->camera().availableCameras();
-    if (devices.isEmpty())
+    const std::optional<CameraDevice> device = m_cameras->backCamera();
+    if (!device)
         co_return;
-    CameraDevice device = devices.first();
-    for (const CameraDevice& d : devices)
-        if (d.facesBack) {
-            device = d;
-            break;
-        }
-    m_session = m_cameras->camera().open(device);
+    m_session = m_cameras->camera().open(*device);
     CameraSession* session = m_session.get();
     QPointer<BarcodeScanner> self(this);
     try {

@@ -96,8 +96,8 @@ void ScanScreenViewModel::prepare() {
 
 QCoro::Task<> ScanScreenViewModel::prepareTask(quint64 generation) {
     setModeState(true, {});
-    const QList<CameraDevice> devices = m_cameras ? m_cameras->camera().availableCameras() : QList<CameraDevice>();
-    if (devices.isEmpty()) {
+    const std::optional<CameraDevice> device = m_cameras ? m_cameras->backCamera() : std::nullopt;
+    if (!device) {
         setModeState(false, QString::fromLatin1(noCameraText));
         co_return;
     }
@@ -105,13 +105,7 @@ QCoro::Task<> ScanScreenViewModel::prepareTask(quint64 generation) {
         setModeState(false, {});
         co_return;
     }
-    CameraDevice device = devices.first();
-    for (const CameraDevice& d : devices)
-        if (d.facesBack) {
-            device = d;
-            break;
-        }
-    m_starting = m_cameras->camera().open(device);
+    m_starting = m_cameras->camera().open(*device);
     CameraSession* session = m_starting.get();
     QPointer<ScanScreenViewModel> self(this);
     QString failure;
