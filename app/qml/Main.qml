@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Larderly
 
 // The app's root: the routes (the root router is the first), the modal sheets
@@ -42,20 +41,20 @@ Item {
     }
 
     // Pictures from the desktop's files stand for a phone's photo library.
-    FileDialog {
+    Loader {
         id: pictureDialog
-        objectName: "pictureDialog"
-        property int requestId: 0
-        title: "Choose a photo"
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic)"]
-        onAccepted: Cameras.pickerDialog.choose(requestId, selectedFile)
-        onRejected: Cameras.pickerDialog.cancel(requestId)
+        active: false
+        source: "PictureDialog.qml"
+        function ask(requestId: int) {
+            active = true
+            item.requestId = requestId
+            item.open()
+        }
     }
     Connections {
         target: Cameras.pickerDialog
         function onRequested(requestId: int) {
-            pictureDialog.requestId = requestId
-            pictureDialog.open()
+            pictureDialog.ask(requestId)
         }
     }
 

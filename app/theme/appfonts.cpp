@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QResource>
 
 namespace AppFonts {
 
@@ -21,8 +22,16 @@ namespace {
 const QString kIconFamily = QStringLiteral("Material Icons Larderly");
 
 int addFont(const QString& path) {
-    if (!QFileInfo(path).fileName().startsWith(QLatin1String("MaterialIcons")))
+    if (!QFileInfo(path).fileName().startsWith(QLatin1String("MaterialIcons"))) {
+        // A font bundled uncompressed is handed over where it lies in the
+        // library: the font database reads the tables it needs from there
+        // instead of holding a copy of the whole file.
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
         return QFontDatabase::addApplicationFont(path);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;

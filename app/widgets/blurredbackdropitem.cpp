@@ -13,7 +13,7 @@ namespace {
 constexpr double grabScale = 0.5;
 } // namespace
 
-BlurredBackdropItem::BlurredBackdropItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+BlurredBackdropItem::BlurredBackdropItem(QQuickItem* parent) : PictureItem(parent) {
     connect(&m_blur, &QFutureWatcher<QImage>::finished, this, [this] {
         m_image = m_blur.result();
         update();
@@ -42,12 +42,12 @@ void BlurredBackdropItem::setSigma(double sigma) {
 }
 
 void BlurredBackdropItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    PictureItem::componentComplete();
     grab();
 }
 
 void BlurredBackdropItem::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
+    PictureItem::itemChange(change, value);
     if (change == ItemSceneChange && value.window)
         grab();
 }

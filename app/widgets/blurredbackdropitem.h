@@ -6,12 +6,12 @@
 // a tint on top reads alone. The picture does not follow later changes of the
 // source: a backdrop that moved beneath a modal layer would distract.
 
+#include "widgets/pictureitem.h"
 #include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
 
-class BlurredBackdropItem : public QQuickPaintedItem {
+class BlurredBackdropItem : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BlurredBackdrop)
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-BubblePanelItem::BubblePanelItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+BubblePanelItem::BubblePanelItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
 
 template <typename T>
 void BubblePanelItem::set(T& field, const T& value) {

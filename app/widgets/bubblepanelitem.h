@@ -5,11 +5,11 @@
 // (the software renderer, which the tests use, cannot fade items as one layer:
 // its layers come out opaque).
 
+#include "widgets/pictureitem.h"
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQmlIntegration>
 
-class BubblePanelItem : public QQuickPaintedItem {
+class BubblePanelItem : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BubblePanel)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-DashLineItem::DashLineItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+DashLineItem::DashLineItem(QQuickItem* parent) : PictureItem(parent) {
     setAntialiasing(true);
     setImplicitHeight(2);
 }

@@ -3,11 +3,11 @@
 // gaps from the left edge, 1.5 px wide with round caps; a dash that runs past
 // the right edge is cut there.
 
+#include "widgets/pictureitem.h"
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQmlIntegration>
 
-class DashLineItem : public QQuickPaintedItem {
+class DashLineItem : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(DashLine)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

@@ -1,6 +1,11 @@
 #include "widgets/graphpaperitem.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+
+#include <algorithm>
+#include <cmath>
 
 GridLines gridLines(const QSizeF& size, double spacing) {
     GridLines lines;
@@ -13,42 +18,54 @@ GridLines gridLines(const QSizeF& size, double spacing) {
     return lines;
 }
 
-GraphPaperItem::GraphPaperItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+QColor hairlineColor(const QColor& line, double width, double devicePixelRatio) {
+    QColor c = line;
+    c.setAlphaF(float(line.alphaF() * std::clamp(width * devicePixelRatio, 0.0, 1.0)));
+    return c;
+}
+
+GraphPaperItem::GraphPaperItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+void GraphPaperItem::changeLook() {
+    emit changed();
+    update();
+}
 
 void GraphPaperItem::setSpacing(double spacing) {
     if (qFuzzyCompare(spacing, m_spacing))
         return;
     m_spacing = spacing;
-    emit changed();
-    update();
+    changeLook();
 }
 
 void GraphPaperItem::setLineColor(const QColor& color) {
     if (color == m_lineColor)
         return;
     m_lineColor = color;
-    emit changed();
-    update();
+    changeLook();
 }
 
 void GraphPaperItem::setBackgroundColor(const QColor& color) {
     if (color == m_backgroundColor)
         return;
     m_backgroundColor = color;
-    emit changed();
-    update();
+    changeLook();
 }
 
 void GraphPaperItem::setLineWidth(double width) {
     if (qFuzzyCompare(width, m_lineWidth))
         return;
     m_lineWidth = width;
-    emit changed();
-    update();
+    changeLook();
 }
 
-void GraphPaperItem::paint(QPainter* painter) {
-    ++m_paints;
+void GraphPaperItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void GraphPaperItem::paint(QPainter* painter) const {
     const QRectF r = boundingRect();
     painter->fillRect(r, m_backgroundColor);
     painter->setRenderHint(QPainter::Antialiasing);
@@ -58,4 +75,54 @@ void GraphPaperItem::paint(QPainter* painter) {
         painter->drawLine(QPointF(x, 0), QPointF(x, r.height()));
     for (double y : lines.ys)
         painter->drawLine(QPointF(0, y), QPointF(r.width(), y));
+}
+
+QSGNode* GraphPaperItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    QQuickWindow* win = window();
+    const QRectF r = boundingRect();
+    if (!win || r.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    // The paper is the first child; the lines follow. Nodes are reused and only
+    // the surplus made or dropped, so a resize does not rebuild the paper.
+    QSGNode* root = old ? old : new QSGNode;
+    auto rectAt = [&](int index) {
+        QSGNode* child = root->childAtIndex(index);
+        if (!child) {
+            child = win->createRectangleNode();
+            root->appendChildNode(child);
+        }
+        return static_cast<QSGRectangleNode*>(child);
+    };
+    QSGRectangleNode* paper = rectAt(0);
+    paper->setRect(r);
+    paper->setColor(m_backgroundColor);
+
+    const double dpr = win->effectiveDevicePixelRatio();
+    const double hair = 1.0 / dpr;
+    const QColor ink = hairlineColor(m_lineColor, m_lineWidth, dpr);
+    // A line centred on x covers the device pixel that holds x; the last one
+    // stays inside the paper.
+    auto snap = [&](double v, double extent) { return std::min(std::floor(v * dpr) / dpr, extent - hair); };
+    const GridLines lines = gridLines(r.size(), m_spacing);
+    int index = 1;
+    if (m_lineColor.alpha() > 0) {
+        for (double x : lines.xs) {
+            QSGRectangleNode* line = rectAt(index++);
+            line->setRect(QRectF(snap(x, r.width()), 0, hair, r.height()));
+            line->setColor(ink);
+        }
+        for (double y : lines.ys) {
+            QSGRectangleNode* line = rectAt(index++);
+            line->setRect(QRectF(0, snap(y, r.height()), r.width(), hair));
+            line->setColor(ink);
+        }
+    }
+    while (root->childCount() > index) {
+        QSGNode* surplus = root->lastChild();
+        root->removeChildNode(surplus);
+        delete surplus;
+    }
+    return root;
 }

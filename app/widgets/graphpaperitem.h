@@ -1,11 +1,14 @@
 #pragma once
 // Squared paper: the card colour crossed by thin lines every `spacing`, anchored
-// at the top left corner. It repaints only when a colour or the spacing changes
-// (or its size).
+// at the top left corner. The scene graph draws it from plain rectangles (the
+// paper and one hairline per line), so no picture of the paper is ever painted
+// or held, whatever its size; the lines snap to device pixels.
 
 #include <QColor>
 #include <QList>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+
+class QPainter;
 
 struct GridLines {
     QList<double> xs; // vertical lines
@@ -15,7 +18,11 @@ struct GridLines {
 // Lines at 0, spacing, 2 x spacing, ... while at most the width (height).
 [[nodiscard]] GridLines gridLines(const QSizeF& size, double spacing);
 
-class GraphPaperItem : public QQuickPaintedItem {
+// A line `width` logical pixels wide, drawn as a one-device-pixel hairline: the
+// line's colour with its alpha scaled so the hairline carries the same ink.
+[[nodiscard]] QColor hairlineColor(const QColor& line, double width, double devicePixelRatio);
+
+class GraphPaperItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(GraphPaper)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY changed)
@@ -33,17 +40,22 @@ public:
     void setBackgroundColor(const QColor& color);
     [[nodiscard]] double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double width);
-    [[nodiscard]] int paintCount() const { return m_paints; }
 
-    void paint(QPainter* painter) override;
+    // The same paper on a painter (a picture of it, for printing or a test).
+    void paint(QPainter* painter) const;
 
 signals:
     void changed();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
+    void changeLook();
+
     double m_spacing = 22;
     QColor m_lineColor;
     QColor m_backgroundColor;
     double m_lineWidth = 0.6;
-    int m_paints = 0;
 };

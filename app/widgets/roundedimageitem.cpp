@@ -3,6 +3,7 @@
 #include "utils/qmlscope.h"
 #include "widgets/imagesourcepolicy.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -11,11 +12,25 @@
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <cmath>
 
-RoundedImageItem::RoundedImageItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+namespace {
+// Pictures decode two at a time: a screen full of them does not hold every
+// whole picture at once before each is scaled down to its item.
+QThreadPool* pictureDecoders() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
+} // namespace
+
+RoundedImageItem::RoundedImageItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
 
 RoundedImageItem::~RoundedImageItem() { abortFetch(); }
 
@@ -59,14 +74,19 @@ void RoundedImageItem::setPolicy(ImageSourcePolicy* policy) {
 }
 
 void RoundedImageItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    PictureItem::componentComplete();
     if (!m_policy)
         m_policy = QmlScope::lookup<ImageSourcePolicy>(qmlEngine(this));
     reload();
 }
 
 void RoundedImageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
+    if (m_waitingForSize && !wantedPixels().isEmpty()) {
+        m_waitingForSize = false;
+        decodeLocal(m_localPath);
+        return;
+    }
     decodeAgainIfGrown();
 }
 
@@ -110,6 +130,7 @@ void RoundedImageItem::reload() {
     m_url.clear();
     m_localPath.clear();
     m_decodedFor = QSize();
+    m_waitingForSize = false;
     emit imageChanged();
     update();
     if (m_source.isEmpty()) {
@@ -137,6 +158,12 @@ void RoundedImageItem::decodeLocal(const QString& path) {
     // scale there too, to the size the item shows (a 44-point row holds a small
     // picture, not the full one).
     const QSize wanted = wantedPixels();
+    // Not laid out yet: decoding now would hold the whole picture however small
+    // the item turns out; the first size it gets starts the decode.
+    if (wanted.isEmpty()) {
+        m_waitingForSize = true;
+        return;
+    }
     const Fit fit = m_fit;
     struct Decoded {
         QImage image;
@@ -159,12 +186,16 @@ void RoundedImageItem::decodeLocal(const QString& path) {
         update();
         decodeAgainIfGrown(); // the item may have grown while this decode ran
     });
-    watcher->setFuture(QtConcurrent::run([path, wanted, fit] {
+    watcher->setFuture(QtConcurrent::run(pictureDecoders(), [path, wanted, fit] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         Decoded decoded{reader.read()};
         const QSize held = heldSize(decoded.image.size(), wanted, fit);
         if (held != decoded.image.size()) {
+            // Scaling works on premultiplied pixels: converted in place first, the
+            // whole picture is not copied once more on the way.
+            if (decoded.image.format() == QImage::Format_ARGB32)
+                decoded.image.convertTo(QImage::Format_ARGB32_Premultiplied);
             decoded.image = decoded.image.scaled(held, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             decoded.scaledDown = true;
         }

@@ -6,14 +6,14 @@
 
 #include "widgets/imagesourcepolicy.h"
 
+#include "widgets/pictureitem.h"
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QUrl>
 
 class QNetworkReply;
 
-class RoundedImageItem : public QQuickPaintedItem {
+class RoundedImageItem : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(RoundedImage)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
@@ -86,8 +86,9 @@ private:
     QPointer<ImageSourcePolicy> m_policy;
     QUrl m_url;
     QImage m_image;
-    QString m_localPath; // the file or resource decoded, to decode again when the item grows
-    QSize m_decodedFor;  // the device pixels the picture was scaled down for; invalid when it was not
+    QString m_localPath;           // the file or resource decoded, to decode again when the item grows
+    QSize m_decodedFor;            // the device pixels the picture was scaled down for; invalid when it was not
+    bool m_waitingForSize = false; // a local picture waits for the item's first size to decode
     QPointer<QNetworkReply> m_reply;
     quint64 m_generation = 0;
 };

@@ -4,7 +4,7 @@
 #include <QQuickWindow>
 #include <QSvgRenderer>
 
-SvgIconItem::SvgIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+SvgIconItem::SvgIconItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
 
 void SvgIconItem::setSource(const QString& source) {
     if (source == m_source)

@@ -3,11 +3,11 @@
 // the icon's shape in the tint, its own colours ignored). Painted in C++ so the
 // tint works on every renderer.
 
+#include "widgets/pictureitem.h"
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
 
-class SvgIconItem : public QQuickPaintedItem {
+class SvgIconItem : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SvgIcon)
     // An asset path such as "assets/icons/today.svg".

@@ -95,6 +95,19 @@ Item {
             verify(image.showingPicture)
         }
 
+        // A picture whose box has no size yet waits for one, and is then held at
+        // that size, not whole.
+        function test_waitsForItsSize() {
+            const image = createTemporaryObject(imageComponent, root,
+                                                { width: 0, height: 0, source: "assets/images/recipes/chicken_curry.png" })
+            compare(picture(image).status, RoundedImage.Loading)
+            image.width = 60
+            image.height = 60
+            tryVerify(() => image.showingPicture)
+            const dpr = Screen.devicePixelRatio
+            compare(picture(image).imageSize, Qt.size(Math.ceil(60 * dpr), Math.ceil(60 * dpr)))
+        }
+
         function test_roundedCorners() {
             const inside = TestHelpers.writePng("scans/square.png", 72, 72, "#0000FF")
             const image = make(inside)

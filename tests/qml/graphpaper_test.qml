@@ -27,5 +27,19 @@ Item {
             verify(onLine.r < 1.0 || onLine.g < 1.0 || onLine.b < 1.0, onLine)
             TestHelpers.saveWindow(paper, "graphpaper")
         }
+
+        // Grown, the paper is ruled to its new edges (and back when it shrinks).
+        function test_followsItsSize() {
+            root.width = 200
+            root.height = 100
+            waitForRendering(paper)
+            const onLine = TestHelpers.pixel(paper, 176, 90)
+            verify(onLine.r < 1.0 || onLine.g < 1.0 || onLine.b < 1.0, onLine)
+            verify(Qt.colorEqual(TestHelpers.pixel(paper, 187, 77), "white"))
+            root.width = 100
+            root.height = 50
+            waitForRendering(paper)
+            verify(Qt.colorEqual(TestHelpers.pixel(paper, 11, 11), "white"))
+        }
     }
 }

@@ -65,6 +65,26 @@ private slots:
         QCOMPARE(image.pixel(99, 49), qRgb(255, 255, 255)); // no line at 110
     }
 
+    // The paper's lines are drawn one device pixel wide, carrying the ink of the
+    // line width asked for.
+    void hairlineInk_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("thin line, 1x") << 0.6 << 1.0 << 0.5 * 0.6;
+        QTest::newRow("thin line, 2x: a whole pixel") << 0.6 << 2.0 << 0.5;
+        QTest::newRow("wide line") << 2.0 << 1.0 << 0.5;
+        QTest::newRow("no width") << 0.0 << 1.0 << 0.0;
+    }
+    void hairlineInk() {
+        QFETCH(double, width);
+        QFETCH(double, dpr);
+        QFETCH(double, alpha);
+        const QColor ink = hairlineColor(QColor::fromRgbF(0.2f, 0.3f, 0.4f, 0.5f), width, dpr);
+        QVERIFY2(std::abs(ink.alphaF() - alpha) < 0.01, qPrintable(QString::number(ink.alphaF())));
+        QCOMPARE(ink.rgb(), QColor::fromRgbF(0.2f, 0.3f, 0.4f).rgb());
+    }
+
     void shadowIsSoftAroundTheBox() {
         const QImage s =
             BoxShadowItem::shadowImage(QSize(100, 64), 32, 18 * 0.57735 + 0.5, 40, QColor::fromRgba(0x553D4A1F));

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Dialogs
+import Larderly
+
+// Pictures from the desktop's files stand for a phone's photo library. Loaded
+// on the first request: the dialogs module stays out of the way to the first frame.
+FileDialog {
+    property int requestId: 0
+
+    objectName: "pictureDialog"
+    title: "Choose a photo"
+    nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic)"]
+    onAccepted: Cameras.pickerDialog.choose(requestId, selectedFile)
+    onRejected: Cameras.pickerDialog.cancel(requestId)
+}

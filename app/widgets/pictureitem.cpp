@@ -1,0 +1,39 @@
+#include "widgets/pictureitem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    QQuickWindow* win = window();
+    const QRectF bounds = boundingRect();
+    const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));
+    if (!win || pixels.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, antialiasing());
+        paint(&painter);
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    // The texture takes the picture; the picture itself goes when this returns.
+    node->setTexture(win->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+    node->setRect(bounds);
+    return node;
+}

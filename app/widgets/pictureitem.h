@@ -1,0 +1,24 @@
+#pragma once
+// The base of the items drawn with QPainter. The picture is painted, at the
+// window's device pixel ratio, whenever the scene graph asks for the item's
+// content (after update(), a resize, or a move to another window) and handed to
+// the scene graph as the only copy: no second picture is kept for the next
+// repaint, and an item with no size holds nothing.
+
+#include <QQuickItem>
+
+class QPainter;
+
+class PictureItem : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit PictureItem(QQuickItem* parent = nullptr);
+
+    // Draws the item in its own coordinates (0, 0, width, height), on a
+    // transparent picture; anti-aliased when the item's `antialiasing` is set.
+    virtual void paint(QPainter* painter) = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+};
