@@ -19,10 +19,12 @@
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroSignal>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
@@ -158,6 +160,17 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
     const QPointer<QQmlComponent> root = compileAhead(*view.engine(), AppEntry::mainQmlUrl());
     QCoro::Task<QPointer<QQmlComponent>> firstScreen = compileFirstScreen(app, view.engine());
     const QPointer<QQuickView> alive(&view);
+    // The bundled fonts are registered while the window exists. Each one tells
+    // the window the font database changed, and its next frame would then drop
+    // every font engine made so far (those warmed for the first screen too) and
+    // lay all text out again; nothing has been laid out yet, so the window is
+    // told nothing until they are in. (The window's handler is private: it is
+    // let go as "every slot of the view on this signal" and taken back by name.)
+    const bool quiet = QObject::disconnect(qApp, &QGuiApplication::fontDatabaseChanged, &view, nullptr);
+    const auto listenAgain = qScopeGuard([&] {
+        if (quiet && alive)
+            QObject::connect(qApp, SIGNAL(fontDatabaseChanged()), alive.data(), SLOT(handleFontDatabaseChanged()));
+    });
     try {
         co_await app.start();
     } catch (const std::exception& e) {
