@@ -3,8 +3,13 @@
 #include "db/appdatabase.h"
 #include "platform/assetbundle.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+#include <memory>
 
 using namespace strictjson;
 
@@ -19,8 +24,26 @@ QCoro::Task<> Catalog::initRecipes() {
     QCoro::Task<bool> copied = m_database.hasBundledRecipes();
     QCoro::Task<QList<DbRecipe>> importedRows = m_database.allImportedRecipes();
 
-    // Any failure up to the assignment leaves the built-in list in place.
-    RecipeAsset asset = readRecipeAsset(m_assets.load(QString::fromLatin1(assetPath)));
+    // Any failure up to the assignment leaves the built-in list in place. The
+    // asset is inflated and read on a worker: a large catalog takes tens of
+    // milliseconds, and the UI thread goes on loading and drawing meanwhile.
+    struct Read {
+        RecipeAsset asset;
+        std::exception_ptr failure; // kept whole, so callers see the reader's own error
+    };
+    // (Shared, since a future hands out copies of its result.)
+    const std::shared_ptr<Read> read = co_await QtConcurrent::run([&assets = m_assets] {
+        auto r = std::make_shared<Read>();
+        try {
+            r->asset = readRecipeAsset(assets.load(QString::fromLatin1(assetPath)));
+        } catch (...) {
+            r->failure = std::current_exception();
+        }
+        return r;
+    });
+    if (read->failure)
+        std::rethrow_exception(read->failure);
+    RecipeAsset asset = std::move(read->asset);
     QList<Recipe> recipes;
     recipes.reserve(originalRecipes().size() + asset.recipes.size());
     recipes.append(originalRecipes());
