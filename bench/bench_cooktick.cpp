@@ -7,14 +7,12 @@
 // clock that moves a second each; the median and 95th percentile are
 // reported as counters, with the share of the tick alone.
 
-#include "app.h"
-#include "appstate.h"
 #include "data/catalog.h"
 #include "platform/clock.h"
-#include "platform/desktopplatform.h"
 #include "screens/cook/cookscreenviewmodel.h"
 #include "state/profilecontroller.h"
 
+#include "apprig.h"
 #include "awaittask.h"
 #include "testsupport.h"
 
@@ -26,29 +24,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    FakeClock clock;
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
-        const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(
-            PlatformSeams{p.directories, p.assets, clock, p.preferences, p.notifications, p.analytics, p.channels,
-                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, p.urls, p.camera, p.imagePicker});
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
-        waitUntil([this] { return app->state()->profile().isLoaded(); }, 30000);
+        start({.clock = true});
+        waitUntil([this] { return state().profile().isLoaded(); }, 30000);
     }
 };
 
@@ -87,8 +72,10 @@ void BM_CookTick(benchmark::State& state) {
 
     // Three timers running through all the ticks and one finished, on the
     // first timed steps.
+    // (A copy of the rows: each timer started makes the view model's rows anew.)
     int started = 0;
-    for (const CookListItem& row : vm->items()->rows()) {
+    const QList<CookListItem> rows = vm->items()->rows();
+    for (const CookListItem& row : rows) {
         if (!row.hasTimer)
             continue;
         session.startTimer(row.key, started == 0 ? 1 : 3600);

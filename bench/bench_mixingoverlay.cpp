@@ -13,16 +13,13 @@
 // The render loop paces frames at the display's rate (about 16.7 ms here), so
 // a gap near that figure means no frame was missed.
 
-#include "app.h"
-#include "appstate.h"
 #include "data/catalog.h"
-#include "platform/desktopplatform.h"
 #include "services/config.h"
 #include "state/cartcontroller.h"
 
+#include "apprig.h"
 #include "awaittask.h"
 #include "fakebackend.h"
-#include "recordingurllauncher.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +30,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -43,27 +39,14 @@ namespace {
 constexpr int progressEvents = 200;
 constexpr int streamMs = 10000;
 
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    FakeAssetBundle assets;
-    FakeBackend backend;
-    RecordingUrlLauncher urls;
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
+        backend = std::make_unique<FakeBackend>();
         assets.put(QString::fromLatin1(Config::assetPath),
-                   "BACKEND_URL=" + backend.baseUrl().toUtf8() + "/\nAPI_TOKEN=bench\nMIXPANEL_TOKEN=\n");
+                   "BACKEND_URL=" + backend->baseUrl().toUtf8() + "/\nAPI_TOKEN=bench\nMIXPANEL_TOKEN=\n");
         const QString recipes = QString::fromLatin1(Catalog::assetPath);
         assets.put(recipes, ResourceAssetBundle().load(recipes));
-        const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(
-            PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
-                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
+        start({.assets = true, .urls = true});
     }
 
     void answerSlowly() {
@@ -73,7 +56,7 @@ struct Rig {
                               .arg(i + 1)
                               .toUtf8());
         pieces.append("event: done\ndata: {\"mix_id\":\"bench\",\"timeline\":[]}\n\n");
-        backend.setReply("/v1/mix", FakeReply::events(pieces, streamMs / progressEvents));
+        backend->setReply("/v1/mix", FakeReply::events(pieces, streamMs / progressEvents));
     }
 };
 

@@ -5,19 +5,17 @@
 //   - the filter's own part of a keystroke (the product model alone).
 // Frames are drawn with a window grab, which renders at once.
 
-#include "app.h"
-#include "appstate.h"
 #include "data/catalog.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
 #include "platform/assetbundle.h"
-#include "platform/desktopplatform.h"
 #include "platform/preferencesstore.h"
 #include "screens/pantry/pantryproductsmodel.h"
 #include "screens/pantry/pantryscreenviewmodel.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 
+#include "apprig.h"
 #include "awaittask.h"
 #include "testsupport.h"
 
@@ -29,7 +27,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -55,12 +52,7 @@ QList<PantryItem> generatedItems() {
 }
 
 // The whole app state over a database that already holds the items and preps.
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
         const PlatformSeams p = platform.seams();
         {
@@ -86,10 +78,7 @@ struct Rig {
         }
         awaitTask(p.preferences.setBool(QString::fromLatin1(PantryController::purgedFlagKey), true));
         awaitTask(p.preferences.setBool(QString::fromLatin1(PrepController::purgedFlagKey), true));
-        app = std::make_unique<LarderlyApp>(p);
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
+        start({});
         waitUntil([this] { return app->state()->pantry().isLoaded() && app->state()->preps().isLoaded(); }, 60000);
     }
 

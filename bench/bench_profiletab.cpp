@@ -5,13 +5,10 @@
 // The frame is drawn with a window grab, which renders at once instead of
 // waiting for the display's next tick.
 
-#include "app.h"
-#include "appstate.h"
-#include "platform/desktopplatform.h"
 #include "state/profilecontroller.h"
 
+#include "apprig.h"
 #include "awaittask.h"
-#include "recordingurllauncher.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -22,28 +19,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    RecordingUrlLauncher urls;
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
-        const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(
-            PlatformSeams{p.directories, p.assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
-                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
-        waitUntil([this] { return app->state()->profile().isLoaded(); }, 30000);
+        start({.urls = true});
+        waitUntil([this] { return state().profile().isLoaded(); }, 30000);
     }
 };
 

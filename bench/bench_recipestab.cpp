@@ -11,17 +11,15 @@
 // The frame is drawn with a window grab, which renders at once instead of
 // waiting for the display's next tick.
 
-#include "app.h"
 #include "appstate.h"
 #include "data/catalog.h"
 #include "generatedcatalog.h"
-#include "platform/desktopplatform.h"
 #include "screens/recipes/recipesviewmodel.h"
 #include "services/config.h"
 #include "utils/recordlistmodel.h"
 
+#include "apprig.h"
 #include "awaittask.h"
-#include "recordingurllauncher.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +30,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -41,25 +38,12 @@ namespace {
 constexpr int catalogSize = 10000;
 
 // The whole app state over the generated catalog, published to one engine.
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    FakeAssetBundle assets;
-    RecordingUrlLauncher urls;
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
         assets.put(QString::fromLatin1(Config::assetPath),
                    ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
         assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
-        const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(
-            PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
-                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
+        start({.assets = true, .urls = true});
         waitUntil([this] { return app->state()->profile().isLoaded() && app->state()->saved().isLoaded(); }, 30000);
     }
 };

@@ -8,19 +8,17 @@
 // again: the first explore card and the first prep row are the same items.
 // The frame is drawn with a window grab, which renders at once.
 
-#include "app.h"
 #include "appstate.h"
 #include "db/appdatabase.h"
 #include "generatedcatalog.h"
-#include "platform/desktopplatform.h"
 #include "screens/today/todayviewmodel.h"
 #include "services/config.h"
 #include "state/cooksessioncontroller.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
 
+#include "apprig.h"
 #include "awaittask.h"
-#include "recordingurllauncher.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +29,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -39,25 +36,12 @@ namespace {
 
 constexpr int catalogSize = 10000;
 
-struct Rig {
-    QTemporaryDir root;
-    DesktopPlatform platform{root.path()};
-    FakeAssetBundle assets;
-    RecordingUrlLauncher urls;
-    std::unique_ptr<LarderlyApp> app;
-    QQmlEngine engine;
-
+struct Rig : AppRig {
     Rig() {
         assets.put(QString::fromLatin1(Config::assetPath),
                    ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
         assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
-        const PlatformSeams p = platform.seams();
-        app = std::make_unique<LarderlyApp>(
-            PlatformSeams{p.directories, assets, p.clock, p.preferences, p.notifications, p.analytics, p.channels,
-                          p.haptics, p.http, p.share, p.clipboard, p.storeReview, urls, p.camera, p.imagePicker});
-        awaitTask(app->start(), 120000);
-        AppEntry::prepareEngine(engine);
-        app->createState(engine);
+        start({.assets = true, .urls = true});
         AppState& s = *app->state();
         waitUntil([&s] { return s.preps().isLoaded(); }, 30000);
         const QList<Recipe>& recipes = s.recipes().catalog().recipes();
