@@ -8,7 +8,9 @@ Item {
     id: root
 
     property int index: 0
-    // One component per index.
+    // One component per index, or the address of a QML file: a file loads the
+    // first time its index is shown, so views not shown yet cost nothing on
+    // the way to the first frame.
     property var components: []
     property int duration: 280
     property var fadeInEasing: Curves.easeOutCubic
@@ -20,8 +22,21 @@ Item {
     property Loader front: a
     property Loader back: b
 
+    property var _loadedFiles: ({})
+
     function _componentFor(i: int): Component {
-        return i >= 0 && i < components.length ? components[i] : null
+        if (i < 0 || i >= components.length)
+            return null
+        const entry = components[i]
+        if (typeof entry !== "string")
+            return entry
+        if (!_loadedFiles[entry]) {
+            const c = Qt.createComponent(entry)
+            if (c.status === Component.Error)
+                console.warn("FadeSwitcher:", c.errorString())
+            _loadedFiles[entry] = c
+        }
+        return _loadedFiles[entry]
     }
 
     onIndexChanged: {

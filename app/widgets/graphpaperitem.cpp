@@ -65,6 +65,13 @@ void GraphPaperItem::geometryChange(const QRectF& newGeometry, const QRectF& old
         update();
 }
 
+void GraphPaperItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // The lines snap to device pixels.
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
 void GraphPaperItem::paint(QPainter* painter) const {
     const QRectF r = boundingRect();
     painter->fillRect(r, m_backgroundColor);

@@ -21,4 +21,6 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    // A window on a screen of another pixel density paints it anew.
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 };
