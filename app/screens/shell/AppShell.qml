@@ -31,14 +31,14 @@ ScreenScaffold {
         anchors.top: parent.top
         anchors.bottom: bar.top
         index: vm.tabIndex
-        // Today, the first tab, compiles with the shell; the others (the scan
-        // tab brings the camera's modules) load on their first show.
-        components: [today, Qt.resolvedUrl("../recipes/RecipesScreen.qml").toString(),
-            Qt.resolvedUrl("../scan/ScanScreen.qml").toString(), Qt.resolvedUrl("../pantry/PantryScreen.qml").toString(),
-            Qt.resolvedUrl("../profile/ProfileScreen.qml").toString()]
+        components: [today, recipes, scan, pantry, profile]
     }
 
     Component { id: today; TodayScreen {} }
+    Component { id: recipes; RecipesScreen {} }
+    Component { id: scan; ScanScreen {} }
+    Component { id: pantry; PantryScreen {} }
+    Component { id: profile; ProfileScreen {} }
 
     FloatingTabBar {
         id: bar
