@@ -8,9 +8,7 @@ Item {
     id: root
 
     property int index: 0
-    // One component per index, or the address of a QML file: a file loads the
-    // first time its index is shown, so views not shown yet cost nothing on
-    // the way to the first frame.
+    // One component per index.
     property var components: []
     property int duration: 280
     property var fadeInEasing: Curves.easeOutCubic
@@ -22,21 +20,8 @@ Item {
     property Loader front: a
     property Loader back: b
 
-    property var _loadedFiles: ({})
-
     function _componentFor(i: int): Component {
-        if (i < 0 || i >= components.length)
-            return null
-        const entry = components[i]
-        if (typeof entry !== "string")
-            return entry
-        if (!_loadedFiles[entry]) {
-            const c = Qt.createComponent(entry)
-            if (c.status === Component.Error)
-                console.warn("FadeSwitcher:", c.errorString())
-            _loadedFiles[entry] = c
-        }
-        return _loadedFiles[entry]
+        return i >= 0 && i < components.length ? components[i] : null
     }
 
     onIndexChanged: {

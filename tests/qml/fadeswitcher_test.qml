@@ -39,32 +39,9 @@ Item {
         }
     }
 
-    Component {
-        id: withFile
-        FadeSwitcher {
-            anchors.fill: parent
-            components: [body, "qrc:/Larderly/widgets/GraphPaperBackground.qml"]
-        }
-    }
-
     TestCase {
         name: "FadeSwitcher"
         when: windowShown
-
-        // A view given by its file's address loads on its first show (at once),
-        // and once: showing it again uses the same component.
-        function test_viewByAddress() {
-            const fresh = createTemporaryObject(withFile, root)
-            fresh.index = 1
-            verify(fresh.currentItem)
-            compare(fresh.currentItem.spacing, 22)
-            const loaded = fresh._componentFor(1)
-            tryVerify(() => !fresh.switching, 3000)
-            fresh.index = 0
-            fresh.index = 1
-            verify(fresh.currentItem)
-            verify(fresh._componentFor(1) === loaded)
-        }
 
         // The first switch fades the first view out as well: it stays until the fade ends.
         function test_firstSwitchFadesTheFirstViewOut() {
