@@ -8,7 +8,10 @@ Item {
     id: root
 
     property int index: 0
-    // One component per index.
+    // One component per index, or the address of a QML file. A file compiles
+    // on the engine's loading thread once `prepare()` is called, or at once
+    // the first time its index is shown if that comes first, so views not
+    // shown yet cost the first frame nothing.
     property var components: []
     property int duration: 280
     property var fadeInEasing: Curves.easeOutCubic
@@ -20,8 +23,32 @@ Item {
     property Loader front: a
     property Loader back: b
 
+    property var _files: ({})
+
+    // Starts compiling, in the background, every file not compiled yet.
+    function prepare() {
+        for (const entry of components) {
+            if (typeof entry === "string" && !_files[entry])
+                _files[entry] = Qt.createComponent(entry, Component.Asynchronous, root)
+        }
+    }
+
     function _componentFor(i: int): Component {
-        return i >= 0 && i < components.length ? components[i] : null
+        if (i < 0 || i >= components.length)
+            return null
+        const entry = components[i]
+        if (typeof entry !== "string")
+            return entry
+        let file = _files[entry]
+        // A file still compiling in the background is waited for: a view
+        // shows at once, as one given as a component does.
+        if (!file || file.status === Component.Loading) {
+            file = Qt.createComponent(entry, Component.PreferSynchronous, root)
+            if (file.status === Component.Error)
+                console.warn("FadeSwitcher:", file.errorString())
+            _files[entry] = file
+        }
+        return file
     }
 
     onIndexChanged: {

@@ -39,9 +39,55 @@ Item {
         }
     }
 
+    Component {
+        id: withFile
+        FadeSwitcher {
+            anchors.fill: parent
+            components: [body, "qrc:/Larderly/widgets/GraphPaperBackground.qml"]
+        }
+    }
+    Component {
+        id: withPreparedFile
+        FadeSwitcher {
+            anchors.fill: parent
+            components: [body, "qrc:/Larderly/widgets/EntranceFade.qml"]
+        }
+    }
+
     TestCase {
         name: "FadeSwitcher"
         when: windowShown
+
+        // A view given by its file's address shows at once on its first
+        // switch, and later switches build it from the same component.
+        function test_viewByAddress() {
+            const fresh = createTemporaryObject(withFile, root)
+            fresh.index = 1
+            verify(fresh.currentItem)
+            compare(fresh.currentItem.spacing, 22)
+            const loaded = fresh._componentFor(1)
+            tryVerify(() => !fresh.switching, 3000)
+            fresh.index = 0
+            fresh.index = 1
+            verify(fresh.currentItem)
+            verify(fresh._componentFor(1) === loaded)
+        }
+
+        // A switch while the file still compiles in the background waits for it:
+        // the view is there at once, not a frame later.
+        function test_switchWhilePreparing() {
+            const fresh = createTemporaryObject(withPreparedFile, root)
+            fresh.prepare()
+            compare(fresh._files["qrc:/Larderly/widgets/EntranceFade.qml"].status, Component.Loading)
+            fresh.index = 1
+            verify(fresh.currentItem)
+            compare(fresh.currentItem.rise, 8)
+            compare(fresh._componentFor(1).status, Component.Ready)
+            // Preparing again compiles nothing anew.
+            const compiled = fresh._componentFor(1)
+            fresh.prepare()
+            verify(fresh._componentFor(1) === compiled)
+        }
 
         // The first switch fades the first view out as well: it stays until the fade ends.
         function test_firstSwitchFadesTheFirstViewOut() {

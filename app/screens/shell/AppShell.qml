@@ -31,14 +31,16 @@ ScreenScaffold {
         anchors.top: parent.top
         anchors.bottom: bar.top
         index: vm.tabIndex
-        components: [today, recipes, scan, pantry, profile]
+        // Today, the first tab, compiles with the shell. The others compile
+        // in the background once the shell is up, so a switch finds its tab
+        // compiled and only builds it.
+        components: [today, Qt.resolvedUrl("../recipes/RecipesScreen.qml").toString(),
+            Qt.resolvedUrl("../scan/ScanScreen.qml").toString(), Qt.resolvedUrl("../pantry/PantryScreen.qml").toString(),
+            Qt.resolvedUrl("../profile/ProfileScreen.qml").toString()]
+        Component.onCompleted: Qt.callLater(body.prepare)
     }
 
     Component { id: today; TodayScreen {} }
-    Component { id: recipes; RecipesScreen {} }
-    Component { id: scan; ScanScreen {} }
-    Component { id: pantry; PantryScreen {} }
-    Component { id: profile; ProfileScreen {} }
 
     FloatingTabBar {
         id: bar
