@@ -164,6 +164,21 @@ void RoundedImageItem::decodeLocal(const QString& path) {
         m_waitingForSize = true;
         return;
     }
+    // A window not on screen yet is about to draw its first frame: a decode now
+    // would compete with it for the processor and for memory, so it starts
+    // right after (the picture was not going to be in that frame anyway).
+    if (QQuickWindow* w = window(); w && !w->isExposed()) {
+        if (!m_waitingForFrame)
+            m_waitingForFrame = connect(
+                w, &QQuickWindow::frameSwapped, this,
+                [this] {
+                    disconnect(std::exchange(m_waitingForFrame, {}));
+                    if (!m_localPath.isEmpty())
+                        decodeLocal(m_localPath);
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     const Fit fit = m_fit;
     struct Decoded {
         QImage image;

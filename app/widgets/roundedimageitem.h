@@ -89,6 +89,7 @@ private:
     QString m_localPath;           // the file or resource decoded, to decode again when the item grows
     QSize m_decodedFor;            // the device pixels the picture was scaled down for; invalid when it was not
     bool m_waitingForSize = false; // a local picture waits for the item's first size to decode
+    QMetaObject::Connection m_waitingForFrame; // or for its window's first frame
     QPointer<QNetworkReply> m_reply;
     quint64 m_generation = 0;
 };

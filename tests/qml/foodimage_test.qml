@@ -22,6 +22,23 @@ Item {
         }
     }
 
+    Component {
+        id: hiddenWindow
+        Window {
+            readonly property alias image: food
+            width: 100
+            height: 100
+            FoodImage {
+                id: food
+                width: 72
+                height: 72
+                imageWidth: 72
+                imageHeight: 72
+                source: "assets/images/recipes/chicken_curry.png"
+            }
+        }
+    }
+
     TestCase {
         name: "FoodImage"
         when: windowShown
@@ -106,6 +123,22 @@ Item {
             tryVerify(() => image.showingPicture)
             const dpr = Screen.devicePixelRatio
             compare(picture(image).imageSize, Qt.size(Math.ceil(60 * dpr), Math.ceil(60 * dpr)))
+        }
+
+        // A picture in a window not on screen yet is decoded after that
+        // window's first frame, not beside it.
+        function test_waitsForItsWindowsFirstFrame() {
+            const window = createTemporaryObject(hiddenWindow, root)
+            const image = window.image
+            verify(image.width > 0)
+            // Two pictures asked for later, in this window, are decoded meanwhile
+            // (pictures decode two at a time, in the order asked for).
+            const later = [make("assets/images/recipes/chicken_curry.png"),
+                           make("assets/images/recipes/chicken_curry.png")]
+            tryVerify(() => later.every(shown => shown.showingPicture))
+            compare(picture(image).status, RoundedImage.Loading)
+            window.visible = true
+            tryVerify(() => image.showingPicture)
         }
 
         function test_roundedCorners() {
