@@ -30,6 +30,7 @@ public:
     [[nodiscard]] bool ready() const { return !m_image.isNull(); }
 
     void paint(QPainter* painter) override;
+    [[nodiscard]] bool hasContent() const override { return ready(); }
 
 signals:
     void sourceChanged();

@@ -14,7 +14,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF bounds = boundingRect();
     const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));
-    if (!win || pixels.isEmpty()) {
+    if (!win || pixels.isEmpty() || !hasContent()) {
         delete old;
         return nullptr;
     }

@@ -3,7 +3,7 @@
 // window's device pixel ratio, whenever the scene graph asks for the item's
 // content (after update(), a resize, or a move to another window) and handed to
 // the scene graph as the only copy: no second picture is kept for the next
-// repaint, and an item with no size holds nothing.
+// repaint, and an item with no size or no content holds nothing.
 
 #include <QQuickItem>
 
@@ -18,6 +18,9 @@ public:
     // Draws the item in its own coordinates (0, 0, width, height), on a
     // transparent picture; anti-aliased when the item's `antialiasing` is set.
     virtual void paint(QPainter* painter) = 0;
+    // False while paint() would draw nothing (a picture not loaded yet): the
+    // item then holds no picture at all, not a transparent one.
+    [[nodiscard]] virtual bool hasContent() const { return true; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] static QSize heldSize(const QSize& image, const QSize& wanted, Fit fit);
 
     void paint(QPainter* painter) override;
+    [[nodiscard]] bool hasContent() const override { return !m_image.isNull(); }
 
     // Where the picture lands inside `bounds` for a fit (cover crops, contain letterboxes).
     [[nodiscard]] static QRectF targetRect(const QSizeF& image, const QRectF& bounds, Fit fit);

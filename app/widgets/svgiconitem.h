@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool valid() const { return m_valid; }
 
     void paint(QPainter* painter) override;
+    [[nodiscard]] bool hasContent() const override { return m_valid; }
 
     // The icon rendered at `size` and tinted; null when the asset is missing or no SVG.
     [[nodiscard]] static QImage render(const QString& assetPath, QSize size, const QColor& tint);
