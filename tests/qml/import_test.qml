@@ -160,6 +160,19 @@ Item {
             compare(TestHelpers.catalogRecipeIds().length, listed)
         }
 
+        // However late an answer comes, a page on its way out opens nothing more.
+        function test_leavingPageOpensNothing() {
+            Navigator.openImportPage("")
+            tryCompare(pages, "depth", 2)
+            const leaving = page()
+            const model = findChild(leaving, "importModel")
+            mouseClick(findChild(leaving, "closeButton"))
+            verify(leaving.route.leaving)
+            model.openReview(null)
+            model.openPreview(null)
+            compare(pages.depth, 1)
+        }
+
         // The review page's own words for the daily limit on the extraction.
         function test_limitAfterTheQuestions() {
             Navigator.openImportPage("")

@@ -9,13 +9,21 @@ ScreenScaffold {
 
     ImportViewModel {
         id: vm
+        objectName: "importModel"
         importer: Importer
         profile: Profile
         backend: Backend
         snackBars: SnackBars
         imagePath: root.imagePath
-        onOpenReview: flow => Navigator.openImportReview(flow)
-        onOpenPreview: flow => Navigator.openImportPreview(flow)
+        // An answer that arrives while the page is on its way out opens nothing.
+        onOpenReview: flow => {
+            if (!root.route || !root.route.leaving)
+                Navigator.openImportReview(flow)
+        }
+        onOpenPreview: flow => {
+            if (!root.route || !root.route.leaving)
+                Navigator.openImportPreview(flow)
+        }
     }
 
     AppText {
