@@ -1,4 +1,4 @@
-#include "platform/desktopcamera.h"
+#include "camera/multimediacamera.h"
 
 #include "platform/appdirectories.h"
 
@@ -114,7 +114,7 @@ public:
         return size.isEmpty() ? 1.0 : double(size.width()) / size.height();
     }
 
-    void setPreview(QVideoSink* sink) override { m_session.setVideoSink(sink); }
+    void setPreview(QObject* sink) override { m_session.setVideoSink(qobject_cast<QVideoSink*>(sink)); }
 
     QCoro::Task<QString> takePicture() override {
         if (!m_camera.isActive())
@@ -144,15 +144,15 @@ private:
 
 } // namespace
 
-DesktopCamera::DesktopCamera(const AppDirectories& directories) : m_directories(directories) {}
+MultimediaCamera::MultimediaCamera(const AppDirectories& directories) : m_directories(directories) {}
 
-QList<CameraDevice> DesktopCamera::availableCameras() const {
+QList<CameraDevice> MultimediaCamera::availableCameras() const {
     QList<CameraDevice> devices;
     for (const QCameraDevice& input : QMediaDevices::videoInputs())
         devices.append(CameraDevice{input.id(), input.description(), input.position() == QCameraDevice::BackFace});
     return devices;
 }
 
-std::unique_ptr<CameraSession> DesktopCamera::open(const CameraDevice& device) {
+std::unique_ptr<CameraSession> MultimediaCamera::open(const CameraDevice& device) {
     return std::make_unique<DesktopCameraSession>(device, m_directories.temporaryPath());
 }

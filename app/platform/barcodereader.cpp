@@ -1,81 +1,11 @@
 #include "platform/barcodereader.h"
 
+#include "platform/cameralibrary.h"
+
 #include <QImageReader>
-#include <QVideoFrameFormat>
-#include <QVideoSink>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
-
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-
-namespace BarcodeDecoding {
-
-QString decode(const QImage& picture) {
-    if (picture.isNull())
-        return {};
-    const QImage grey =
-        picture.format() == QImage::Format_Grayscale8 ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::EAN8 | ZXing::BarcodeFormat::UPCA |
-                     ZXing::BarcodeFormat::UPCE);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
-        if (result.isValid())
-            return QString::fromStdString(result.text());
-    return {};
-}
-
-QImage greyOf(const QVideoFrame& source) {
-    QVideoFrame frame(source);
-    if (!frame.isValid() || !frame.map(QVideoFrame::ReadOnly))
-        return {};
-    QImage grey;
-    const int w = frame.width();
-    const int h = frame.height();
-    switch (frame.pixelFormat()) {
-    case QVideoFrameFormat::Format_NV12:
-    case QVideoFrameFormat::Format_NV21:
-    case QVideoFrameFormat::Format_YUV420P:
-    case QVideoFrameFormat::Format_YUV422P:
-    case QVideoFrameFormat::Format_YV12:
-    case QVideoFrameFormat::Format_Y8:
-    case QVideoFrameFormat::Format_IMC1:
-    case QVideoFrameFormat::Format_IMC2:
-    case QVideoFrameFormat::Format_IMC3:
-    case QVideoFrameFormat::Format_IMC4:
-        // The first plane is the luma.
-        grey = QImage(frame.bits(0), w, h, frame.bytesPerLine(0), QImage::Format_Grayscale8).copy();
-        break;
-    case QVideoFrameFormat::Format_YUYV:
-    case QVideoFrameFormat::Format_UYVY: {
-        const int offset = frame.pixelFormat() == QVideoFrameFormat::Format_YUYV ? 0 : 1;
-        grey = QImage(w, h, QImage::Format_Grayscale8);
-        for (int y = 0; y < h; ++y) {
-            const uchar* in = frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0);
-            uchar* out = grey.scanLine(y);
-            for (int x = 0; x < w; ++x)
-                out[x] = in[2 * x + offset];
-        }
-        break;
-    }
-    default:
-        frame.unmap();
-        return frame.toImage().convertToFormat(QImage::Format_Grayscale8);
-    }
-    frame.unmap();
-    return grey;
-}
-
-} // namespace BarcodeDecoding
-
-namespace {
-QString decodeFrame(const QVideoFrame& frame) { return BarcodeDecoding::decode(BarcodeDecoding::greyOf(frame)); }
-} // namespace
 
 BarcodeReader::BarcodeReader(QObject* parent) : QObject(parent) {
     connect(&m_frameWork, &QFutureWatcher<QString>::finished, this, [this] {
@@ -87,38 +17,46 @@ BarcodeReader::BarcodeReader(QObject* parent) : QObject(parent) {
 // A decode still running holds only its own copy of the frame or picture.
 BarcodeReader::~BarcodeReader() = default;
 
-void BarcodeReader::watch(QVideoSink* sink) {
+void BarcodeReader::watch(QObject* sink) {
     disconnect(m_frames);
     m_sink = sink;
-    if (sink)
-        m_frames = connect(sink, &QVideoSink::videoFrameChanged, this, &BarcodeReader::submit);
+    if (const CameraLibrary* library = sink ? cameraLibrary() : nullptr)
+        m_frames = library->watchFrames(sink, this, [this](GreyFrame frame) { submit(std::move(frame)); });
 }
 
-void BarcodeReader::submit(const QVideoFrame& frame) {
+void BarcodeReader::submit(GreyFrame frame) {
     if (m_inFlight) {
         ++m_dropped;
         return;
     }
     m_inFlight = true;
-    m_frameWork.setFuture(QtConcurrent::run(decodeFrame, frame));
+    // Frames come only through the library, so it is loaded.
+    const CameraLibrary* library = cameraLibrary();
+    m_frameWork.setFuture(
+        QtConcurrent::run([library, frame = std::move(frame)] { return library->decodeBarcode(frame()); }));
 }
 
 void BarcodeReader::submitFile(const QString& path) {
+    const CameraLibrary* library = cameraLibrary();
     auto* work = new QFutureWatcher<std::optional<QString>>(this);
-    connect(work, &QFutureWatcher<std::optional<QString>>::finished, this, [this, work, path] {
+    connect(work, &QFutureWatcher<std::optional<QString>>::finished, this, [this, work, path, library] {
         work->deleteLater();
         const std::optional<QString> code = work->result();
         if (code)
             emit event(*code);
+        else if (!library)
+            emit error(QStringLiteral("this installation cannot read barcodes"));
         else
             emit error(QStringLiteral("cannot read the picture ") + path);
     });
-    work->setFuture(QtConcurrent::run([path]() -> std::optional<QString> {
+    work->setFuture(QtConcurrent::run([path, library]() -> std::optional<QString> {
+        if (!library)
+            return std::nullopt;
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImage picture = reader.read();
         if (picture.isNull())
             return std::nullopt;
-        return BarcodeDecoding::decode(picture);
+        return library->decodeBarcode(picture);
     }));
 }

@@ -7,22 +7,12 @@
 // UI thread as an event: the code's text, or an empty text when the frame
 // holds none; a picture that cannot be read is an error.
 
+#include "platform/cameralibrary.h"
+
 #include <QFutureWatcher>
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVideoFrame>
-
-class QVideoSink;
-
-namespace BarcodeDecoding {
-// The first product code in a grey picture, or an empty text. Pure and
-// thread-safe: the worker's function.
-[[nodiscard]] QString decode(const QImage& grey);
-// The frame's brightness as a grey picture (its luma plane where it has one).
-[[nodiscard]] QImage greyOf(const QVideoFrame& frame);
-} // namespace BarcodeDecoding
 
 class BarcodeReader : public QObject {
     Q_OBJECT
@@ -31,10 +21,9 @@ public:
     explicit BarcodeReader(QObject* parent = nullptr);
     ~BarcodeReader() override;
 
-    // Frames shown in `sink` are read from now on (a null sink: none).
-    void watch(QVideoSink* sink);
-    // One frame, dropped while another is being decoded.
-    void submit(const QVideoFrame& frame);
+    // Frames shown in `sink` (a QVideoSink) are read from now on (a null
+    // sink: none).
+    void watch(QObject* sink);
     // A picture file, decoded even while a frame is (a user chose it).
     void submitFile(const QString& path);
     [[nodiscard]] bool busy() const { return m_inFlight; }
@@ -47,7 +36,10 @@ signals:
     void error(const QString& message);
 
 private:
-    QPointer<QVideoSink> m_sink;
+    // One frame, dropped while another is being decoded.
+    void submit(GreyFrame frame);
+
+    QPointer<QObject> m_sink;
     QMetaObject::Connection m_frames;
     bool m_inFlight = false;
     int m_dropped = 0;

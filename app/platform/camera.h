@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-class QVideoSink;
+class QObject;
 
 struct CameraDevice {
     QByteArray id;
@@ -37,8 +37,9 @@ public:
     [[nodiscard]] virtual bool isInitialized() const = 0;
     // Width over height of its frames; 1 until initialised.
     [[nodiscard]] virtual double aspectRatio() const = 0;
-    // Where the live frames go (a VideoOutput's videoSink); null for nowhere.
-    virtual void setPreview(QVideoSink* sink) = 0;
+    // Where the live frames go (a VideoOutput's videoSink, a QVideoSink); null
+    // for nowhere.
+    virtual void setPreview(QObject* sink) = 0;
     // Takes a photo into a new JPEG file in the app's temporary folder and
     // answers its path. Throws CameraError.
     virtual QCoro::Task<QString> takePicture() = 0;

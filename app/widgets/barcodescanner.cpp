@@ -10,7 +10,7 @@ BarcodeScanner::~BarcodeScanner() {
     m_session.reset();
 }
 
-void BarcodeScanner::setVideoSink(QVideoSink* sink) {
+void BarcodeScanner::setVideoSink(QObject* sink) {
     if (m_sink == sink)
         return;
     m_sink = sink;

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
-#include <QVideoSink>
 #include <QtQmlIntegration>
 
 #include <memory>
@@ -23,7 +22,7 @@ class BarcodeScanner : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CameraAccess* cameras MEMBER m_cameras NOTIFY inputsChanged)
-    Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY inputsChanged)
+    Q_PROPERTY(QObject* videoSink READ videoSink WRITE setVideoSink NOTIFY inputsChanged)
     // Whether the view is on screen; codes are only reported while it is.
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY inputsChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
@@ -32,8 +31,8 @@ public:
     explicit BarcodeScanner(QObject* parent = nullptr);
     ~BarcodeScanner() override;
 
-    [[nodiscard]] QVideoSink* videoSink() const { return m_sink; }
-    void setVideoSink(QVideoSink* sink);
+    [[nodiscard]] QObject* videoSink() const { return m_sink; }
+    void setVideoSink(QObject* sink);
     [[nodiscard]] bool running() const { return m_session && m_session->isInitialized(); }
 
     // Opens the camera (once per scanner).
@@ -51,7 +50,7 @@ private:
     QCoro::Task<> open();
 
     QPointer<CameraAccess> m_cameras;
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
     bool m_shown = true;
     bool m_started = false;
     std::unique_ptr<CameraSession> m_session;

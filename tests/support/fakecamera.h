@@ -76,7 +76,7 @@ private:
         }
         [[nodiscard]] bool isInitialized() const override { return m_initialized; }
         [[nodiscard]] double aspectRatio() const override { return m_initialized ? 16.0 / 9.0 : 1.0; }
-        void setPreview(QVideoSink* sink) override { m_sink = sink; }
+        void setPreview(QObject* sink) override { m_sink = sink; }
         QCoro::Task<QString> takePicture() override {
             const QString folder = m_camera.m_folder;
             co_await step(m_camera.picture, m_camera.m_heldPictures);
@@ -118,7 +118,7 @@ private:
         FakeCamera& m_camera;
         CameraDevice m_device;
         bool m_initialized = false;
-        QVideoSink* m_sink = nullptr;
+        QObject* m_sink = nullptr;
         QList<Held> m_mine;
     };
 

@@ -13,7 +13,7 @@ ImportCaptureViewModel::~ImportCaptureViewModel() {
         m_camera->setPreview(nullptr);
 }
 
-void ImportCaptureViewModel::setPreviewSink(QVideoSink* sink) {
+void ImportCaptureViewModel::setPreviewSink(QObject* sink) {
     if (m_sink == sink)
         return;
     m_sink = sink;

@@ -14,7 +14,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
-#include <QVideoSink>
 #include <QtQmlIntegration>
 
 #include <memory>
@@ -26,7 +25,7 @@ class ImportCaptureViewModel : public ViewModel {
     Q_PROPERTY(RecipeImporter* importer MEMBER m_importer NOTIFY inputsChanged)
     Q_PROPERTY(SnackBarQueue* snackBars MEMBER m_snackBars NOTIFY inputsChanged)
     // Where the live frames go: the page's VideoOutput.
-    Q_PROPERTY(QVideoSink* previewSink READ previewSink WRITE setPreviewSink NOTIFY inputsChanged)
+    Q_PROPERTY(QObject* previewSink READ previewSink WRITE setPreviewSink NOTIFY inputsChanged)
 
     Q_PROPERTY(bool initializing READ initializing NOTIFY cameraChanged)
     Q_PROPERTY(bool cameraReady READ cameraReady NOTIFY cameraChanged)
@@ -40,8 +39,8 @@ public:
     explicit ImportCaptureViewModel(QObject* parent = nullptr);
     ~ImportCaptureViewModel() override;
 
-    [[nodiscard]] QVideoSink* previewSink() const { return m_sink; }
-    void setPreviewSink(QVideoSink* sink);
+    [[nodiscard]] QObject* previewSink() const { return m_sink; }
+    void setPreviewSink(QObject* sink);
 
     [[nodiscard]] bool initializing() const { return m_initializing; }
     [[nodiscard]] bool cameraReady() const { return m_camera != nullptr; }
@@ -69,7 +68,7 @@ private:
     QPointer<CameraAccess> m_cameras;
     QPointer<RecipeImporter> m_importer;
     QPointer<SnackBarQueue> m_snackBars;
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
     std::unique_ptr<CameraSession> m_starting; // being initialised
     std::unique_ptr<CameraSession> m_camera;   // running
     bool m_initializing = true;

@@ -58,7 +58,7 @@ void ScanScreenViewModel::setQueue(ScanQueueController* q) {
     emit inputsChanged();
 }
 
-void ScanScreenViewModel::setPreviewSink(QVideoSink* sink) {
+void ScanScreenViewModel::setPreviewSink(QObject* sink) {
     if (m_sink == sink)
         return;
     m_sink = sink;

@@ -27,7 +27,6 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QTimer>
-#include <QVideoSink>
 #include <QtQmlIntegration>
 
 #include <memory>
@@ -43,7 +42,7 @@ class ScanScreenViewModel : public ViewModel {
     Q_PROPERTY(SnackBarQueue* snackBars MEMBER m_snackBars NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
     // Where the photo camera's frames go: the page's VideoOutput.
-    Q_PROPERTY(QVideoSink* previewSink READ previewSink WRITE setPreviewSink NOTIFY inputsChanged)
+    Q_PROPERTY(QObject* previewSink READ previewSink WRITE setPreviewSink NOTIFY inputsChanged)
 
     Q_PROPERTY(Mode mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(bool initializing READ initializing NOTIFY modeChanged)
@@ -72,8 +71,8 @@ public:
 
     [[nodiscard]] ScanQueueController* queue() const { return m_queue; }
     void setQueue(ScanQueueController* q);
-    [[nodiscard]] QVideoSink* previewSink() const { return m_sink; }
-    void setPreviewSink(QVideoSink* sink);
+    [[nodiscard]] QObject* previewSink() const { return m_sink; }
+    void setPreviewSink(QObject* sink);
 
     [[nodiscard]] Mode mode() const { return m_mode; }
     [[nodiscard]] bool initializing() const { return m_initializing; }
@@ -136,7 +135,7 @@ private:
     QPointer<HapticFeedback> m_haptics;
     QPointer<SnackBarQueue> m_snackBars;
     QPointer<TabRouter> m_tabs;
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
 
     Mode m_mode = Mode::Photo;
     bool m_initializing = true;
