@@ -184,73 +184,85 @@ ScreenScaffold {
                 }
             }
             Item { width: 1; height: 40 }
-            EntranceFade {
+            // The sections below the fold, faded in last, are built while the
+            // first frames show instead of before them.
+            Loader {
+                objectName: "exploreSection"
                 width: body.width
-                height: explore.height
-                delay: 280
-                rise: 0
-                Column {
-                    id: explore
+                asynchronous: true
+                sourceComponent: EntranceFade {
                     width: body.width
-                    spacing: 14
-                    Item {
-                        x: 24
-                        width: body.width - 48
-                        height: exploreTitle.height
-                        AppText {
-                            id: exploreTitle
-                            text: "Explore"
-                            textStyle: Theme.headlineMedium
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
-                        }
-                        Tappable {
-                            objectName: "seeAll"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: seeAllText.width
-                            height: seeAllText.height + 8
-                            accessibleName: "See all"
-                            onActivated: vm.seeAll()
+                    height: explore.height
+                    delay: 280
+                    rise: 0
+                    Column {
+                        id: explore
+                        width: body.width
+                        spacing: 14
+                        Item {
+                            x: 24
+                            width: body.width - 48
+                            height: exploreTitle.height
                             AppText {
-                                id: seeAllText
-                                anchors.centerIn: parent
-                                text: "See all"
-                                textStyle: Theme.labelSmall
-                                weight: 500
-                                letterSpacing: 1.2
-                                color: Theme.palette.inkSoft
+                                id: exploreTitle
+                                text: "Explore"
+                                textStyle: Theme.headlineMedium
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
+                            Tappable {
+                                objectName: "seeAll"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: seeAllText.width
+                                height: seeAllText.height + 8
+                                accessibleName: "See all"
+                                onActivated: vm.seeAll()
+                                AppText {
+                                    id: seeAllText
+                                    anchors.centerIn: parent
+                                    text: "See all"
+                                    textStyle: Theme.labelSmall
+                                    weight: 500
+                                    letterSpacing: 1.2
+                                    color: Theme.palette.inkSoft
+                                }
                             }
                         }
-                    }
-                    ListView {
-                        id: exploreList
-                        objectName: "exploreList"
-                        width: body.width
-                        height: 280
-                        orientation: ListView.Horizontal
-                        spacing: 12
-                        leftMargin: 20
-                        rightMargin: 20
-                        model: vm.explore
-                        boundsBehavior: Flickable.StopAtBounds
-                        delegate: TodayExploreCard {
-                            height: exploreList.height
-                            onOpen: recipeId => vm.openRecipe(recipeId)
+                        ListView {
+                            id: exploreList
+                            objectName: "exploreList"
+                            width: body.width
+                            height: 280
+                            orientation: ListView.Horizontal
+                            spacing: 12
+                            leftMargin: 20
+                            rightMargin: 20
+                            model: vm.explore
+                            boundsBehavior: Flickable.StopAtBounds
+                            delegate: TodayExploreCard {
+                                height: exploreList.height
+                                onOpen: recipeId => vm.openRecipe(recipeId)
+                            }
                         }
                     }
                 }
             }
             Item { width: 1; height: 40 }
-            EntranceFade {
+            Loader {
+                objectName: "feedbackSection"
                 width: body.width
-                height: feedback.height
-                delay: 320
-                rise: 0
-                FeedbackCard {
-                    id: feedback
-                    x: 20
-                    width: body.width - 40
+                asynchronous: true
+                sourceComponent: EntranceFade {
+                    width: body.width
+                    height: feedback.height
+                    delay: 320
+                    rise: 0
+                    FeedbackCard {
+                        id: feedback
+                        x: 20
+                        width: body.width - 40
+                    }
                 }
             }
             Item { width: 1; height: 140 }
