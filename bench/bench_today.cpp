@@ -105,9 +105,17 @@ void BM_SessionTick(benchmark::State& state) {
     Tab tab;
     tab.open();
     CookSessionController& cooking = rig().app->state()->cookSession();
-    auto* list = tab.find("exploreList");
+    // The sections below the fold are built over the first frames.
     QQuickItem* firstCard = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstCard), Q_ARG(int, 0));
+    QQuickItem* list = nullptr;
+    waitUntil(
+        [&] {
+            list = tab.find("exploreList");
+            if (list)
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstCard), Q_ARG(int, 0));
+            return firstCard != nullptr;
+        },
+        5000);
     // Through the item tree: delegates of a repeater need not be QObject children.
     const auto prepCards = [&tab] {
         QList<QQuickItem*> cards;
