@@ -1,12 +1,9 @@
 #include "theme/appfonts.h"
 
 #include "theme/apptheme.h"
-#include "theme/fontfamilyname.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -16,30 +13,16 @@ namespace AppFonts {
 
 namespace {
 
-// Systems install the Material icon font too, often only as a compressed web
-// font; under the same name the toolkit may open (and decode) that one instead.
-// The bundled copy answers to a name of its own.
-const QString kIconFamily = QStringLiteral("Material Icons Larderly");
-
+// A font bundled uncompressed is handed over where it lies in the library: the
+// font database reads the tables it needs from there instead of holding a copy
+// of the whole file. (The icon font was given a family of its own by the
+// build, "Material Icons Larderly", so that a system copy never stands in.)
 int addFont(const QString& path) {
-    if (!QFileInfo(path).fileName().startsWith(QLatin1String("MaterialIcons"))) {
-        // A font bundled uncompressed is handed over where it lies in the
-        // library: the font database reads the tables it needs from there
-        // instead of holding a copy of the whole file.
-        const QResource resource(path);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-            return QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
-        return QFontDatabase::addApplicationFont(path);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray original = file.readAll();
-    const QByteArray own = FontFamilyName::renamed(original, kIconFamily);
-    if (own.isEmpty())
-        qWarning().noquote() << "[theme] cannot rename the icon font; it keeps its own name";
-    return QFontDatabase::addApplicationFontFromData(own.isEmpty() ? original : own);
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(path);
 }
 
 } // namespace
