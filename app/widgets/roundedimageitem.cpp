@@ -28,6 +28,18 @@ QThreadPool* pictureDecoders() {
     }();
     return pool;
 }
+
+// A decode still running when the application object goes would scale its
+// picture on the toolkit's own worker threads (smooth scaling spreads over
+// them) after the application has taken them down. The engine showing the
+// pictures always goes first, so its end waits for the decodes.
+void joinDecodesAtTheEndOf(QQmlEngine* engine) {
+    static const char* const joined = "larderlyJoinsPictureDecodes";
+    if (!engine || engine->property(joined).toBool())
+        return;
+    engine->setProperty(joined, true);
+    QObject::connect(engine, &QObject::destroyed, [] { pictureDecoders()->waitForDone(); });
+}
 } // namespace
 
 RoundedImageItem::RoundedImageItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
@@ -75,6 +87,7 @@ void RoundedImageItem::setPolicy(ImageSourcePolicy* policy) {
 
 void RoundedImageItem::componentComplete() {
     PictureItem::componentComplete();
+    joinDecodesAtTheEndOf(qmlEngine(this));
     if (!m_policy)
         m_policy = QmlScope::lookup<ImageSourcePolicy>(qmlEngine(this));
     reload();
