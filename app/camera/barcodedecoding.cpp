@@ -68,10 +68,6 @@ QImage greyOf(const QVideoFrame& source) {
     return grey;
 }
 
-} // namespace BarcodeDecoding
-
-namespace BarcodeDecoding {
-
 QMetaObject::Connection watchFrames(QObject* sink, QObject* context, std::function<void(GreyFrame)> onFrame) {
     auto* video = qobject_cast<QVideoSink*>(sink);
     if (!video)

@@ -185,6 +185,9 @@ void RoundedImageItem::decodeLocal(const QString& path) {
             m_waitingForFrame = connect(
                 w, &QQuickWindow::frameSwapped, this,
                 [this] {
+                    // Frames swapped on a render thread can queue this more than once.
+                    if (!m_waitingForFrame)
+                        return;
                     disconnect(std::exchange(m_waitingForFrame, {}));
                     if (!m_localPath.isEmpty())
                         decodeLocal(m_localPath);
