@@ -1,5 +1,7 @@
 #include "widgets/offscreengrab.h"
 
+#include "widgets/roundedimageitem.h"
+
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QPointer>
@@ -44,6 +46,21 @@ QCoro::Task<OffscreenGrab::Result> OffscreenGrab::grab(QQuickItem* anchor, Reque
     // Tasks are named before they are awaited: g++ 12 mishandles temporaries in a co_await.
     QCoro::Task<> settle = QCoro::sleepFor(request.settle);
     co_await std::move(settle);
+    if (!item || !item->window())
+        co_return Result{{}, QStringLiteral("boundary not ready")};
+    // Pictures decode off the UI thread; one still loading would be missing from the capture.
+    const auto deadline = std::chrono::steady_clock::now() + grabLimit;
+    for (RoundedImageItem* picture : item->findChildren<RoundedImageItem*>()) {
+        const QPointer<RoundedImageItem> watched(picture);
+        while (watched && watched->status() == RoundedImageItem::Status::Loading) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left <= std::chrono::milliseconds::zero())
+                break;
+            auto loaded = qCoro(watched.data(), &RoundedImageItem::statusChanged, left);
+            co_await std::move(loaded);
+        }
+    }
     if (!item || !item->window())
         co_return Result{{}, QStringLiteral("boundary not ready")};
     const QSharedPointer<QQuickItemGrabResult> shot = item->grabToImage((request.size * request.scale).toSize());

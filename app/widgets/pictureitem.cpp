@@ -5,14 +5,26 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <algorithm>
 #include <cmath>
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
 
+void PictureItem::setDetail(qreal detail) {
+    detail = std::max(detail, 1.0);
+    if (qFuzzyCompare(detail, m_detail))
+        return;
+    m_detail = detail;
+    emit detailChanged();
+    update();
+}
+
+qreal PictureItem::pixelRatio() const { return (window() ? window()->effectiveDevicePixelRatio() : 1.0) * m_detail; }
+
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QQuickWindow* win = window();
     const QRectF bounds = boundingRect();
-    const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
+    const qreal dpr = pixelRatio();
     const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));
     if (!win || pixels.isEmpty() || !hasContent()) {
         delete old;

@@ -42,7 +42,10 @@ void joinDecodesAtTheEndOf(QQmlEngine* engine) {
 }
 } // namespace
 
-RoundedImageItem::RoundedImageItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
+RoundedImageItem::RoundedImageItem(QQuickItem* parent) : PictureItem(parent) {
+    setAntialiasing(true);
+    connect(this, &PictureItem::detailChanged, this, &RoundedImageItem::decodeAgainIfGrown);
+}
 
 RoundedImageItem::~RoundedImageItem() { abortFetch(); }
 
@@ -116,7 +119,7 @@ void RoundedImageItem::decodeAgainIfGrown() {
 }
 
 QSize RoundedImageItem::wantedPixels() const {
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal dpr = pixelRatio();
     return QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
 }
 

@@ -44,7 +44,7 @@ QImage SvgIconItem::render(const QString& assetPath, QSize size, const QColor& t
 void SvgIconItem::paint(QPainter* painter) {
     if (!m_valid)
         return;
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal dpr = pixelRatio();
     const QSize pixels = (boundingRect().size() * dpr).toSize();
     QImage image = render(m_source, pixels, m_color);
     image.setDevicePixelRatio(dpr);

@@ -110,6 +110,13 @@ Item {
             tryCompare(picture(image), "imageSize", Qt.size(Math.min(576, Math.ceil(300 * dpr)),
                                                              Math.min(576, Math.ceil(300 * dpr))))
             verify(image.showingPicture)
+            // Drawn for a capture at twice its size, it is held (and painted) with
+            // twice the pixels, never more than the picture has.
+            image.width = 200
+            image.height = 200
+            picture(image).detail = 2
+            tryCompare(picture(image), "imageSize", Qt.size(Math.min(576, Math.ceil(400 * dpr)),
+                                                             Math.min(576, Math.ceil(400 * dpr))))
         }
 
         // A picture whose box has no size yet waits for one, and is then held at

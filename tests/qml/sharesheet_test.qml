@@ -103,9 +103,9 @@ Item {
 
         function test_storySharePrivatePictureThenGone_data() {
             return [
-                { tag: "story", format: 0, size: Qt.size(540, 960) },
-                { tag: "square", format: 1, size: Qt.size(720, 720) },
-                { tag: "landscape", format: 2, size: Qt.size(960, 540) },
+                { tag: "story", format: 0, size: Qt.size(540, 960), picture: Qt.point(270, 234) },
+                { tag: "square", format: 1, size: Qt.size(720, 720), picture: Qt.point(360, 158) },
+                { tag: "landscape", format: 2, size: Qt.size(960, 540), picture: Qt.point(196, 272) },
             ]
         }
         function test_storySharePrivatePictureThenGone(data) {
@@ -129,6 +129,8 @@ Item {
             compare(r.folderMode, "700")
             compare(r.path.indexOf(TestHelpers.temporaryPath()), 0)
             TestHelpers.keepPicture(r.path, "share-card-" + data.tag)
+            // The recipe's picture is in the capture (it decodes off the UI thread).
+            verify(TestHelpers.colourCount(r.path, Qt.rect(data.picture.x - 40, data.picture.y - 40, 80, 80)) > 30)
             verify(vm.busy) // until the user is done with the share
             ShareChooser.complete(r.id)
             tryCompare(vm, "busy", false, 3000)

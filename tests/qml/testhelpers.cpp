@@ -97,6 +97,15 @@ QString TestHelpers::mode(const QString& path) {
 
 QSize TestHelpers::imageSize(const QString& path) { return QImage(path).size().expandedTo(QSize(0, 0)); }
 
+int TestHelpers::colourCount(const QString& path, const QRect& area) {
+    const QImage image = QImage(path).copy(area);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
 namespace {
 QString screenshotDir() {
     QString dir = qEnvironmentVariable("LARDERLY_SCREENSHOT_DIR");

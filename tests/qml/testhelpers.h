@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE QString mode(const QString& path);
     // A picture file's size in pixels (0 x 0 when it is none).
     Q_INVOKABLE QSize imageSize(const QString& path);
+    // How many different colours the picture file has inside `area` (a drawn picture has many).
+    Q_INVOKABLE int colourCount(const QString& path, const QRect& area);
     // Copies a picture into the screenshots folder under `name` and answers the copy's path.
     Q_INVOKABLE QString keepPicture(const QString& path, const QString& name);
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);

@@ -9,6 +9,8 @@ Rectangle {
 
     property shareCardContent content
     property int format: ShareFormats.Story
+    // Picture pixels per device pixel: the capture draws the card at twice its size.
+    property real detail: 1
 
     readonly property color olive: "#556B2F"
     readonly property color rule: "#E3DCC9"
@@ -75,15 +77,13 @@ Rectangle {
         }
     }
 
-    // A bundled picture only; nothing in its place when it does not load.
-    component Picture: Image {
+    // A bundled picture only; nothing in its place while it loads or when it
+    // does not. Drawn by the app's own picture item, whose texture goes with the
+    // item: a card lives for one capture or one sheet.
+    component Picture: RoundedImage {
         source: card.content.imageSource
-        fillMode: Image.PreserveAspectFit
-        asynchronous: false
-        // Not kept in the shared pixmap cache: the card lives for one share, and a
-        // cached texture outlives the software renderer that made it.
-        cache: false
-        visible: status === Image.Ready
+        fit: RoundedImage.Contain
+        detail: card.detail
     }
 
     component NameText: AppText {

@@ -9,7 +9,7 @@ ShareCardContent ShareCardContent::from(const Recipe& recipe) {
     // A card is shared outside the app: it shows bundled pictures only, never a
     // file of the device or a web address.
     if (recipe.imageUrl && recipe.imageUrl->startsWith(QLatin1String("assets/")))
-        c.imageSource = QStringLiteral("qrc:/") + *recipe.imageUrl;
+        c.imageSource = *recipe.imageUrl;
     c.minutesText = QString::number(recipe.minutes) + QStringLiteral(" min");
     if (recipe.calories)
         c.caloriesText = QString::number(*recipe.calories) + QStringLiteral(" cal");

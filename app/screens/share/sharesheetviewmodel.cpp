@@ -72,13 +72,15 @@ QCoro::Task<> ShareSheetViewModel::captureAndShare(ShareFormats::Format format, 
     if (!m_shown || !OffscreenGrab::canDraw(anchor))
         co_return; // the sheet is gone: nothing to draw in, nobody to tell
 
-    OffscreenGrab::Request request{
-        QStringLiteral("Larderly"),
-        QStringLiteral("ShareCard"),
-        {{QStringLiteral("content"), QVariant::fromValue(m_card)}, {QStringLiteral("format"), int(format)}},
-        ShareFormats::cardSize(format),
-        2,
-        std::chrono::milliseconds(captureDelayMs)};
+    constexpr qreal captureScale = 2;
+    OffscreenGrab::Request request{QStringLiteral("Larderly"),
+                                   QStringLiteral("ShareCard"),
+                                   {{QStringLiteral("content"), QVariant::fromValue(m_card)},
+                                    {QStringLiteral("format"), int(format)},
+                                    {QStringLiteral("detail"), captureScale}},
+                                   ShareFormats::cardSize(format),
+                                   captureScale,
+                                   std::chrono::milliseconds(captureDelayMs)};
     // Tasks are named before they are awaited: g++ 12 mishandles temporaries in a co_await.
     QCoro::Task<OffscreenGrab::Result> grabbing = OffscreenGrab::grab(anchor, std::move(request));
     const OffscreenGrab::Result picture = co_await std::move(grabbing);
