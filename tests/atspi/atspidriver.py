@@ -137,6 +137,13 @@ class App:
                                         stderr=subprocess.STDOUT)
         self.processes.append(self.process)
         import pyatspi  # after the accessibility bus is up
+        from gi.repository import Atspi
+
+        # A call on the bus (an action, a read) waits this long for the program's
+        # answer. The library's own 0.8 s is too short for the sanitised build on
+        # a busy machine, where a first tab switch builds the tab's whole screen
+        # before it answers; a program that does not answer still fails the wait.
+        Atspi.set_timeout(int(10000 * SCALE), int(60000 * SCALE))
         self.pyatspi = pyatspi
         self.root = wait_for(self._find_app, "the program on the accessibility bus", timeout=60)
 
