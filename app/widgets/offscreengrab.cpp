@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 
+#include <vector>
+
 namespace {
 // The item stands this far left of the window's content while it is drawn and taken.
 constexpr double offscreenGap = 50;
@@ -50,8 +52,9 @@ QCoro::Task<OffscreenGrab::Result> OffscreenGrab::grab(QQuickItem* anchor, Reque
         co_return Result{{}, QStringLiteral("boundary not ready")};
     // Pictures decode off the UI thread; one still loading would be missing from the capture.
     const auto deadline = std::chrono::steady_clock::now() + grabLimit;
-    for (RoundedImageItem* picture : item->findChildren<RoundedImageItem*>()) {
-        const QPointer<RoundedImageItem> watched(picture);
+    const QList<RoundedImageItem*> found = item->findChildren<RoundedImageItem*>();
+    const std::vector<QPointer<RoundedImageItem>> pictures(found.begin(), found.end());
+    for (const QPointer<RoundedImageItem>& watched : pictures) {
         while (watched && watched->status() == RoundedImageItem::Status::Loading) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
