@@ -19,6 +19,24 @@ namespace {
 constexpr double offscreenGap = 50;
 // A window that stops drawing never delivers the picture.
 constexpr std::chrono::seconds grabLimit{10};
+
+// Pictures decode off the UI thread: one still loading would be missing from
+// the capture. Waits until none under `item` is loading, or `limit` has passed.
+QCoro::Task<> untilPicturesLoaded(QQuickItem* item, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const QList<RoundedImageItem*> found = item->findChildren<RoundedImageItem*>();
+    const std::vector<QPointer<RoundedImageItem>> pictures(found.begin(), found.end());
+    for (const QPointer<RoundedImageItem>& picture : pictures) {
+        while (picture && picture->status() == RoundedImageItem::Status::Loading) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left <= std::chrono::milliseconds::zero())
+                co_return;
+            auto loaded = qCoro(picture.data(), &RoundedImageItem::statusChanged, left);
+            co_await std::move(loaded);
+        }
+    }
+}
 } // namespace
 
 bool OffscreenGrab::canDraw(const QQuickItem* anchor) { return anchor && qmlEngine(anchor) && anchor->window(); }
@@ -50,20 +68,8 @@ QCoro::Task<OffscreenGrab::Result> OffscreenGrab::grab(QQuickItem* anchor, Reque
     co_await std::move(settle);
     if (!item || !item->window())
         co_return Result{{}, QStringLiteral("boundary not ready")};
-    // Pictures decode off the UI thread; one still loading would be missing from the capture.
-    const auto deadline = std::chrono::steady_clock::now() + grabLimit;
-    const QList<RoundedImageItem*> found = item->findChildren<RoundedImageItem*>();
-    const std::vector<QPointer<RoundedImageItem>> pictures(found.begin(), found.end());
-    for (const QPointer<RoundedImageItem>& watched : pictures) {
-        while (watched && watched->status() == RoundedImageItem::Status::Loading) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left <= std::chrono::milliseconds::zero())
-                break;
-            auto loaded = qCoro(watched.data(), &RoundedImageItem::statusChanged, left);
-            co_await std::move(loaded);
-        }
-    }
+    QCoro::Task<> pictures = untilPicturesLoaded(item, grabLimit);
+    co_await std::move(pictures);
     if (!item || !item->window())
         co_return Result{{}, QStringLiteral("boundary not ready")};
     const QSharedPointer<QQuickItemGrabResult> shot = item->grabToImage((request.size * request.scale).toSize());

@@ -3,8 +3,9 @@
 // item is made in the engine's root context (so it depends on nothing of the
 // page that asked), drawn beside a window, left of its content where nobody
 // sees it, and grabbed once it has had time to draw and its pictures have
-// loaded, at a multiple of its size. The item is deleted in every case, as soon as the picture is taken or
-// the grab failed; the page that asked may be gone by then.
+// loaded, at a multiple of its size. The item is deleted in every case, as
+// soon as the picture is taken or the grab failed; the page that asked may be
+// gone by then.
 
 #include <QCoro/QCoroTask>
 #include <QImage>
