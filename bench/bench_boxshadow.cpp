@@ -1,7 +1,8 @@
 // What one shadow look costs to make: the blurred picture of a whole box (as
 // every item once made for itself) against the small picture that boxes of
-// any size now share, for the looks of the start screen's card, the tab bar
-// and the round button. The counter `bytes` is one picture's size.
+// any size now share (at half the pixels where the blur is wide), for the
+// looks of the start screen's card, the tab bar and the round button. The
+// counter `bytes` is one picture's size.
 
 #include "widgets/boxshadowitem.h"
 
@@ -39,7 +40,8 @@ void BM_ShadowPicture(benchmark::State& state) {
     const QSize box = shared ? BoxShadowItem::picturedBox(look.box, look.radius, sigma) : look.box;
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QImage picture = BoxShadowItem::shadowImage(box, look.radius, sigma, margin, QColor(0, 0, 0, 20));
+        const QImage picture = BoxShadowItem::shadowImage(box, look.radius, sigma, margin, QColor(0, 0, 0, 20),
+                                                          shared ? BoxShadowItem::detailFor(sigma) : 1.0);
         bytes = picture.sizeInBytes();
         benchmark::DoNotOptimize(picture.constBits());
     }

@@ -158,16 +158,19 @@ void BoxShadowItem::requestPicture() {
     update();
 }
 
-QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin, const QColor& color) {
-    const int w = box.width() + 2 * margin;
-    const int h = box.height() + 2 * margin;
-    if (w <= 0 || h <= 0)
+QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin, const QColor& color, double detail) {
+    const int fullWidth = box.width() + 2 * margin;
+    const int fullHeight = box.height() + 2 * margin;
+    if (fullWidth <= 0 || fullHeight <= 0 || detail <= 0)
         return {};
+    const int w = int(std::ceil(fullWidth * detail));
+    const int h = int(std::ceil(fullHeight * detail));
     QImage mask(w, h, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(detail, detail);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawRoundedRect(QRectF(margin, margin, box.width(), box.height()), r, r);
@@ -178,17 +181,28 @@ QImage BoxShadowItem::shadowImage(QSize box, double r, double sigma, int margin,
         for (int x = 0; x < w; ++x)
             a[size_t(y) * w + x] = line[x] / 255.f;
     }
-    GaussianBlur::blurPlane(a, w, h, sigma);
+    GaussianBlur::blurPlaneScaled(a, w, h, sigma, detail);
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     const double alpha = color.alphaF();
+    const int red = color.red();
+    const int green = color.green();
+    const int blue = color.blue();
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double v = a[size_t(y) * w + x] * alpha;
-            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), int(std::lround(v * 255))));
+            line[x] = qPremultiply(qRgba(red, green, blue, int(std::lround(v * 255))));
         }
     }
+    out.setDevicePixelRatio(detail);
     return out;
+}
+
+double BoxShadowItem::detailFor(double sigma) {
+    // A wide blur has nothing finer than a few pixels to show: half the pixels
+    // each way hold it all, for a quarter of the work and memory, and the
+    // scene graph's smooth scaling draws it back at full size.
+    return sigma >= 8 ? 0.5 : 1.0;
 }
 
 QSize BoxShadowItem::picturedBox(QSize box, double r, double sigma) {
@@ -230,8 +244,9 @@ QFuture<QImage> BoxShadowItem::sharedShadow(QSize pictured, double r, double sig
     }
     // A picture not ready when the frame needs it is taken off the pool and
     // made there and then, so waiting never costs more than making it.
-    QFuture<QImage> picture = QtConcurrent::run(
-        [pictured, r, sigma, margin, color] { return shadowImage(pictured, r, sigma, margin, color); });
+    QFuture<QImage> picture = QtConcurrent::run([pictured, r, sigma, margin, color] {
+        return shadowImage(pictured, r, sigma, margin, color, detailFor(sigma));
+    });
     cache.entries.emplace(key, PictureCache::Entry{picture, ++cache.uses});
     return picture;
 }
@@ -267,12 +282,15 @@ QSGNode* BoxShadowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*dat
         node->appendChildNode(piece);
     }
     const QPointF offset(m_offsetX, m_offsetY);
+    // The pieces are cut in the shadow's own pixels; the picture may hold fewer.
+    const double detail = picture.devicePixelRatio();
     QSGNode* child = node->firstChild();
     for (const Piece& p : laid) {
         auto* piece = static_cast<QSGImageNode*>(child);
         piece->setTexture(node->texture.get());
         piece->setRect(p.target.translated(offset));
-        piece->setSourceRect(p.source);
+        piece->setSourceRect(QRectF(p.source.x() * detail, p.source.y() * detail, p.source.width() * detail,
+                                    p.source.height() * detail));
         child = child->nextSibling();
     }
     return node;

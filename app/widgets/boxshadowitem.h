@@ -47,8 +47,14 @@ public:
     [[nodiscard]] int margin() const;
 
     // The blurred shadow of a w x h box with corner radius r, `margin` pixels
-    // wider on every side; alpha follows a Gaussian of the given sigma.
-    [[nodiscard]] static QImage shadowImage(QSize box, double r, double sigma, int margin, const QColor& color);
+    // wider on every side; alpha follows a Gaussian of the given sigma. With a
+    // `detail` below 1 the picture has that many pixels per pixel of the
+    // shadow (its device pixel ratio says so).
+    [[nodiscard]] static QImage shadowImage(QSize box, double r, double sigma, int margin, const QColor& color,
+                                            double detail = 1.0);
+
+    // The detail a shared picture is blurred at for this sigma.
+    [[nodiscard]] static double detailFor(double sigma);
 
     // Blur radius to sigma, as design tools convert it.
     [[nodiscard]] static double sigmaFor(double blurRadius);

@@ -21,6 +21,12 @@ enum class Edges { Transparent, Extend };
 // Blurs one plane of w × h values in place.
 void blurPlane(std::vector<float>& plane, int w, int h, double sigma, Edges edges = Edges::Transparent);
 
+// Blurs one plane of w × h values that holds a picture at `scale` pixels per
+// pixel of the full picture, as `blurPlane` would blur the full picture with
+// this sigma.
+void blurPlaneScaled(std::vector<float>& plane, int w, int h, double sigma, double scale,
+                     Edges edges = Edges::Transparent);
+
 // The picture blurred, every channel of its premultiplied pixels alike; the
 // answer is premultiplied ARGB32. A null picture gives a null one.
 [[nodiscard]] QImage blurImage(const QImage& image, double sigma, Edges edges = Edges::Extend);

@@ -168,6 +168,8 @@ private slots:
         QTest::addColumn<double>("blur");
         QTest::newRow("nine pieces") << QSize(260, 180) << 24.0 << 20.0;
         QTest::newRow("one piece") << QSize(56, 56) << 28.0 << 8.0;
+        // A wide blur is pictured at half the pixels and drawn back at full size.
+        QTest::newRow("wide blur") << QSize(200, 150) << 26.0 << 28.0;
     }
     void shadowOnScreen() {
         QFETCH(QSize, box);
