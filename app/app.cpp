@@ -79,6 +79,7 @@ QCoro::Task<> LarderlyApp::start() {
     co_await m->catalog->initRecipes();
     m->fonts = co_await std::move(fonts);
     AppFonts::addEmojiFallback(m->fonts);
+    AppFonts::makeTextTheDefault(m->fonts);
     // 5. The ingredient catalog (and the backend pieces it talks through).
     m->deviceId = std::make_unique<DeviceId>(m_platform.preferences);
     m->connection = std::make_unique<BackendConnection>(m->config, m_platform.http, *m->deviceId, m_platform.clock);

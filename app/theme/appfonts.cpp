@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QResource>
 
 namespace AppFonts {
@@ -60,6 +61,12 @@ FontFamilies registerBundled() {
     return found;
 }
 
+void makeTextTheDefault(const FontFamilies& families) {
+    QFont font = QGuiApplication::font();
+    font.setFamilies({families.text});
+    QGuiApplication::setFont(font);
+}
+
 void addEmojiFallback(const FontFamilies& families) {
     for (const QString& family : {families.text, families.display})
         QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
@@ -67,8 +74,10 @@ void addEmojiFallback(const FontFamilies& families) {
 
 void warmEngines(const FontFamilies& families) {
     const AppTheme theme = AppTheme::of(AppPalette::linen(), families);
-    // Letters, figures and punctuation: shaping them loads what a first layout needs.
-    const QString sample = QStringLiteral("Larderly 0123456789 \u2192");
+    // Letters and figures: shaping them loads what a first layout needs. Only
+    // characters every bundled face has: one a face lacks would load the
+    // fallback faces' engines as well, at every size warmed.
+    const QString sample = QStringLiteral("Larderly 0123456789");
     for (const AppTextStyle* style :
          {&theme.displayLarge, &theme.displayMedium, &theme.displaySmall, &theme.headlineLarge, &theme.headlineMedium,
           &theme.headlineSmall, &theme.titleLarge, &theme.titleMedium, &theme.titleSmall, &theme.bodyLarge,

@@ -20,6 +20,10 @@ namespace AppFonts {
 // the families to use. Needs a QGuiApplication; runs on any thread (the font
 // database guards itself), so start-up does it on a worker. Safe to call more than once.
 [[nodiscard]] FontFamilies registerBundled();
+// Makes the text family the application's default, for text given no style:
+// otherwise such text is laid out in the system's sans-serif face, which is
+// loaded for it alone. On the UI thread.
+void makeTextTheDefault(const FontFamilies& families);
 // Puts the colour emoji face behind the text and display families. On the UI
 // thread: font substitutions are not guarded against other threads.
 void addEmojiFallback(const FontFamilies& families);

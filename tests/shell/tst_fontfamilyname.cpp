@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
 #include <QTest>
 
@@ -81,6 +82,15 @@ private slots:
         const QRawFont drawn = QRawFont::fromFont(QFont(families.icons));
         QCOMPARE(drawn.familyName(), families.icons);
         QVERIFY(drawn.supportsCharacter(char32_t(0xE88A)));
+    }
+
+    // Text given no style is laid out in the text face, not in whatever the
+    // system's sans-serif face is.
+    void unstyledTextIsTheTextFace() {
+        const FontFamilies families = AppFonts::registerBundled();
+        AppFonts::makeTextTheDefault(families);
+        QCOMPARE(QFontInfo(QFont()).family(), families.text);
+        QCOMPARE(QRawFont::fromFont(QFont()).familyName(), families.text);
     }
 };
 
