@@ -8,10 +8,11 @@ Item {
     id: root
 
     property int index: 0
-    // One component per index, or the address of a QML file. A file compiles
-    // on the engine's loading thread once `prepare()` is called, or at once
-    // the first time its index is shown if that comes first, so views not
-    // shown yet cost the first frame nothing.
+    // One component per index, the address of a QML file, or a function that
+    // gives the component when its index is shown. A file compiles on the
+    // engine's loading thread once `prepare()` is called, or at once the first
+    // time its index is shown if that comes first, so views not shown yet cost
+    // the first frame nothing.
     property var components: []
     property int duration: 280
     property var fadeInEasing: Curves.easeOutCubic
@@ -37,6 +38,8 @@ Item {
         if (i < 0 || i >= components.length)
             return null
         const entry = components[i]
+        if (typeof entry === "function")
+            return entry()
         if (typeof entry !== "string")
             return entry
         let file = _files[entry]

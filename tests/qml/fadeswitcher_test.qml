@@ -54,9 +54,30 @@ Item {
         }
     }
 
+    property int asked: 0
+    Component {
+        id: withFunction
+        FadeSwitcher {
+            anchors.fill: parent
+            components: [body, () => { root.asked++; return other }]
+        }
+    }
+
     TestCase {
         name: "FadeSwitcher"
         when: windowShown
+
+        // A view given by a function is asked for when its index is first
+        // shown, not before.
+        function test_viewByFunction() {
+            root.asked = 0
+            const fresh = createTemporaryObject(withFunction, root)
+            compare(root.asked, 0)
+            fresh.index = 1
+            compare(root.asked, 1)
+            verify(fresh.currentItem)
+            compare(fresh.currentItem.color, Qt.color("black"))
+        }
 
         // A view given by its file's address shows at once on its first
         // switch, and later switches build it from the same component.

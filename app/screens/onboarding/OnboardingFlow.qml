@@ -79,131 +79,39 @@ ScreenScaffold {
         onTapped: vm.continueTapped()
     }
 
-    function pageFor(step: int): Component {
-        switch (step) {
-        case OnboardingStep.Splash: return splash
-        case OnboardingStep.Referral: return referral
-        case OnboardingStep.Struggles: return struggles
-        case OnboardingStep.Goal: return goal
-        case OnboardingStep.SocialProof: return socialProof
-        case OnboardingStep.ReviewRequest: return review
-        case OnboardingStep.Household: return household
-        case OnboardingStep.Dietary: return dietary
-        case OnboardingStep.Allergies: return allergies
-        case OnboardingStep.DishPicker: return dishes
-        case OnboardingStep.MealTypes: return mealTypes
-        case OnboardingStep.RecipeDemo: return demo
-        case OnboardingStep.PrepStyle: return prepStyle
-        case OnboardingStep.Generating: return generating
+    // The splash is built with the flow. The pages after it are in
+    // OnboardingPages.qml, which starts compiling in the background once the
+    // flow is up; the first step after the splash waits for it if it must.
+    property OnboardingPages _pages: null
+    property Component _pagesFile: null
+
+    function _laterPages(): OnboardingPages {
+        if (!_pages) {
+            if (!_pagesFile || _pagesFile.status === Component.Loading)
+                _pagesFile = Qt.createComponent("OnboardingPages.qml", Component.PreferSynchronous, root)
+            _pages = _pagesFile.createObject(root, { flow: vm }) as OnboardingPages
+            if (!_pages)
+                console.warn("OnboardingFlow:", _pagesFile.errorString())
         }
-        console.warn("OnboardingFlow: no page for step", step)
-        return null
+        return _pages
     }
+
+    function pageFor(step: int): var {
+        if (step === OnboardingStep.Splash)
+            return splash
+        return () => {
+            const pages = root._laterPages()
+            return pages ? pages.pageFor(step) : null
+        }
+    }
+
+    Component.onCompleted: Qt.callLater(() => {
+        if (!root._pagesFile)
+            root._pagesFile = Qt.createComponent("OnboardingPages.qml", Component.Asynchronous, root)
+    })
 
     Component {
         id: splash
         OnboardingSplashPage {}
-    }
-    Component {
-        id: referral
-        ReferralPage {
-            selected: vm.referralSource
-            options: vm.referralOptions
-            onChosen: id => vm.selectReferral(id)
-        }
-    }
-    Component {
-        id: struggles
-        OnboardingMultiSelectPage {
-            title: vm.strugglesTitle
-            options: vm.struggleOptions
-            selected: vm.struggles
-            rows: true
-            onToggled: value => vm.toggleStruggle(value)
-        }
-    }
-    Component {
-        id: goal
-        OnboardingSingleSelectPage {
-            title: vm.goalsTitle
-            options: vm.goalOptions
-            selected: vm.goal
-            showIcons: true
-            onChosen: value => vm.selectGoal(value)
-        }
-    }
-    Component {
-        id: socialProof
-        SocialProofPage {
-            goal: vm.goal
-        }
-    }
-    Component {
-        id: review
-        ReviewRequestPage {}
-    }
-    Component {
-        id: household
-        HouseholdPage {
-            flow: vm
-        }
-    }
-    Component {
-        id: dietary
-        OnboardingMultiSelectPage {
-            title: vm.dietaryTitle
-            options: vm.dietaryOptions
-            selected: vm.dietaryRestrictions
-            rows: false
-            onToggled: value => vm.toggleDietary(value)
-        }
-    }
-    Component {
-        id: allergies
-        OnboardingMultiSelectPage {
-            title: vm.allergiesTitle
-            options: vm.allergyOptions
-            selected: vm.allergies
-            rows: false
-            onToggled: value => vm.toggleAllergy(value)
-        }
-    }
-    Component {
-        id: dishes
-        DishPickerPage {
-            flow: vm
-        }
-    }
-    Component {
-        id: mealTypes
-        OnboardingMultiSelectPage {
-            title: vm.mealTypesTitle
-            options: vm.mealTypeOptions
-            selected: vm.mealTypes
-            rows: true
-            onToggled: value => vm.toggleMealType(value)
-        }
-    }
-    Component {
-        id: demo
-        RecipeDemoPage {
-            flow: vm
-        }
-    }
-    Component {
-        id: prepStyle
-        OnboardingSingleSelectPage {
-            title: vm.prepStylesTitle
-            options: vm.prepStyleOptions
-            selected: vm.prepStyle
-            showIcons: false
-            onChosen: value => vm.selectPrepStyle(value)
-        }
-    }
-    Component {
-        id: generating
-        OnboardingGeneratingPage {
-            flow: vm
-        }
     }
 }
