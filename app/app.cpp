@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -126,6 +127,8 @@ AppState* LarderlyApp::state() const { return m->state.get(); }
 
 const FontFamilies& LarderlyApp::fonts() const { return m->fonts; }
 
+using namespace std::chrono_literals;
+
 namespace {
 // Ends the event loop with `code`, also when it has not started yet.
 void exitSoon(int code) {
@@ -180,10 +183,18 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
         co_return;
     }
     const QPointer<QQmlComponent> screen = co_await std::move(firstScreen);
-    // The first layout would make the font engines; made now, while the
-    // UI thread would wait for the QML anyway.
-    if ((root && root->isLoading()) || (screen && screen->isLoading()))
-        AppFonts::warmEngines(app.fonts());
+    // The first layout would make the font engines; made now, while the UI
+    // thread would wait for the QML anyway, one at a time: the loading thread
+    // needs the UI thread now and then (a plugin's engine set-up), and finds it
+    // between two. Once the QML is in, the view is built without waiting for
+    // the rest.
+    const auto stillLoading = [&] { return (root && root->isLoading()) || (screen && screen->isLoading()); };
+    for (const AppFonts::FontSample& sample : AppFonts::firstFrameSamples(app.fonts())) {
+        if (!stillLoading())
+            break;
+        AppFonts::warm(sample);
+        co_await QCoro::sleepFor(0ms);
+    }
     co_await loaded(root);
     co_await loaded(screen);
     if (!alive)

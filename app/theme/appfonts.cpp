@@ -72,22 +72,26 @@ void addEmojiFallback(const FontFamilies& families) {
         QFont::insertSubstitution(family, QStringLiteral("Noto Color Emoji"));
 }
 
-void warmEngines(const FontFamilies& families) {
+QList<FontSample> firstFrameSamples(const FontFamilies& families) {
     const AppTheme theme = AppTheme::of(AppPalette::linen(), families);
     // Letters and figures: shaping them loads what a first layout needs. Only
     // characters every bundled face has: one a face lacks would load the
     // fallback faces' engines as well, at every size warmed.
-    const QString sample = QStringLiteral("Larderly 0123456789");
+    const QString letters = QStringLiteral("Larderly 0123456789");
+    QList<FontSample> samples;
     for (const AppTextStyle* style :
          {&theme.displayLarge, &theme.displayMedium, &theme.displaySmall, &theme.headlineLarge, &theme.headlineMedium,
           &theme.headlineSmall, &theme.titleLarge, &theme.titleMedium, &theme.titleSmall, &theme.bodyLarge,
           &theme.bodyMedium, &theme.bodySmall, &theme.labelLarge, &theme.labelMedium, &theme.labelSmall})
-        (void)QFontMetricsF(style->font()).horizontalAdvance(sample);
+        samples.append({style->font(), letters});
     if (!families.icons.isEmpty()) {
         QFont icons(families.icons);
         icons.setPixelSize(int(theme.iconSize));
-        (void)QFontMetricsF(icons).horizontalAdvance(QChar(0xE88A));
+        samples.append({icons, QString(QChar(0xE88A))});
     }
+    return samples;
 }
+
+void warm(const FontSample& sample) { (void)QFontMetricsF(sample.font).horizontalAdvance(sample.text); }
 
 } // namespace AppFonts

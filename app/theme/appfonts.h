@@ -5,6 +5,8 @@
 // kind, with one log line. Emoji, which none of them has, come from the system's
 // colour emoji face (Debian's fonts-noto-color-emoji).
 
+#include <QFont>
+#include <QList>
 #include <QString>
 
 struct FontFamilies {
@@ -27,8 +29,14 @@ void makeTextTheDefault(const FontFamilies& families);
 // Puts the colour emoji face behind the text and display families. On the UI
 // thread: font substitutions are not guarded against other threads.
 void addEmojiFallback(const FontFamilies& families);
-// Makes the font engines of every text style and of the icons at their usual
-// size, as laying out the first screen would. Font engines are cached per
-// thread: on the UI thread, while it would otherwise wait.
-void warmEngines(const FontFamilies& families);
+// A font and a text whose shaping makes that font's engine, as laying out the
+// first screen would: every text style and the icons at their usual size.
+// Font engines are cached per thread: warmed on the UI thread, while it would
+// otherwise wait.
+struct FontSample {
+    QFont font;
+    QString text;
+};
+[[nodiscard]] QList<FontSample> firstFrameSamples(const FontFamilies& families);
+void warm(const FontSample& sample);
 } // namespace AppFonts
