@@ -29,6 +29,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace AppEntry {
 
@@ -199,6 +200,9 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
     co_await loaded(screen);
     if (!alive)
         co_return;
+    // Start-up's workers (the catalog's reading above all) have freed what they
+    // used; their pools give those pages back before the view takes more.
+    malloc_trim(0);
     const bool shown = app.run(view);
     delete root;
     delete screen;
