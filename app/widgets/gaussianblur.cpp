@@ -62,22 +62,16 @@ void blurColumns(const float* in, float* out, int w, int h, int radius, Edges ed
                 sums[x] += entering[x] - leaving[x];
         } else if (entering) {
             for (int x = 0; x < w; ++x)
-                sums[x] += entering[x] - 0.f;
+                sums[x] += entering[x];
         } else if (leaving) {
             for (int x = 0; x < w; ++x)
-                sums[x] += 0.f - leaving[x];
+                sums[x] -= leaving[x];
         }
     }
 }
 
 // Three passes of width 2r + 1 have the variance of this sigma.
 int boxRadius(double sigma) { return sigma > 0 ? int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)) : 0; }
-
-} // namespace
-
-int reach(double sigma) { return 3 * boxRadius(sigma); }
-
-namespace {
 
 // Three box passes, each along rows and then columns, of the given radii.
 void blurPasses(std::vector<float>& plane, int w, int h, const std::array<int, 3>& radii, Edges edges) {
@@ -97,6 +91,8 @@ void blurPasses(std::vector<float>& plane, int w, int h, const std::array<int, 3
 double boxVariance(int radius) { return ((2.0 * radius + 1) * (2.0 * radius + 1) - 1) / 12; }
 
 } // namespace
+
+int reach(double sigma) { return 3 * boxRadius(sigma); }
 
 void blurPlane(std::vector<float>& plane, int w, int h, double sigma, Edges edges) {
     if (w <= 0 || h <= 0 || sigma <= 0)

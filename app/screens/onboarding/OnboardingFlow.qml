@@ -82,13 +82,14 @@ ScreenScaffold {
     // The splash is built with the flow. The pages after it are in
     // OnboardingPages.qml, which starts compiling in the background once the
     // flow is up; the first step after the splash waits for it if it must.
+    readonly property string _pagesAddress: "OnboardingPages.qml"
     property OnboardingPages _pages: null
     property Component _pagesFile: null
 
     function _laterPages(): OnboardingPages {
         if (!_pages) {
             if (!_pagesFile || _pagesFile.status === Component.Loading)
-                _pagesFile = Qt.createComponent("OnboardingPages.qml", Component.PreferSynchronous, root)
+                _pagesFile = Qt.createComponent(root._pagesAddress, Component.PreferSynchronous, root)
             _pages = _pagesFile.createObject(root, { flow: vm }) as OnboardingPages
             if (!_pages)
                 console.warn("OnboardingFlow:", _pagesFile.errorString())
@@ -107,7 +108,7 @@ ScreenScaffold {
 
     Component.onCompleted: Qt.callLater(() => {
         if (!root._pagesFile)
-            root._pagesFile = Qt.createComponent("OnboardingPages.qml", Component.Asynchronous, root)
+            root._pagesFile = Qt.createComponent(root._pagesAddress, Component.Asynchronous, root)
     })
 
     Component {
