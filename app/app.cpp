@@ -26,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
@@ -46,6 +47,7 @@ void prepareEngine(QQmlEngine& engine) {
 struct LarderlyApp::Parts {
     FontFamilies fonts;
     Config config;
+    bool holdNewDatabase = false;
     std::unique_ptr<AppDatabase> database;
     std::unique_ptr<Catalog> catalog;
     std::unique_ptr<DeviceId> deviceId;
@@ -76,6 +78,8 @@ QCoro::Task<> LarderlyApp::start() {
     m->config.load(m_platform.assets);
     // 3. The database handle; nothing is opened yet.
     m->database = std::make_unique<AppDatabase>(openConnection(m_platform.directories));
+    if (m->holdNewDatabase && !m->database->exists())
+        m->database->holdOpening();
     // 4. The recipe catalog.
     m->catalog = std::make_unique<Catalog>(*m->database, m_platform.assets);
     co_await m->catalog->initRecipes();
@@ -103,6 +107,13 @@ QCoro::Task<QUrl> LarderlyApp::readProfileAhead() {
     const bool complete = stored.profile && stored.profile->onboardingComplete;
     m->storedProfile = std::move(stored);
     co_return RootRouterViewModel::sourceFor(RootRouterViewModel::routeFor(true, complete));
+}
+
+void LarderlyApp::holdNewDatabase() { m->holdNewDatabase = true; }
+
+void LarderlyApp::openHeldDatabase() {
+    if (m->database)
+        m->database->releaseOpening();
 }
 
 AppState& LarderlyApp::createState(QQmlEngine& engine) {
@@ -176,6 +187,9 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
         if (quiet && alive)
             QObject::connect(qApp, SIGNAL(fontDatabaseChanged()), alive.data(), SLOT(handleFontDatabaseChanged()));
     });
+    // A first start creates the database and copies the recipes into it once
+    // its first frame is shown, not while that frame is being made.
+    app.holdNewDatabase();
     try {
         co_await app.start();
     } catch (const std::exception& e) {
@@ -206,7 +220,12 @@ QCoro::Task<> launch(LarderlyApp& app, QQuickView& view) {
     const bool shown = app.run(view);
     delete root;
     delete screen;
-    if (!shown) {
+    if (shown) {
+        // (A window that is never exposed draws no frame; the time-out stands in.)
+        const auto openDatabase = [&app] { app.openHeldDatabase(); };
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, openDatabase, Qt::SingleShotConnection);
+        QTimer::singleShot(2s, &view, openDatabase);
+    } else {
         for (const QQmlError& e : view.errors())
             std::fprintf(stderr, "QML: %s\n", qPrintable(e.toString()));
         exitSoon(1);

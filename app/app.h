@@ -48,6 +48,11 @@ public:
     // first screen is known before the root view is built. Answers that screen
     // (RootRouterViewModel::sourceFor).
     QCoro::Task<QUrl> readProfileAhead();
+    // On a first start (no database file yet) the database stays shut from
+    // start() until openHeldDatabase(): creating it and copying the recipes into
+    // it need not run beside the first screen's loading. Call before start().
+    void holdNewDatabase();
+    void openHeldDatabase();
     // Makes the app state and publishes it to `engine` (after start()).
     AppState& createState(QQmlEngine& engine);
     // createState for the view's engine, then loads the root QML into it.
@@ -66,6 +71,7 @@ private:
 
 // Start-up, then run() in `view`. Meanwhile the root QML compiles, the stored
 // profile is read and the first screen it leads to compiles too, so the first
-// frame shows that screen. A start-up failure is printed on stderr and ends the
+// frame shows that screen. On a first start the database opens once that frame
+// is shown. A start-up failure is printed on stderr and ends the
 // event loop with exit code 1 (no view is shown).
 QCoro::Task<> launch(LarderlyApp& app, QQuickView& view);

@@ -21,8 +21,13 @@ Catalog::Catalog(AppDatabase& database, const AssetBundle& assets)
 
 QCoro::Task<> Catalog::initRecipes() {
     // Nothing is written before the asset has read; a failed read leaves the answers unused.
+    // Without a database file there is nothing imported to read, and the copy
+    // below creates the file; the catalog does not wait for it.
+    const bool stored = m_database.exists();
     QCoro::Task<bool> copied = m_database.hasBundledRecipes();
-    QCoro::Task<QList<DbRecipe>> importedRows = m_database.allImportedRecipes();
+    std::optional<QCoro::Task<QList<DbRecipe>>> importedRows;
+    if (stored)
+        importedRows = m_database.allImportedRecipes();
 
     // Any failure up to the assignment leaves the built-in list in place. The
     // asset is inflated and read on a worker: a large catalog takes tens of
@@ -52,7 +57,8 @@ QCoro::Task<> Catalog::initRecipes() {
 
     // Detached on purpose: the copy is best effort and nobody waits for it.
     copyAssetToDatabase(m_database, std::move(copied), std::move(asset), m_copiesRunning);
-    co_await loadImported(std::move(importedRows));
+    if (importedRows)
+        co_await loadImported(std::move(*importedRows));
 }
 
 QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, QCoro::Task<bool> copied, RecipeAsset asset,

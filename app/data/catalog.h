@@ -37,7 +37,8 @@ public:
     // skipped with a "[catalog] skipping unreadable imported recipe" log line; the
     // others still load, and database failures are ignored. The two database
     // questions are asked before the asset is read, so that the database worker
-    // answers them (opening the file first) while the asset is read.
+    // answers them (opening the file first) while the asset is read; without a
+    // database file there are no imported recipes to ask for.
     QCoro::Task<> initRecipes();
 
     [[nodiscard]] const QList<Recipe>& recipes() const { return m_recipes; }

@@ -83,6 +83,12 @@ AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection) : m_con
 
 AppDatabase::~AppDatabase() = default;
 
+bool AppDatabase::exists() const { return m_connection->fileExists(); }
+
+void AppDatabase::holdOpening() { m_connection->hold(); }
+
+void AppDatabase::releaseOpening() { m_connection->release(); }
+
 // Each operation makes its future in a statement of its own and then awaits it:
 // g++ 12 destroys temporaries of a full-expression that holds a co_await twice.
 

@@ -45,6 +45,12 @@ public:
     AppDatabase(const AppDatabase&) = delete;
     AppDatabase& operator=(const AppDatabase&) = delete;
 
+    // Whether the file is there yet: on a first start there is nothing stored to read.
+    [[nodiscard]] bool exists() const;
+    // Operations asked for between the two wait, in order (DatabaseConnection::hold).
+    void holdOpening();
+    void releaseOpening();
+
     // pantry_items
     QCoro::Task<std::int64_t> upsertPantryItem(PantryItemsCompanion item);
     QCoro::Task<int> deletePantryItem(QString slug);

@@ -2,12 +2,16 @@
 
 #include "db/appdatabase.h"
 
+#include <QFileInfo>
+
 DatabaseConnection::DatabaseConnection(Locate locate, Prepare prepare)
     : m_locate(std::move(locate)), m_prepare(std::move(prepare)) {}
 
 DatabaseConnection::~DatabaseConnection() {
     {
         std::lock_guard lock(m_mutex);
+        m_held = false;
+        startWorkerIfDue();
         m_stopping = true;
     }
     m_wake.notify_one();
@@ -17,14 +21,38 @@ DatabaseConnection::~DatabaseConnection() {
 
 void DatabaseConnection::throwOpenError(const QString& openError) { throw DatabaseException(openError.toStdString()); }
 
+bool DatabaseConnection::fileExists() const {
+    const QString path = m_locate();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void DatabaseConnection::hold() {
+    std::lock_guard lock(m_mutex);
+    if (!m_worker.joinable())
+        m_held = true;
+}
+
+void DatabaseConnection::release() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_held = false;
+        startWorkerIfDue();
+    }
+    m_wake.notify_one();
+}
+
 void DatabaseConnection::enqueue(std::unique_ptr<Job> job) {
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
-        if (!m_worker.joinable())
-            m_worker = std::thread([this] { workerLoop(); });
+        startWorkerIfDue();
     }
     m_wake.notify_one();
+}
+
+void DatabaseConnection::startWorkerIfDue() {
+    if (!m_held && !m_queue.empty() && !m_worker.joinable())
+        m_worker = std::thread([this] { workerLoop(); });
 }
 
 void DatabaseConnection::workerLoop() {

@@ -8,7 +8,9 @@
 // Opening is lazy: making the object does no I/O and starts no thread. The first
 // job starts the worker, which locates the file, opens it and lets `prepare`
 // bring the schema up (or refuse it) before running the job. When opening fails,
-// that job and every later one fail with DatabaseException.
+// that job and every later one fail with DatabaseException. A connection can
+// also be held shut for a while: jobs then queue up and run, in order, once it
+// is released.
 //
 // Jobs are queued from the UI thread; each returns a QFuture that an awaiting
 // coroutine resumes from on its own thread. The destructor lets the worker finish
@@ -34,7 +36,7 @@
 class DatabaseConnection {
 public:
     // Answers the path of the database file; an empty path means there is nowhere
-    // to keep it. Called once, on the worker.
+    // to keep it. Called on the worker when opening, and by fileExists().
     using Locate = std::function<QString()>;
     // Runs once on the freshly opened connection, before any job; throwing refuses
     // the file.
@@ -44,6 +46,15 @@ public:
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // Whether the database file is there yet; nothing is opened to tell.
+    [[nodiscard]] bool fileExists() const;
+
+    // Until release(), jobs queue and nothing is opened. Does nothing once the
+    // connection has opened. The destructor releases a held connection, so the
+    // jobs queued meanwhile still run.
+    void hold();
+    void release();
 
     // Queues `work(SqliteSession&)` behind every job queued before it. The future
     // holds its result, or the exception it (or the opening) threw.
@@ -89,6 +100,7 @@ private:
 
     [[noreturn]] static void throwOpenError(const QString& openError);
     void enqueue(std::unique_ptr<Job> job);
+    void startWorkerIfDue(); // with m_mutex locked
     void workerLoop();
     void openOnWorker();
 
@@ -99,7 +111,8 @@ private:
     std::condition_variable m_wake;
     std::deque<std::unique_ptr<Job>> m_queue; // guarded by m_mutex
     bool m_stopping = false;                  // guarded by m_mutex
-    std::thread m_worker;                     // started by the first job
+    bool m_held = false;                      // guarded by m_mutex
+    std::thread m_worker;                     // started by the first job not held
 
     // Worker thread only.
     std::unique_ptr<SqliteSession> m_session;

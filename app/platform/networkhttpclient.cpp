@@ -228,14 +228,20 @@ private:
 
 } // namespace
 
-NetworkHttpClient::NetworkHttpClient() : m_network(std::make_unique<QNetworkAccessManager>()) {}
+NetworkHttpClient::NetworkHttpClient() = default;
 
 NetworkHttpClient::~NetworkHttpClient() = default;
+
+QNetworkAccessManager& NetworkHttpClient::network() {
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
+}
 
 QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
     if (auto error = addressError(request))
         throw *error;
-    ReplyPtr reply(startReply(*m_network, request));
+    ReplyPtr reply(startReply(network(), request));
     ReplyLimits limits(reply.get(), request);
     if (!reply->isFinished())
         co_await qCoro(reply.get(), &QNetworkReply::finished);
@@ -252,5 +258,5 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
 }
 
 std::unique_ptr<HttpStream> NetworkHttpClient::openStream(HttpRequest request) {
-    return std::make_unique<NetworkHttpStream>(*m_network, std::move(request));
+    return std::make_unique<NetworkHttpStream>(network(), std::move(request));
 }

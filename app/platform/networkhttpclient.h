@@ -21,5 +21,9 @@ public:
     [[nodiscard]] std::unique_ptr<HttpStream> openStream(HttpRequest request) override;
 
 private:
+    // Made on the first request: most starts send none before the first frame,
+    // and the manager's set-up is not free.
+    QNetworkAccessManager& network();
+
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

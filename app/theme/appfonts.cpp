@@ -30,6 +30,12 @@ int addFont(const QString& path) {
 
 FontFamilies registerBundled() {
     FontFamilies found;
+    // The system's faces are listed before the bundled ones are added: a bundled
+    // face then stands in for a system face of the same family and style. The
+    // other way round, the system's copy of Inter would be opened beside the
+    // bundled one, and which of the two draws would depend on which thread
+    // reached the font database first.
+    (void)QFontDatabase::families();
     const QDir dir(QStringLiteral(":/assets/fonts"));
     for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
         if (file.endsWith(QLatin1String(".txt")))

@@ -1,6 +1,6 @@
 // The background connection: lazy opening on the worker, strict FIFO of jobs
-// nobody awaits, sticky opening failures, results back on the UI thread, and a
-// destructor that drains the queue.
+// nobody awaits, sticky opening failures, results back on the UI thread, holding
+// it shut, and a destructor that drains the queue.
 
 #include "awaittask.h"
 #include "db/appdatabase.h"
@@ -154,6 +154,48 @@ private slots:
             QVERIFY(futures[std::size_t(i)].isFinished());
             QCOMPARE(futures[std::size_t(i)].result(), i);
         }
+    }
+
+    // Held, the connection queues jobs without opening (no thread, no file);
+    // released, or destroyed, it runs them in order.
+    void heldConnectionRunsItsJobsOnceReleased_data() {
+        QTest::addColumn<bool>("byDestructor");
+        QTest::newRow("released") << false;
+        QTest::newRow("destroyed while held") << true;
+    }
+    void heldConnectionRunsItsJobsOnceReleased() {
+        QFETCH(bool, byDestructor);
+        TempAppDirectories dirs;
+        const QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
+        std::vector<int> order;
+        std::vector<QFuture<void>> futures;
+        {
+            CountingConnection c(dirs);
+            QVERIFY(!c.connection.fileExists());
+            c.connection.hold();
+            for (int i = 0; i < 5; ++i)
+                futures.push_back(c.connection.run([&order, i](SqliteSession&) { order.push_back(i); }));
+            QCoreApplication::processEvents();
+            QCOMPARE(c.prepareCalls.load(), 0);
+            QVERIFY(!futures.back().isFinished());
+            QVERIFY(!QFile::exists(path));
+            if (!byDestructor) {
+                c.connection.release();
+                awaitTask(futures.back());
+                QVERIFY(c.connection.fileExists());
+            }
+        }
+        QCOMPARE(order, (std::vector<int>{0, 1, 2, 3, 4}));
+        QVERIFY(QFile::exists(path));
+    }
+
+    // Holding an open connection holds nothing.
+    void holdingAnOpenConnectionHoldsNothing() {
+        TempAppDirectories dirs;
+        CountingConnection c(dirs);
+        awaitTask(c.connection.run([](SqliteSession&) {}));
+        c.connection.hold();
+        QCOMPARE(awaitTask(c.connection.run([](SqliteSession&) { return 7; })), 7);
     }
 
     void transactionRollsBackOnFailure() {

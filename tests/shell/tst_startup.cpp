@@ -91,6 +91,26 @@ private slots:
         QTRY_VERIFY(QFile::exists(file));
     }
 
+    // On a first start the database is created once the first frame is shown,
+    // not beside the building of it.
+    void firstStartOpensTheDatabaseAfterTheFirstFrame() {
+        Rig rig;
+        const QString file = rig.directories.documentsPath() + QStringLiteral("/larderly.db");
+        LarderlyApp app(rig.seams());
+        QQuickView view;
+        view.resize(390, 844);
+        bool existedWhenBuilt = true;
+        connect(&view, &QQuickView::statusChanged, this, [&](QQuickView::Status status) {
+            if (status == QQuickView::Ready)
+                existedWhenBuilt = QFile::exists(file);
+        });
+        launch(app, view);
+        QTRY_VERIFY_WITH_TIMEOUT(view.rootObject() != nullptr, 20'000);
+        QVERIFY(!existedWhenBuilt);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10'000);
+        QVERIFY(waitUntil([&] { return settled(*app.state()); }));
+    }
+
     void configurationAssetMustExistAndHaveContent_data() {
         QTest::addColumn<bool>("present");
         QTest::addColumn<QByteArray>("text");
