@@ -1,8 +1,30 @@
 #include "widgets/svgiconitem.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+
+#include <memory>
+
+namespace {
+
+// Each asset is parsed once, the first time an icon asks for it: parsing is the
+// costly part of drawing an icon, and the tab bar alone shows the same few in
+// every window. Icons are drawn on the scene graph's thread, so the parsed
+// documents are reached, and drawn, under one lock.
+QMutex parsedMutex;
+
+QSvgRenderer* parsed(const QString& assetPath) {
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> documents;
+    std::shared_ptr<QSvgRenderer>& document = documents[assetPath];
+    if (!document)
+        document = std::make_shared<QSvgRenderer>(QStringLiteral(":/") + assetPath);
+    return document.get();
+}
+
+} // namespace
 
 SvgIconItem::SvgIconItem(QQuickItem* parent) : PictureItem(parent) { setAntialiasing(true); }
 
@@ -10,7 +32,10 @@ void SvgIconItem::setSource(const QString& source) {
     if (source == m_source)
         return;
     m_source = source;
-    m_valid = QSvgRenderer(QStringLiteral(":/") + source).isValid();
+    {
+        const QMutexLocker lock(&parsedMutex);
+        m_valid = parsed(source)->isValid();
+    }
     if (!m_valid)
         qWarning().noquote() << "[icons] no such SVG asset:" << source;
     emit changed();
@@ -26,14 +51,15 @@ void SvgIconItem::setColor(const QColor& color) {
 }
 
 QImage SvgIconItem::render(const QString& assetPath, QSize size, const QColor& tint) {
-    QSvgRenderer svg(QStringLiteral(":/") + assetPath);
-    if (!svg.isValid() || size.isEmpty())
+    const QMutexLocker lock(&parsedMutex);
+    QSvgRenderer* svg = parsed(assetPath);
+    if (!svg->isValid() || size.isEmpty())
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(QPointF(0, 0), size));
+    svg->render(&p, QRectF(QPointF(0, 0), size));
     if (tint.isValid()) {
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), tint);
