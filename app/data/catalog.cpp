@@ -23,10 +23,9 @@ QCoro::Task<> Catalog::initRecipes() {
     // Nothing is written before the asset has read; a failed read leaves the answers unused.
     // Without a database file there is nothing imported to read, and the copy
     // below creates the file; the catalog does not wait for it.
-    const bool stored = m_database.exists();
     QCoro::Task<bool> copied = m_database.hasBundledRecipes();
     std::optional<QCoro::Task<QList<DbRecipe>>> importedRows;
-    if (stored)
+    if (m_database.exists())
         importedRows = m_database.allImportedRecipes();
 
     // Any failure up to the assignment leaves the built-in list in place. The

@@ -289,8 +289,7 @@ QSGNode* BoxShadowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*dat
         auto* piece = static_cast<QSGImageNode*>(child);
         piece->setTexture(node->texture.get());
         piece->setRect(p.target.translated(offset));
-        piece->setSourceRect(QRectF(p.source.x() * detail, p.source.y() * detail, p.source.width() * detail,
-                                    p.source.height() * detail));
+        piece->setSourceRect(QRectF(QPointF(p.source.topLeft()) * detail, QSizeF(p.source.size()) * detail));
         child = child->nextSibling();
     }
     return node;

@@ -1,12 +1,12 @@
 #include "widgets/svgiconitem.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
 
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -17,10 +17,10 @@ namespace {
 QMutex parsedMutex;
 
 QSvgRenderer* parsed(const QString& assetPath) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> documents;
-    std::shared_ptr<QSvgRenderer>& document = documents[assetPath];
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> documents;
+    std::unique_ptr<QSvgRenderer>& document = documents[assetPath];
     if (!document)
-        document = std::make_shared<QSvgRenderer>(QStringLiteral(":/") + assetPath);
+        document = std::make_unique<QSvgRenderer>(QStringLiteral(":/") + assetPath);
     return document.get();
 }
 
