@@ -207,13 +207,19 @@ void BM_LarderlyLaterStartProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_LarderlyLaterStartProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-double median(std::vector<double> values) {
+// The value below which a share `q` of `values` lies, between neighbours
+// where it falls between two.
+double quantile(std::vector<double> values, double q) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = q * double(values.size() - 1);
+    const auto below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
+
+double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
 
 // Bare window, fresh start and later start in turn, `rounds` times; the medians
 // of each, and of each start's ratio to the bare window of its own round.
@@ -247,8 +253,13 @@ void BM_StartupSideBySide(benchmark::State& state) {
     for (const Series& s : series) {
         state.counters[std::string(s.name) + "_ms"] = median(s.ms);
         state.counters[std::string(s.name) + "_MiB"] = median(s.peak);
-        if (&s != &series[0])
+        if (&s != &series[0]) {
+            // The middle half of the rounds' ratios: how far one run's median
+            // can be trusted on a machine whose speed drifts.
             state.counters[std::string(s.name) + "_ratio"] = median(s.ratio);
+            state.counters[std::string(s.name) + "_ratio_q1"] = quantile(s.ratio, 0.25);
+            state.counters[std::string(s.name) + "_ratio_q3"] = quantile(s.ratio, 0.75);
+        }
     }
 }
 BENCHMARK(BM_StartupSideBySide)->Arg(21)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
