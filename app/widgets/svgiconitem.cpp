@@ -51,15 +51,21 @@ void SvgIconItem::setColor(const QColor& color) {
 }
 
 QImage SvgIconItem::render(const QString& assetPath, QSize size, const QColor& tint) {
-    const QMutexLocker lock(&parsedMutex);
-    QSvgRenderer* svg = parsed(assetPath);
-    if (!svg->isValid() || size.isEmpty())
+    if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    svg->render(&p, QRectF(QPointF(0, 0), size));
+    {
+        // Only the document's drawing holds the lock: the UI thread may be
+        // waiting on it to look an asset up.
+        const QMutexLocker lock(&parsedMutex);
+        QSvgRenderer* svg = parsed(assetPath);
+        if (!svg->isValid())
+            return {};
+        svg->render(&p, QRectF(QPointF(0, 0), size));
+    }
     if (tint.isValid()) {
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), tint);
