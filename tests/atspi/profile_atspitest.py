@@ -52,6 +52,8 @@ def test(program):
         wait_for(lambda: app.has_state(item, at.STATE_CHECKED), "Peanuts checked")
         act(at.ROLE_PUSH_BUTTON, "Done")
         app.find(at.ROLE_PUSH_BUTTON, "Allergies, Peanuts")
+        # The page takes no press until the closing sheet has gone.
+        app.wait_gone(at.ROLE_DIALOG)
 
         act(at.ROLE_PUSH_BUTTON, "Cook days, Not set")
         act(at.ROLE_CHECK_BOX, "Wed")
@@ -68,6 +70,7 @@ def test(program):
         app.wait_gone(at.ROLE_SPIN_BUTTON, "Hour, 11")
         act(at.ROLE_PUSH_BUTTON, "Done")
         app.find(at.ROLE_PUSH_BUTTON, "Cook days, Wed · 11:00 PM")
+        app.wait_gone(at.ROLE_DIALOG)
 
         act(at.ROLE_PUSH_BUTTON, "Notifications, Off")
         # A notification service answers, so the permission is granted.
