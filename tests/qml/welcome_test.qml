@@ -61,6 +61,7 @@ Item {
 
         function test_b_dismissedByAPrep() {
             const page = createTemporaryObject(todayPage, root, { width: 390, height: 844 })
+            tryVerify(() => TestHelpers.settled(page), 5000)
             verify(findChild(page, "welcome").active)
             TestHelpers.seedPreps([{ recipeId: TestHelpers.knownRecipeIds()[0], remaining: 1, total: 2, daysLeft: 2 }])
             tryVerify(() => !findChild(page, "welcome").active, 3000)
