@@ -1,6 +1,8 @@
 // The Today tab over a generated catalog of 10,000 recipes, in the whole app
 // state on an offscreen window, with three preps and a cook session running:
-//   - opening the tab: the screen made and its first frame drawn;
+//   - opening the tab: the screen made, its first frame drawn, and its
+//     sections (built by an asynchronous loader after that frame) drawn too;
+//     the first frame alone is the counter `firstFrameMs`;
 //   - one second of the session: the controller's tick, the page's texts and
 //     the next frame (the figure a user sees every second while cooking);
 //   - the same tick without a view.
@@ -24,17 +26,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 constexpr int catalogSize = 10000;
+constexpr int loaderReady = 1; // Loader.Ready
 
 struct Rig : AppRig {
     Rig() {
@@ -82,6 +87,21 @@ struct Tab {
         view.show();
         (void)view.grabWindow();
     }
+    // Runs the event loop until the sections' loader has built them (false
+    // after 5 s without), then draws them.
+    [[nodiscard]] bool awaitSections() {
+        QObject* sections = find("sections");
+        if (!sections)
+            return false;
+        if (sections->property("status").toInt() != loaderReady) {
+            QEventLoop loop;
+            QObject::connect(sections, SIGNAL(loaded()), &loop, SLOT(quit()));
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        (void)view.grabWindow();
+        return sections->property("status").toInt() == loaderReady;
+    }
     void close() {
         view.setContent(QUrl(), nullptr, nullptr);
         screen = nullptr;
@@ -91,13 +111,21 @@ struct Tab {
 
 void BM_OpenTodayTab(benchmark::State& state) {
     Tab tab;
+    double firstFrameNs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         tab.open();
+        firstFrameNs += double(timer.nsecsElapsed());
+        const bool built = tab.awaitSections();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         tab.close();
+        if (!built) {
+            state.SkipWithError("the sections were not built");
+            break;
+        }
     }
+    state.counters["firstFrameMs"] = firstFrameNs / 1e6 / double(state.iterations());
 }
 BENCHMARK(BM_OpenTodayTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
