@@ -1,7 +1,8 @@
 // Start-up in its fixed order with each step awaited; the failures that stop
 // it (configuration asset missing or empty) and those that do not
 // (notifications, analytics); the app state's creation and disposal order; the
-// first screen, decided by the stored profile, in place when the root is built.
+// first screen, decided by the stored profile, in place when the root is built,
+// and compiled without the screens that follow it.
 
 #include "app.h"
 #include "appstate.h"
@@ -15,6 +16,7 @@
 #include "recordingshareservice.h"
 #include "recordingstorereview.h"
 #include "recordingurllauncher.h"
+#include "screens/shell/rootrouterviewmodel.h"
 #include "services/config.h"
 #include "startupdoubles.h"
 #include "state/pantrycontroller.h"
@@ -27,9 +29,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,6 +226,30 @@ private slots:
         QVERIFY2(shown.startsWith(page), qPrintable(shown));
         QVERIFY(profileLoaded);
         QVERIFY(waitUntil([&] { return settled(*app.state()); }));
+    }
+
+    // The onboarding's pages after the splash compile apart, once the flow is
+    // up: compiling the first screen must not pull them (or what they use) in.
+    void firstScreenCompilesWithoutTheLaterPages() {
+        struct Recorder : QQmlAbstractUrlInterceptor {
+            QStringList files;
+            QUrl intercept(const QUrl& url, DataType type) override {
+                if (type == QmlFile)
+                    files.append(url.path());
+                return url;
+            }
+        } recorder;
+        QQmlEngine engine;
+        AppEntry::prepareEngine(engine);
+        engine.addUrlInterceptor(&recorder);
+        QQmlComponent flow(&engine, RootRouterViewModel::sourceFor(RootRouterViewModel::routeFor(true, false)),
+                           QQmlComponent::Asynchronous);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow.isLoading(), 20'000);
+        QVERIFY2(flow.isReady(), qPrintable(flow.errorString()));
+        QVERIFY(recorder.files.contains(QStringLiteral("/Larderly/screens/onboarding/pages/OnboardingSplashPage.qml")));
+        const QStringList later = recorder.files.filter(QRegularExpression(
+            QStringLiteral("OnboardingPages\\.qml|/pages/(?!OnboardingSplashPage)|QuestionPage|RecipeDemo")));
+        QVERIFY2(later.isEmpty(), qPrintable(later.join(QStringLiteral(", "))));
     }
 
     // Controllers are made in a fixed order (seen in the order in which they

@@ -83,14 +83,15 @@ ScreenScaffold {
     // OnboardingPages.qml, which starts compiling in the background once the
     // flow is up; the first step after the splash waits for it if it must.
     readonly property string _pagesAddress: "OnboardingPages.qml"
-    property OnboardingPages _pages: null
+    // Typed loosely: naming the type here would compile the file with the flow.
+    property QtObject _pages: null
     property Component _pagesFile: null
 
-    function _laterPages(): OnboardingPages {
+    function _laterPages(): QtObject {
         if (!_pages) {
             if (!_pagesFile || _pagesFile.status === Component.Loading)
                 _pagesFile = Qt.createComponent(root._pagesAddress, Component.PreferSynchronous, root)
-            _pages = _pagesFile.createObject(root, { flow: vm }) as OnboardingPages
+            _pages = _pagesFile.createObject(root, { flow: vm })
             if (!_pages)
                 console.warn("OnboardingFlow:", _pagesFile.errorString())
         }
