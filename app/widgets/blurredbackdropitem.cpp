@@ -1,6 +1,7 @@
 #include "widgets/blurredbackdropitem.h"
 
 #include "widgets/gaussianblur.h"
+#include "widgets/itemgrab.h"
 
 #include <QPainter>
 #include <QQuickItemGrabResult>
@@ -57,14 +58,17 @@ void BlurredBackdropItem::grab() {
         m_source->width() <= 0 || m_source->height() <= 0)
         return;
     const QSize size(qMax(1, qRound(m_source->width() * grabScale)), qMax(1, qRound(m_source->height() * grabScale)));
-    QSharedPointer<QQuickItemGrabResult> result = m_source->grabToImage(size);
+    // The window holds the grab until the render thread is done with it; this
+    // item may go first (the overlay closes as soon as a mix fails).
+    const QSharedPointer<QQuickItemGrabResult> result = ItemGrab::start(m_source, size);
     if (!result)
         return;
     m_grabbing = true;
     const double sigma = m_sigma * grabScale;
-    connect(result.data(), &QQuickItemGrabResult::ready, this, [this, result, sigma] {
+    QQuickItemGrabResult* grabbed = result.data(); // alive while it reports ready
+    connect(grabbed, &QQuickItemGrabResult::ready, this, [this, grabbed, sigma] {
         m_grabbing = false;
-        const QImage picture = result->image();
+        const QImage picture = grabbed->image();
         if (picture.isNull())
             return;
         m_blur.setFuture(QtConcurrent::run(

@@ -1,5 +1,6 @@
 #include "widgets/offscreengrab.h"
 
+#include "widgets/itemgrab.h"
 #include "widgets/roundedimageitem.h"
 
 #include <QCoro/QCoroSignal>
@@ -72,7 +73,8 @@ QCoro::Task<OffscreenGrab::Result> OffscreenGrab::grab(QQuickItem* anchor, Reque
     co_await std::move(pictures);
     if (!item || !item->window())
         co_return Result{{}, QStringLiteral("boundary not ready")};
-    const QSharedPointer<QQuickItemGrabResult> shot = item->grabToImage((request.size * request.scale).toSize());
+    // Held by the window too: a grab that times out here is still the render thread's.
+    const QSharedPointer<QQuickItemGrabResult> shot = ItemGrab::start(item, (request.size * request.scale).toSize());
     if (!shot)
         co_return Result{{}, QStringLiteral("boundary not ready")};
     auto ready = qCoro(shot.data(), &QQuickItemGrabResult::ready, grabLimit);

@@ -266,18 +266,29 @@ Item {
             compare(Cart.count, 2) // the cart stays
         }
 
-        function test_mixingOverlayAndEscape() {
+        // The wizard over two recipes, on its last step with "Optimized"
+        // chosen, mixing with the fake backend.
+        function openOptimized() {
             const ids = recipeIds()
             Cart.add(ids[0], 2)
             Cart.add(ids[1], 2)
-            TestHelpers.setMixAnswer(3, 4000)
-            const aborted = TestHelpers.mixAborted()
             const page = open()
             page.viewModel.mix = TestHelpers.fakeMix()
             tap(child(page, "continueButton"))
             tap(child(page, "continueButton"))
             tryCompare(child(page, "stepBody"), "switching", false, 2000)
             tap(child(child(page, "strategy_optimized"), "choose"))
+            return page
+        }
+
+        function refuseMixes() {
+            TestHelpers.setMixAnswer(0, 0, 503, '{"error":{"code":"BUSY","message":"Busy","retryable":true}}')
+        }
+
+        function test_mixingOverlayAndEscape() {
+            TestHelpers.setMixAnswer(3, 4000)
+            const aborted = TestHelpers.mixAborted()
+            const page = openOptimized()
             tap(child(page, "continueButton"))
             verify(page.viewModel.mixing)
             const overlay = child(page, "mixingOverlay")
@@ -297,6 +308,27 @@ Item {
             tryCompare(pages, "depth", 1, 3000)
             tryVerify(() => TestHelpers.mixAborted() > aborted, 5000)
             verify(!CookSession.active)
+        }
+
+        // Mixes the backend refuses at once: the overlay comes and goes within
+        // a frame or two, its backdrop's grab of the page still with the render
+        // thread. Many times over, as a user tapping "Retry" would.
+        function test_overlayGoneAtOnce() {
+            refuseMixes()
+            const page = openOptimized()
+            const requests = TestHelpers.mixRequests()
+            tap(child(page, "continueButton"))
+            const rounds = 30
+            for (let round = 1; round <= rounds; ++round) {
+                verify(page.viewModel.mixing)
+                tryVerify(() => !page.viewModel.mixing, 5000)
+                compare(TestHelpers.mixRequests(), requests + round)
+                compare(SnackBars.actionLabel, "Retry")
+                if (round < rounds)
+                    SnackBars.triggerAction()
+            }
+            verify(!CookSession.active)
+            compare(page.viewModel.step, 2)
         }
     }
 }
