@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test offscreen.
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test offscreen;
+# the Qt Quick tests run once more on a private X server with the threaded renderer (qmlthreaded_*).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"

@@ -98,6 +98,15 @@ Item {
             save("cook-optimized")
         }
 
+        // The page starts its session once it has been drawn, without QML
+        // listening to the window, which would relay each signal the window's
+        // render thread emits (several a frame) to this thread from then on.
+        function test_listensToNoWindowSignal() {
+            const relayed = TestHelpers.relayedSignals()
+            open(recipeIds(2), "classic") // the route slides in over many frames
+            compare(TestHelpers.relayedSignals(), relayed)
+        }
+
         function test_keepsTheRunningSession() {
             const ids = recipeIds(3)
             CookSession.startSession([ids[2]], "classic")

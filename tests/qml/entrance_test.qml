@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Larderly
+import LarderlyTest
 
 Item {
     id: root
@@ -37,7 +38,8 @@ Item {
             tryVerify(() => item.done, 3000)
             verify(between > 0)
             compare(item.transform[0].y, 0)
-            verify(Date.now() - t0 >= 280, String(Date.now() - t0))
+            if (TestHelpers.animationClockKeepsTime())
+                verify(Date.now() - t0 >= 280, String(Date.now() - t0))
         }
 
         function test_staggered() {
@@ -50,7 +52,8 @@ Item {
             third.opacityChanged.connect(() => { if (thirdShown < 0) thirdShown = Date.now() - t0 })
             tryVerify(() => third.done, 3000)
             verify(firstShown >= 0 && firstShown <= thirdShown, firstShown + " " + thirdShown)
-            verify(thirdShown >= 190, String(thirdShown)) // two steps of 100 ms
+            if (TestHelpers.animationClockKeepsTime())
+                verify(thirdShown >= 190, String(thirdShown)) // two steps of 100 ms
         }
     }
 }

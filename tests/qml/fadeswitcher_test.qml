@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Larderly
+import LarderlyTest
 
 // The tab switcher: the new body fades in, the old one fades out and is
 // destroyed, so returning to a tab builds it afresh.
@@ -171,7 +172,8 @@ Item {
             switcher.index = 2
             const incoming = switcher.currentItem.parent
             tryCompare(incoming, "opacity", 1, 3000)
-            verify(Date.now() - t0 >= 270, String(Date.now() - t0))
+            if (TestHelpers.animationClockKeepsTime())
+                verify(Date.now() - t0 >= 270, String(Date.now() - t0))
         }
     }
 }

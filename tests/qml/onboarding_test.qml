@@ -213,7 +213,8 @@ Item {
             settle()
             tryVerify(() => TestHelpers.storeReviewCalls().length === 2, 4000)
             compare(TestHelpers.storeReviewCalls(), ["isAvailable", "requestReview"])
-            verify(Date.now() - shown >= 1150)
+            if (TestHelpers.animationClockKeepsTime())
+                verify(Date.now() - shown >= 1150)
         }
 
         // One activation, one step: the second click of a double click, or a

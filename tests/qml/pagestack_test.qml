@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Larderly
+import LarderlyTest
 
 // Routes: push, replace, pop, pop to first, with results; the slide-up and fade
 // routes with their durations and curves.
@@ -146,7 +147,9 @@ Item {
             route.yChanged.connect(() => { if (route.y > 0 && route.y < root.height) between = true })
             tryVerify(() => route.y === 0, 3000)
             verify(between) // it slides rather than jumps
-            verify(Date.now() - t0 >= 340, String(Date.now() - t0))
+            const keepsTime = TestHelpers.animationClockKeepsTime()
+            if (keepsTime)
+                verify(Date.now() - t0 >= 340, String(Date.now() - t0))
             const t1 = Date.now()
             let done = false
             route.finished.connect(() => done = true)
@@ -155,9 +158,11 @@ Item {
             // Going down starts slowly (the curve played backwards: the offset is the
             // cube of the time played, which is at most the time since the pop).
             const played = Math.min(1, (Date.now() - t1) / 280)
-            verify(route.y / root.height <= Math.pow(played, 3) + 0.02, route.y + " after " + played)
+            if (keepsTime)
+                verify(route.y / root.height <= Math.pow(played, 3) + 0.02, route.y + " after " + played)
             tryVerify(() => done, 3000)
-            verify(Date.now() - t1 >= 250, String(Date.now() - t1))
+            if (keepsTime)
+                verify(Date.now() - t1 >= 250, String(Date.now() - t1))
         }
 
         function test_fadeRoute() {
@@ -168,7 +173,8 @@ Item {
             route.opacityChanged.connect(() => { if (route.opacity > 0 && route.opacity < 1) between = true })
             tryVerify(() => route.opacity === 1, 3000)
             verify(between) // it fades rather than cuts
-            verify(Date.now() - t0 >= 380, String(Date.now() - t0))
+            if (TestHelpers.animationClockKeepsTime())
+                verify(Date.now() - t0 >= 380, String(Date.now() - t0))
         }
 
         // A route in place hides the ones below (not drawn, not reached by Tab or

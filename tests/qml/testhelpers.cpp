@@ -248,6 +248,34 @@ QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {
             return found;
     return nullptr;
 }
+bool TestHelpers::animationClockKeepsTime() { return !qEnvironmentVariableIsSet("LARDERLY_UNPACED_FRAMES"); }
+
+namespace {
+// QML's relay of a signal from another thread is a call event to a bare
+// QObject made for it; the app posts no such event to a bare QObject.
+class RelayCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && receiver->metaObject() == &QObject::staticMetaObject)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+int TestHelpers::relayedSignals() {
+    static RelayCounter* const counter = [] {
+        auto* made = new RelayCounter;
+        made->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(made);
+        return made;
+    }();
+    return counter->count;
+}
+
 QObject* TestHelpers::fakeMix() {
     MixService* mix = &scope()->fakeMix().mix;
     QQmlEngine::setObjectOwnership(mix, QQmlEngine::CppOwnership);

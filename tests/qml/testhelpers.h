@@ -91,6 +91,17 @@ public:
     // window's overlay, which findChild's object tree does not reach.
     Q_INVOKABLE QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
+    // Whether the animation clock (animations, QML timers) keeps to the wall
+    // clock, as it does offscreen and on a display. Not on the threaded run's
+    // private X server, which does not hold frames to the screen's refresh rate
+    // as the threaded render loop's clock assumes: there it runs ahead.
+    Q_INVOKABLE bool animationClockKeepsTime();
+    // Signals QML has relayed from another thread (a window's render thread)
+    // to the UI thread, since the first call: QML relays every signal that
+    // another thread emits on an object it listens to, one object and one
+    // event each.
+    Q_INVOKABLE int relayedSignals();
+
     // A mix service over a fake backend (the same one for the whole test file).
     Q_INVOKABLE QObject* fakeMix();
     // Its answer: `progressEvents` progress events `pieceDelayMs` apart, then

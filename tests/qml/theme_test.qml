@@ -82,14 +82,29 @@ Item {
             compare(Theme.headlineLarge.family, Theme.displayFamily)
         }
 
-        // Pixels that are neither grey nor the ink: a colour picture.
-        function colourfulPixels(item) {
+        function colourful(image, x, y) {
+            const r = image.red(x, y), g = image.green(x, y), b = image.blue(x, y)
+            return Math.max(r, g, b) - Math.min(r, g, b) > 80
+        }
+
+        function alike(image, x, y, u, v) {
+            return Math.abs(image.red(x, y) - image.red(u, v)) + Math.abs(image.green(x, y) - image.green(u, v))
+                    + Math.abs(image.blue(x, y) - image.blue(u, v)) < 60
+        }
+
+        // Pixels inside a patch of one colour, neither grey nor the ink: a
+        // colour picture. (Text drawn with subpixel antialiasing, as the
+        // OpenGL renderer draws it, has coloured fringes, but no two side by
+        // side are alike.)
+        function colourPatchPixels(item) {
             const image = grabImage(item)
             let n = 0
-            for (let y = 0; y < image.height; ++y) {
-                for (let x = 0; x < image.width; ++x) {
-                    const r = image.red(x, y), g = image.green(x, y), b = image.blue(x, y)
-                    if (Math.max(r, g, b) - Math.min(r, g, b) > 80)
+            for (let y = 1; y < image.height - 1; ++y) {
+                for (let x = 1; x < image.width - 1; ++x) {
+                    if (!colourful(image, x, y))
+                        continue
+                    const around = [[x - 1, y], [x + 1, y], [x, y - 1], [x, y + 1]]
+                    if (around.every(([u, v]) => colourful(image, u, v) && alike(image, x, y, u, v)))
                         ++n
                 }
             }
@@ -105,9 +120,9 @@ Item {
         }
         function test_emojiDrawInColour(data) {
             TestHelpers.saveWindow(root, "theme_emoji")
-            const n = colourfulPixels(data.item)
+            const n = colourPatchPixels(data.item)
             if (data.colour)
-                verify(n > 20, "colour pixels: " + n)
+                verify(n > 10, "colour pixels: " + n)
             else
                 compare(n, 0)
         }

@@ -47,10 +47,10 @@ ScreenScaffold {
     }
 
     // A session starts only once the page has been drawn.
-    Connections {
-        target: root.Window.window
-        enabled: !vm.active
-        function onFrameSwapped() { vm.firstFrameShown() }
+    FrameWatch {
+        window: root.Window.window
+        active: !vm.active
+        onShown: vm.firstFrameShown()
     }
 
     Component {
