@@ -61,3 +61,12 @@ void SnackBarQueue::clear() {
     m_queue.clear();
     close(CloseReason::Remove);
 }
+
+void SnackBarQueue::remove(int id) {
+    if (m_current && m_current->id == id) {
+        close(CloseReason::Remove);
+        return;
+    }
+    if (m_queue.removeIf([id](const SnackBar& bar) { return bar.id == id; }) > 0)
+        emit currentChanged(); // one fewer waiting
+}

@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE void removeCurrent();
     // Drops the one showing and all that wait.
     Q_INVOKABLE void clear();
+    // Drops snack bar `id`, showing or waiting (a shown one closes as by
+    // removeCurrent); nothing when it has closed already.
+    void remove(int id);
 
     [[nodiscard]] bool showing() const { return m_current.has_value(); }
     [[nodiscard]] int currentId() const { return m_current ? m_current->id : 0; }

@@ -330,5 +330,24 @@ Item {
             verify(!CookSession.active)
             compare(page.viewModel.step, 2)
         }
+
+        // Escape closes the wizard with its "Retry" showing: the snack bar goes
+        // with it, and the page beneath is free again.
+        function test_retryGoesWithTheWizard() {
+            refuseMixes()
+            const page = openOptimized()
+            tap(child(page, "continueButton"))
+            tryVerify(() => !page.viewModel.mixing, 5000)
+            compare(SnackBars.actionLabel, "Retry")
+            const bar = TestHelpers.findItem(root, "snackBar")
+            tryCompare(bar, "opacity", 1, 2000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(pages, "depth", 1, 3000)
+            verify(!SnackBars.showing)
+            tryCompare(bar, "visible", false, 2000)
+            const requests = TestHelpers.mixRequests()
+            SnackBars.triggerAction()
+            compare(TestHelpers.mixRequests(), requests)
+        }
     }
 }

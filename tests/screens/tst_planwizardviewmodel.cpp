@@ -364,6 +364,34 @@ private slots:
         QVERIFY(rig.session.mixResponse().has_value());
     }
 
+    // "Start cooking" tapped again while the first failure's "Retry" shows,
+    // and the backend refuses again: one "Retry" is offered, and it retries.
+    void retryAfterTwoFailures() {
+        Rig rig;
+        FakeBackend& fake = rig.services.backend;
+        fake.queueReply("/v1/mix", FakeReply::text(502, "text/html", "bad gateway"));
+        fake.queueReply("/v1/mix", FakeReply::text(503, "text/html", "busy"));
+        rig.cart.add("curry", 1);
+        rig.cart.add("stew", 1);
+        PlanWizardViewModel& vm = rig.atStrategy("optimized");
+        QSignalSpy opened(&vm, &PlanWizardViewModel::openCookScreen);
+        vm.next();
+        QVERIFY(waitUntil([&] { return rig.snackBars.actionLabel() == "Retry"; }));
+        vm.next();
+        QVERIFY(vm.mixing());
+        QVERIFY(waitUntil([&] { return !vm.mixing(); }));
+        QCOMPARE(fake.requests("/v1/mix").size(), 2);
+        QCOMPARE(rig.snackBars.actionLabel(), QStringLiteral("Retry"));
+        QCOMPARE(rig.snackBars.waiting(), 0);
+        rig.snackBars.triggerAction();
+        QVERIFY(vm.mixing());
+        QVERIFY(opened.wait(10000));
+        QCOMPARE(fake.requests("/v1/mix").size(), 3);
+        QVERIFY(!rig.snackBars.showing());
+    }
+
+    // The wizard closes with its "Retry" showing: the snack bar goes with it
+    // (it would cover the tab bar and retry nothing).
     void retryAfterClosingDoesNothing() {
         Rig rig;
         FakeBackend& fake = rig.services.backend;
@@ -373,8 +401,10 @@ private slots:
         PlanWizardViewModel& vm = rig.atStrategy("optimized");
         vm.next();
         QVERIFY(waitUntil([&] { return rig.snackBars.actionLabel() == "Retry"; }));
+        rig.snackBars.show(SnackBar{.text = "later", .actionLabel = {}, .floating = false, .durationMs = 0});
         vm.setMounted(false);
-        rig.snackBars.triggerAction();
+        QCOMPARE(rig.snackBars.text(), QStringLiteral("later")); // the next one follows
+        rig.snackBars.clear();
         QVERIFY(!vm.mixing());
         rig.vm.reset();
         rig.snackBars.show(SnackBar{.text = "x", .actionLabel = "Retry", .floating = false, .durationMs = 0});

@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(closed.at(1).at(1).value<Reason>(), Reason::Remove);
     }
 
+    // One snack bar taken back by its id, waiting or showing; the others keep their order.
+    void removeById() {
+        SnackBarQueue bars;
+        QSignalSpy closed(&bars, &SnackBarQueue::closed);
+        const int a = bars.show(QStringLiteral("a"), {{"durationMs", 0}});
+        const int b = bars.show(QStringLiteral("b"), {{"durationMs", 0}});
+        bars.show(QStringLiteral("c"), {{"durationMs", 0}});
+        bars.remove(b);
+        QCOMPARE(bars.text(), QStringLiteral("a"));
+        QCOMPARE(bars.waiting(), 1);
+        QCOMPARE(closed.count(), 0); // b never showed
+        bars.remove(a);
+        QCOMPARE(bars.text(), QStringLiteral("c"));
+        QCOMPARE(closed.at(0).at(0).toInt(), a);
+        QCOMPARE(closed.at(0).at(1).value<Reason>(), Reason::Remove);
+        bars.remove(a); // gone already
+        QCOMPARE(bars.text(), QStringLiteral("c"));
+        QCOMPARE(closed.count(), 1);
+    }
+
     // A later snack bar's timer starts only when it shows.
     void timerStartsWhenShown() {
         SnackBarQueue bars;

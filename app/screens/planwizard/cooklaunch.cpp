@@ -9,13 +9,15 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 void log(const QString& line) { qDebug().noquote() << line; }
 } // namespace
 
 CookLaunch::CookLaunch(QObject* parent) : QObject(parent) {}
 
-CookLaunch::~CookLaunch() = default; // dropping the stream aborts its request
+CookLaunch::~CookLaunch() { dropRetry(); } // dropping the stream aborts its request
 
 bool CookLaunch::launch(const Services& services, const QList<CartEntry>& entries, std::optional<CookStrategy> chosen) {
     if (m_state != State::Idle || m_abandoned || !services.catalog || !services.session)
@@ -41,6 +43,8 @@ bool CookLaunch::launch(const Services& services, const QList<CartEntry>& entrie
             }
         });
     }
+    // A "Retry" still offered is for the launch this one replaces.
+    dropRetry();
     m_services = services;
     m_strategy = chosen.value_or(CookStrategy::classic);
     m_ids.clear();
@@ -97,6 +101,8 @@ void CookLaunch::onFailed(const MixFailure& failure) {
         bars->show(SnackBar{.text = PlanWizardRules::limitReachedText(limit), .actionLabel = {}, .floating = true});
     } else if (error.retryable()) {
         // A snack bar with an action stays until it is acted on or swiped away.
+        // One "Retry" at a time, so the one a user sees is the one that retries.
+        dropRetry();
         m_retrySnackBar = bars->show(SnackBar{.text = QStringLiteral("Could not build optimised plan."),
                                               .actionLabel = QStringLiteral("Retry"),
                                               .floating = false,
@@ -127,10 +133,16 @@ void CookLaunch::startCook(std::optional<strictjson::Json> mixResponse) {
 
 void CookLaunch::abandon() {
     m_abandoned = true;
-    m_retrySnackBar = 0;
+    // The "Retry" goes with the page it would retry.
+    dropRetry();
     m_stream.reset();
     if (m_state == State::Mixing)
         setState(State::Idle);
+}
+
+void CookLaunch::dropRetry() {
+    if (const int id = std::exchange(m_retrySnackBar, 0); id != 0 && m_services.snackBars)
+        m_services.snackBars->remove(id);
 }
 
 void CookLaunch::setState(State state) {

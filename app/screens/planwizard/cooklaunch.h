@@ -13,7 +13,8 @@
 //
 // A launch runs only from Idle, so a second tap does nothing. Once the wizard
 // goes (`abandon`), the stream is dropped, which aborts its request, and no
-// session starts; a "Retry" tapped later does nothing either.
+// session starts; its "Retry" snack bar goes with it. At most one "Retry" is
+// offered, the last failure's, and a new launch takes it back.
 
 #include "data/cartentry.h"
 #include "data/recipe.h"
@@ -73,6 +74,8 @@ private:
     void onFailed(const MixFailure& failure);
     void onFinished();
     void startCook(std::optional<strictjson::Json> mixResponse);
+    // Takes back the "Retry" snack bar still offered, showing or waiting.
+    void dropRetry();
     void setState(State state);
 
     Services m_services;
