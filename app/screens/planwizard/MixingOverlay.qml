@@ -20,7 +20,19 @@ Item {
         id: vm
         recipes: Recipes
         recipeIds: root.recipeIds
-        onRevealed: Qt.callLater(root.scrollToEnd)
+        onRevealed: root.scrollPending = true
+    }
+
+    // A card just revealed has no height until the column is laid out for the
+    // next frame: the list scrolls to its end once that frame's layout is done.
+    property bool scrollPending: false
+    FrameWatch {
+        window: root.Window.window
+        active: root.scrollPending
+        onLaidOut: {
+            root.scrollPending = false
+            root.scrollToEnd()
+        }
     }
 
     function scrollToEnd() {

@@ -22,7 +22,9 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: label + (title !== "" ? ". " + title.replace(/\n/g, " ") : "") + (body !== "" ? ". " + body : "")
 
-    // Tilted, sliding and fading as one, shadow and all.
+    // Tilted, sliding and fading as one, shadow and all. The slide is a share
+    // of the card's height, animated to none: a binding the animation wrote
+    // over would put the card back down whenever its height changed.
     Item {
         id: tilted
         objectName: "cardFace"
@@ -30,11 +32,12 @@ Item {
         height: box.height
         rotation: root.tilt * 180 / Math.PI
         opacity: 0
-        transform: Translate { id: slide; y: box.height * 0.15 }
+        property real slideShare: 0.15
+        transform: Translate { id: slide; y: box.height * tilted.slideShare }
 
         ParallelAnimation {
             running: true
-            NumberAnimation { target: slide; property: "y"; to: 0; duration: 450; easing: Curves.easeOutCubic }
+            NumberAnimation { target: tilted; property: "slideShare"; to: 0; duration: 450; easing: Curves.easeOutCubic }
             NumberAnimation { target: tilted; property: "opacity"; to: 1; duration: 350; easing: Curves.easeOutCubic }
         }
 
@@ -101,14 +104,18 @@ Item {
                             required property int index
                             width: parent ? parent.width : 0
                             height: Math.max(28, ingredientName.height)
+                            objectName: "ingredientRow_" + row.index
                             opacity: 0
-                            transform: Translate { id: rowShift; x: -row.width * 0.08 }
+                            // As the card's slide: a share of the width, so the row
+                            // ends in its place at every width.
+                            property real shiftShare: 0.08
+                            transform: Translate { id: rowShift; x: -row.width * row.shiftShare }
                             SequentialAnimation {
                                 running: true
                                 PauseAnimation { duration: 350 + 80 * row.index }
                                 ParallelAnimation {
                                     NumberAnimation { target: row; property: "opacity"; to: 1; duration: 250 }
-                                    NumberAnimation { target: rowShift; property: "x"; to: 0; duration: 250 }
+                                    NumberAnimation { target: row; property: "shiftShare"; to: 0; duration: 250 }
                                 }
                             }
                             IngredientAvatar {
