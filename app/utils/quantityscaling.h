@@ -10,7 +10,7 @@
 // "1 1/2"), a fraction glyph ("½") or a slash fraction ("1/2"). A quantity is
 // a number, or a range of two ("1-2", "1 – 2", "2 to 3"), followed by the text
 // after it; several quantities may be added up with "+" ("¼ cup + 2 tbsp").
-// Every number of them is scaled, or none: a text that is not read whole comes
+// Every quantity of it is scaled, or none: a text that is not read whole comes
 // back as it is. Not read are a text without a leading number ("to taste"),
 // "1,000" (a thousands separator or a decimal comma: nobody can tell), a
 // fraction over zero ("1/0"), a number too large for a double, a line break
