@@ -97,9 +97,8 @@ private slots:
         const QString png = dir.filePath(QStringLiteral("48x48/apps/icon.png"));
         QProcess tool;
         tool.setProcessChannelMode(QProcess::MergedChannels);
-        tool.start(QStringLiteral(LARDERLY_PICTURE_TOOL),
-                   {QStringLiteral("--icon"), source, QStringLiteral("--png"), png, QStringLiteral("--size"),
-                    QStringLiteral("48")});
+        tool.start(QStringLiteral(LARDERLY_PICTURE_TOOL), {QStringLiteral("--icon"), source, QStringLiteral("--png"),
+                                                           png, QStringLiteral("--size"), QStringLiteral("48")});
         QVERIFY(tool.waitForFinished(60'000));
         const QString output = QString::fromLocal8Bit(tool.readAll());
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
