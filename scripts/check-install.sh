@@ -71,7 +71,7 @@ DESTDIR="$destdir" cmake --install "$build" >"$scratch/install.log"
 mv "$build" "$away"
 
 say "installed tree (DESTDIR):"
-(cd "$destdir" && find . | sort | sed 's/^\./    /')
+(cd "$destdir" && find . -mindepth 1 | sort | sed 's/^\./    /')
 
 installed="$destdir$prefix"
 bin="$installed/bin"
