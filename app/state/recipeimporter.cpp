@@ -7,6 +7,7 @@
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +90,10 @@ QCoro::Task<> RecipeImporter::pick() {
     bool failed = false;
     try {
         picked = co_await m_picker.pickImage();
-    } catch (const ImagePickError&) {
+    } catch (const ImagePickError& e) {
+        // The user reads plain words; the reader's own are for the log.
+        qDebug().noquote() << QStringLiteral("[import] the chosen photo cannot be read: ") +
+                                  QString::fromUtf8(e.what());
         failed = true;
     }
     if (!self)
