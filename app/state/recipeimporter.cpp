@@ -4,6 +4,7 @@
 #include "platform/appdirectories.h"
 #include "platform/imagepicker.h"
 #include "services/mediatype.h"
+#include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
@@ -77,7 +78,7 @@ bool copyReplacing(const QString& source, const QString& folder, const QString& 
 
 } // namespace
 
-RecipeImporter::RecipeImporter(RecipeImportService& service, Catalog& catalog, SavedController& saved,
+RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
                                const AppDirectories& directories, ImagePicker& picker, QObject* parent)
     : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
       m_picker(picker) {}
