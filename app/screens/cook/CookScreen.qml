@@ -21,12 +21,10 @@ ScreenScaffold {
     objectName: "cookScreen"
     navigation: ScreenScaffold.None
 
-    // Escape: an open dialog closes first; else the page goes back, the
-    // session running on.
+    // Escape goes back, the session running on (an open dialog takes Escape
+    // for itself).
     function goBack() {
-        if (cancelDialog.shown)
-            cancelDialog.close(false)
-        else if (root.route)
+        if (root.route)
             root.route.close(undefined)
     }
 
