@@ -221,6 +221,47 @@ Item {
             verify(!page.viewModel.timelineOpen)
         }
 
+        // Its focus outline goes all round the panel, not cut to the panel's
+        // bounds (which clip its content while its height follows).
+        function test_timelineFocusOutline() {
+            const page = open(recipeIds(2), "classic")
+            const panel = findChild(page, "timelinePanel")
+            panel.forceActiveFocus()
+            const outline = findChild(panel, "focusOutline")
+            verify(outline.visible)
+            save("cook-timeline-focused")
+            for (const point of [[panel.width / 2, -2], [panel.width / 2, panel.height + 1]])
+                verify(Qt.colorEqual(TestHelpers.pixel(panel, point[0], point[1]), Theme.palette.primary),
+                       "no outline at " + point + ": " + TestHelpers.pixel(panel, point[0], point[1]))
+        }
+
+        // Tab reads the page as it is laid out: the top bar, the timeline, the
+        // steps from the top, and "Finish cooking" last.
+        function test_tabOrder() {
+            const page = open(recipeIds(1), "classic")
+            const back = findChild(page, "backButton")
+            back.forceActiveFocus()
+            const names = [back.Accessible.name]
+            for (let i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focus = root.Window.window.activeFocusItem
+                if (focus === back)
+                    break
+                names.push(focus.Accessible.name)
+            }
+            compare(names.slice(0, 3), ["Back", "Cancel session", "Timeline"])
+            compare(names[names.length - 1], "Finish cooking")
+            const steps = []
+            const items = page.viewModel.items
+            for (let i = 0; i < items.count; ++i)
+                steps.push(items.get(i).instruction)
+            const reached = names.slice(3, names.length - 1)
+            verify(reached.length > 1, names)
+            // The steps on screen, in their order (a timer's pill may follow its step).
+            const stepsReached = reached.filter(name => steps.indexOf(name) >= 0)
+            compare(stepsReached, steps.slice(0, stepsReached.length))
+        }
+
         function finishSheet(page) {
             mouseClick(findChild(page, "finishButton"))
             compare(sheets.count, 1)
