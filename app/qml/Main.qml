@@ -11,12 +11,12 @@ Item {
         color: Theme.palette.background
     }
 
+    // An open sheet or dialog (in the sheets' host) takes the routes out of
+    // play until it closes: Tab stays within it and a screen reader reads it alone.
     PageStack {
         id: pages
         objectName: "pages"
         anchors.fill: parent
-        // While a sheet is open, Tab stays within it.
-        enabled: sheets.count === 0
         initialPage: Component {
             RootRouter {}
         }

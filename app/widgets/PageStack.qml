@@ -6,6 +6,8 @@ import Larderly
 // forwardMs, reverseMs, opaque } (durationMs sets both). push and replace answer the
 // new route; its `finished(result)` tells what it was closed with. Once a route is
 // in place, the routes below it are hidden, unless it was pushed with `opaque: false`.
+// A new route takes the keyboard focus; a closed one gives it back to the
+// control that opened it.
 Item {
     id: stack
 
@@ -56,6 +58,7 @@ Item {
             forwardMs: o.forwardMs !== undefined ? o.forwardMs : both,
             reverseMs: o.reverseMs !== undefined ? o.reverseMs : both,
             opaque: o.opaque !== false,
+            overAnother: frames.length > 0,
             stack: stack
         })
         if (!frame.load(component, properties)) {

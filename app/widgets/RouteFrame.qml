@@ -2,7 +2,9 @@ import QtQuick
 import Larderly
 
 // One route of the page stack: it holds the page, plays the route's entrance
-// and exit, and reports the route's result once the route is gone.
+// and exit, and reports the route's result once the route is gone. A route
+// pushed over another takes the keyboard focus as it comes in and, as it
+// leaves, gives it back to the control that opened it (ModalLayer).
 //   "standard": slides in from the right (300 ms forward and back)
 //   "slideUp":  slides up from one height below, ease-out cubic; back down when popped
 //   "fade":     fades in and out, linear
@@ -20,6 +22,8 @@ Item {
     property bool opaque: true
     // The entrance has finished and the route is not leaving.
     property bool inPlace: false
+    // Takes the focus from the route below (not the first route).
+    property bool overAnother: true
 
     // The route is in place (its entrance has finished).
     signal entered()
@@ -41,6 +45,13 @@ Item {
 
     onEntered: inPlace = !leaving
 
+    ModalLayer {
+        id: layer
+        item: frame
+        // The routes below are hidden once this one is in place.
+        covers: false
+    }
+
     // A route takes every touch, so the routes below it stay still.
     MouseArea {
         anchors.fill: parent
@@ -50,6 +61,9 @@ Item {
     }
 
     function load(component, properties) {
+        // Before the page, which may take the focus as it is made.
+        if (overAnother)
+            layer.noteOpener()
         page = component.createObject(frame, properties || {})
         if (!page) {
             console.warn("RouteFrame: cannot create the page:", component.errorString())
@@ -62,6 +76,7 @@ Item {
     }
 
     function enter() {
+        layer.open = overAnother
         if (transitionKind === "none") {
             entered()
             return
@@ -85,6 +100,7 @@ Item {
         leaving = true
         inPlace = false
         _result = result
+        layer.open = false
         enterAnimation.stop()
         if (transitionKind === "none")
             discard(result)
@@ -105,6 +121,7 @@ Item {
     function discard(result) {
         leaving = true
         inPlace = false
+        layer.open = false
         finished(result)
         frame.destroy()
     }

@@ -6,7 +6,10 @@ import Larderly
 // the panel can be dragged between those fractions of the height. Dragging it
 // down (or tapping the scrim, when dismissible) closes it with no result;
 // `close(result)` closes it with one. `finished(result)` reports either.
-// Keyboard focus moves into the panel when it opens; Escape closes a
+// While open it owns the keyboard and the screen reader (ModalLayer): the
+// focus moves into the panel, Tab goes round the sheet alone, what lies below
+// (the routes, a sheet under it) can be neither reached nor read out, and once
+// it has gone the focus is back on the control that opened it. Escape closes a
 // dismissible sheet, and a screen reader can press the scrim's "Close".
 Item {
     id: sheet
@@ -41,6 +44,8 @@ Item {
     anchors.fill: parent
 
     function load(component, properties) {
+        // Before the content, which may take the focus as it is made.
+        layer.noteOpener()
         content = component.createObject(panel, properties || {})
         if (!content) {
             console.warn("SheetFrame: cannot create the sheet:", component.errorString())
@@ -54,7 +59,7 @@ Item {
     }
 
     function open() {
-        panel.forceActiveFocus()
+        layer.open = true
         enter.start()
     }
 
@@ -65,6 +70,12 @@ Item {
         _result = result
         enter.stop()
         exit.start()
+    }
+
+    ModalLayer {
+        id: layer
+        item: sheet
+        focusTarget: panel
     }
 
     Tappable {
@@ -183,6 +194,7 @@ Item {
         duration: 200
         easing: Curves.flipped(Curves.cubic(0.0, 0.0, 0.2, 1.0))
         onFinished: {
+            layer.open = false
             sheet.finished(sheet._result)
             sheet.destroy()
         }

@@ -47,9 +47,14 @@ Item {
     // stays inert whichever way it is reached. `inert` holds off clicks and
     // keys (the rest of a double click, a key pressed twice); an assistive
     // technology's action names this control and is never such a remainder.
+    // A screen reader's press also puts the keyboard focus where its user is,
+    // as Tab would have: what the press opens gives the focus back here.
     function trigger(assistive: bool) {
-        if (root.enabled && root.visible && (!root.inert || assistive === true))
-            root.activated()
+        if (!root.enabled || !root.visible || (root.inert && assistive !== true))
+            return
+        if (assistive === true && root.activeFocusOnTab && !root.activeFocus)
+            root.forceActiveFocus(Qt.OtherFocusReason)
+        root.activated()
     }
 
     // Disabling takes the focus away (to the enclosing scope, or nowhere) before

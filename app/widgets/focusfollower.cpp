@@ -65,7 +65,77 @@ void reveal(QQuickItem* item, double margin) {
             scrollToShow(ancestor, item, margin);
 }
 
+void sortForReading(QQuickItem* content) {
+    if (!content)
+        return;
+    const QList<QQuickItem*> children = content->childItems();
+    if (children.size() < 2)
+        return;
+    QList<QQuickItem*> sorted = children;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        if (!qFuzzyCompare(a->y() + 1, b->y() + 1))
+            return a->y() < b->y();
+        return a->x() < b->x() && !qFuzzyCompare(a->x() + 1, b->x() + 1);
+    });
+    if (std::equal(sorted.cbegin(), sorted.cend(), children.cbegin()))
+        return;
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        sorted.at(i)->stackAfter(sorted.at(i - 1));
+}
+
 } // namespace FocusFollow
+
+ReadingOrder::ReadingOrder(QObject* view) : QObject(view) {
+    if (auto* item = qobject_cast<QQuickItem*>(view))
+        m_content = item->property("contentItem").value<QQuickItem*>();
+}
+
+void ReadingOrder::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    disconnect(m_childrenWatch);
+    for (auto it = m_followed.cbegin(); it != m_followed.cend(); ++it)
+        for (const auto& connection : it.value())
+            disconnect(connection);
+    m_followed.clear();
+    if (enabled && m_content) {
+        m_childrenWatch = connect(m_content, &QQuickItem::childrenChanged, this, [this] {
+            const auto children = m_content->childItems();
+            for (QQuickItem* child : children)
+                follow(child);
+            schedule();
+        });
+        const auto children = m_content->childItems();
+        for (QQuickItem* child : children)
+            follow(child);
+        schedule();
+    }
+    emit enabledChanged();
+}
+
+// An item moves when rows come and go before it.
+void ReadingOrder::follow(QQuickItem* child) {
+    if (m_followed.contains(child))
+        return;
+    m_followed.insert(child, {connect(child, &QQuickItem::yChanged, this, &ReadingOrder::schedule),
+                              connect(child, &QQuickItem::xChanged, this, &ReadingOrder::schedule),
+                              connect(child, &QObject::destroyed, this, [this, child] { m_followed.remove(child); })});
+}
+
+// Once the view has laid its items out: it places a new item after making it.
+void ReadingOrder::schedule() {
+    if (m_scheduled || !m_enabled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &ReadingOrder::sort, Qt::QueuedConnection);
+}
+
+void ReadingOrder::sort() {
+    m_scheduled = false;
+    if (m_enabled)
+        FocusFollow::sortForReading(m_content);
+}
 
 void FocusFollower::setWindow(QQuickWindow* window) {
     if (window == m_window)

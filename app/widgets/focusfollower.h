@@ -5,6 +5,8 @@
 // show it. Without it, Tab and the accessibility bus's "grab focus" reach
 // controls the user cannot see.
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -31,7 +33,48 @@ struct Viewport {
 // Scrolls every view enclosing `item` (the innermost first) to show it.
 void reveal(QQuickItem* item, double margin = 16);
 
+// Restacks the children of `content` in reading order, top to bottom, then
+// left to right (the order is stable among equals). The order of an item's
+// children is the order Tab takes them in (and the order they are painted in).
+void sortForReading(QQuickItem* content);
+
 } // namespace FocusFollow
+
+// Keeps the items of a list or a grid (its delegates, header and footer) in
+// reading order, so that Tab goes through them as they are read: a view adds
+// each item when it makes it, the footer before the rows and a row scrolled
+// back into view after the ones below it. Set on the view:
+// `ListView { ReadingOrder.enabled: true }`. Only for views whose items do not
+// overlap (their painting order follows).
+class ReadingOrder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ReadingOrder is set on a list or a grid")
+    QML_ATTACHED(ReadingOrder)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+
+public:
+    explicit ReadingOrder(QObject* view);
+    static ReadingOrder* qmlAttachedProperties(QObject* object) { return new ReadingOrder(object); }
+
+    [[nodiscard]] bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+signals:
+    void enabledChanged();
+
+private:
+    void follow(QQuickItem* child);
+    void schedule();
+    void sort();
+
+    QPointer<QQuickItem> m_content;
+    bool m_enabled = false;
+    bool m_scheduled = false;
+    QMetaObject::Connection m_childrenWatch;
+    // Each item of the view, with the connections that follow it.
+    QHash<QQuickItem*, QList<QMetaObject::Connection>> m_followed;
+};
 
 class FocusFollower : public QObject {
     Q_OBJECT

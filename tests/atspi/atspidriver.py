@@ -6,8 +6,11 @@ accessible actions.
 Run a test under its own session bus (ctest does):
     dbus-run-session -- /usr/bin/python3 some_atspitest.py path/to/larderly
 
-Each wait polls the tree until its condition holds or its deadline passes; the
-deadlines stretch with LARDERLY_ATSPI_TIME_SCALE on a slow machine.
+Every check waits: it polls the tree until its condition holds or its deadline
+passes (a single read can catch the program between two states, a tab being
+torn down); the deadlines stretch with LARDERLY_ATSPI_TIME_SCALE on a slow
+machine. A press is sent once: when its reply comes late (the program is busy
+doing what was asked), the state it causes confirms it, it is never sent again.
 """
 
 import json
@@ -28,6 +31,13 @@ class DriveError(AssertionError):
 
 class ProgramExited(DriveError):
     """Waiting on is pointless: the program is gone."""
+
+
+def _late_reply(error):
+    """Whether a failed call on the bus only lacks its answer: the program got
+    it and is still busy with it."""
+    text = str(error)
+    return any(mark in text for mark in ("NoReply", "Did not receive a reply", "Timeout", "timed out", "Timed out"))
 
 
 def wait_for(condition, what, timeout=60.0, interval=0.05):
@@ -68,6 +78,16 @@ def _start_x_server(scratch):
 def completed_profile():
     """A stored profile whose onboarding is done: the program starts in the tab shell."""
     return {"user_profile_v1": json.dumps({"onboardingComplete": True})}
+
+
+def cooking(recipe_ids):
+    """The completed profile and a stored cook session of those recipes, just
+    started, nothing done: the shell offers "Resume cooking"."""
+    prefs = completed_profile()
+    prefs["cook_session_v1"] = json.dumps({
+        "recipeIds": recipe_ids, "strategy": "classic", "startedAt": int(time.time() * 1000),
+        "completedSteps": [], "activeTimers": {}})
+    return prefs
 
 
 class App:
@@ -146,6 +166,22 @@ class App:
         Atspi.set_timeout(int(10000 * SCALE), int(60000 * SCALE))
         self.pyatspi = pyatspi
         self.root = wait_for(self._find_app, "the program on the accessibility bus", timeout=60)
+        self._focus_window()
+
+    def _xdotool(self, *args, check=True):
+        env = {**os.environ, "DISPLAY": self.display}
+        return subprocess.run(["xdotool", *args], env=env, check=check, capture_output=True, text=True)
+
+    def _focus_window(self):
+        """Gives the program's window the keyboard, as a window manager gives
+        it to the window a user works in (there is none here): the window is
+        active, so the control a press or Tab reaches holds the focus."""
+        def window():
+            found = self._xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
+            ids = found.stdout.split()
+            return ids[0] if ids else None
+        self.window_id = wait_for(window, "the program's window on the X server")
+        self._xdotool("windowfocus", "--sync", self.window_id)
 
     def _find_app(self):
         if self.process.poll() is not None:
@@ -216,15 +252,78 @@ class App:
     def wait_gone(self, role=None, name=None, timeout=60.0):
         wait_for(lambda: not self.find_all(role, name), f"no {name!r} any more", timeout)
 
+    # Conditions for `wait_for` and for confirming a press.
+    def shown(self, role, name=None):
+        """An object with that role and name is shown."""
+        return lambda: self.find_all(role, name)
+
+    def gone(self, role, name=None):
+        """No object with that role and name is shown."""
+        return lambda: not self.find_all(role, name)
+
+    def checked(self, role, name):
+        """An object with that role and name is shown checked."""
+        return lambda: any(self.has_state(item, self.pyatspi.STATE_CHECKED) for item in self.find_all(role, name))
+
+    def focused(self):
+        """The shown object that holds the keyboard focus, or None."""
+        found = [item for item in self.find_all() if self.has_state(item, self.pyatspi.STATE_FOCUSED)]
+        return found[-1] if found else None
+
+    def wait_focused(self, role, name, timeout=60.0):
+        """Waits until the focus is on the object with that role and name, and answers it."""
+        def on_it():
+            item = self.focused()
+            return item if item is not None and item.getRole() == role and item.name == name else None
+        return wait_for(on_it, f"the focus on {name!r}", timeout)
+
+    def is_within(self, accessible, ancestor):
+        """Whether `accessible` is `ancestor` or lies under it."""
+        node = accessible
+        while node is not None:
+            if node == ancestor:
+                return True
+            node = node.parent
+        return False
+
     # --- acting ---------------------------------------------------------------
-    def press(self, accessible, action="Press"):
-        """Does the object's accessible action of that name."""
+    def actions_of(self, accessible):
         actions = accessible.queryAction()
-        names = [actions.getName(i) for i in range(actions.nActions)]
+        return actions, [actions.getName(i) for i in range(actions.nActions)]
+
+    def press(self, accessible, action="Press", then=None, what=None, timeout=60.0):
+        """Does the object's accessible action of that name, once. A reply that
+        comes late is no failure (the program got the press and is busy with
+        it): `then`, a condition, confirms that the press took, and is waited
+        for in any case; its answer is the answer."""
+        from gi.repository import GLib
+        actions, names = self.actions_of(accessible)
         if action not in names:
             raise DriveError(f"{accessible.name!r} offers {names}, not {action!r}")
-        if not actions.doAction(names.index(action)):
-            raise DriveError(f"{accessible.name!r} refused {action!r}")
+        label = accessible.name
+        try:
+            if not actions.doAction(names.index(action)):
+                raise DriveError(f"{label!r} refused {action!r}")
+        except GLib.GError as error:
+            if not _late_reply(error):
+                raise
+        if then is not None:
+            return wait_for(then, what or f"what pressing {label!r} does", timeout)
+        return None
+
+    def act(self, role, name, then=None, what=None, timeout=60.0):
+        """Finds the object and presses it ("Toggle" where it offers it, else
+        "Press"), confirmed by `then` as with `press`."""
+        item = self.find(role, name, timeout=timeout)
+        _, names = wait_for(lambda: self.actions_of(item), f"the actions of {name!r}", timeout)
+        self.press(item, "Toggle" if "Toggle" in names else "Press", then, what, timeout)
+        return item
+
+    def key(self, name):
+        """Presses a key (an xdotool key name: "Tab", "shift+Tab", "Escape") on
+        the X server's keyboard, into the program's window."""
+        self._xdotool("windowfocus", "--sync", self.window_id)
+        self._xdotool("key", name)
 
     def type_text(self, accessible, text):
         """Writes the text into an editable field: through its editable-text
@@ -236,15 +335,22 @@ class App:
             editable = None
         if editable is not None and editable.setTextContents(text):
             return
-        if not accessible.queryComponent().grabFocus():
-            raise DriveError(f"{accessible.name!r} did not take the focus")
-        wait_for(lambda: self.has_state(accessible, self.pyatspi.STATE_FOCUSED), f"{accessible.name!r} focused")
-        # Without a window manager the X server's keyboard goes to the window
-        # under the pointer: the pointer is put on the program's window first.
-        env = {**os.environ, "DISPLAY": self.display}
-        x, y = accessible.queryComponent().getPosition(self.pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(x + 2), str(y + 2)], env=env, check=True)
-        subprocess.run(["xdotool", "type", "--delay", "5", text], env=env, check=True)
+        from gi.repository import GLib
+        name = accessible.name
+        try:
+            if not accessible.queryComponent().grabFocus():
+                raise DriveError(f"{name!r} did not take the focus")
+        except GLib.GError as error:
+            if not _late_reply(error):
+                raise
+        # The field moves as it takes the focus (it is scrolled into view): it
+        # is found again once it holds the focus.
+        field = wait_for(lambda: next((f for f in self.find_all(accessible.getRole(), name)
+                                       if self.has_state(f, self.pyatspi.STATE_FOCUSED)), None),
+                         f"{name!r} focused")
+        self._xdotool("windowfocus", "--sync", self.window_id)
+        self._xdotool("type", "--delay", "5", text)
+        return field
 
     def has_state(self, accessible, state):
         return accessible.getState().contains(state)

@@ -3,57 +3,40 @@ ticks a step off, opens the timeline, finishes the cook and adjusts the week
 planner: every control is found by its role and name and used through its
 accessible action, and the planner's day cells read their portions."""
 
-import json
 import sys
-import time
 
-from atspidriver import App, DriveError, completed_profile, main, wait_for
+from atspidriver import App, cooking, main, wait_for
 
 FIRST_STEP = "Cut chicken breast into even strips so they cook through at the same rate."
 
 
-def stored_session():
-    prefs = completed_profile()
-    prefs["cook_session_v1"] = json.dumps({
-        "recipeIds": ["chicken-curry"], "strategy": "classic", "startedAt": int(time.time() * 1000),
-        "completedSteps": [], "activeTimers": {}})
-    return prefs
-
-
 def test(program):
-    with App(program, preferences=stored_session()) as app:
+    with App(program, preferences=cooking(["chicken-curry"])) as app:
         at = app.pyatspi
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Resume cooking", timeout=60))
-        app.find(at.ROLE_HEADING, "Chicken Curry")
 
-        step = app.find(at.ROLE_CHECK_BOX, FIRST_STEP)
-        app.press(step, "Toggle")
-        wait_for(lambda: app.has_state(app.find(at.ROLE_CHECK_BOX, FIRST_STEP), at.STATE_CHECKED), "step done")
+        app.act(at.ROLE_PUSH_BUTTON, "Resume cooking", then=app.shown(at.ROLE_HEADING, "Chicken Curry"))
+
+        app.press(app.find(at.ROLE_CHECK_BOX, FIRST_STEP), "Toggle", then=app.checked(at.ROLE_CHECK_BOX, FIRST_STEP),
+                  what="step done")
         app.find(None, "1 / 5 steps")
 
-        timeline = app.find(at.ROLE_CHECK_BOX, "Timeline")
-        app.press(timeline, "Toggle")
-        wait_for(lambda: app.has_state(app.find(at.ROLE_CHECK_BOX, "Timeline"), at.STATE_CHECKED), "timeline open")
+        app.press(app.find(at.ROLE_CHECK_BOX, "Timeline"), "Toggle", then=app.checked(at.ROLE_CHECK_BOX, "Timeline"),
+                  what="timeline open")
 
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Finish cooking"))
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Finish & save"))
-        app.find(at.ROLE_HEADING, "Plan your week")
+        app.act(at.ROLE_PUSH_BUTTON, "Finish cooking", then=app.shown(at.ROLE_PUSH_BUTTON, "Finish & save"))
+        app.act(at.ROLE_PUSH_BUTTON, "Finish & save", then=app.shown(at.ROLE_HEADING, "Plan your week"))
 
         def cells(suffix):
             return [c for c in app.find_all(at.ROLE_PUSH_BUTTON) if c.name.endswith(suffix)]
 
         filled = wait_for(lambda: cells(", 2 portions"), "a day with 2 portions")
-        name = filled[0].name
-        app.press(filled[0])
-        day = name[: -len(", 2 portions")]
-        app.find(at.ROLE_PUSH_BUTTON, day + ", no portions")
+        day = filled[0].name[: -len(", 2 portions")]
+        app.press(filled[0], then=app.shown(at.ROLE_PUSH_BUTTON, day + ", no portions"))
 
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Done"))
-        app.wait_gone(at.ROLE_HEADING, "Plan your week")
+        app.act(at.ROLE_PUSH_BUTTON, "Done", then=app.gone(at.ROLE_HEADING, "Plan your week"))
         app.find(at.ROLE_PUSH_BUTTON, "Open meal planner")
-        if app.find_all(at.ROLE_PUSH_BUTTON, "Resume cooking"):
-            raise DriveError("the session still runs after finishing")
-
+        # The session ended with the finish: the shell offers no resume.
+        app.wait_gone(at.ROLE_PUSH_BUTTON, "Resume cooking")
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

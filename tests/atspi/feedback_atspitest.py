@@ -31,14 +31,17 @@ def test(program):
         environment = {"PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
         with App(program, preferences=completed_profile(), environment=environment) as app:
             at = app.pyatspi
-            app.press(app.find(at.ROLE_PAGE_TAB, "Pantry", timeout=60))
-            app.find(at.ROLE_HEADING, "Pantry")
+            app.press(app.find(at.ROLE_PAGE_TAB, "Pantry", timeout=60),
+                      then=lambda: app.find_all(at.ROLE_HEADING, "Pantry"))
             # The card lies below the fold: taking the focus brings it into view.
             field = app.find(at.ROLE_TEXT, "What could we improve?", showing=False)
             app.type_text(field, FEEDBACK)
-            field = app.find(at.ROLE_TEXT, "What could we improve?")
-            wait_for(lambda: field.queryText().getText(0, -1) == FEEDBACK, "the feedback written")
-            app.press(app.find(at.ROLE_PUSH_BUTTON, "Share feedback"))
+
+            def written():
+                return any(f.queryText().getText(0, -1) == FEEDBACK
+                           for f in app.find_all(at.ROLE_TEXT, "What could we improve?"))
+
+            wait_for(written, "the feedback written")
 
             def mail():
                 try:
@@ -48,7 +51,7 @@ def test(program):
                     return None
                 return lines[-1] if lines else None
 
-            address = wait_for(mail, "a mail opened")
+            address = app.press(app.find(at.ROLE_PUSH_BUTTON, "Share feedback"), then=mail, what="a mail opened")
             url = urllib.parse.urlsplit(address)
             if url.scheme != "mailto":
                 raise DriveError(f"opened {address!r}, not a mail")

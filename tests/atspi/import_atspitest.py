@@ -8,30 +8,26 @@ driven by the views' tests on the fake backend."""
 
 import sys
 
-from atspidriver import App, DriveError, completed_profile, main
+from atspidriver import App, completed_profile, main
 
 
 def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
-        app.press(app.find(at.ROLE_PAGE_TAB, "Recipes", timeout=60))
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Add recipe"))
-        app.find(at.ROLE_HEADING, "Add recipe")
+
+        app.press(app.find(at.ROLE_PAGE_TAB, "Recipes", timeout=60), then=app.shown(at.ROLE_PUSH_BUTTON, "Add recipe"))
+        app.act(at.ROLE_PUSH_BUTTON, "Add recipe", then=app.shown(at.ROLE_HEADING, "Add recipe"))
         app.find(at.ROLE_PUSH_BUTTON, "Add by image")
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Add by text"))
-        app.find(at.ROLE_HEADING, "Add by text")
+        app.act(at.ROLE_PUSH_BUTTON, "Add by text", then=app.shown(at.ROLE_HEADING, "Add by text"))
         app.wait_gone(at.ROLE_HEADING, "Add recipe")
         app.find(None, "Recipe text")
 
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Build Recipe"))
-        app.find(None, "Describe the recipe \u2014 at least a name and a few ingredients.")
+        app.act(at.ROLE_PUSH_BUTTON, "Build Recipe",
+                then=app.shown(None, "Describe the recipe \u2014 at least a name and a few ingredients."))
         app.find(at.ROLE_PUSH_BUTTON, "Build Recipe")
 
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Close"))
-        app.wait_gone(at.ROLE_HEADING, "Add by text")
-        if app.find_all(None, "Recipe text"):
-            raise DriveError("the text page is still there after Close")
-
+        app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_HEADING, "Add by text"))
+        app.wait_gone(None, "Recipe text")
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

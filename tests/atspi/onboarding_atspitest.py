@@ -15,26 +15,16 @@ def test(program):
     with App(program) as app:
         at = app.pyatspi
 
-        def act(role, name, timeout=20.0):
-            item = app.find(role, name, timeout=timeout)
-            actions = item.queryAction()
-            names = [actions.getName(i) for i in range(actions.nActions)]
-            app.press(item, "Toggle" if "Toggle" in names else "Press")
-            return item
-
         def step(n):
-            app.find(at.ROLE_PROGRESS_BAR, f"Step {n} of 11")
+            return app.shown(at.ROLE_PROGRESS_BAR, f"Step {n} of 11")
 
         def answer(role, name):
-            item = act(role, name)
-            wait_for(lambda: app.has_state(item, at.STATE_CHECKED), f"{name} checked")
+            app.act(role, name, then=app.checked(role, name), what=f"{name} checked")
 
         def proceed(to, label="Continue"):
-            act(at.ROLE_PUSH_BUTTON, label)
-            step(to)
+            app.act(at.ROLE_PUSH_BUTTON, label, then=step(to))
 
-        act(at.ROLE_PUSH_BUTTON, "Get started", timeout=60)
-        step(1)
+        proceed(1, "Get started")
         answer(at.ROLE_RADIO_BUTTON, "Reddit")
         proceed(2)
         answer(at.ROLE_CHECK_BOX, "No time to cook every day")
@@ -43,23 +33,20 @@ def test(program):
         proceed(4)
         proceed(5, "That'll be me \u2192")
         proceed(6)
-        act(at.ROLE_PUSH_BUTTON, "More people")
-        app.find(None, "Me + partner")
+        app.act(at.ROLE_PUSH_BUTTON, "More people", then=app.shown(None, "Me + partner"))
         proceed(7)
         answer(at.ROLE_CHECK_BOX, "Vegan")
         proceed(8)
         proceed(9)
         answer(at.ROLE_CHECK_BOX, "Indian")
         proceed(10)
-        act(at.ROLE_PUSH_BUTTON, "Continue")
         # The demo draws its own button once its reveal is over; the header is gone.
-        app.wait_gone(at.ROLE_PROGRESS_BAR)
-        act(at.ROLE_PUSH_BUTTON, "Continue", timeout=30)
-        step(11)
+        app.act(at.ROLE_PUSH_BUTTON, "Continue", then=app.gone(at.ROLE_PROGRESS_BAR),
+                what="the demo without the header")
+        proceed(11)
         answer(at.ROLE_RADIO_BUTTON, "Whatever works")
-        act(at.ROLE_PUSH_BUTTON, "Continue")
-        act(at.ROLE_PUSH_BUTTON, "See my plan \u2192", timeout=30)
-        app.find(at.ROLE_PAGE_TAB, "Today", timeout=30)
+        app.act(at.ROLE_PUSH_BUTTON, "Continue", then=app.shown(at.ROLE_PUSH_BUTTON, "See my plan \u2192"))
+        app.act(at.ROLE_PUSH_BUTTON, "See my plan \u2192", then=app.shown(at.ROLE_PAGE_TAB, "Today"))
 
         stored = os.path.join(app.scratch, "home", ".local", "share", "larderly", "larderly", "preferences.json")
 

@@ -6,9 +6,7 @@ cook screen. Without a strategy the last button does nothing."""
 
 import sys
 
-from gi.repository import GLib
-
-from atspidriver import App, DriveError, completed_profile, main, wait_for
+from atspidriver import App, completed_profile, main, wait_for
 
 # A recipe of the shipped catalog, as its card on the recipes tab names it.
 RECIPE = "Chicken Burrito Bowl"
@@ -18,47 +16,29 @@ def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
-        def press(role, name, timeout=60.0):
-            item = app.find(role, name, timeout=timeout)
-            try:
-                app.press(item)
-            except GLib.GError:
-                # The action was delivered, but a busy machine answered it late
-                # (opening a page runs inside it): the next wait tells whether it took.
-                pass
-            return item
+        app.press(app.find(at.ROLE_PAGE_TAB, "Recipes", timeout=60), then=app.shown(at.ROLE_PUSH_BUTTON, RECIPE))
+        app.act(at.ROLE_PUSH_BUTTON, RECIPE, then=app.shown(at.ROLE_HEADING, RECIPE))
+        app.act(at.ROLE_PUSH_BUTTON, "Start cooking", then=app.shown(at.ROLE_HEADING, "Your recipes"))
 
-        press(at.ROLE_PAGE_TAB, "Recipes", timeout=60)
-        press(at.ROLE_PUSH_BUTTON, RECIPE)
-        app.find(at.ROLE_HEADING, RECIPE)
-        press(at.ROLE_PUSH_BUTTON, "Start cooking")
-
-        app.find(at.ROLE_HEADING, "Your recipes")
         app.wait_gone(at.ROLE_PUSH_BUTTON, "Share")  # the recipe's page is covered
         app.find(at.ROLE_PUSH_BUTTON, "Close")
         app.find(None, "Step 1 of 3")
-        press(at.ROLE_PUSH_BUTTON, "More portions")
-        press(at.ROLE_PUSH_BUTTON, "Continue")
+        # No figure to confirm it by here: the next step shows the portions.
+        app.act(at.ROLE_PUSH_BUTTON, "More portions")
+        app.act(at.ROLE_PUSH_BUTTON, "Continue", then=app.shown(at.ROLE_HEADING, "What you'll need"))
 
-        app.find(at.ROLE_HEADING, "What you'll need")
         app.find(None, "Step 2 of 3")
         app.find(at.ROLE_PUSH_BUTTON, "Back")
-        press(at.ROLE_PUSH_BUTTON, "Continue")
+        app.act(at.ROLE_PUSH_BUTTON, "Continue", then=app.shown(at.ROLE_HEADING, "Pick your strategy"))
 
-        app.find(at.ROLE_HEADING, "Pick your strategy")
-        start = app.find(at.ROLE_PUSH_BUTTON, "Start cooking")
-        app.press(start)
+        app.act(at.ROLE_PUSH_BUTTON, "Start cooking")
         app.find(at.ROLE_HEADING, "Pick your strategy")  # nothing chosen: still here
-        one_by_one = next((r for r in app.find_all(at.ROLE_RADIO_BUTTON) if r.name.startswith("One by one")), None)
-        if one_by_one is None:
-            raise DriveError("no 'One by one' strategy")
-        app.press(one_by_one)
-        wait_for(lambda: app.has_state(one_by_one, at.STATE_CHECKED), "One by one checked")
-        press(at.ROLE_PUSH_BUTTON, "Start cooking")
-
-        app.find(at.ROLE_PUSH_BUTTON, "Finish cooking")
+        one_by_one = wait_for(lambda: next((r for r in app.find_all(at.ROLE_RADIO_BUTTON)
+                                            if r.name.startswith("One by one")), None), "a 'One by one' strategy")
+        app.press(one_by_one, then=lambda: any(app.has_state(r, at.STATE_CHECKED) for r in app.find_all(
+            at.ROLE_RADIO_BUTTON) if r.name.startswith("One by one")), what="One by one checked")
+        app.act(at.ROLE_PUSH_BUTTON, "Start cooking", then=app.shown(at.ROLE_PUSH_BUTTON, "Finish cooking"))
         app.wait_gone(at.ROLE_HEADING, "Pick your strategy")
-
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

@@ -27,56 +27,37 @@ def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
-        def act(role, name, timeout=20.0):
-            # A control that has just appeared may not offer its actions yet.
-            def pressed():
-                item = app.find(role, name, timeout=timeout)
-                actions = item.queryAction()
-                names = [actions.getName(i) for i in range(actions.nActions)]
-                app.press(item, "Toggle" if "Toggle" in names else "Press")
-                return item
-            return wait_for(pressed, f"{name!r} pressed", timeout)
+        app.press(app.find(at.ROLE_PAGE_TAB, "Profile", timeout=60), then=app.shown(at.ROLE_HEADING, "Profile"))
 
-        app.press(app.find(at.ROLE_PAGE_TAB, "Profile", timeout=60))
-        app.find(at.ROLE_HEADING, "Profile")
+        app.act(at.ROLE_PUSH_BUTTON, "More people", then=app.shown(None, "Household, 2 people"))
 
-        act(at.ROLE_PUSH_BUTTON, "More people")
-        app.find(None, "Household, 2 people")
-
-        act(at.ROLE_PUSH_BUTTON, "Goal, Not set")
-        act(at.ROLE_RADIO_BUTTON, "Maintenance")
-        app.find(at.ROLE_PUSH_BUTTON, "Goal, Maintenance")
-
-        act(at.ROLE_PUSH_BUTTON, "Allergies, None")
-        item = act(at.ROLE_CHECK_BOX, "Peanuts")
-        wait_for(lambda: app.has_state(item, at.STATE_CHECKED), "Peanuts checked")
-        act(at.ROLE_PUSH_BUTTON, "Done")
-        app.find(at.ROLE_PUSH_BUTTON, "Allergies, Peanuts")
-        # The page takes no press until the closing sheet has gone.
+        app.act(at.ROLE_PUSH_BUTTON, "Goal, Not set", then=app.shown(at.ROLE_RADIO_BUTTON, "Maintenance"))
+        app.act(at.ROLE_RADIO_BUTTON, "Maintenance", then=app.shown(at.ROLE_PUSH_BUTTON, "Goal, Maintenance"))
         app.wait_gone(at.ROLE_DIALOG)
 
-        act(at.ROLE_PUSH_BUTTON, "Cook days, Not set")
-        act(at.ROLE_CHECK_BOX, "Wed")
-        act(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM")
-        hour = app.find(at.ROLE_SPIN_BUTTON, "Hour, 10")
-        app.press(hour, "Increase")
-        app.find(at.ROLE_SPIN_BUTTON, "Hour, 11")
-        meridiem = app.find(at.ROLE_SPIN_BUTTON, "AM or PM, AM")
-        app.press(meridiem, "Increase")
-        app.find(at.ROLE_SPIN_BUTTON, "AM or PM, PM")
-        act(at.ROLE_PUSH_BUTTON, "OK")
-        act(at.ROLE_PUSH_BUTTON, "Wed, 11:00 PM")  # the row shows the picked time; open and cancel
-        act(at.ROLE_PUSH_BUTTON, "Cancel")
-        app.wait_gone(at.ROLE_SPIN_BUTTON, "Hour, 11")
-        act(at.ROLE_PUSH_BUTTON, "Done")
-        app.find(at.ROLE_PUSH_BUTTON, "Cook days, Wed · 11:00 PM")
+        app.act(at.ROLE_PUSH_BUTTON, "Allergies, None", then=app.shown(at.ROLE_CHECK_BOX, "Peanuts"))
+        app.act(at.ROLE_CHECK_BOX, "Peanuts", then=app.checked(at.ROLE_CHECK_BOX, "Peanuts"))
+        app.act(at.ROLE_PUSH_BUTTON, "Done", then=app.shown(at.ROLE_PUSH_BUTTON, "Allergies, Peanuts"))
         app.wait_gone(at.ROLE_DIALOG)
 
-        act(at.ROLE_PUSH_BUTTON, "Notifications, Off")
+        app.act(at.ROLE_PUSH_BUTTON, "Cook days, Not set", then=app.shown(at.ROLE_CHECK_BOX, "Wed"))
+        app.act(at.ROLE_CHECK_BOX, "Wed", then=app.shown(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM"))
+        app.act(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 10"))
+        app.press(app.find(at.ROLE_SPIN_BUTTON, "Hour, 10"), "Increase", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 11"))
+        app.press(app.find(at.ROLE_SPIN_BUTTON, "AM or PM, AM"), "Increase",
+                  then=app.shown(at.ROLE_SPIN_BUTTON, "AM or PM, PM"))
+        # The row shows the picked time; opened again and cancelled, it keeps it.
+        app.act(at.ROLE_PUSH_BUTTON, "OK", then=app.shown(at.ROLE_PUSH_BUTTON, "Wed, 11:00 PM"))
+        app.act(at.ROLE_PUSH_BUTTON, "Wed, 11:00 PM", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 11"))
+        app.act(at.ROLE_PUSH_BUTTON, "Cancel", then=app.gone(at.ROLE_SPIN_BUTTON, "Hour, 11"))
+        app.act(at.ROLE_PUSH_BUTTON, "Done", then=app.shown(at.ROLE_PUSH_BUTTON, "Cook days, Wed · 11:00 PM"))
+        app.wait_gone(at.ROLE_DIALOG)
+
+        app.act(at.ROLE_PUSH_BUTTON, "Notifications, Off", then=app.shown(at.ROLE_CHECK_BOX, "Breakfast"))
         # A notification service answers, so the permission is granted.
         service = own_notification_service()
-        item = act(at.ROLE_CHECK_BOX, "Breakfast")
-        wait_for(lambda: app.has_state(item, at.STATE_CHECKED), "the breakfast reminder on")
+        app.act(at.ROLE_CHECK_BOX, "Breakfast", then=app.checked(at.ROLE_CHECK_BOX, "Breakfast"),
+                what="the breakfast reminder on")
 
         stored = os.path.join(app.scratch, "home", ".local", "share", "larderly", "larderly", "preferences.json")
 

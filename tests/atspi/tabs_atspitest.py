@@ -5,7 +5,7 @@ the Recipes, Scan and Today tabs, which show no title, a button of theirs) repla
 
 import sys
 
-from atspidriver import App, DriveError, completed_profile, main, wait_for
+from atspidriver import App, completed_profile, main
 
 # Tab label -> the role and name of a landmark its screen shows ("heading" or "button").
 TABS = [("Recipes", ("button", "Suggest us")), ("Scan", ("button", "Choose a photo")), ("Pantry", ("heading", "Pantry")),
@@ -21,18 +21,16 @@ def test(program):
         app.find(at.ROLE_PUSH_BUTTON, "Open meal planner")
         previous = ("button", "Open meal planner")
         for label, landmark in TABS:
-            tab = app.find(at.ROLE_PAGE_TAB, label)
-            app.press(tab)
+            def only_this_selected():
+                selected = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
+                return selected == [label]
+
+            app.press(app.find(at.ROLE_PAGE_TAB, label), then=only_this_selected,
+                      what=f"{label} alone selected")
             app.find(roles[landmark[0]], landmark[1])
-            wait_for(lambda: app.has_state(app.find(at.ROLE_PAGE_TAB, label), at.STATE_SELECTED),
-                     f"{label} selected")
             if previous != landmark:
                 app.wait_gone(roles[previous[0]], previous[1])
-            selected = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
-            if selected != [label]:
-                raise DriveError(f"after pressing {label}, selected tabs are {selected}")
             previous = landmark
-
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

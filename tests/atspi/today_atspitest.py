@@ -7,33 +7,38 @@ to the Recipes tab."""
 
 import sys
 
-from atspidriver import App, DriveError, completed_profile, main, wait_for
+from atspidriver import App, completed_profile, main
 
 
 def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60))
-        day = app.find(at.ROLE_PAGE_TAB, "Day")
-        wait_for(lambda: app.has_state(day, at.STATE_CHECKED), "Day selected")
-        for mode in ("Week", "Month", "Day"):
-            app.press(app.find(at.ROLE_PAGE_TAB, mode))
-            wait_for(lambda: app.has_state(app.find(at.ROLE_PAGE_TAB, mode), at.STATE_CHECKED), f"{mode} selected")
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Add meal, Breakfast"))
-        app.find(None, "Nothing cooked yet")
-        # Two ways out now: the calendar's close button and, above it, the sheet's scrim.
-        closes = wait_for(lambda: app.find_all(at.ROLE_PUSH_BUTTON, "Close")[1:], "the sheet's Close")
-        app.press(closes[-1])
-        app.wait_gone(None, "Nothing cooked yet")
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Close"))
-        app.wait_gone(at.ROLE_PAGE_TAB, "Month")
-        browse = app.find(at.ROLE_PUSH_BUTTON, "Browse recipes")
-        app.press(browse)
-        wait_for(lambda: app.has_state(app.find(at.ROLE_PAGE_TAB, "Recipes"), at.STATE_SELECTED), "Recipes selected")
-        selected = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
-        if selected != ["Recipes"]:
-            raise DriveError(f"after Browse recipes, selected tabs are {selected}")
 
+        def selected(role, name, state):
+            return lambda: app.has_state(app.find(role, name), state)
+
+        app.press(app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60),
+                  then=selected(at.ROLE_PAGE_TAB, "Day", at.STATE_CHECKED), what="Day selected")
+        for mode in ("Week", "Month", "Day"):
+            app.press(app.find(at.ROLE_PAGE_TAB, mode), then=selected(at.ROLE_PAGE_TAB, mode, at.STATE_CHECKED),
+                      what=f"{mode} selected")
+        app.press(app.find(at.ROLE_PUSH_BUTTON, "Add meal, Breakfast"),
+                  then=lambda: app.find_all(None, "Nothing cooked yet"), what="the add-meal sheet")
+        # The sheet alone is read out: its scrim's "Close" is the only one, the
+        # calendar's is hidden behind it.
+        close = app.find(at.ROLE_PUSH_BUTTON, "Close")
+        app.press(close, then=app.gone(None, "Nothing cooked yet"), what="the sheet gone")
+        app.press(app.find(at.ROLE_PUSH_BUTTON, "Close"), then=app.gone(at.ROLE_PAGE_TAB, "Month"),
+                  what="the calendar gone")
+
+        def only_recipes_selected():
+            chosen = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
+            return chosen == ["Recipes"]
+
+        # The old tab is torn down while the new one comes in: the tab states
+        # are read until they settle.
+        app.press(app.find(at.ROLE_PUSH_BUTTON, "Browse recipes"), then=only_recipes_selected,
+                  what="Recipes alone selected")
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

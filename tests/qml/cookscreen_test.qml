@@ -230,6 +230,66 @@ Item {
             verify(!page.viewModel.timelineOpen)
         }
 
+        // Its focus outline goes all round the panel, not cut to the panel's
+        // bounds (which clip its content while its height follows).
+        function test_timelineFocusOutline() {
+            const page = open(recipeIds(2), "classic")
+            const panel = findChild(page, "timelinePanel")
+            panel.forceActiveFocus()
+            const outline = findChild(panel, "focusOutline")
+            verify(outline.visible)
+            save("cook-timeline-focused")
+            for (const point of [[panel.width / 2, -2], [panel.width / 2, panel.height + 1]])
+                verify(Qt.colorEqual(TestHelpers.pixel(panel, point[0], point[1]), Theme.palette.primary),
+                       "no outline at " + point + ": " + TestHelpers.pixel(panel, point[0], point[1]))
+        }
+
+        // Tab reads the page as it is laid out: the top bar, the timeline, the
+        // steps from the top, and "Finish cooking" last; also once the list
+        // has made its first bubbles again, after scrolling back to them.
+        function test_tabOrder_data() {
+            return [
+                { tag: "as opened", recipes: 1, scrolledBack: false },
+                { tag: "scrolled back", recipes: 3, scrolledBack: true },
+            ]
+        }
+
+        function test_tabOrder(data) {
+            const page = open(recipeIds(data.recipes), "classic")
+            const items = page.viewModel.items
+            if (data.scrolledBack) {
+                // The first bubble leaves and comes back while the others
+                // stay: the list makes it after them.
+                const view = list(page)
+                const top = view.contentY
+                view.contentY = top + view.itemAtIndex(0).height + root.height / 2
+                tryVerify(() => view.itemAtIndex(0) === null, 3000)
+                view.contentY = top
+                tryVerify(() => view.itemAtIndex(0) !== null, 3000)
+                waitForRendering(page)
+            }
+            const back = findChild(page, "backButton")
+            back.forceActiveFocus()
+            const names = [back.Accessible.name]
+            for (let i = 0; i < items.count + 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focus = root.Window.window.activeFocusItem
+                if (focus === back)
+                    break
+                names.push(focus.Accessible.name)
+            }
+            compare(names.slice(0, 3), ["Back", "Cancel session", "Timeline"])
+            compare(names[names.length - 1], "Finish cooking")
+            const steps = []
+            for (let i = 0; i < items.count; ++i)
+                steps.push(items.get(i).instruction)
+            const reached = names.slice(3, names.length - 1)
+            verify(reached.length > 1, names)
+            // The steps, in their order (a timer's pill may follow its step).
+            const stepsReached = reached.filter(name => steps.indexOf(name) >= 0)
+            compare(stepsReached, steps.slice(0, stepsReached.length))
+        }
+
         function finishSheet(page) {
             mouseClick(findChild(page, "finishButton"))
             compare(sheets.count, 1)

@@ -5,7 +5,8 @@ import LarderlyTest
 
 // The feedback card: the button waits for text, a press sends the trimmed text
 // as a mail (and keeps it in the field, so a second press sends it again),
-// and the field grows from three lines to five, then scrolls.
+// the field grows from three lines to five, then scrolls, and takes a click
+// anywhere in its box.
 Item {
     id: root
     width: 390
@@ -81,6 +82,26 @@ Item {
             verify(scroller.contentY > 0)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "feedback-card-filled")
+        }
+
+        // A click anywhere in the three-line box starts writing, not only on
+        // its first line: on a lower line, and on the box's margins.
+        function test_clickAnywhereInTheField_data() {
+            return [
+                { tag: "third line", x: 0.5, y: 0.75 },
+                { tag: "bottom margin", x: 0.5, y: 0.97 },
+                { tag: "left margin", x: 0.02, y: 0.5 },
+            ]
+        }
+        function test_clickAnywhereInTheField(data) {
+            const card = open()
+            const input = findChild(card, "feedbackInput")
+            const box = findChild(card, "scroller").parent
+            verify(!input.activeFocus)
+            mouseClick(box, box.width * data.x, box.height * data.y)
+            verify(input.activeFocus)
+            keyClick(Qt.Key_A)
+            compare(input.text, "a")
         }
 
         function test_keyboard() {

@@ -214,6 +214,44 @@ Item {
             compare(list.model.get(0).count, 7)
         }
 
+        // A screen reader says which item a stepper changes.
+        function test_stepperNames() {
+            TestHelpers.addPantryItem("Oat milk", "milk", 2, 5)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryVerify(() => findChild(list, "plus") !== null)
+            compare(findChild(list, "minus").Accessible.name, "Remove one Oat milk")
+            compare(findChild(list, "plus").Accessible.name, "Add one Oat milk")
+        }
+
+        // Tab goes from the search field through the products, in their
+        // order, and only then to the feedback card.
+        function test_tabOrder() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            TestHelpers.addPantryItem("Rice", "rice", 1, 1)
+            TestHelpers.addPantryItem("Oats", "oats", 2, 30)
+            const page = open()
+            compare(rows(page), ["Rice", "Eggs", "Oats"])
+            const search = findChild(page, "pantrySearch")
+            search.forceActiveFocus()
+            const names = []
+            tryVerify(() => {
+                names.length = 0
+                for (const name of TestHelpers.tabChain(search, 12))
+                    names.push(name)
+                return names.indexOf("What could we improve?") > 0
+            }, 3000)
+            const field = names.indexOf("What could we improve?")
+            const products = names.slice(0, field)
+            const list = findChild(page, "pantryList")
+            const expected = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                expected.push(row.qtyText + " " + row.name, "Remove one " + row.name, "Add one " + row.name)
+            }
+            compare(products, expected)
+        }
+
         function test_markAsBoughtMovesIntoTheHome() {
             TestHelpers.addPantryItem("Oats", "oats", 0, 30)
             const page = open()

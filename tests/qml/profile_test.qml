@@ -19,8 +19,6 @@ Item {
     Item {
         id: tab
         anchors.fill: parent
-        // As in the app: while a sheet is open, Tab stays within it.
-        enabled: sheets.count === 0
     }
     SheetHost {
         id: sheets
@@ -252,6 +250,36 @@ Item {
                 mouseClick(root, 195, 20)
             tryCompare(sheets, "count", 1, 3000)
             compare(findChild(findChild(content, "entry2"), "time").text, "12:05 AM")
+        }
+
+        // Over the cook days, the picker keeps Tab: its wheels (one stop each),
+        // Cancel and OK, round again; Escape then closes the picker alone and
+        // the focus is back on the day's time, where a second Escape closes the sheet.
+        function test_pickerOverTheSheetKeepsTheKeyboard() {
+            TestHelpers.setCookSchedule([[2, 10, 0]])
+            open()
+            row("cookDaysRow").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 1, 3000)
+            const content = sheet().content
+            const entry = findChild(content, "entry2")
+            entry.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 2, 3000)
+            tryCompare(sheet(), "shown", 1, 3000)
+            const panel = findChild(sheet(), "panel")
+            verify(panel.activeFocus)
+            compare(TestHelpers.tabChain(panel, 6),
+                    ["Hour, 10", "Minute, 00", "AM or PM, AM", "Cancel", "OK", "Hour, 10"])
+            for (let i = 0; i < 7; ++i)
+                keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 1, 3000)
+            compare(sheet().content, content)
+            verify(entry.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+            verify(row("cookDaysRow").activeFocus)
         }
 
         // Dragged down or dismissed by the scrim, a sheet writes nothing.

@@ -208,6 +208,32 @@ Item {
             compare(bar.y, -40)
         }
 
+        // Tab reads the tab from the top: the search, "Suggest us" and the
+        // pills of the bar over the grid come before the cards, which follow
+        // in reading order, also once a search has put cards away for reuse
+        // and brought them back.
+        function test_tabOrder() {
+            const chain = () => TestHelpers.tabChain(screen(), 40)
+            compare(chain().slice(0, 3), ["Search recipes…", "Suggest us", "All"])
+            const cardsInOrder = () => {
+                const names = chain()
+                const cards = []
+                for (let i = 0; i < grid().count; ++i) {
+                    const cell = grid().itemAtIndex(i)
+                    if (cell)
+                        cards.push(cell.children[0].Accessible.name)
+                }
+                const round = names.slice(names.indexOf("All"), names.lastIndexOf("Search recipes…"))
+                const reached = round.filter(name => cards.indexOf(name) >= 0)
+                return cards.length > 1 && JSON.stringify(reached) === JSON.stringify(cards)
+            }
+            tryVerify(cardsInOrder, 3000)
+            findChild(screen(), "searchInput").forceActiveFocus()
+            for (const key of [Qt.Key_S, Qt.Key_A, Qt.Key_L, Qt.Key_Backspace, Qt.Key_Backspace, Qt.Key_Backspace])
+                keyClick(key)
+            tryVerify(cardsInOrder, 3000)
+        }
+
         function test_everyControlIsNamed() {
             const names = ["all", "saved", "vegan", "middle-eastern"]
             for (const n of names) {

@@ -16,6 +16,7 @@
 #include "theme/themecontroller.h"
 #include "widgets/roundedimageitem.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QMetaMethod>
@@ -235,6 +236,40 @@ bool TestHelpers::settled(QQuickItem* item) {
         return true;
     };
     return rests(item);
+}
+
+QStringList TestHelpers::accessibleNames(QQuickItem* item) {
+    QStringList names;
+    if (!item || !item->window())
+        return names;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child)
+                continue;
+            const QString name = child->text(QAccessible::Name);
+            if (!name.isEmpty())
+                names.append(name);
+            walk(child);
+        }
+    };
+    if (QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->window()))
+        walk(window);
+    return names;
+}
+
+QStringList TestHelpers::tabChain(QQuickItem* start, int limit) {
+    QStringList chain;
+    QQuickItem* item = start;
+    for (int i = 0; item && i < limit; ++i) {
+        item = item->nextItemInFocusChain(true);
+        if (!item || item == start)
+            break;
+        const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        chain.append(name.isEmpty() ? item->objectName() : name);
+    }
+    return chain;
 }
 
 QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {

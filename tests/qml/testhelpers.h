@@ -86,6 +86,12 @@ public:
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
+    // The names of the objects a screen reader finds on the accessibility
+    // tree of the window that shows `item` (shown or not), in tree order.
+    Q_INVOKABLE QStringList accessibleNames(QQuickItem* item);
+    // The Tab chain from `start`: the accessible name (else the object name)
+    // of each item Tab reaches, until it comes back round or after `limit` steps.
+    Q_INVOKABLE QStringList tabChain(QQuickItem* start, int limit = 100);
     // The first item under `root` (itself included) with this object name,
     // searched through the visual tree: it finds what a popup put on the
     // window's overlay, which findChild's object tree does not reach.

@@ -1,6 +1,8 @@
 // Keeping the focus in sight: the offset a view takes to show a focused item
 // (a table over the item's place against the viewport), and a ListView's
-// footer field scrolled into view when it takes the focus.
+// footer field scrolled into view when it takes the focus. Keeping a list's
+// items in reading order: Tab goes from its header through its rows to its
+// footer, also after a row was made above the others.
 
 #include "widgets/focusfollower.h"
 
@@ -13,6 +15,31 @@
 #include <memory>
 
 using FocusFollow::Viewport;
+
+namespace {
+
+// A list made from QML, shown in a window of its own size.
+struct ShownList {
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow window;
+    QQuickItem* list = nullptr;
+    QString error;
+
+    explicit ShownList(const QByteArray& qml) {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        object.reset(component.create());
+        list = qobject_cast<QQuickItem*>(object.get());
+        error = component.errorString();
+        if (list) {
+            window.resize(int(list->width()), int(list->height()));
+            list->setParentItem(window.contentItem());
+        }
+    }
+};
+
+} // namespace
 
 class TestFocusFollower : public QObject {
     Q_OBJECT
@@ -49,9 +76,7 @@ private slots:
     }
 
     void footerFieldScrolledIntoView() {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        ShownList made(R"(
             import QtQuick
             ListView {
                 width: 200; height: 300
@@ -61,18 +86,13 @@ private slots:
                     width: 200; height: 80
                     TextInput { objectName: "field"; y: 30; width: 200; height: 30 }
                 }
-            })",
-                          QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        auto* list = qobject_cast<QQuickItem*>(object.get());
-        QVERIFY2(list, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.resize(200, 300);
-        list->setParentItem(window.contentItem());
+            })");
+        QQuickItem* list = made.list;
+        QVERIFY2(list, qPrintable(made.error));
         FocusFollower follower;
-        follower.setWindow(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        follower.setWindow(&made.window);
+        made.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
 
         auto* field = list->findChild<QQuickItem*>(QStringLiteral("field"));
         QVERIFY(field);
@@ -82,6 +102,62 @@ private slots:
         const QRectF shown = field->mapRectToItem(list, QRectF(0, 0, field->width(), field->height()));
         QVERIFY2(shown.top() >= 0 && shown.bottom() <= list->height(),
                  qPrintable(QStringLiteral("field at %1…%2").arg(shown.top()).arg(shown.bottom())));
+    }
+
+    void listTabOrderFollowsReading_data() {
+        QTest::addColumn<bool>("rowAddedAbove");
+        QTest::newRow("footer made before the rows") << false;
+        QTest::newRow("a row made above the others") << true;
+    }
+    void listTabOrderFollowsReading() {
+        QFETCH(bool, rowAddedAbove);
+        ShownList made(R"(
+            import QtQuick
+            ListView {
+                width: 200; height: 600
+                model: ListModel {
+                    ListElement { name: "b" }
+                    ListElement { name: "c" }
+                    ListElement { name: "d" }
+                }
+                header: Item {
+                    width: 200; height: 40
+                    Item { objectName: "search"; activeFocusOnTab: true; width: 200; height: 30 }
+                }
+                delegate: Item {
+                    required property string name
+                    objectName: name
+                    activeFocusOnTab: true
+                    width: 200; height: 50
+                }
+                footer: Item {
+                    width: 200; height: 80
+                    Item { objectName: "field"; activeFocusOnTab: true; y: 30; width: 200; height: 30 }
+                }
+                function addAbove() { model.insert(0, { name: "a" }) }
+            })");
+        QQuickItem* list = made.list;
+        QVERIFY2(list, qPrintable(made.error));
+        auto* order = new ReadingOrder(list); // as `ReadingOrder.enabled: true` makes it
+        order->setEnabled(true);
+        made.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QStringList expected{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("field")};
+        if (rowAddedAbove) {
+            QMetaObject::invokeMethod(list, "addAbove");
+            expected.prepend(QStringLiteral("a"));
+        }
+
+        // What Tab reaches from the search field.
+        const auto chain = [&] {
+            QStringList names;
+            auto* search = list->findChild<QQuickItem*>(QStringLiteral("search"));
+            for (QQuickItem* item = search ? search->nextItemInFocusChain() : nullptr; item && item != search;
+                 item = item->nextItemInFocusChain())
+                names.append(item->objectName());
+            return names;
+        };
+        QTRY_COMPARE(chain(), expected);
     }
 };
 

@@ -21,12 +21,10 @@ ScreenScaffold {
     objectName: "cookScreen"
     navigation: ScreenScaffold.None
 
-    // Escape: an open dialog closes first; else the page goes back, the
-    // session running on.
+    // Escape goes back, the session running on (an open dialog takes Escape
+    // for itself).
     function goBack() {
-        if (cancelDialog.shown)
-            cancelDialog.close(false)
-        else if (root.route)
+        if (root.route)
             root.route.close(undefined)
     }
 
@@ -63,26 +61,11 @@ ScreenScaffold {
         color: Theme.palette.background
     }
 
-    ListView {
-        id: cookList
-        objectName: "cookList"
-        visible: vm.active
-        anchors.fill: parent
-        model: vm.items
-        topMargin: root.topInset + vm.listTopMargin
-        bottomMargin: 108
-        boundsBehavior: Flickable.StopAtBounds
-        // Bubbles are made as they come into view.
-        cacheBuffer: 0
-        delegate: CookStepRow {
-            viewModel: vm
-            list: cookList
-        }
-    }
-
-    // Top: the bar and the timeline panel on a veil of the background.
+    // Top: the bar and the timeline panel on a veil of the background, over
+    // the list, and before it in reading (and Tab) order.
     Rectangle {
         objectName: "topOverlay"
+        z: 1
         visible: vm.active
         width: parent.width
         height: root.topInset + topColumn.height
@@ -104,6 +87,25 @@ ScreenScaffold {
                 width: parent.width
                 viewModel: vm
             }
+        }
+    }
+
+    ListView {
+        id: cookList
+        objectName: "cookList"
+        visible: vm.active
+        anchors.fill: parent
+        model: vm.items
+        topMargin: root.topInset + vm.listTopMargin
+        bottomMargin: 108
+        boundsBehavior: Flickable.StopAtBounds
+        // Bubbles are made as they come into view (those above last, when
+        // scrolling back): Tab still takes them top to bottom.
+        cacheBuffer: 0
+        ReadingOrder.enabled: true
+        delegate: CookStepRow {
+            viewModel: vm
+            list: cookList
         }
     }
 

@@ -14,7 +14,6 @@ Tappable {
     checkable: true
     checked: open
     focusRadius: 12
-    clip: true
     implicitHeight: open ? 4 + timeline.implicitHeight + 4 : 8 + closedRow.height + 8
     height: implicitHeight
     onActivated: viewModel.toggleTimeline()
@@ -23,60 +22,67 @@ Tappable {
         NumberAnimation { duration: 280; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
 
+    // The content is cut to the panel while its height follows; the focus
+    // outline, drawn around the panel, is not.
     Item {
-        id: closedRow
-        objectName: "timelineClosed"
-        visible: !root.open
-        x: 16
-        y: 8
-        width: root.width - 32
-        height: 20
-        AppText {
-            id: label
-            anchors.verticalCenter: parent.verticalCenter
-            text: "TIMELINE"
-            textStyle: Theme.labelSmall
-            size: 10
-            weight: 700
-            letterSpacing: 1.2
-            color: Theme.palette.inkMuted
-        }
-        Rectangle {
-            objectName: "timelineBar"
-            x: label.width + 10
-            width: openIcon.x - 10 - x
-            height: 3
-            radius: 2
-            anchors.verticalCenter: parent.verticalCenter
-            color: Qt.rgba(Theme.palette.line.r, Theme.palette.line.g, Theme.palette.line.b, 0.5)
+        anchors.fill: parent
+        clip: true
+
+        Item {
+            id: closedRow
+            objectName: "timelineClosed"
+            visible: !root.open
+            x: 16
+            y: 8
+            width: root.width - 32
+            height: 20
+            AppText {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: "TIMELINE"
+                textStyle: Theme.labelSmall
+                size: 10
+                weight: 700
+                letterSpacing: 1.2
+                color: Theme.palette.inkMuted
+            }
             Rectangle {
-                objectName: "timelineFill"
-                width: parent.width * root.viewModel.timelineProgress
-                height: parent.height
+                objectName: "timelineBar"
+                x: label.width + 10
+                width: openIcon.x - 10 - x
+                height: 3
                 radius: 2
-                color: Theme.palette.primary
+                anchors.verticalCenter: parent.verticalCenter
+                color: Qt.rgba(Theme.palette.line.r, Theme.palette.line.g, Theme.palette.line.b, 0.5)
+                Rectangle {
+                    objectName: "timelineFill"
+                    width: parent.width * root.viewModel.timelineProgress
+                    height: parent.height
+                    radius: 2
+                    color: Theme.palette.primary
+                }
+            }
+            MaterialIcon {
+                id: openIcon
+                x: parent.width - size
+                anchors.verticalCenter: parent.verticalCenter
+                codePoint: 0xF720
+                size: 16
+                color: Theme.palette.inkMuted
             }
         }
-        MaterialIcon {
-            id: openIcon
-            x: parent.width - size
-            anchors.verticalCenter: parent.verticalCenter
-            codePoint: 0xF720
-            size: 16
-            color: Theme.palette.inkMuted
-        }
-    }
 
-    CookTimeline {
-        id: timeline
-        objectName: "timeline"
-        visible: root.open && shown
-        x: 16
-        y: 4
-        width: root.width - 36
-        lanes: root.viewModel.lanes
-        rulerMinutes: root.viewModel.rulerMinutes
-        totalMinutes: root.viewModel.timelineMinutes
-        elapsedMinutes: root.viewModel.elapsedMinutes
+        CookTimeline {
+            id: timeline
+            objectName: "timeline"
+            visible: root.open && shown
+            x: 16
+            y: 4
+            width: root.width - 36
+            lanes: root.viewModel.lanes
+            rulerMinutes: root.viewModel.rulerMinutes
+            totalMinutes: root.viewModel.timelineMinutes
+            elapsedMinutes: root.viewModel.elapsedMinutes
+        }
     }
 }

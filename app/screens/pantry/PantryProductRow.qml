@@ -107,7 +107,7 @@ Item {
                     width: 38
                     height: 38
                     focusRadius: 19
-                    accessibleName: "Remove one"
+                    accessibleName: "Remove one " + root.name
                     onActivated: root.minus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF00F1; size: 18; color: Theme.palette.ink }
                 }
@@ -116,7 +116,7 @@ Item {
                     width: 38
                     height: 38
                     focusRadius: 19
-                    accessibleName: "Add one"
+                    accessibleName: "Add one " + root.name
                     onActivated: root.plus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF537; size: 18; color: Theme.palette.ink }
                 }

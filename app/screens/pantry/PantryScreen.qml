@@ -44,6 +44,9 @@ ScreenScaffold {
         anchors.fill: parent
         model: vm.products
         boundsBehavior: Flickable.DragOverBounds
+        // The list makes its footer (the feedback card) before the rows: Tab
+        // still takes the rows first.
+        ReadingOrder.enabled: true
         // The header grows as the pantry loads and the rows come and go; until
         // the user scrolls, the page stays at its top.
         property bool pinnedToTop: true

@@ -71,6 +71,18 @@ Item {
                     font: input.font
                 }
 
+                // A click anywhere in the box writes in it: on its margins the
+                // text goes on at its end.
+                MouseArea {
+                    objectName: "fieldArea"
+                    anchors.fill: parent
+                    cursorShape: Qt.IBeamCursor
+                    onClicked: {
+                        input.forceActiveFocus(Qt.MouseFocusReason)
+                        input.cursorPosition = input.length
+                    }
+                }
+
                 Flickable {
                     id: scroller
                     objectName: "scroller"
@@ -94,6 +106,8 @@ Item {
                         id: input
                         objectName: "feedbackInput"
                         width: scroller.width
+                        // The whole box, not only the lines written so far, takes a click.
+                        height: Math.max(contentHeight, scroller.height)
                         font: Theme.bodyMedium.font
                         color: Theme.palette.ink
                         selectionColor: Theme.palette.primary

@@ -62,6 +62,8 @@ Item {
         anchors.fill: parent
         visibleItemCount: 3
         focusPolicy: Qt.NoFocus
+        // The wheel is one stop of the Tab chain (this item), not two.
+        activeFocusOnTab: false
         Accessible.ignored: true
 
         delegate: AppText {

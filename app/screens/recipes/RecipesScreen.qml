@@ -26,115 +26,11 @@ ScreenScaffold {
                                                              { transition: "fade", forwardMs: 360, reverseMs: 300 })
     }
 
-    GridView {
-        id: grid
-        objectName: "recipeGrid"
-        anchors.fill: parent
-        model: vm.grid
-        // A keystroke moves the rows in place; cards that scroll or filter out
-        // are kept for the next rows instead of being made again.
-        reuseItems: true
-        leftMargin: 16
-        rightMargin: 4
-        bottomMargin: 24
-        // Cards of about a phone's two-column width: at least two across.
-        readonly property int columns: Math.max(2, Math.floor((width - 20) / 180))
-        cellWidth: (width - 20) / columns
-        cellHeight: (cellWidth - 12) / 0.72 + 16
-        boundsBehavior: Flickable.DragOverBounds
-        // Above the first row: room for the app bar, then the count row (or a gap).
-        topMargin: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
-        onTopMarginChanged: if (contentY <= originY) positionViewAtBeginning()
-
-        // In the content item, so it scrolls with the cards.
-        Item {
-            id: countRow
-            objectName: "countRow"
-            parent: grid.contentItem
-            visible: !vm.filterIsDefault
-            x: 4
-            y: -grid.topMargin + root.barHeight + 4
-            width: grid.width - 40
-            height: clear.height + 4 + 12
-
-            AppText {
-                objectName: "countText"
-                anchors.verticalCenter: clear.verticalCenter
-                text: vm.countText
-                textStyle: Theme.bodySmall
-                color: Theme.palette.inkMuted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Tappable {
-                id: clear
-                objectName: "clearFilters"
-                anchors.right: parent.right
-                width: clearText.implicitWidth
-                height: clearText.implicitHeight
-                accessibleName: "Clear filters"
-                onActivated: vm.clearFilters()
-                AppText {
-                    id: clearText
-                    text: "Clear filters"
-                    textStyle: Theme.bodySmall
-                    weight: 600
-                    color: Theme.palette.primary
-                }
-            }
-        }
-        delegate: Item {
-            id: cell
-            required property int index
-            required property string recipeId
-            required property string name
-            required property string tagline
-            required property string imageUrl
-            required property bool containImage
-            required property string fallbackLetter
-            required property string minutesText
-            required property bool saved
-
-            width: grid.cellWidth
-            height: grid.cellHeight
-
-            RecipeCard {
-                objectName: "recipeCard" + cell.index
-                width: cell.width - 12
-                height: cell.height - 16
-                recipeId: cell.recipeId
-                name: cell.name
-                tagline: cell.tagline
-                imageUrl: cell.imageUrl
-                containImage: cell.containImage
-                fallbackLetter: cell.fallbackLetter
-                minutesText: cell.minutesText
-                saved: cell.saved
-                onActivated: vm.tapCard(cell.recipeId)
-                onStarTapped: vm.tapStar(cell.recipeId)
-            }
-        }
-
-        // The app bar follows the content down and comes back at once on the way up.
-        property real lastY: contentY
-        onContentYChanged: {
-            const delta = contentY - lastY
-            lastY = contentY
-            const fromTop = contentY + topMargin - originY
-            if (delta > 0) {
-                barReturn.stop()
-                bar.y = Math.max(-root.barHeight, bar.y - delta)
-            } else if (delta < 0 && bar.y < 0 && !barReturn.running) {
-                barReturn.start()
-            }
-            if (fromTop <= 0)
-                bar.y = 0
-        }
-    }
-
+    // Over the grid, and before it in reading (and Tab) order.
     Item {
         id: bar
         objectName: "appBar"
+        z: 1
         width: parent.width
         height: root.barHeight
 
@@ -212,6 +108,117 @@ ScreenScaffold {
             to: 0
             duration: 200
             easing: Curves.easeOutCubic
+        }
+    }
+
+    GridView {
+        id: grid
+        objectName: "recipeGrid"
+        anchors.fill: parent
+        model: vm.grid
+        // A keystroke moves the rows in place; cards that scroll or filter out
+        // are kept for the next rows instead of being made again.
+        reuseItems: true
+        // Reused cards come back anywhere among the others: Tab still takes them as they are read.
+        ReadingOrder.enabled: true
+        leftMargin: 16
+        rightMargin: 4
+        bottomMargin: 24
+        // Cards of about a phone's two-column width: at least two across.
+        readonly property int columns: Math.max(2, Math.floor((width - 20) / 180))
+        cellWidth: (width - 20) / columns
+        cellHeight: (cellWidth - 12) / 0.72 + 16
+        boundsBehavior: Flickable.DragOverBounds
+        // Above the first row: room for the app bar, then the count row (or a gap).
+        topMargin: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
+        onTopMarginChanged: if (contentY <= originY) positionViewAtBeginning()
+
+        // In the content item, so it scrolls with the cards.
+        Item {
+            id: countRow
+            objectName: "countRow"
+            parent: grid.contentItem
+            visible: !vm.filterIsDefault
+            x: 4
+            y: -grid.topMargin + root.barHeight + 4
+            width: grid.width - 40
+            height: clear.height + 4 + 12
+
+            AppText {
+                objectName: "countText"
+                anchors.verticalCenter: clear.verticalCenter
+                text: vm.countText
+                textStyle: Theme.bodySmall
+                color: Theme.palette.inkMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Tappable {
+                id: clear
+                objectName: "clearFilters"
+                anchors.right: parent.right
+                width: clearText.implicitWidth
+                height: clearText.implicitHeight
+                accessibleName: "Clear filters"
+                onActivated: vm.clearFilters()
+                AppText {
+                    id: clearText
+                    text: "Clear filters"
+                    textStyle: Theme.bodySmall
+                    weight: 600
+                    color: Theme.palette.primary
+                }
+            }
+        }
+        delegate: Item {
+            id: cell
+            required property int index
+            required property string recipeId
+            required property string name
+            required property string tagline
+            required property string imageUrl
+            required property bool containImage
+            required property string fallbackLetter
+            required property string minutesText
+            required property bool saved
+            // A card whose recipe left the grid (a filter changed) can stay
+            // behind in the grid's content, out of sight: it must not be
+            // reached by Tab or read out either.
+            visible: index >= 0
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            RecipeCard {
+                objectName: "recipeCard" + cell.index
+                width: cell.width - 12
+                height: cell.height - 16
+                recipeId: cell.recipeId
+                name: cell.name
+                tagline: cell.tagline
+                imageUrl: cell.imageUrl
+                containImage: cell.containImage
+                fallbackLetter: cell.fallbackLetter
+                minutesText: cell.minutesText
+                saved: cell.saved
+                onActivated: vm.tapCard(cell.recipeId)
+                onStarTapped: vm.tapStar(cell.recipeId)
+            }
+        }
+
+        // The app bar follows the content down and comes back at once on the way up.
+        property real lastY: contentY
+        onContentYChanged: {
+            const delta = contentY - lastY
+            lastY = contentY
+            const fromTop = contentY + topMargin - originY
+            if (delta > 0) {
+                barReturn.stop()
+                bar.y = Math.max(-root.barHeight, bar.y - delta)
+            } else if (delta < 0 && bar.y < 0 && !barReturn.running) {
+                barReturn.start()
+            }
+            if (fromTop <= 0)
+                bar.y = 0
         }
     }
 }

@@ -1,0 +1,94 @@
+#pragma once
+// A modal layer (a bottom sheet, a dialog, a page pushed over another) owns the
+// keyboard and the screen reader while it is open.
+//
+// Opening, it notes the control that holds the focus (its opener) and moves the
+// focus into itself. A layer that `covers` also takes everything it is drawn
+// over out of play: those items take no input and leave the Tab chain
+// (disabled), and every accessible object among them is hidden from assistive
+// technology (ignored), so Tab goes round the layer alone and a screen reader
+// offers nothing behind it. Items made behind it while it is open are hidden
+// as they come. Closing, it gives all that back and returns the focus to the
+// opener, or, when the opener has gone, to the control that opened the layer
+// the opener was on.
+//
+// What a layer is drawn over: at each level from its item up to the window, the
+// siblings painted before it (lower z, or the same z and earlier). Layers nest:
+// an item covered by two layers comes back when the second one closes.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQmlIntegration>
+
+class ModalLayer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The layer's own item.
+    Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
+    // Takes the focus when the layer opens, unless the focus is inside the
+    // layer already (its content took it); without one the item takes it.
+    Q_PROPERTY(QQuickItem* focusTarget READ focusTarget WRITE setFocusTarget NOTIFY focusTargetChanged)
+    // Whether what it is drawn over is taken out of play. A page over another
+    // only takes the focus: the routes under it are hidden once it is in place.
+    Q_PROPERTY(bool covers READ covers WRITE setCovers NOTIFY coversChanged)
+    // Where the item is drawn while the layer is open: moved there, over
+    // everything else in it (a dialog declared in a page is drawn over the
+    // whole app). Null: where it is.
+    Q_PROPERTY(QQuickItem* host READ host WRITE setHost NOTIFY hostChanged)
+    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
+    // The control the focus goes back to on closing (null when nothing held the focus).
+    Q_PROPERTY(QQuickItem* opener READ opener NOTIFY openerChanged)
+
+public:
+    explicit ModalLayer(QObject* parent = nullptr);
+    ~ModalLayer() override;
+
+    [[nodiscard]] QQuickItem* item() const { return m_item; }
+    void setItem(QQuickItem* item);
+    [[nodiscard]] QQuickItem* focusTarget() const { return m_focusTarget; }
+    void setFocusTarget(QQuickItem* target);
+    [[nodiscard]] bool covers() const { return m_covers; }
+    void setCovers(bool covers);
+    [[nodiscard]] QQuickItem* host() const { return m_host; }
+    void setHost(QQuickItem* host);
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    void setOpen(bool open);
+    [[nodiscard]] QQuickItem* opener() const { return m_openers.isEmpty() ? nullptr : m_openers.first().data(); }
+
+    // Notes the opener now: a frame whose content may take the focus as it is
+    // made (a field that focuses itself) calls it before making the content.
+    // Opening notes it otherwise.
+    Q_INVOKABLE void noteOpener();
+
+    // The items `item` is drawn over: at each level up to the window's content
+    // item, the siblings painted before the item's ancestor at that level.
+    [[nodiscard]] static QList<QQuickItem*> itemsBelow(QQuickItem* item);
+
+signals:
+    void itemChanged();
+    void focusTargetChanged();
+    void coversChanged();
+    void hostChanged();
+    void openChanged();
+    void openerChanged();
+
+private:
+    void engage();
+    void release();
+    void uncover();
+
+    QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_focusTarget;
+    QPointer<QQuickItem> m_host;
+    bool m_covers = true;
+    bool m_open = false;
+    bool m_engaged = false;
+    bool m_openerNoted = false;
+    // The opener first, then the openers of the layers it was on.
+    QList<QPointer<QQuickItem>> m_openers;
+    QList<QPointer<QQuickItem>> m_covered;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_windowWait;
+};

@@ -1,0 +1,303 @@
+import QtQuick
+import QtTest
+import Larderly
+import LarderlyTest
+
+// Open layers own the keyboard and the screen reader: a sheet, a sheet over a
+// sheet and a dialog keep Tab inside them, hide what lies below from the
+// accessibility tree and from input, close top first on Escape, and give the
+// focus back to the control that opened them; a page popped gives it back to
+// the control that pushed it.
+Item {
+    id: root
+    width: 390
+    height: 844
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+
+    // A control of the fixture: a Tappable with a name, sized to be tapped.
+    component Control: Tappable {
+        width: 200
+        height: 40
+        objectName: accessibleName
+    }
+
+    // The first route: what lies behind every layer.
+    Component {
+        id: homePage
+        Column {
+            property var route: null
+            property alias behindToggle: behindToggle
+            property alias lateControl: lateControl
+            property alias rows: rows
+            spacing: 4
+            Control { accessibleName: "Open sheet"; onActivated: sheets.open(sheetContent, { level: 1 }, {}) }
+            Control { accessibleName: "Open dialog"; onActivated: dialogHolder.dialog.open() }
+            Control { accessibleName: "Push page"; onActivated: pages.push(pushedPage, {}, { transition: "none" }) }
+            Control {
+                id: behindToggle
+                accessibleName: "Behind"
+                checkable: true
+                onActivated: checked = !checked
+            }
+            Control { id: lateControl; accessibleName: "Shown later"; visible: false }
+            Repeater {
+                id: rows
+                model: 1
+                Control {
+                    required property int index
+                    accessibleName: "Row " + index
+                }
+            }
+        }
+    }
+
+    // A page pushed over the first, which replaces itself with another.
+    Component {
+        id: pushedPage
+        Column {
+            property var route: null
+            Control { accessibleName: "On the pushed page" }
+            Control {
+                accessibleName: "Replace page"
+                onActivated: pages.replace(pushedPage, {}, { transition: "none" })
+            }
+        }
+    }
+
+    Component {
+        id: sheetContent
+        Column {
+            property var route: null
+            property int level: 1
+            Control { accessibleName: "Sheet " + parent.level + " first" }
+            Control {
+                accessibleName: "Sheet " + parent.level + " opens another"
+                onActivated: sheets.open(sheetContent, { level: parent.level + 1 }, {})
+            }
+            Control { accessibleName: "Sheet " + parent.level + " last" }
+        }
+    }
+
+    PageStack {
+        id: pages
+        anchors.fill: parent
+        initialPage: homePage
+    }
+
+    // The dialog is declared in a page of its own kind; here beside the
+    // stack, as a page would hold it.
+    Item {
+        id: dialogHolder
+        anchors.fill: parent
+        property alias dialog: dialog
+        ModalDialog {
+            id: dialog
+            title: "A question"
+            initialFocus: yes
+            onDismissed: close()
+            Control { id: yes; accessibleName: "Yes"; onActivated: dialog.close() }
+            Control { accessibleName: "No"; onActivated: dialog.close() }
+        }
+    }
+
+    SheetHost {
+        id: sheets
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Layers"
+        when: windowShown
+
+        function initTestCase() {
+            Navigator.pageStack = pages
+            Navigator.sheetHost = sheets
+        }
+
+        function cleanup() {
+            if (dialog.shown)
+                dialog.close()
+            for (const sheet of sheets._sheets)
+                sheet.close()
+            tryCompare(sheets, "count", 0, 3000)
+            while (pages.depth > 1)
+                pages.pop()
+            tryVerify(() => pages.children.length === 1, 3000)
+            home().behindToggle.checked = false
+            home().lateControl.visible = false
+            home().rows.model = 1
+        }
+
+        function home() {
+            return pages.frames[0].page
+        }
+        function control(name) {
+            const found = TestHelpers.findItem(root, name)
+            verify(found, name)
+            return found
+        }
+        function focused() {
+            return root.Window.window.activeFocusItem
+        }
+        function focusedName() {
+            const item = focused()
+            return item ? item.objectName : ""
+        }
+        function within(item, ancestor) {
+            for (let node = item; node; node = node.parent)
+                if (node === ancestor)
+                    return true
+            return false
+        }
+        // Opens a layer from `name` by keyboard and waits for its entrance.
+        function openFrom(name) {
+            control(name).forceActiveFocus()
+            const before = sheets.count
+            keyClick(Qt.Key_Space)
+            if (sheets.count > before)
+                tryVerify(() => sheets.current().shown === 1, 3000)
+        }
+        // The names Tab reaches from the focus, in order, until it comes back round.
+        function tabRound() {
+            const first = focused()
+            const seen = []
+            for (let i = 0; i < 30; ++i) {
+                keyClick(Qt.Key_Tab)
+                seen.push(focused())
+                if (focused() === first)
+                    break
+            }
+            return seen
+        }
+
+        // The chain goes round the layer's own controls (and the layer, whose
+        // panel or card holds the focus at first) and nothing else.
+        function test_tabStaysInTheTopLayer_data() {
+            return [
+                { tag: "sheet", open: ["Open sheet"], inside: ["Sheet 1 first", "Sheet 1 opens another", "Sheet 1 last"] },
+                { tag: "sheet over a sheet", open: ["Open sheet", "Sheet 1 opens another"],
+                  inside: ["Sheet 2 first", "Sheet 2 opens another", "Sheet 2 last"] },
+                { tag: "dialog", open: ["Open dialog"], inside: ["Yes", "No"] },
+            ]
+        }
+        function test_tabStaysInTheTopLayer(data) {
+            for (const name of data.open)
+                openFrom(name)
+            const layer = data.tag === "dialog" ? dialog : sheets.current()
+            verify(within(focused(), layer))
+            const round = tabRound()
+            for (const item of round)
+                verify(within(item, layer), item.objectName + " lies outside the layer")
+            const names = round.map(item => item.objectName).filter(name => name !== "")
+            for (const name of data.inside)
+                verify(names.indexOf(name) >= 0, name + " not reached: " + names)
+            // Backwards too, and Space goes to nothing behind.
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+                verify(within(focused(), layer), focusedName() + " lies outside the layer")
+            }
+            verify(!home().behindToggle.checked)
+        }
+
+        // While a layer is open, nothing below it is on the accessibility tree
+        // (shown or not) nor takes input; all of it is back once it closes.
+        function test_whatIsBelowIsHidden_data() {
+            return [
+                { tag: "sheet", open: ["Open sheet"], top: "Sheet 1 first", hidden: ["Open sheet", "Behind", "Row 0"] },
+                { tag: "sheet over a sheet", open: ["Open sheet", "Sheet 1 opens another"], top: "Sheet 2 first",
+                  hidden: ["Open sheet", "Behind", "Sheet 1 first", "Sheet 1 last"] },
+                { tag: "dialog", open: ["Open dialog"], top: "Yes", hidden: ["Open dialog", "Behind", "Row 0"] },
+            ]
+        }
+        function test_whatIsBelowIsHidden(data) {
+            const before = TestHelpers.accessibleNames(root)
+            for (const name of data.hidden.filter(n => n.indexOf("Sheet") < 0))
+                verify(before.indexOf(name) >= 0, name + " missing before: " + before)
+            for (const name of data.open)
+                openFrom(name)
+            const names = TestHelpers.accessibleNames(root)
+            verify(names.indexOf(data.top) >= 0, names)
+            verify(names.indexOf("Close") >= 0, names) // the layer's scrim
+            for (const name of data.hidden)
+                verify(names.indexOf(name) < 0, name + " is on the tree: " + names)
+            verify(!control("Behind").enabled)
+            // Escape closes the top layer only; each close gives back what it covered.
+            for (let i = data.open.length; i > 0; --i) {
+                keyClick(Qt.Key_Escape)
+                if (data.tag === "dialog")
+                    verify(!dialog.shown)
+                else
+                    tryCompare(sheets, "count", i - 1, 3000)
+            }
+            compare(TestHelpers.accessibleNames(root).sort(), before.sort())
+            verify(control("Behind").enabled)
+        }
+
+        // Closed with Escape, each layer hands the focus back to its opener:
+        // the top sheet to the control in the sheet below, that one to the page.
+        function test_focusComesBackToTheOpener_data() {
+            return [
+                { tag: "sheet", open: ["Open sheet"] },
+                { tag: "sheet over a sheet", open: ["Open sheet", "Sheet 1 opens another"] },
+                { tag: "dialog", open: ["Open dialog"] },
+                { tag: "page", open: ["Push page"] },
+            ]
+        }
+        function test_focusComesBackToTheOpener(data) {
+            for (const name of data.open)
+                openFrom(name)
+            if (data.tag === "page") {
+                compare(pages.depth, 2)
+                verify(within(focused(), pages.currentRoute))
+            }
+            for (let i = data.open.length - 1; i >= 0; --i) {
+                keyClick(Qt.Key_Escape)
+                const opener = data.open[i]
+                tryVerify(() => focusedName() === opener, 3000, focusedName() + ", not " + opener)
+            }
+        }
+
+        // A screen reader's press puts the focus on the control it pressed, so
+        // what it opened gives the focus back there.
+        function test_screenReaderPressIsTheOpener() {
+            control("Open dialog").forceActiveFocus()
+            control("Open sheet").Accessible.pressAction()
+            tryVerify(() => sheets.current() && sheets.current().shown === 1, 3000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+            compare(focusedName(), "Open sheet")
+        }
+
+        // The opener went with its page (replaced): the focus goes back where
+        // that page's would have, to the control that pushed it.
+        function test_goneOpenerFallsBack() {
+            openFrom("Push page")
+            control("Replace page").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => pages.children.length === 2, 3000) // the replaced route is gone
+            keyClick(Qt.Key_Escape)
+            compare(pages.depth, 1)
+            compare(focusedName(), "Push page")
+        }
+
+        // What comes into view or is made below an open layer stays hidden
+        // until the layer closes.
+        function test_itemsMadeBelowStayHidden() {
+            openFrom("Open sheet")
+            home().lateControl.visible = true
+            home().rows.model = 3
+            const names = TestHelpers.accessibleNames(root)
+            for (const name of ["Shown later", "Row 0", "Row 1", "Row 2"])
+                verify(names.indexOf(name) < 0, name + " is on the tree: " + names)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+            const after = TestHelpers.accessibleNames(root)
+            for (const name of ["Shown later", "Row 0", "Row 1", "Row 2"])
+                verify(after.indexOf(name) >= 0, name + " missing: " + after)
+        }
+    }
+}
