@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
@@ -158,6 +159,31 @@ private slots:
         QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'trigger', 'view') "
                            "AND name NOT LIKE 'sqlite_autoindex_%'"),
                  QStringLiteral("0"));
+    }
+
+    // The file (and so its journal, which takes the file's mode) and the folder
+    // it lies in are the user's alone, also when the usual umask would open them
+    // to others; a file an earlier version left open is narrowed when opened.
+    void theFileAndItsFolderAreTheOwnersAlone_data() {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("a file made open to others") << true;
+    }
+    void theFileAndItsFolderAreTheOwnersAlone() {
+        QFETCH(bool, earlierFile);
+        const mode_t previous = ::umask(022);
+        Fixture f;
+        if (earlierFile) {
+            RawFile(f.path(), true).execute("PRAGMA user_version = 0");
+            QVERIFY(QFile::permissions(f.path()) & QFile::ReadOther);
+        }
+        awaitTask(f.db->upsertPantryItem(pantryRecord(flour)));
+        ::umask(previous);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(f.path()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(f.dirs.documentsPath()) & others, QFile::Permissions());
+        QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>{flour});
     }
 
     void newFileHasNothingStored() {
