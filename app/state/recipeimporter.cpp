@@ -5,9 +5,11 @@
 #include "platform/atomicfile.h"
 #include "platform/imagepicker.h"
 #include "services/mediatype.h"
+#include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +79,7 @@ ReadPhoto readAndEncode(const QString& path) {
 
 } // namespace
 
-RecipeImporter::RecipeImporter(RecipeImportService& service, Catalog& catalog, SavedController& saved,
+RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
                                const AppDirectories& directories, ImagePicker& picker, QObject* parent)
     : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
       m_picker(picker) {
@@ -93,7 +95,10 @@ QCoro::Task<> RecipeImporter::pick() {
     bool failed = false;
     try {
         picked = co_await m_picker.pickImage();
-    } catch (const ImagePickError&) {
+    } catch (const ImagePickError& e) {
+        // The user reads plain words; the reader's own are for the log.
+        qDebug().noquote() << QStringLiteral("[import] the chosen photo cannot be read: ") +
+                                  QString::fromUtf8(e.what());
         failed = true;
     }
     if (!self)

@@ -1,7 +1,8 @@
 #include "utils/quantityscaling.h"
 
+#include "utils/unitwords.h"
+
 #include <QList>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -60,6 +61,19 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isSlash(QChar c) { return c == u'/' || c == QChar(0x2044); }
 bool isDash(QChar c) { return c == u'-' || c == QChar(0x2013) || c == QChar(0x2014); }
 bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
+// What separates the pieces of a quantity: every reading and every split of
+// the text asks this, so that a no-break or thin space means what a space does.
+bool isBlank(QChar c) { return c.isSpace(); }
+
+QString trimmed(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start).toString();
+}
 
 // Reads text[i...] as one piece of a quantity and advances i past it.
 class Cursor {
@@ -81,10 +95,9 @@ public:
         return m_text.mid(start, m_pos - start);
     }
     void skipSpace() {
-        while (!atEnd() && peek().isSpace())
+        while (!atEnd() && isBlank(peek()))
             ++m_pos;
     }
-    [[nodiscard]] QString remaining() const { return m_text.mid(m_pos); }
 
 private:
     const QString& m_text;
@@ -194,12 +207,26 @@ Outcome readNumber(Cursor& c, Number& out) {
     return std::isfinite(out.value) ? Outcome::Read : Outcome::Unreadable;
 }
 
-// One quantity of a text: a number or a range of two, and the text after it.
-struct Term {
+// A number or a range of two, as written.
+struct Amount {
     Number first;
     std::optional<Number> last; // the end of a range
     QString separator;          // between the two ends, as written
-    QString rest;               // trimmed
+};
+
+// An amount in the text after a quantity's number that says the same quantity
+// again ("250" in "1 cup (250 ml)"), and so scales with it.
+struct Restated {
+    qsizetype at = 0; // in the text after the number
+    qsizetype length = 0;
+    Amount amount;
+};
+
+// One quantity of a text: its amount, and the text after it.
+struct Term {
+    Amount lead;
+    QString rest; // trimmed
+    QList<Restated> restated;
 };
 
 // A text read whole: its quantities and, between them, the "+" as written.
@@ -210,14 +237,14 @@ struct Quantity {
 
 // The second end of a range after the first, written with a dash or " to ".
 // Absent leaves the cursor where it was.
-Outcome readRangeEnd(const QString& text, Cursor& c, Term& term) {
+Outcome readRangeEnd(const QString& text, Cursor& c, Amount& amount) {
     const qsizetype afterFirst = c.pos();
     c.skipSpace();
     qsizetype afterSeparator = -1;
     if (isDash(c.peek())) {
         afterSeparator = c.pos() + 1;
     } else if (c.pos() > afterFirst && text.mid(c.pos(), 2).compare(QLatin1String("to"), Qt::CaseInsensitive) == 0 &&
-               c.peek(2).isSpace()) {
+               isBlank(c.peek(2))) {
         afterSeparator = c.pos() + 2;
     }
     if (afterSeparator < 0) {
@@ -230,12 +257,19 @@ Outcome readRangeEnd(const QString& text, Cursor& c, Term& term) {
     Number last;
     const Outcome outcome = readNumber(c, last);
     if (outcome == Outcome::Read) {
-        term.last = last;
-        term.separator = text.mid(afterFirst, numberAt - afterFirst);
+        amount.last = last;
+        amount.separator = text.mid(afterFirst, numberAt - afterFirst);
     } else if (outcome == Outcome::Absent) {
         c.seek(afterFirst); // "2 - about a cup": a dash, then words
     }
     return outcome;
+}
+
+Outcome readAmount(const QString& text, Cursor& c, Amount& amount) {
+    const Outcome outcome = readNumber(c, amount.first);
+    if (outcome != Outcome::Read)
+        return outcome;
+    return readRangeEnd(text, c, amount) == Outcome::Unreadable ? Outcome::Unreadable : Outcome::Read;
 }
 
 // Whether a text begins with what would continue a number glued before it: a
@@ -248,7 +282,7 @@ bool startsWithFraction(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && isAsciiDigit(text.at(i)))
         ++i;
-    while (i > 0 && i < text.size() && text.at(i).isSpace())
+    while (i > 0 && i < text.size() && isBlank(text.at(i)))
         ++i;
     if (i > 0 && i < text.size() && isSlash(text.at(i)))
         return true;
@@ -260,28 +294,88 @@ bool startsWithFraction(const QString& text) {
         j = 1;
     if (j == 0)
         return false;
-    while (j < text.size() && text.at(j).isSpace())
+    while (j < text.size() && isBlank(text.at(j)))
         ++j;
     return j < text.size() && (isAsciiDigit(text.at(j)) || glyphValue(text.at(j)));
 }
 
-// Whether a word of the text after a number is itself a number ("(250", "2",
-// "14-16"): a number that would stay as it is while the first one is scaled.
-bool holdsLoneNumber(const QString& rest) {
+// Whether a number of the text after a quantity's number starts at i: a digit
+// or a fraction glyph that does not go on from a word or a number ("B12",
+// "3.5", "1,000", "1/2", "14-16").
+bool startsNumber(const QString& rest, qsizetype i) {
+    if (!isAsciiDigit(rest.at(i)) && !glyphValue(rest.at(i)))
+        return false;
+    if (i == 0)
+        return true;
+    const QChar before = rest.at(i - 1);
+    if (before.isLetterOrNumber() || before == u'.' || before == u',' || isSlash(before))
+        return false;
+    return !(isDash(before) && i > 1 && rest.at(i - 2).isLetterOrNumber());
+}
+
+// Whether an amount that ends at `end` stands apart from what follows it, so
+// that writing it anew cannot join it to a number, a decimal or a fraction after it.
+bool endsApart(const QString& rest, qsizetype end) {
+    if (end >= rest.size())
+        return true;
+    const QChar next = rest.at(end);
+    if (next.isNumber() || isSlash(next))
+        return false;
+    if ((next == u'.' || next == u',') && end + 1 < rest.size() && rest.at(end + 1).isNumber())
+        return false;
+    qsizetype after = end;
+    while (after < rest.size() && isBlank(rest.at(after)))
+        ++after;
+    return after == end || after == rest.size() || !rest.at(after).isNumber();
+}
+
+// Whether the amount at i gives the size of what is counted rather than the
+// quantity again: right after the quantity's number ("1 (15 oz) can",
+// "2 14-oz cans"), after a container word ("1 can (400 g)") or after a
+// multiplication sign ("1 x 400 g tin", "2 × 400 g").
+bool isPackageSize(const QString& rest, qsizetype i) {
     static const QString opening = QStringLiteral("([{");
-    static const QString closing = QStringLiteral(")]},;:.");
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (QString word : rest.split(blanks, Qt::SkipEmptyParts)) {
-        while (!word.isEmpty() && opening.contains(word.front()))
-            word.remove(0, 1);
-        while (!word.isEmpty() && closing.contains(word.back()))
-            word.chop(1);
-        if (word.isEmpty() || !(isAsciiDigit(word.front()) || glyphValue(word.front())))
-            continue;
-        if (std::none_of(word.cbegin(), word.cend(), [](QChar ch) { return ch.isLetter(); }))
+    qsizetype j = i;
+    while (j > 0 && (isBlank(rest.at(j - 1)) || opening.contains(rest.at(j - 1))))
+        --j;
+    if (j == 0)
+        return true;
+    j = i;
+    while (j > 0 && !rest.at(j - 1).isLetterOrNumber()) {
+        if (rest.at(j - 1) == QChar(0x00D7))
             return true;
+        --j;
     }
-    return false;
+    qsizetype wordStart = j;
+    while (wordStart > 0 && rest.at(wordStart - 1).isLetter())
+        --wordStart;
+    const QStringView word = QStringView(rest).mid(wordStart, j - wordStart);
+    return word.compare(u"x", Qt::CaseInsensitive) == 0 || UnitWords::isContainer(word);
+}
+
+// The amounts of the text after a quantity's number that restate the quantity:
+// those read whole and standing apart, that give no package size. An amount
+// that cannot be read stays as it is written.
+QList<Restated> restatedAmounts(const QString& rest) {
+    QList<Restated> out;
+    Cursor c(rest);
+    qsizetype i = 0;
+    while (i < rest.size()) {
+        if (!startsNumber(rest, i)) {
+            ++i;
+            continue;
+        }
+        c.seek(i);
+        Amount amount;
+        if (readAmount(rest, c, amount) != Outcome::Read) {
+            ++i;
+            continue;
+        }
+        if (endsApart(rest, c.pos()) && !isPackageSize(rest, i))
+            out.append({i, c.pos() - i, amount});
+        i = c.pos();
+    }
+    return out;
 }
 
 std::optional<Quantity> readQuantity(const QString& text) {
@@ -289,9 +383,7 @@ std::optional<Quantity> readQuantity(const QString& text) {
     Cursor c(text);
     for (;;) {
         Term term;
-        if (readNumber(c, term.first) != Outcome::Read)
-            return std::nullopt;
-        if (readRangeEnd(text, c, term) == Outcome::Unreadable)
+        if (readAmount(text, c, term.lead) != Outcome::Read)
             return std::nullopt;
         // The text after the numbers runs to a "+" that adds another quantity.
         const qsizetype restStart = c.pos();
@@ -309,9 +401,7 @@ std::optional<Quantity> readQuantity(const QString& text) {
         const QString rawRest = text.mid(restStart, (plus < 0 ? text.size() : plus) - restStart);
         if (std::any_of(rawRest.cbegin(), rawRest.cend(), isLineBreak))
             return std::nullopt;
-        term.rest = rawRest.trimmed();
-        if (holdsLoneNumber(term.rest))
-            return std::nullopt;
+        term.rest = trimmed(rawRest);
         // "1 ,5 kg": the rest would be glued back on as decimals of the scaled number.
         if (term.rest.size() > 1 && term.rest.front() == u',' && isAsciiDigit(term.rest.at(1)))
             return std::nullopt;
@@ -319,13 +409,14 @@ std::optional<Quantity> readQuantity(const QString& text) {
         // the rest would join the scaled number on the next reading.
         if (startsWithFraction(term.rest))
             return std::nullopt;
+        term.restated = restatedAmounts(term.rest);
         quantity.terms.append(term);
         if (plus < 0)
             return quantity;
         // The join as written: the blanks before the "+", the "+" and those after it.
         const qsizetype restEnd = restStart + rawRest.size();
         qsizetype joinStart = restEnd;
-        while (joinStart > restStart && text.at(joinStart - 1).isSpace())
+        while (joinStart > restStart && isBlank(text.at(joinStart - 1)))
             --joinStart;
         c.seek(plus + 1);
         c.skipSpace();
@@ -333,42 +424,119 @@ std::optional<Quantity> readQuantity(const QString& text) {
     }
 }
 
+bool hasComma(const Amount& amount) { return amount.first.comma || (amount.last && amount.last->comma); }
+
+// Writes the numbers of a quantity multiplied by one factor, with the decimal
+// comma when the quantity has one; remembers whether every one stayed finite.
+class NumberWriter {
+public:
+    explicit NumberWriter(bool comma) : m_comma(comma) {}
+
+    [[nodiscard]] QString number(double value) {
+        m_finite = m_finite && std::isfinite(value);
+        QString text = m_finite ? formatNumber(value) : QString();
+        return m_comma ? text.replace(u'.', u',') : text;
+    }
+    [[nodiscard]] QString amount(const Amount& amount, double factor) {
+        QString text = number(amount.first.value * factor);
+        if (amount.last)
+            text += amount.separator + number(amount.last->value * factor);
+        return text;
+    }
+    // The text after a number with the amounts that restate it multiplied too.
+    [[nodiscard]] QString rest(const QString& rest, const QList<Restated>& restated, double factor) {
+        QString out;
+        qsizetype from = 0;
+        for (const Restated& r : restated) {
+            out += QStringView(rest).mid(from, r.at - from);
+            out += amount(r.amount, factor);
+            from = r.at + r.length;
+        }
+        out += QStringView(rest).mid(from);
+        return out;
+    }
+    [[nodiscard]] bool finite() const { return m_finite; }
+
+private:
+    bool m_comma;
+    bool m_finite = true;
+};
+
+// The number and the text after it: one blank between them, none before a
+// comma or a semicolon ("2, chopped" keeps its comma on the number).
+QString joined(const QString& number, const QString& rest) {
+    if (rest.startsWith(u',') || rest.startsWith(u';'))
+        return number + rest;
+    return rest.isEmpty() ? number : number + u' ' + rest;
+}
+
+bool hasComma(const Term& term) {
+    return hasComma(term.lead) || std::any_of(term.restated.cbegin(), term.restated.cend(),
+                                              [](const Restated& r) { return hasComma(r.amount); });
+}
+
 // The scaled text of a quantity read whole; none when a number does not scale to a finite one.
 std::optional<QString> scaled(const Quantity& quantity, double factor) {
-    const bool comma = std::any_of(quantity.terms.cbegin(), quantity.terms.cend(),
-                                   [](const Term& t) { return t.first.comma || (t.last && t.last->comma); });
+    NumberWriter writer(
+        std::any_of(quantity.terms.cbegin(), quantity.terms.cend(), [](const Term& t) { return hasComma(t); }));
     QString out;
-    bool finite = true;
-    const auto number = [&](const Number& n) {
-        const double value = n.value * factor;
-        finite = finite && std::isfinite(value);
-        QString text = finite ? formatNumber(value) : QString();
-        return comma ? text.replace(u'.', u',') : text;
-    };
     for (qsizetype i = 0; i < quantity.terms.size(); ++i) {
         const Term& term = quantity.terms.at(i);
-        out += number(term.first);
-        if (term.last)
-            out += term.separator + number(*term.last);
-        // "2, chopped" keeps its comma on the number.
-        if (term.rest.startsWith(u',') || term.rest.startsWith(u';'))
-            out += term.rest;
-        else if (!term.rest.isEmpty())
-            out += u' ' + term.rest;
+        out += joined(writer.amount(term.lead, factor), writer.rest(term.rest, term.restated, factor));
         if (i < quantity.joins.size())
             out += quantity.joins.at(i);
     }
-    return finite ? std::optional<QString>(out) : std::nullopt;
+    return writer.finite() ? std::optional<QString>(out) : std::nullopt;
+}
+
+// Where the unit word of a quantity's rest stands: its first word, after a
+// package size in brackets ("(15 oz) can"); none when the rest starts otherwise.
+std::optional<std::pair<qsizetype, qsizetype>> unitWord(const QString& rest) {
+    static const QString opening = QStringLiteral("([{");
+    static const QString closing = QStringLiteral(")]}");
+    qsizetype start = 0;
+    if (!rest.isEmpty() && opening.contains(rest.front())) {
+        const qsizetype close = rest.indexOf(closing.at(opening.indexOf(rest.front())));
+        if (close < 0)
+            return std::nullopt;
+        start = close + 1;
+        while (start < rest.size() && isBlank(rest.at(start)))
+            ++start;
+    }
+    qsizetype end = start;
+    while (end < rest.size() && rest.at(end).isLetter())
+        ++end;
+    static const QString after = QStringLiteral(",;:.)]}");
+    if (end == start || (end < rest.size() && !isBlank(rest.at(end)) && !after.contains(rest.at(end))))
+        return std::nullopt;
+    return std::pair{start, end - start};
 }
 
 } // namespace
 
 std::optional<Reading> read(const QString& text) {
     const std::optional<Quantity> quantity = readQuantity(text);
-    if (!quantity || quantity->terms.size() != 1 || quantity->terms.front().last)
+    if (!quantity || quantity->terms.size() != 1 || quantity->terms.front().lead.last)
         return std::nullopt;
     const Term& term = quantity->terms.front();
-    return Reading{term.first.value, term.rest, term.first.comma};
+    return Reading{term.lead.first.value, term.rest, hasComma(term)};
+}
+
+std::optional<QString> write(const Reading& reading, double value) {
+    NumberWriter writer(reading.decimalComma);
+    const QString number = writer.number(value);
+    // A reading of nothing gives no proportion: what restates it stays as written.
+    const double ratio = reading.value == 0 ? 1.0 : value / reading.value;
+    QString rest = writer.rest(reading.rest, restatedAmounts(reading.rest), ratio);
+    if (!writer.finite())
+        return std::nullopt;
+    if (value > 1 && number != QLatin1String("1")) {
+        if (const auto word = unitWord(rest)) {
+            if (const auto plural = UnitWords::plural(QStringView(rest).mid(word->first, word->second)))
+                rest.replace(word->first, word->second, *plural);
+        }
+    }
+    return joined(number, rest);
 }
 
 QString formatNumber(double value) {

@@ -10,23 +10,30 @@
 // "1 1/2"), a fraction glyph ("½") or a slash fraction ("1/2"). A quantity is
 // a number, or a range of two ("1-2", "1 – 2", "2 to 3"), followed by the text
 // after it; several quantities may be added up with "+" ("¼ cup + 2 tbsp").
-// Every number of it is scaled, or none: a text that is not read whole comes
-// back as it is, so no quantity is ever half-scaled. Not read are a text
-// without a leading number ("to taste"), "1,000" (a thousands separator or a
-// decimal comma: nobody can tell), a fraction over zero ("1/0"), a number too
-// large for a double, a line break after the number, a number standing alone
-// in the text after it ("1 cup (250 ml)", "1 or 2 cloves": it would stay
-// unscaled), decimals set apart from their number ("1 ,5 kg"), and every
-// quantity of a recipe whose servings are 0 or less.
+// Every quantity of it is scaled, or none: a text that is not read whole comes
+// back as it is. Not read are a text without a leading number ("to taste"),
+// "1,000" (a thousands separator or a decimal comma: nobody can tell), a
+// fraction over zero ("1/0"), a number too large for a double, a line break
+// after the number, decimals set apart from their number ("1 ,5 kg"), and
+// every quantity of a recipe whose servings are 0 or less.
+//
+// The text after a quantity's number may hold amounts of its own. One that
+// gives the size of what is counted stays as written: right after the number
+// ("1 (15 oz) can", "2 14-oz cans"), after a container word ("1 can (400 g)")
+// or after "x" or "×" ("1 x 400 g tin"). Any other says the quantity again and
+// scales with it ("2 cups (500 ml)" doubled reads "4 cups (1000 ml)", "1 or 2
+// cloves" "2 or 4 cloves"); one that cannot be read ("(about 1,000 g)") or
+// that runs into another number stays as written while the quantity scales.
+// Blanks are any Unicode spaces, no-break and thin ones included.
 //
 // A scaled number is written as an integer when it is within 0.000001 of one,
 // else with one decimal, rounded to the nearest tenth of its exact value with
 // exact halves going up (1.25 reads 1.3), and a trailing ".0" dropped; with a
 // decimal comma when the text wrote one ("1,5 kg" doubled reads "3 kg", halved
-// "0,8 kg"). The text after a number keeps its own characters and loses
-// surrounding blanks; one blank separates it from the number, none when it
-// begins with a comma or a semicolon ("2, chopped"). Range and sum separators
-// stay as they were written.
+// "0,8 kg"). The text after a number keeps its own characters, its amounts'
+// digits apart, and loses surrounding blanks; one blank separates it from the
+// number, none when it begins with a comma or a semicolon ("2, chopped"). Range
+// and sum separators stay as they were written.
 
 #include <QString>
 
@@ -37,8 +44,9 @@ namespace QuantityScaling {
 // A quantity text that is one number and the text after it.
 struct Reading {
     double value = 0;
-    QString rest; // trimmed
-    // The number was written with a decimal comma ("0,5").
+    QString rest; // trimmed, as written
+    // The number, or an amount after it that restates it, was written with a
+    // decimal comma ("0,5").
     bool decimalComma = false;
 };
 
@@ -46,6 +54,13 @@ struct Reading {
 // it; none for anything else (no leading number, a range, a sum, a text that
 // is not read whole: see above).
 [[nodiscard]] std::optional<Reading> read(const QString& text);
+
+// The reading written with another number, as a total of several lines is:
+// the amounts after it that restate it in proportion (as written when the
+// reading's number is 0), and its unit word ("cup", or "can" in "(15 oz) can")
+// in the plural the units table gives it when the number written is above 1
+// ("2 cups"; "2 tbsp" has none). None when a number is not finite.
+[[nodiscard]] std::optional<QString> write(const Reading& reading, double value);
 
 // The number as the scaled quantity shows it (see above), with a decimal point.
 [[nodiscard]] QString formatNumber(double value);

@@ -2,8 +2,10 @@
 // failing, and a number read is finite and not negative. The plan keeps the
 // text at equal servings and portions; a recipe without servings keeps every
 // text, and one that is not read stays as it is; a rewritten quantity keeps the
-// text after the number, and its number reads back within the tenth it was
-// rounded to. The recipe views' normal form is final: rewriting it changes nothing.
+// words after the number (only numbers that restate it change), reads again,
+// and its number reads back within the tenth it was rounded to. The recipe
+// views' normal form is final: rewriting it changes nothing. A total written
+// from a reading reads again too.
 
 #include "fuzzsupport.h"
 
@@ -12,6 +14,20 @@
 #include <cmath>
 
 using namespace QuantityScaling;
+
+namespace {
+
+// The text without its numbers and blanks: what scaling never changes.
+QString words(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (!c.isNumber() && !c.isSpace() && c != u'.' && c != u',' && c != u'/' && c != QChar(0x2044))
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size < 2)
@@ -39,11 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         FUZZ_CHECK(scaled == text);
         return 0;
     }
-    FUZZ_CHECK(scaled.endsWith(reading->rest));
-    if (value < 0)
+    if (value < 0 || portions < 0)
         return 0;
+    FUZZ_CHECK(words(scaled).endsWith(words(reading->rest)));
+    if (scaled != text)
+        FUZZ_CHECK(read(scaled).has_value());
     const std::optional<Reading> back = read(formatNumber(value));
     FUZZ_CHECK(back && back->rest.isEmpty());
     FUZZ_CHECK(std::fabs(back->value - value) <= 0.05 + 1e-9 * value);
+    if (const std::optional<QString> total = write(*reading, value + reading->value))
+        FUZZ_CHECK(read(*total).has_value());
     return 0;
 }

@@ -281,6 +281,17 @@ private slots:
         QTest::newRow("texts kept once") << QList{L{"to taste", 4, 4}, L{"to taste", 2, 1}} << "to taste";
         QTest::newRow("empty adds nothing") << QList{L{"", 4, 4}, L{"  ", 2, 4}} << "";
         QTest::newRow("bare numbers") << QList{L{"2", 4, 4}, L{"1", 2, 4}} << "4";
+        // A total above 1 takes its unit's plural; amounts that restate it follow it.
+        QTest::newRow("sum takes the plural") << QList{L{"1 cup", 4, 4}, L{"1 cup", 2, 2}} << "2 cups";
+        QTest::newRow("scaled sum takes the plural") << QList{L{"½ cup", 2, 4}, L{"½ cup", 1, 1}} << "1.5 cups";
+        QTest::newRow("sum of one stays singular") << QList{L{"½ cup", 4, 4}, L{"½ Cup", 4, 4}} << "1 cup";
+        QTest::newRow("no plural known") << QList{L{"1 tbsp", 4, 4}, L{"1 tbsp", 4, 4}} << "2 tbsp";
+        QTest::newRow("container after its size")
+            << QList{L{"1 (15 oz) can", 2, 2}, L{"1 (15 oz) can", 1, 1}} << "2 (15 oz) cans";
+        QTest::newRow("restated with the sum")
+            << QList{L{"1 cup (250 ml)", 1, 2}, L{"1 cup (250 ml)", 4, 4}} << "3 cups (750 ml)";
+        QTest::newRow("one line restated")
+            << QList{L{"1 lb chicken (about 450 g)", 2, 4}} << "2 lb chicken (about 900 g)";
     }
     void planQuantity() {
         QFETCH(QList<PlanWizardRules::QuantityLine>, lines);

@@ -1,7 +1,8 @@
 // Scaling of display quantities: the recipe views' rule and the plan wizard's,
 // over plain decimals, decimal commas, fraction glyphs, mixed and slash
-// fractions, ranges and sums, and the texts that must come back untouched
-// rather than half-scaled.
+// fractions, ranges and sums, amounts after the number (package sizes that
+// stay, amounts that restate the quantity and scale), Unicode blanks, the texts
+// that must come back untouched, and a total written from a reading.
 
 #include "utils/quantityscaling.h"
 
@@ -19,6 +20,10 @@ private slots:
     void numberText();
     void reading_data();
     void reading();
+    void blanks_data();
+    void blanks();
+    void total_data();
+    void total();
 };
 
 namespace {
@@ -89,10 +94,7 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("range to thousands") << "500-1,000 g" << 1 << 2 << "500-1,000 g";
     QTest::newRow("sum with thousands") << "1 kg + 1,500 g" << 1 << 2 << "1 kg + 1,500 g";
     QTest::newRow("range over zero") << "1-1/0 cup" << 1 << 2 << "1-1/0 cup";
-    QTest::newRow("or") << "1 or 2 cloves" << 1 << 2 << "1 or 2 cloves";
     QTest::newRow("blank before decimals") << "1 ,5 kg" << 1 << 2 << "1 ,5 kg";
-    QTest::newRow("equivalent in brackets") << "1 cup (250 ml)" << 1 << 2 << "1 cup (250 ml)";
-    QTest::newRow("words then a number") << "2 cups plus 2 tbsp" << 1 << 2 << "2 cups plus 2 tbsp";
     QTest::newRow("line break in a sum") << "1 cup\n+ 2 tbsp" << 1 << 2 << "1 cup\n+ 2 tbsp";
     QTest::newRow("over zero") << "1/0 cup" << 2 << 4 << "1/0 cup";
     QTest::newRow("slash without denominator") << "1/ cup" << 2 << 4 << "1/ cup";
@@ -104,6 +106,30 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("servings negative") << "2 cups" << -1 << 4 << "2 cups";
     // A dash that starts a word is no range.
     QTest::newRow("dash word") << "2 - about a cup" << 1 << 2 << "4 - about a cup";
+    // Amounts after the number: a package size stays as written...
+    QTest::newRow("size in brackets after the number") << "1 (15 oz) can" << 1 << 2 << "2 (15 oz) can";
+    QTest::newRow("size after a container") << "1 can (15 oz) chickpeas" << 1 << 3 << "3 can (15 oz) chickpeas";
+    QTest::newRow("size after a plural container") << "2 Jars, 340 g" << 2 << 3 << "3 Jars, 340 g";
+    QTest::newRow("size after x") << "1 x 400 g tin" << 1 << 2 << "2 x 400 g tin";
+    QTest::newRow("size after ×") << "2×400 g tins" << 1 << 2 << "4 ×400 g tins";
+    QTest::newRow("size range after a container") << "1 bag (1-2 kg)" << 1 << 2 << "2 bag (1-2 kg)";
+    // ...and any other restates the quantity and scales with it.
+    QTest::newRow("restated in brackets") << "2 cups (500 ml) stock" << 1 << 2 << "4 cups (1000 ml) stock";
+    QTest::newRow("restated after words") << "1 lb chicken (about 450 g)" << 2 << 4 << "2 lb chicken (about 900 g)";
+    QTest::newRow("restated range") << "1 cup (250-300 ml)" << 1 << 2 << "2 cup (500-600 ml)";
+    QTest::newRow("restated glyph") << "1 cup (½ pint)" << 1 << 3 << "3 cup (1.5 pint)";
+    QTest::newRow("or") << "1 or 2 cloves" << 1 << 2 << "2 or 4 cloves";
+    QTest::newRow("words then a number") << "2 cups plus 2 tbsp" << 1 << 2 << "4 cups plus 4 tbsp";
+    QTest::newRow("restated in a sum") << "1 cup (250 ml) + 2 tbsp" << 1 << 2 << "2 cup (500 ml) + 4 tbsp";
+    QTest::newRow("restated, decimal comma") << "1,5 kg (3.3 lb)" << 1 << 2 << "3 kg (6,6 lb)";
+    QTest::newRow("restated, own portions") << "1 cup (250.0 ml)" << 2 << 2 << "1 cup (250 ml)";
+    // What cannot be read after the number stays; the quantity still scales.
+    QTest::newRow("thousands restated") << "1 lb (about 1,000 g)" << 1 << 2 << "2 lb (about 1,000 g)";
+    QTest::newRow("number in a word") << "1 cup B-12" << 1 << 2 << "2 cup B-12";
+    QTest::newRow("fraction over zero restated") << "1 cup (1/0 l)" << 1 << 2 << "2 cup (1/0 l)";
+    // Nor is a quantity half-scaled when an amount after it would scale beyond a double.
+    const QString nearMax = "1 cup (" + QString(308, u'9') + " ml)";
+    QTest::newRow("restated beyond a double") << nearMax << 1 << 20 << nearMax;
 }
 
 void TestQuantityScaling::recipeRule() {
@@ -143,6 +169,10 @@ void TestQuantityScaling::planRule_data() {
     QTest::newRow("range en dash") << "2–3 tbsp" << 1 << 2 << "4–6 tbsp";
     QTest::newRow("sum") << "¼ cup + 2 tbsp" << 1 << 2 << "0.5 cup + 4 tbsp";
     QTest::newRow("thousands") << "1,000 g" << 1 << 2 << "1,000 g";
+    // Amounts after the number, as the recipe views take them.
+    QTest::newRow("restated") << "1 lb chicken (about 450 g)" << 1 << 2 << "2 lb chicken (about 900 g)";
+    QTest::newRow("package size") << "1 (15 oz) can" << 2 << 4 << "2 (15 oz) can";
+    QTest::newRow("restated kept at equal") << "2 cups (500.0 ml)" << 4 << 4 << "2 cups (500.0 ml)";
 }
 
 void TestQuantityScaling::planRule() {
@@ -190,7 +220,8 @@ void TestQuantityScaling::reading_data() {
     QTest::newRow("range") << "2 to 3 cloves" << false << 0.0 << "";
     QTest::newRow("sum") << "¼ cup + 2 tbsp" << false << 0.0 << "";
     QTest::newRow("thousands") << "1,000 g" << false << 0.0 << "";
-    QTest::newRow("lone number after") << "1 cup (250 ml)" << false << 0.0 << "";
+    QTest::newRow("amount after") << "1 cup (250 ml)" << true << 1.0 << "cup (250 ml)";
+    QTest::newRow("no-break blank trimmed") << "2 cups\u202F" << true << 2.0 << "cups";
     // A number beyond a double is no number to scale: it read as infinity, and
     // such a number over another as NaN.
     const QString huge(400, u'9');
@@ -210,6 +241,86 @@ void TestQuantityScaling::reading() {
         QCOMPARE(reading->value, value);
         QCOMPARE(reading->rest, rest);
     }
+}
+
+// A no-break, thin or narrow no-break space stands wherever a space may: the
+// reading of the numbers and the split of the text after them agree on it.
+void TestQuantityScaling::blanks_data() {
+    columns();
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        int servings;
+        int portions;
+        const char16_t* expected;
+    };
+    // "_" stands for the blank under test.
+    static const Case cases[] = {
+        {"restated after a blank", u"1 cup_(250 ml)", 1, 2, u"2 cup_(500 ml)"},
+        {"size after the number", u"1_(15_oz) can", 1, 2, u"2 (15_oz) can"},
+        {"size after a container", u"1 can_(400_g)", 1, 2, u"2 can_(400_g)"},
+        {"size after the number, blank inside", u"1 (_15 oz) can", 1, 2, u"2 (_15 oz) can"},
+        {"size after a container, blank inside", u"1 can (_400 g)", 1, 2, u"2 can (_400 g)"},
+        {"size after x", u"1_x_400 g tin", 1, 2, u"2 x_400 g tin"},
+        {"range", u"2_to_3 cloves", 1, 2, u"4_to_6 cloves"},
+        {"restated range", u"2 cups (250_to_300 ml)", 1, 2, u"4 cups (500_to_600 ml)"},
+        {"mixed number", u"1_½ cups", 2, 4, u"3 cups"},
+        {"restated mixed number", u"1 cup (2_1/2 pints)", 1, 2, u"2 cup (5 pints)"},
+        {"sum", u"¼ cup_+_2 tbsp", 1, 2, u"0.5 cup_+_4 tbsp"},
+        {"number then another", u"1 cup (2_3)", 1, 2, u"2 cup (2_6)"},
+    };
+    static const char16_t blanks[] = {0x00A0, 0x2009, 0x202F};
+    for (const char16_t blank : blanks) {
+        for (const Case& c : cases) {
+            QString text = QString::fromUtf16(c.text);
+            QString expected = QString::fromUtf16(c.expected);
+            QTest::addRow("%s, U+%04X", c.name, unsigned(blank))
+                << text.replace(u'_', QChar(blank)) << c.servings << c.portions << expected.replace(u'_', QChar(blank));
+        }
+    }
+}
+
+void TestQuantityScaling::blanks() {
+    QFETCH(QString, text);
+    QFETCH(int, servings);
+    QFETCH(int, portions);
+    QFETCH(QString, expected);
+    QCOMPARE(QuantityScaling::scaleForRecipe(text, servings, portions), expected);
+    QCOMPARE(QuantityScaling::scaleForPlan(text, servings, portions), expected);
+}
+
+// A total of several lines, written as its first line would be at that number.
+void TestQuantityScaling::total_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plural above 1") << "1 cup" << 2.0 << "2 cups";
+    QTest::newRow("capitalised") << "1 Cup" << 3.0 << "3 Cups";
+    QTest::newRow("capitals") << "1 CUP" << 1.5 << "1.5 CUPS";
+    QTest::newRow("one stays singular") << "½ cup" << 1.0 << "1 cup";
+    QTest::newRow("written as one") << "1 cup" << 1.02 << "1 cup";
+    QTest::newRow("below one") << "¼ cup" << 0.75 << "0.8 cup";
+    QTest::newRow("plural already") << "1 cups" << 2.0 << "2 cups";
+    QTest::newRow("no plural known") << "1 tbsp" << 2.0 << "2 tbsp";
+    QTest::newRow("the first word only") << "1 large egg" << 2.0 << "2 large egg";
+    QTest::newRow("a whole word only") << "1 cupful" << 2.0 << "2 cupful";
+    QTest::newRow("irregular, then words") << "1 leaf, torn" << 3.0 << "3 leaves, torn";
+    QTest::newRow("container after its size") << "1 (15 oz) can" << 2.0 << "2 (15 oz) cans";
+    QTest::newRow("container before its size") << "1 can (400 g)" << 2.0 << "2 cans (400 g)";
+    QTest::newRow("restated in proportion") << "1 cup (250 ml)" << 3.0 << "3 cups (750 ml)";
+    QTest::newRow("decimal comma") << "0,5 kg" << 0.75 << "0,8 kg";
+    QTest::newRow("from nothing, restated as written") << "0 cup (250 ml)" << 0.0 << "0 cup (250 ml)";
+    QTest::newRow("bare number") << "2" << 4.0 << "4";
+    QTest::newRow("not finite") << "1 cup" << qInf() << "<none>";
+}
+
+void TestQuantityScaling::total() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    const std::optional<QuantityScaling::Reading> reading = QuantityScaling::read(text);
+    QVERIFY(reading);
+    QCOMPARE(QuantityScaling::write(*reading, value).value_or(QStringLiteral("<none>")), expected);
 }
 
 QTEST_APPLESS_MAIN(TestQuantityScaling)

@@ -151,8 +151,8 @@ QString planQuantity(const QList<QuantityLine>& lines) {
     struct Part {
         QString unitKey; // lower-cased text after the number; unused for texts
         bool numeric = false;
-        QString text; // the part's text when it holds one line (or no number)
-        QString unit; // the unit as first written
+        QString text;                   // the part's text when it holds one line (or no number)
+        QuantityScaling::Reading first; // the first line read, which a sum is written as
         double sum = 0;
         int count = 0;
     };
@@ -162,29 +162,28 @@ QString planQuantity(const QList<QuantityLine>& lines) {
             continue;
         const QString scaled = QuantityScaling::scaleForPlan(line.text, line.servings, line.portions);
         std::optional<double> value;
-        QString unit;
+        std::optional<QuantityScaling::Reading> reading;
         if (line.servings == line.portions || line.servings > 0) {
-            if (const auto reading = QuantityScaling::read(line.text)) {
+            reading = QuantityScaling::read(line.text);
+            if (reading) {
                 const double factor =
                     line.servings == line.portions ? 1.0 : double(line.portions) / double(line.servings);
-                if (const double v = reading->value * factor; std::isfinite(v)) {
+                if (const double v = reading->value * factor; std::isfinite(v))
                     value = v;
-                    unit = reading->rest;
-                }
             }
         }
         if (!value) {
             const bool seen = std::any_of(parts.cbegin(), parts.cend(),
                                           [&scaled](const Part& p) { return !p.numeric && p.text == scaled; });
             if (!seen)
-                parts.append(Part{QString(), false, scaled, QString(), 0, 0});
+                parts.append(Part{QString(), false, scaled, {}, 0, 0});
             continue;
         }
-        const QString unitKey = unit.toLower();
+        const QString unitKey = reading->rest.toLower();
         const auto found = std::find_if(parts.begin(), parts.end(),
                                         [&unitKey](const Part& p) { return p.numeric && p.unitKey == unitKey; });
         if (found == parts.end()) {
-            parts.append(Part{unitKey, true, scaled, unit, *value, 1});
+            parts.append(Part{unitKey, true, scaled, *reading, *value, 1});
         } else {
             found->sum += *value;
             ++found->count;
@@ -192,12 +191,10 @@ QString planQuantity(const QList<QuantityLine>& lines) {
     }
     QStringList texts;
     for (const Part& part : std::as_const(parts)) {
-        if (!part.numeric || part.count == 1 || !std::isfinite(part.sum)) {
+        if (!part.numeric || part.count == 1)
             texts.append(part.text);
-            continue;
-        }
-        const QString number = QuantityScaling::formatNumber(part.sum);
-        texts.append(part.unit.isEmpty() ? number : number + u' ' + part.unit);
+        else
+            texts.append(QuantityScaling::write(part.first, part.sum).value_or(part.text));
     }
     return texts.join(QStringLiteral(" + "));
 }

@@ -65,9 +65,11 @@ struct PlannedRecipe {
 [[nodiscard]] QList<PantryCheckRow> pantryRows(const QList<PlannedRecipe>& plan, const PlanPantry& pantry);
 // The plan's quantity of one ingredient from its lines (quantity text,
 // servings, portions): each line scaled as the recipe cards scale it; lines
-// whose text after the number agrees (ignoring case) are added up, the others
-// are joined with " + " in the order met, and a text met twice without a
-// number is kept once. Empty texts add nothing.
+// whose text after the number agrees (ignoring case) are added up, the total
+// written as the first of them would be at that number ("1 cup" and "1 cup"
+// make "2 cups": QuantityScaling::write), the others are joined with " + " in
+// the order met, and a text met twice without a number is kept once. Empty
+// texts add nothing.
 struct QuantityLine {
     QString text;
     int servings = 0;
