@@ -83,7 +83,7 @@ RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& cata
                                const AppDirectories& directories, ImagePicker& picker, QObject* parent)
     : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
       m_picker(picker) {
-    if (const auto& ids = m_catalog.storedImportedIds(); ids && QFileInfo::exists(imagesFolder()))
+    if (const auto& ids = m_catalog.catalog().storedImportedIds(); ids && QFileInfo::exists(imagesFolder()))
         m_sweep = QtConcurrent::run(ImportedRecipeFiles::removePicturesWithoutRow, imagesFolder(), *ids);
 }
 

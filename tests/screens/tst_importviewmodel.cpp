@@ -585,7 +585,8 @@ private slots:
         assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
         Catalog catalog(*f.db.database, assets);
         awaitTask(catalog.initRecipes());
-        RecipeImporter next(f.service, catalog, f.saved, f.db.directories, f.picker);
+        RecipeCatalog recipes(catalog);
+        RecipeImporter next(f.service, recipes, f.saved, f.db.directories, f.picker);
         recipe["id"] = "fresh";
         const QString fresh = *awaitTask(next.addToLibrary(recipe, f.pickedPhoto("picked_2.jpg"))).imageUrl;
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh.jpg", "kept.jpg"}));
