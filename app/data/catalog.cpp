@@ -58,6 +58,8 @@ QCoro::Task<> Catalog::initRecipes() {
     copyAssetToDatabase(m_database, std::move(copied), std::move(asset), m_copiesRunning);
     if (importedRows)
         co_await loadImported(std::move(*importedRows));
+    else
+        m_storedImportedIds.emplace(); // no database file: nothing stored
 }
 
 QCoro::Task<> Catalog::copyAssetToDatabase(AppDatabase& database, QCoro::Task<bool> copied, RecipeAsset asset,
@@ -84,6 +86,10 @@ QCoro::Task<> Catalog::loadImported(QCoro::Task<QList<DbRecipe>> rows) {
     } catch (...) {
         co_return; // a broken database never stops the load
     }
+    QSet<QString> ids;
+    for (const DbRecipe& row : std::as_const(stored))
+        ids.insert(row.id);
+    m_storedImportedIds = std::move(ids);
     const std::vector<StoredRecipe> read = readStoredRecipes(stored);
     QList<Recipe> imported;
     imported.reserve(stored.size());
@@ -144,6 +150,8 @@ void Catalog::addImported(const Recipe& recipe) {
 QCoro::Task<Recipe> Catalog::storeImported(Json json) {
     Recipe recipe = Recipe::fromImported(json);
     co_await m_database.upsertImportedRecipe(recipe.id, toQString(dump(json)));
+    if (m_storedImportedIds)
+        m_storedImportedIds->insert(recipe.id);
     addImported(recipe);
     co_return recipe;
 }
@@ -152,6 +160,8 @@ QCoro::Task<> Catalog::saveImported(Json json) {
     try {
         const QString id = requireString(json, "id");
         co_await m_database.upsertImportedRecipe(id, toQString(dump(json)));
+        if (m_storedImportedIds)
+            m_storedImportedIds->insert(id);
     } catch (...) {
         // The recipe stays in the in-memory catalog for this run either way.
     }

@@ -14,6 +14,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ public:
     QCoro::Task<Recipe> storeImported(strictjson::Json json);
     // Stores an imported recipe object; never fails.
     QCoro::Task<> saveImported(strictjson::Json json);
+    // The ids of the imported rows the database holds, readable or not: those
+    // initRecipes() read, and those stored since. None when they were not read
+    // (a database that failed): then nothing can be said to have no row.
+    [[nodiscard]] const std::optional<QSet<QString>>& storedImportedIds() const { return m_storedImportedIds; }
 
     [[nodiscard]] static const QList<Recipe>& originalRecipes();
     [[nodiscard]] static const QList<PantryItem>& pantry();
@@ -79,6 +84,7 @@ private:
     const AssetBundle& m_assets;
     QList<Recipe> m_recipes;
     std::shared_ptr<int> m_copiesRunning = std::make_shared<int>(0);
+    std::optional<QSet<QString>> m_storedImportedIds;
 };
 
 // The first built-in pantry item whose lower-cased name equals, contains or is

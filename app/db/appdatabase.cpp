@@ -1,6 +1,7 @@
 #include "db/appdatabase.h"
 
 #include "db/databaseconnection.h"
+#include "db/purges.h"
 #include "db/schema.h"
 #include "db/tablequeries.h"
 #include "db/tables.h"
@@ -148,6 +149,28 @@ QCoro::Task<QList<DbPrep>> AppDatabase::allPreps() {
 QCoro::Task<> AppDatabase::seedPreps() {
     // The seed list is empty: the purge only clears the table.
     const QFuture<void> done = replaceRows(*m_connection, Tables::preps, std::nullopt, {});
+    co_await done;
+}
+
+// one-time purges
+
+namespace {
+const TableInfo& tableOf(AppDatabase::PurgedTable table) {
+    if (table == AppDatabase::PurgedTable::PantryItems)
+        return Tables::pantryItems;
+    return Tables::preps;
+}
+} // namespace
+
+QCoro::Task<bool> AppDatabase::hasPurged(PurgedTable table) {
+    const QFuture<bool> recorded =
+        m_connection->run([&info = tableOf(table)](SqliteSession& session) { return Purges::recorded(session, info); });
+    co_return co_await recorded;
+}
+
+QCoro::Task<> AppDatabase::purgeOnce(PurgedTable table, bool keepRows) {
+    const QFuture<void> done = m_connection->run(
+        [&info = tableOf(table), keepRows](SqliteSession& session) { Purges::runOnce(session, info, keepRows); });
     co_await done;
 }
 

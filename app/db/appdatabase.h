@@ -67,6 +67,13 @@ public:
     QCoro::Task<QList<DbPrep>> allPreps();
     QCoro::Task<> seedPreps();
 
+    // The one-time purges of the two tables above, recorded in the database
+    // itself (db/purges.h). `keepRows`: an earlier version purged the table and
+    // noted it elsewhere; only the record is written.
+    enum class PurgedTable { PantryItems, Preps };
+    QCoro::Task<bool> hasPurged(PurgedTable table);
+    QCoro::Task<> purgeOnce(PurgedTable table, bool keepRows);
+
     // recipes
     QCoro::Task<std::int64_t> upsertImportedRecipe(QString id, QString json);
     QCoro::Task<QList<DbRecipe>> allImportedRecipes();

@@ -1,10 +1,30 @@
 #include "db/sqlitesession.h"
 
 #include "db/appdatabase.h"
+#include "platform/privatefiles.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// SQLite makes a new file with the process's default mode (0644), and its
+// journals take the file's mode: the file is made first, for its owner alone,
+// and one left open by an earlier version is narrowed with its journals.
+void keepToOwner(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd); // an empty file is an empty database
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        restrictToOwner(path + QLatin1String(suffix));
+}
+} // namespace
+
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
+    keepToOwner(path);
     sqlite3* db = nullptr;
     const QByteArray utf8 = path.toUtf8();
     const int rc = sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -1,5 +1,7 @@
 #include "appdirectories.h"
 
+#include "platform/privatefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,8 +10,11 @@
 #include <unistd.h>
 
 namespace {
+// The documents folder holds the user's pantry, profile and photos: made for
+// its owner alone, and narrowed to that when an earlier version made it open.
 QString ensured(const QString& path) {
-    QDir().mkpath(path);
+    ensurePrivateFolder(path);
+    restrictToOwner(path);
     return path;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the app keeps its files: the documents directory (database, cached
 // catalog, photos) and the temporary directory (share images, camera shots).
+// Both are folders only their owner can enter (mode 0700).
 //
 // The temporary directory is private to the user (mode 0700): files written
 // there may be personal, and a fixed folder in the shared /tmp could be made in

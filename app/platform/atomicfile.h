@@ -1,17 +1,24 @@
 #pragma once
-// Replacing a file so that a reader, or the next start after a crash or a kill,
-// sees either the old or the new content and never a mix: the bytes go to a
-// temporary file beside the target, which is flushed and then renamed over it.
+// Replacing a file so that a reader, or the next start after a crash, a kill or
+// a full disk, sees either the old or the new content and never a mix: the bytes
+// go to a temporary file beside the target, every write and the sync to disk
+// are checked, and only then is it renamed over the target (and the rename
+// synced). The old file stays whole unless the new one was written in full.
 
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
 #include <QThreadPool>
 
-// Writes `bytes` to `path` atomically, creating the folder when needed. Answers
-// the empty text on success, else why it failed. Blocking: call it off the UI
-// thread for anything but tiny files.
+// Writes `bytes` to `path` atomically as a file only its owner may read (0600),
+// creating missing folders (0700). Answers the empty text on success, else why
+// it failed ("… No space left on device"). Blocking: call it off the UI thread
+// for anything but tiny files.
 [[nodiscard]] QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Copies the file at `source` to `target` the same way. Answers the empty text
+// on success, else why it failed.
+[[nodiscard]] QString copyFileAtomically(const QString& source, const QString& target);
 
 // One worker thread that runs file jobs strictly one after the other, in the
 // order they were handed in, so that the last write issued is the one that

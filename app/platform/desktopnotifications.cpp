@@ -58,19 +58,30 @@ DesktopNotifications::DesktopNotifications(const AppDirectories& directories, co
 DesktopNotifications::~DesktopNotifications() = default;
 
 QDateTime DesktopNotifications::occurrenceAfter(const ScheduledNotification& n, const QDateTime& moment) {
+    // An invalid moment compares as earlier than any other: without these
+    // checks a time outside the zone's range would be stepped forward for ever.
+    if (!n.firstAt.isValid() || !moment.isValid() || !n.zone.isValid())
+        return {};
     if (n.firstAt > moment)
         return n.firstAt;
     const QDateTime local = n.firstAt.toTimeZone(n.zone);
+    const QDateTime localMoment = moment.toTimeZone(n.zone);
     const QTime time = n.wallTime.isValid() ? n.wallTime : local.time();
+    if (!local.isValid() || !localMoment.isValid() || !time.isValid())
+        return {};
     const int step = n.repeat == ScheduledNotification::Repeat::Weekly ? 7 : 1;
-    const qint64 days = local.date().daysTo(moment.toTimeZone(n.zone).date());
-    qint64 k = std::max<qint64>(0, days / step);
-    QDateTime candidate = wallClockMoment(local.date().addDays(k * step), time, n.zone);
-    while (candidate <= moment) {
-        ++k;
-        candidate = wallClockMoment(local.date().addDays(k * step), time, n.zone);
+    const qint64 days = local.date().daysTo(localMoment.date());
+    // The first candidate lies less than one step before the moment, give or
+    // take the zone's offset (less than a day), so a few steps always pass it.
+    constexpr int maxSteps = 4;
+    for (qint64 k = std::max<qint64>(0, days / step), tried = 0; tried < maxSteps; ++k, ++tried) {
+        const QDateTime candidate = wallClockMoment(local.date().addDays(k * step), time, n.zone);
+        if (!candidate.isValid())
+            return {};
+        if (candidate > moment)
+            return candidate;
     }
-    return candidate;
+    return {};
 }
 
 void DesktopNotifications::load() {
@@ -101,8 +112,14 @@ void DesktopNotifications::load() {
             if (const auto minutes = strictjson::optInteger(item, "wallTime", -1); minutes >= 0 && minutes < 24 * 60)
                 n.wallTime = QTime(int(minutes / 60), int(minutes % 60));
             QDateTime next = QDateTime::fromMSecsSinceEpoch(strictjson::requireInteger(item, "next"), n.zone);
-            if (next <= now)
+            if (!next.isValid() || next <= now)
                 next = occurrenceAfter(n, now);
+            if (!n.firstAt.isValid() || !next.isValid()) {
+                qDebug().noquote() << QStringLiteral("[notifications] stored reminder %1 dropped: it gives no valid "
+                                                     "time")
+                                          .arg(n.id);
+                continue;
+            }
             m_entries.append({n, next});
         }
     } catch (const std::exception& e) {
@@ -157,6 +174,8 @@ QCoro::Task<> DesktopNotifications::schedule(ScheduledNotification notification)
     if (!notification.zone.isValid())
         throw std::invalid_argument("a reminder needs a valid time zone");
     const QDateTime next = occurrenceAfter(notification, m_clock.now().addMSecs(-1));
+    if (!next.isValid())
+        throw std::invalid_argument("a reminder needs a valid time");
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                  [&](const Entry& e) { return e.notification.id == notification.id; });
     if (it != m_entries.end())
@@ -202,6 +221,8 @@ void DesktopNotifications::deliverDue() {
         entry.next = occurrenceAfter(entry.notification, now);
         changed = true;
     }
+    // Only a clock outside every zone's range gets here; such a reminder cannot fire again.
+    m_entries.removeIf([](const Entry& entry) { return !entry.next.isValid(); });
     arm();
     if (changed)
         save(); // not awaited: a failed write only means the next start recomputes from firstAt

@@ -5,7 +5,8 @@
 // through the desktop's notification service (D-Bus
 // org.freedesktop.Notifications), or as a log line where there is none.
 // Reminders that fell due while the app was not running are not shown later;
-// the schedule moves on to their next occurrence.
+// the schedule moves on to their next occurrence. A stored reminder that gives
+// no valid time in its zone is dropped with a log line.
 //
 // Repeats are wall-clock times in the reminder's zone: a daily reminder at 8:00
 // in Europe/Berlin stays at 8:00 local time across daylight-saving changes.
@@ -43,7 +44,8 @@ public:
     // When the reminder with this id fires next, if it is scheduled.
     [[nodiscard]] std::optional<QDateTime> nextFire(int id) const;
 
-    // The first occurrence of `notification` after `moment` (wall-clock steps).
+    // The first occurrence of `notification` after `moment` (wall-clock steps);
+    // invalid when there is none in range (a time the zone cannot express).
     [[nodiscard]] static QDateTime occurrenceAfter(const ScheduledNotification& notification, const QDateTime& moment);
 
     static constexpr const char* fileName = "notifications_v1.json";

@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
+#include "platform/privatefiles.h"
 #include "strictjson.h"
 
 #include <QDir>
@@ -78,7 +79,9 @@ void FileAnalyticsSdk::append(const QString& event, const AnalyticsProperties& p
     bytes.append('\n');
     (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes] {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        // A new file is its owner's alone; one an earlier version left open is narrowed.
+        restrictToOwner(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
             file.write(bytes);
     });
 }

@@ -7,6 +7,8 @@
 //   timer: a trickling answer still ends at the limit);
 // - idle (streams only): the longest silence between two pieces of the answer.
 // Every status is an answer; callers decide which statuses count as success.
+// A request may bound the size of its answer: a longer one (by its declared
+// length, or once more has arrived) fails at once, and the rest is not read.
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -29,6 +31,7 @@ struct HttpRequest {
     int connectTimeoutMs = 10'000; // 0: none
     int receiveTimeoutMs = 0;      // 0: none
     int idleTimeoutMs = 0;         // streams only; 0: none
+    qint64 maxAnswerBytes = 0;     // whole answers only; 0: no bound
 };
 
 struct HttpResponse {
@@ -44,7 +47,16 @@ struct HttpResponse {
 // an answer whose status the caller refused (kind BadStatus, answer attached).
 class HttpError : public std::runtime_error {
 public:
-    enum class Kind { InvalidUrl, Connection, ConnectTimeout, ReceiveTimeout, IdleTimeout, Cancelled, BadStatus };
+    enum class Kind {
+        InvalidUrl,
+        Connection,
+        ConnectTimeout,
+        ReceiveTimeout,
+        IdleTimeout,
+        Cancelled,
+        BadStatus,
+        TooLarge, // the answer passed the request's bound
+    };
 
     HttpError(Kind kind, const QString& message, std::optional<HttpResponse> response = std::nullopt);
 

@@ -55,15 +55,19 @@ HttpHeaders headersOf(const QNetworkReply& reply) {
     return headers;
 }
 
-// The time limits of one reply. The connect phase ends with the first sign that
+// The limits of one reply. The connect phase ends with the first sign that
 // the request is on the wire; the receive limit then runs to the end, the idle
-// limit restarts with every piece of the answer. A limit that passes records
-// its error and aborts the reply on the next turn of the event loop (never from
-// inside the timer's own signal, so the owner may be gone by then).
+// limit restarts with every piece of the answer. The size bound is checked
+// against the declared length and against what has arrived, and Qt is let to
+// buffer only one byte past it, so a huge answer is never read in full. A
+// limit that passes records its error and aborts the reply on the next turn of
+// the event loop (never from inside the timer's own signal, so the owner may be
+// gone by then).
 class ReplyLimits {
 public:
     ReplyLimits(QNetworkReply* reply, const HttpRequest& request)
-        : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs) {
+        : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs),
+          m_maxBytes(request.maxAnswerBytes) {
         // Coarse timers may fire up to 5 % early, which rejects answers that
         // arrive inside the limit.
         for (QTimer* timer : {&m_connect, &m_receive, &m_idle}) {
@@ -91,6 +95,11 @@ public:
                 connected();
         });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { dataArrived(); });
+        if (m_maxBytes > 0) {
+            reply->setReadBufferSize(m_maxBytes + 1);
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_idle, [this] { checkSize(); });
+            QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { checkSize(); });
+        }
         if (connectMs > 0)
             m_connect.start(connectMs);
     }
@@ -121,6 +130,15 @@ private:
             m_idle.start(m_idleMs);
     }
 
+    void checkSize() {
+        if (!m_reply || m_error)
+            return;
+        const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((declared.isValid() && declared.toLongLong() > m_maxBytes) || m_reply->bytesAvailable() > m_maxBytes)
+            fail(HttpError(HttpError::Kind::TooLarge,
+                           QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes)));
+    }
+
     void fail(HttpError error) {
         if (m_error)
             return;
@@ -133,6 +151,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     int m_receiveMs;
     int m_idleMs;
+    qint64 m_maxBytes;
     QTimer m_connect;
     QTimer m_receive;
     QTimer m_idle;

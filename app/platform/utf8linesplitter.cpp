@@ -1,5 +1,7 @@
 #include "utf8linesplitter.h"
 
+#include <string>
+
 namespace {
 
 // Whether `tail` (the last bytes of the body so far) stops inside a character.
@@ -15,6 +17,14 @@ bool endsInsideCharacter(const QByteArray& tail) {
 }
 
 } // namespace
+
+LineTooLong::LineTooLong(qsizetype limit)
+    : std::runtime_error("A line of the answer is longer than " + std::to_string(limit) + " characters") {}
+
+void Utf8LineSplitter::checkLength(qsizetype length) const {
+    if (m_maxLineLength > 0 && length > m_maxLineLength)
+        throw LineTooLong(m_maxLineLength);
+}
 
 QStringList Utf8LineSplitter::feed(QByteArrayView bytes) {
     m_tail = (m_tail + bytes.toByteArray()).right(4);
@@ -34,6 +44,7 @@ QStringList Utf8LineSplitter::feed(QByteArrayView bytes) {
         }
         if (ch != u'\n' && ch != u'\r')
             continue;
+        checkLength(m_line.size() + i - start);
         m_line.append(QStringView(text).mid(start, i - start));
         lines.append(m_line);
         m_line.clear();
@@ -42,6 +53,7 @@ QStringList Utf8LineSplitter::feed(QByteArrayView bytes) {
         start = i + 1;
     }
     if (start < text.size()) {
+        checkLength(m_line.size() + text.size() - start);
         m_line.append(QStringView(text).mid(start));
         m_hasLine = true;
     }

@@ -22,8 +22,9 @@ bool isLoopback(const QUrl& url) {
 } // namespace
 
 BackendConnection::BackendConnection(const Config& config, HttpClient& http, DeviceId& deviceId, const Clock& clock,
-                                     BackendTimeouts timeouts, QObject* parent)
-    : QObject(parent), m_config(config), m_http(http), m_deviceId(deviceId), m_clock(clock), m_timeouts(timeouts) {}
+                                     BackendTimeouts timeouts, AnswerLimits limits, QObject* parent)
+    : QObject(parent), m_config(config), m_http(http), m_deviceId(deviceId), m_clock(clock), m_timeouts(timeouts),
+      m_limits(limits) {}
 
 QString BackendConnection::baseUrl() const {
     QString base = m_config.value(QStringLiteral("BACKEND_URL"));

@@ -1,7 +1,7 @@
 #pragma once
 // What every backend service shares: the base address and token, read from the
 // configuration at each use; the common request headers; the HTTP client and
-// the device id; and a signal that the usage figures changed (after a mix or an
+// the device id; the time limits and answer sizes; and a signal that the usage figures changed (after a mix or an
 // import), so the usage badges can be fetched again.
 //
 // The base address is `BACKEND_URL` with one trailing "/" removed. The token
@@ -10,6 +10,7 @@
 // local test servers use.
 
 #include "platform/httpclient.h"
+#include "services/answerlimits.h"
 #include "services/backendtimeouts.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ class BackendConnection : public QObject {
     Q_OBJECT
 public:
     BackendConnection(const Config& config, HttpClient& http, DeviceId& deviceId, const Clock& clock,
-                      BackendTimeouts timeouts = {}, QObject* parent = nullptr);
+                      BackendTimeouts timeouts = {}, AnswerLimits limits = {}, QObject* parent = nullptr);
 
     // The base address, or the empty text when there is no usable backend.
     [[nodiscard]] QString baseUrl() const;
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] HttpClient& http() { return m_http; }
     [[nodiscard]] DeviceId& deviceId() { return m_deviceId; }
     [[nodiscard]] const BackendTimeouts& timeouts() const { return m_timeouts; }
+    [[nodiscard]] const AnswerLimits& limits() const { return m_limits; }
 
     // Called by the mix and import services after a call that used up quota.
     void notifyUsageChanged() { emit usageChanged(); }
@@ -53,5 +55,6 @@ private:
     DeviceId& m_deviceId;
     const Clock& m_clock;
     BackendTimeouts m_timeouts;
+    AnswerLimits m_limits;
     mutable bool m_refusalLogged = false;
 };

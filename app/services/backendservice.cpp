@@ -38,7 +38,8 @@ EncodedPhoto encodePhoto(const QString& path) {
 BackendService::BackendService(BackendConnection& connection, Analytics& analytics)
     : m_connection(connection), m_analytics(analytics) {}
 
-QCoro::Task<QList<ScanResult>> BackendService::postForItems(QString path, Json body, int receiveTimeoutMs) {
+QCoro::Task<QList<ScanResult>> BackendService::postForItems(QString path, Json body, int receiveTimeoutMs,
+                                                            qint64 maxAnswerBytes) {
     HttpRequest request;
     request.method = "POST";
     request.url = m_connection.baseUrl() + path;
@@ -47,6 +48,7 @@ QCoro::Task<QList<ScanResult>> BackendService::postForItems(QString path, Json b
     request.body = strictjson::dumpBytes(body);
     request.connectTimeoutMs = m_connection.timeouts().connect;
     request.receiveTimeoutMs = receiveTimeoutMs;
+    request.maxAnswerBytes = maxAnswerBytes;
     const HttpResponse response = requireSuccess(co_await m_connection.http().send(std::move(request)));
     co_return pantryItems(response.body);
 }
@@ -61,7 +63,7 @@ QCoro::Task<QList<ScanResult>> BackendService::lookupBarcode(QString code) {
         body["barcode"] = strictjson::toStd(code);
         body["symbology"] = nullptr;
         QList<ScanResult> items = co_await postForItems(QStringLiteral("/v1/pantry/lookup-barcode"), std::move(body),
-                                                        m_connection.timeouts().receive);
+                                                        m_connection.timeouts().receive, m_connection.limits().barcode);
         m_analytics.barcodeLooked(!items.isEmpty());
         co_return items;
     } catch (const std::exception& e) {
@@ -86,8 +88,9 @@ QCoro::Task<QList<ScanResult>> BackendService::recognizePantryItems(QString file
         image["mediaType"] = strictjson::toStd(photo.mediaType);
         Json body = Json::object();
         body["image"] = std::move(image);
-        QList<ScanResult> items = co_await postForItems(QStringLiteral("/v1/pantry/recognize"), std::move(body),
-                                                        m_connection.timeouts().recognize);
+        QList<ScanResult> items =
+            co_await postForItems(QStringLiteral("/v1/pantry/recognize"), std::move(body),
+                                  m_connection.timeouts().recognize, m_connection.limits().recognize);
         m_analytics.recognizeSuccess(int(items.size()));
         co_return items;
     } catch (const std::exception& e) {
@@ -105,6 +108,7 @@ QCoro::Task<std::optional<UsageStats>> BackendService::fetchStats() {
         request.headers = co_await m_connection.commonHeaders();
         request.connectTimeoutMs = m_connection.timeouts().connect;
         request.receiveTimeoutMs = m_connection.timeouts().receive;
+        request.maxAnswerBytes = m_connection.limits().stats;
         const HttpResponse response = requireSuccess(co_await m_connection.http().send(std::move(request)));
         co_return UsageStats::fromJson(answerObject(response.body));
     } catch (const std::exception& e) {

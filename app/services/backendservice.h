@@ -28,7 +28,8 @@ public:
     [[nodiscard]] BackendConnection& connection() { return m_connection; }
 
 private:
-    QCoro::Task<QList<ScanResult>> postForItems(QString path, strictjson::Json body, int receiveTimeoutMs);
+    QCoro::Task<QList<ScanResult>> postForItems(QString path, strictjson::Json body, int receiveTimeoutMs,
+                                                qint64 maxAnswerBytes);
 
     BackendConnection& m_connection;
     Analytics& m_analytics;

@@ -19,10 +19,16 @@ namespace {
 
 void log(const QString& line) { qDebug().noquote() << line; }
 
+// A catalog read off the UI thread: its entries with their search text, ready
+// to take over, and what else the answer said. The JSON tree itself is not
+// kept: a large catalog's tree is many times the size of its text.
 struct Decoded {
-    Json answer;
     QList<CatalogEntry> entries;
-    QString error;
+    CatalogSearchText searchText;
+    QString version;      // empty when absent or null
+    QString versionError; // "version" is of another type
+    QString entriesError; // "items" does not read
+    QString error;        // the text is no catalog object
 };
 
 // The result of a worker's call, moved out of its future once the call is done:
@@ -33,26 +39,51 @@ QCoro::Task<T> takeWhenDone(QFuture<T> future) {
     co_return future.takeResult();
 }
 
-// Runs off the UI thread; only the entries are kept.
-Decoded readCache(const QString& path) {
+// Runs off the UI thread. Items are converted separately from the rest, so
+// that a bad entry is reported after the checks of the tag.
+Decoded decode(const QByteArray& text) {
+    Decoded decoded;
+    Json catalog;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
-        return {{}, catalogEntries(strictjson::requireArray(readCatalogText(file.readAll()), "items")), {}};
+        catalog = readCatalogText(text);
     } catch (const std::exception& e) {
-        return {{}, {}, QString::fromUtf8(e.what())};
+        decoded.error = QString::fromUtf8(e.what());
+        return decoded;
     }
+    try {
+        decoded.version = strictjson::optString(catalog, "version");
+    } catch (const std::exception& e) {
+        decoded.versionError = QString::fromUtf8(e.what());
+    }
+    try {
+        decoded.entries = catalogEntries(strictjson::requireArray(catalog, "items"));
+        decoded.searchText = CatalogSearchText(decoded.entries);
+    } catch (const std::exception& e) {
+        decoded.entriesError = QString::fromUtf8(e.what());
+    }
+    return decoded;
 }
 
-// Runs off the UI thread: the answer must be an object; its items are converted
-// separately so that a bad entry is reported after the tag checks.
-Decoded decodeAnswer(const QByteArray& body) {
-    try {
-        return {readCatalogText(body), {}, {}};
-    } catch (const std::exception& e) {
-        return {{}, {}, QString::fromUtf8(e.what())};
+// Runs off the UI thread. A file larger than any answer the sync accepts
+// (left by an earlier version) is removed: reading it would hold up every start.
+Decoded readCache(const QString& path, qint64 limit) {
+    QFile file(path);
+    if (const qint64 size = file.size(); size > limit) {
+        QFile::remove(path);
+        Decoded dropped;
+        dropped.error =
+            QStringLiteral("the file holds %1 bytes, more than the %2 a catalog may; removed").arg(size).arg(limit);
+        return dropped;
     }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Decoded failed;
+        failed.error = file.errorString();
+        return failed;
+    }
+    Decoded decoded = decode(file.readAll());
+    if (decoded.error.isEmpty())
+        decoded.error = decoded.entriesError;
+    return decoded;
 }
 
 // The entity tag header; several values (joined by commas outside quotes) fail.
@@ -85,12 +116,16 @@ QString CatalogService::cachePath() const {
     return m_directories.documentsPath() + u'/' + QString::fromLatin1(cacheFileName);
 }
 
-void CatalogService::replaceEntries(QList<CatalogEntry> entries) {
-    m_searchText = CatalogSearchText(entries);
+void CatalogService::replaceEntries(QList<CatalogEntry> entries, CatalogSearchText searchText) {
+    m_searchText = std::move(searchText);
     m_entries = std::move(entries);
 }
 
-void CatalogService::parseAndCache(const Json& items) { replaceEntries(catalogEntries(items)); }
+void CatalogService::parseAndCache(const Json& items) {
+    QList<CatalogEntry> entries = catalogEntries(items);
+    CatalogSearchText searchText(entries);
+    replaceEntries(std::move(entries), std::move(searchText));
+}
 
 QCoro::Task<> CatalogService::init() {
     QPointer<CatalogService> self(this);
@@ -105,14 +140,14 @@ QCoro::Task<> CatalogService::loadFromCache() {
     const QString path = cachePath();
     if (!QFile::exists(path))
         co_return;
-    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path));
+    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path, m_connection.limits().catalog));
     if (!self)
         co_return;
     if (!cache.error.isEmpty()) {
         log(QStringLiteral("[catalog] cache load failed: ") + cache.error);
         co_return;
     }
-    replaceEntries(std::move(cache.entries));
+    replaceEntries(std::move(cache.entries), std::move(cache.searchText));
     m_cacheLoaded = true;
     log(QStringLiteral("[catalog] loaded %1 entries from cache").arg(m_entries.size()));
 }
@@ -138,6 +173,7 @@ QCoro::Task<> CatalogService::syncFromServer() {
             request.headers.append(std::pair(QByteArray("If-None-Match"), tag.toUtf8()));
         request.connectTimeoutMs = m_connection.timeouts().connect;
         request.receiveTimeoutMs = m_connection.timeouts().catalog;
+        request.maxAnswerBytes = m_connection.limits().catalog;
         HttpResponse response;
         try {
             response = co_await m_connection.http().send(std::move(request));
@@ -154,7 +190,7 @@ QCoro::Task<> CatalogService::syncFromServer() {
             log(QStringLiteral("[catalog] already up to date (etag ") + tag + u')');
             co_return;
         }
-        const Decoded decoded = co_await takeWhenDone(QtConcurrent::run(decodeAnswer, response.body));
+        Decoded decoded = co_await takeWhenDone(QtConcurrent::run(decode, response.body));
         if (!self)
             co_return;
         if (!decoded.error.isEmpty())
@@ -162,10 +198,16 @@ QCoro::Task<> CatalogService::syncFromServer() {
         QString newTag;
         if (const auto header = etagOf(response))
             newTag = *header;
+        else if (!decoded.versionError.isEmpty())
+            throw std::runtime_error(decoded.versionError.toStdString());
         else
-            newTag = strictjson::optString(decoded.answer, "version");
-        parseAndCache(strictjson::requireArray(decoded.answer, "items"));
-        const QFuture<QString> writing = m_worker.write(cachePath(), strictjson::dumpBytes(decoded.answer));
+            newTag = decoded.version;
+        if (!decoded.entriesError.isEmpty())
+            throw std::runtime_error(decoded.entriesError.toStdString());
+        replaceEntries(std::move(decoded.entries), std::move(decoded.searchText));
+        // The answer as it came: it read as a catalog, and is within the bound a
+        // cache file is held to.
+        const QFuture<QString> writing = m_worker.write(cachePath(), response.body);
         const QString error = co_await writing;
         if (!self)
             co_return;

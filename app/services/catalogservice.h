@@ -8,8 +8,11 @@
 // The entity tag is sent only when the cached catalog loaded: without a usable
 // cache the whole catalog is asked for. A new catalog is written to the cache
 // file atomically before its tag is stored, so a tag never names a catalog the
-// file does not hold. Files are read and written, and answers decoded, off the
-// UI thread; the in-memory list is only ever replaced as a whole.
+// file does not hold. Files are read and written, and answers decoded and
+// indexed for search, off the UI thread; the in-memory list is only ever
+// replaced as a whole, on the UI thread. An answer larger than its bound
+// (AnswerLimits::catalog) is refused unread, so only one within it is cached; a
+// cache file over the bound (left by an earlier version) is removed at start.
 
 #include "data/catalogentry.h"
 #include "platform/atomicfile.h"
@@ -56,7 +59,7 @@ signals:
     void syncFinished();
 
 private:
-    void replaceEntries(QList<CatalogEntry> entries);
+    void replaceEntries(QList<CatalogEntry> entries, CatalogSearchText searchText);
 
     BackendConnection& m_connection;
     PreferencesStore& m_preferences;

@@ -16,7 +16,8 @@ std::unique_ptr<MixStream> MixService::mix(QList<CartEntry> entries, QList<Recip
 
 MixStream::MixStream(BackendConnection& connection, Analytics& analytics, QList<CartEntry> entries,
                      QList<Recipe> recipes)
-    : m_connection(connection), m_analytics(analytics), m_entries(std::move(entries)), m_recipes(std::move(recipes)) {}
+    : m_connection(connection), m_analytics(analytics), m_entries(std::move(entries)), m_recipes(std::move(recipes)),
+      m_lines(connection.limits().mixLine) {}
 
 MixStream::~MixStream() = default; // dropping m_http aborts the request
 
@@ -73,6 +74,11 @@ void MixStream::onData(const QByteArray& bytes) {
     if (m_closed)
         return;
     if (m_status != 200) {
+        const qint64 limit = m_connection.limits().mixError;
+        if (m_errorBody.size() + bytes.size() > limit) {
+            fail({std::nullopt, QStringLiteral("The answer is larger than %1 bytes").arg(limit)});
+            return;
+        }
         m_errorBody.append(bytes);
         return;
     }

@@ -12,7 +12,9 @@
 //
 // The call has no receive limit (the answer streams as long as the backend
 // works) but gives up when connecting takes 10 s or when 120 s pass without any
-// byte; both are failures that the backend did not report.
+// byte; both are failures that the backend did not report. So is a line longer
+// than the stream's bound, or a refusal whose body passes its own
+// (AnswerLimits): neither is held in memory past that.
 
 #include "data/cartentry.h"
 #include "data/recipe.h"

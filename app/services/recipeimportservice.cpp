@@ -71,6 +71,7 @@ QCoro::Task<Json> RecipeImportService::post(QString path, Json body) {
     request.body = strictjson::dumpBytes(body);
     request.connectTimeoutMs = m_connection.timeouts().connect;
     request.receiveTimeoutMs = m_connection.timeouts().import;
+    request.maxAnswerBytes = m_connection.limits().import;
     const HttpResponse response = requireSuccess(co_await m_connection.http().send(std::move(request)));
     co_return answerObject(response.body);
 }

@@ -119,9 +119,9 @@ QCoro::Task<> PantryController::hydrate() {
 
     QList<DbPantryItem> loaded;
     try {
-        auto loading = loadAfterOneTimePurge<QList<DbPantryItem>>(
-            this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPantryItems(); },
-            [&database] { return database.allPantryItems(); });
+        auto loading = loadAfterOneTimePurge<QList<DbPantryItem>>(this, database, AppDatabase::PurgedTable::PantryItems,
+                                                                  m_preferences, QString::fromLatin1(purgedFlagKey),
+                                                                  [&database] { return database.allPantryItems(); });
         const std::optional<QList<DbPantryItem>> rows = co_await loading;
         if (!rows)
             co_return;

@@ -1,8 +1,10 @@
 #pragma once
 // The pantry and the grocery list in one list (count above 0: at home; count 0: to
 // buy), identified by slug, mirrored write by write into the pantry_items table.
-// The first load on an installation empties the table once
-// ("pantry_purged_v1"), so every installation starts with an empty pantry.
+// The first load on an installation empties the table once, so every
+// installation starts with an empty pantry; the database records that it did
+// (state/purgedload.h). Earlier versions noted it as the preferences flag
+// "pantry_purged_v1", read while there is no record.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on
@@ -30,6 +32,7 @@ class PantryController : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
+    // The flag of earlier versions, only ever read.
     static constexpr const char* purgedFlagKey = "pantry_purged_v1";
 
     // Starts loading; does not wait for it.

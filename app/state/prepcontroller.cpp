@@ -92,9 +92,9 @@ QCoro::Task<> PrepController::hydrate() {
 
     QList<DbPrep> loaded;
     try {
-        auto loading = loadAfterOneTimePurge<QList<DbPrep>>(
-            this, m_preferences, QString::fromLatin1(purgedFlagKey), [&database] { return database.seedPreps(); },
-            [&database] { return database.allPreps(); });
+        auto loading = loadAfterOneTimePurge<QList<DbPrep>>(this, database, AppDatabase::PurgedTable::Preps,
+                                                            m_preferences, QString::fromLatin1(purgedFlagKey),
+                                                            [&database] { return database.allPreps(); });
         const std::optional<QList<DbPrep>> rows = co_await loading;
         if (!rows)
             co_return;

@@ -1,8 +1,9 @@
 #pragma once
 // The preps: cooked batches in the fridge, one per recipe, mirrored write by
 // write into the preps table. No flow creates a prep; the views work on the rows
-// the table holds. The first load on an installation empties the table once
-// ("preps_purged_v1").
+// the table holds. The first load on an installation empties the table once;
+// the database records that it did (state/purgedload.h). Earlier versions noted
+// it as the preferences flag "preps_purged_v1", read while there is no record.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on
@@ -29,6 +30,7 @@ class PrepController : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
+    // The flag of earlier versions, only ever read.
     static constexpr const char* purgedFlagKey = "preps_purged_v1";
 
     // Starts loading; does not wait for it.

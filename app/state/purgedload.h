@@ -1,13 +1,17 @@
 #pragma once
 // The first load of a table that is emptied once, on the first start after
-// install: unless the preferences flag says it was done, the purge runs and the
-// flag is stored; then the rows are read.
+// install. Whether that purge has run is recorded in the database itself, in
+// the purge's own transaction (AppDatabase::purgeOnce), so a preferences file
+// that is lost or set aside as unreadable never empties the table again.
+// Stores made by earlier versions noted the purge as a preferences flag: it is
+// read only while the database has no record yet, and turned into one.
 //
 // The owner may be destroyed while any step is pending, and the database and
 // preferences with it, so each step checks it first: when it is gone the load
-// answers nothing and touches neither again. A failed purge, flag write or read
-// throws.
+// answers nothing and touches neither again. A failed question, flag read,
+// purge or read throws, and the table keeps its rows.
 
+#include "db/appdatabase.h"
 #include "platform/preferencesstore.h"
 
 #include <QCoro/QCoroTask>
@@ -16,24 +20,24 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
-// `purge()` returns QCoro::Task<>, `read()` returns QCoro::Task<Rows>; both are
-// called only while `owner` lives.
-template <typename Rows, typename Purge, typename Read>
-QCoro::Task<std::optional<Rows>> loadAfterOneTimePurge(QPointer<QObject> owner, PreferencesStore& preferences,
-                                                       QString flag, Purge purge, Read read) {
-    const std::optional<bool> purged = co_await preferences.getBool(flag);
+// `read()` returns QCoro::Task<Rows>; it is called only while `owner` lives.
+template <typename Rows, typename Read>
+QCoro::Task<std::optional<Rows>> loadAfterOneTimePurge(QPointer<QObject> owner, AppDatabase& database,
+                                                       AppDatabase::PurgedTable table, PreferencesStore& preferences,
+                                                       QString earlierFlag, Read read) {
+    QCoro::Task<bool> asking = database.hasPurged(table);
+    const bool purged = co_await asking;
     if (!owner)
         co_return std::nullopt;
-    if (!purged.value_or(false)) {
-        QCoro::Task<> purging = purge();
-        co_await purging;
+    if (!purged) {
+        QCoro::Task<std::optional<bool>> flagReading = preferences.getBool(earlierFlag);
+        const std::optional<bool> earlier = co_await flagReading;
+        const bool purgedEarlier = earlier.value_or(false);
         if (!owner)
             co_return std::nullopt;
-        QCoro::Task<bool> storing = preferences.setBool(flag, true);
-        if (!co_await storing)
-            throw std::runtime_error("could not store " + flag.toStdString());
+        QCoro::Task<> purging = database.purgeOnce(table, purgedEarlier);
+        co_await purging;
         if (!owner)
             co_return std::nullopt;
     }

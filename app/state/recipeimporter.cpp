@@ -2,6 +2,7 @@
 
 #include "data/catalog.h"
 #include "platform/appdirectories.h"
+#include "platform/atomicfile.h"
 #include "platform/imagepicker.h"
 #include "services/mediatype.h"
 #include "state/recipecatalog.h"
@@ -47,6 +48,15 @@ void stripImageUrls(Json& recipe) {
             step.erase("imageUrl");
 }
 
+void removePicturesWithoutRow(const QString& folder, const QSet<QString>& ids) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (!ids.contains(dot < 0 ? name : name.left(dot)))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 } // namespace ImportedRecipeFiles
 
 namespace {
@@ -67,21 +77,15 @@ ReadPhoto readAndEncode(const QString& path) {
     return {UploadPhoto{QString::fromLatin1(bytes.toBase64()), photoMediaType(bytes, path)}, {}};
 }
 
-// Off the UI thread: the copy, replacing a leftover of an earlier run.
-bool copyReplacing(const QString& source, const QString& folder, const QString& target) {
-    if (!QDir().mkpath(folder))
-        return false;
-    if (QFile::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::copy(source, target);
-}
-
 } // namespace
 
 RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
                                const AppDirectories& directories, ImagePicker& picker, QObject* parent)
     : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
-      m_picker(picker) {}
+      m_picker(picker) {
+    if (const auto& ids = m_catalog.catalog().storedImportedIds(); ids && QFileInfo::exists(imagesFolder()))
+        m_sweep = QtConcurrent::run(ImportedRecipeFiles::removePicturesWithoutRow, imagesFolder(), *ids);
+}
 
 void RecipeImporter::pickPhoto() { pick(); }
 
@@ -148,12 +152,17 @@ QCoro::Task<Recipe> RecipeImporter::addToLibrary(Json recipe, std::optional<QStr
 
     QString copied;
     if (imagePath && isPlainFileName(id)) {
-        const QString folder = imagesFolder();
-        const QString target = QDir(folder).filePath(id + QLatin1Char('.') + photoExtension(*imagePath));
-        if (co_await QtConcurrent::run(copyReplacing, *imagePath, folder, target)) {
-            copied = target;
-            recipe["imageUrl"] = strictjson::toStd(target);
+        if (m_sweep.isValid()) {
+            const QFuture<void> sweep = m_sweep; // it must not take this copy for a leftover
+            co_await sweep;
         }
+        const QString target = QDir(imagesFolder()).filePath(id + QLatin1Char('.') + photoExtension(*imagePath));
+        const QFuture<QString> copying = QtConcurrent::run(copyFileAtomically, *imagePath, target);
+        const QString error = co_await copying;
+        if (!error.isEmpty())
+            throw PhotoNotCopied(error.toStdString());
+        copied = target;
+        recipe["imageUrl"] = strictjson::toStd(target);
     }
     std::optional<Recipe> added;
     std::exception_ptr failure;

@@ -6,15 +6,23 @@
 // first and made free (id, id-2, ...), so no built-in recipe or earlier import
 // is overwritten; every picture address the backend sent is dropped (the only
 // picture is our own copy of the photo); the photo is copied under that id when
-// the id is a plain file name; the catalog stores the row and only then lists
-// the recipe; the saved mark follows. Any failure removes the copied photo and
-// fails the task with the catalog and the database unchanged.
+// the id is a plain file name (whole or not at all, readable by the user
+// alone); the catalog stores the row and only then lists the recipe; the saved
+// mark follows. Any failure, a photo that cannot be copied (a full disk)
+// included, removes the copied photo and fails the task with the catalog and
+// the database unchanged.
+//
+// A run killed between the copy and the row leaves a picture no row names:
+// when the importer is made, the pictures of "imported_images" that no stored
+// recipe's id names are removed, off the UI thread, before any import copies.
 
 #include "services/recipeimportservice.h"
 #include "strictjson.h"
 
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -37,6 +45,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The photo could not be copied beside the recipe (the disk's error).
+class PhotoNotCopied : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 namespace ImportedRecipeFiles {
 // The photo copy's extension: from the file name (after the last "/") after
 // its last ".", lower case, when it is 1 to 5 of a-z and 0-9; else "jpg".
@@ -45,6 +59,9 @@ namespace ImportedRecipeFiles {
 [[nodiscard]] bool isPlainFileName(const QString& id);
 // Drops "imageUrl" from the recipe object and from each of its steps.
 void stripImageUrls(strictjson::Json& recipe);
+// Removes the files of `folder` whose name before its last "." is none of
+// `ids` (pictures of recipes that were never stored, and unfinished copies).
+void removePicturesWithoutRow(const QString& folder, const QSet<QString>& ids);
 } // namespace ImportedRecipeFiles
 
 class RecipeImporter : public QObject {
@@ -78,7 +95,7 @@ public:
     // Adds the extracted recipe (with the picked photo, if any) to the catalog,
     // the database and the saved recipes; answers the recipe as listed.
     // Throws strictjson::JsonError (no text "id" or "name", a recipe that does
-    // not read) or DatabaseException (the write failed).
+    // not read), PhotoNotCopied or DatabaseException (the write failed).
     [[nodiscard]] QCoro::Task<Recipe> addToLibrary(strictjson::Json recipe, std::optional<QString> imagePath);
 
 signals:
@@ -93,4 +110,5 @@ private:
     SavedController& m_saved;
     const AppDirectories& m_directories;
     ImagePicker& m_picker;
+    QFuture<void> m_sweep; // the removal of pictures without a row
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
@@ -16,6 +17,8 @@
 using strictjson::Json;
 
 namespace {
+
+void log(const QString& line) { qDebug().noquote() << line; }
 
 bool isFinal(ScanJobStatus status) { return status == ScanJobStatus::confirmed || status == ScanJobStatus::discarded; }
 
@@ -162,8 +165,22 @@ void ScanQueueController::applyAnswer(const QString& id, const QList<ScanResult>
     }
     const ScanJob ready = changeJob(id, ScanJobStatus::ready, items.first());
     if (kind == ScanJobKind::photo && items.size() > 1) {
+        // One job per product, within reason: an answer of thousands would make
+        // a queue (and a stored text) no one can review.
+        qsizetype count = std::min<qsizetype>(items.size(), maxJobsPerPhoto);
+        if (count < items.size())
+            log(QStringLiteral("[scan] a photo's answer held %1 products; the first %2 are kept")
+                    .arg(items.size())
+                    .arg(count));
+        const qsizetype room = std::max<qsizetype>(0, maxJobs - m_jobs.size());
+        if (count - 1 > room) {
+            log(QStringLiteral("[scan] the queue holds %1 jobs at most; %2 more products of a photo dropped")
+                    .arg(maxJobs)
+                    .arg(count - 1 - room));
+            count = room + 1;
+        }
         QList<ScanJob> jobs = m_jobs;
-        for (qsizetype i = 1; i < items.size(); ++i) {
+        for (qsizetype i = 1; i < count; ++i) {
             ScanJob extra;
             extra.id = newId();
             extra.kind = ScanJobKind::photo;
@@ -173,7 +190,8 @@ void ScanQueueController::applyAnswer(const QString& id, const QList<ScanResult>
             extra.result = items[i];
             jobs.append(extra);
         }
-        replaceJobs(std::move(jobs));
+        if (count > 1)
+            replaceJobs(std::move(jobs));
     }
     emit scanSucceeded(completedToday());
 }
@@ -202,32 +220,58 @@ QCoro::Task<> ScanQueueController::write(QByteArray text) {
 }
 
 QList<ScanJob> ScanQueueController::pruned(QList<ScanJob> loaded) {
+    QSet<QString> droppedPaths;
+    const auto drop = [&droppedPaths](const ScanJob& job) {
+        if (job.imagePath)
+            droppedPaths.insert(*job.imagePath);
+    };
+    // The oldest finished jobs beyond the newest ones kept.
     int finals = 0;
     for (const ScanJob& job : loaded)
         finals += isFinal(job.status) ? 1 : 0;
-    int toDrop = finals - keptFinishedJobs;
-    if (toDrop <= 0)
-        return loaded;
+    int finalsToDrop = finals - keptFinishedJobs;
+    // Then the jobs of one photo beyond its first ones (a queue stored before
+    // answers were bounded).
+    QHash<QString, int> perPhoto;
     QList<ScanJob> kept;
-    QSet<QString> droppedPaths;
+    qsizetype bounded = 0;
     for (ScanJob& job : loaded) {
-        if (toDrop > 0 && isFinal(job.status)) {
-            --toDrop;
-            if (job.imagePath)
-                droppedPaths.insert(*job.imagePath);
+        if (finalsToDrop > 0 && isFinal(job.status)) {
+            --finalsToDrop;
+            drop(job);
+            continue;
+        }
+        if (job.imagePath && ++perPhoto[*job.imagePath] > maxJobsPerPhoto) {
+            ++bounded;
+            drop(job);
             continue;
         }
         kept.append(std::move(job));
     }
-    for (const ScanJob& job : std::as_const(kept))
+    // Then the oldest jobs beyond the queue's bound.
+    if (kept.size() > maxJobs) {
+        const qsizetype over = kept.size() - maxJobs;
+        for (qsizetype i = 0; i < over; ++i)
+            drop(kept.at(i));
+        kept.remove(0, over);
+        bounded += over;
+    }
+    if (bounded > 0)
+        log(QStringLiteral("[scan] the stored queue was over its bounds; %1 jobs dropped").arg(bounded));
+    removeUnusedPhotos(std::move(droppedPaths), kept);
+    return kept;
+}
+
+void ScanQueueController::removeUnusedPhotos(QSet<QString> candidates, const QList<ScanJob>& kept) const {
+    for (const ScanJob& job : kept)
         if (job.imagePath)
-            droppedPaths.remove(*job.imagePath);
+            candidates.remove(*job.imagePath);
     for (const ScanJob& job : std::as_const(m_jobs)) // queued before the load
         if (job.imagePath)
-            droppedPaths.remove(*job.imagePath);
+            candidates.remove(*job.imagePath);
     const QString documents = m_directories.documentsPath();
     QStringList files;
-    for (const QString& path : std::as_const(droppedPaths))
+    for (const QString& path : std::as_const(candidates))
         if (isInside(path, documents))
             files.append(path);
     if (!files.isEmpty())
@@ -235,7 +279,6 @@ QList<ScanJob> ScanQueueController::pruned(QList<ScanJob> loaded) {
             for (const QString& file : files)
                 QFile::remove(file);
         });
-    return kept;
 }
 
 QCoro::Task<> ScanQueueController::load() {

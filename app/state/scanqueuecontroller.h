@@ -8,9 +8,13 @@
 // answer is applied only while its job is still processing: a job discarded or
 // confirmed meanwhile keeps its status.
 //
-// Storage stays bounded: at start, confirmed and discarded jobs beyond the
-// newest 50 of them are dropped, together with photo files (in the documents
-// folder) that no remaining job refers to. Jobs queued before the stored queue
+// Storage stays bounded. One photo yields at most 50 jobs (the further products
+// of its answer are dropped with a log line), and an answer adds jobs only
+// while the queue holds fewer than 500. At start, confirmed and discarded jobs
+// beyond the newest 50 of them are dropped, then jobs of one photo beyond its
+// first 50, then the oldest jobs beyond 500 (a log line says how many),
+// together with photo files (in the documents folder) that no remaining job
+// refers to. Jobs queued before the stored queue
 // has loaded are kept and follow the loaded ones; nothing is stored until the
 // load has finished, so the stored queue is never overwritten by a partial one.
 
@@ -21,6 +25,7 @@
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
 
 class AppDirectories;
 class BackendService;
@@ -41,6 +46,8 @@ class ScanQueueController : public QObject {
 public:
     static constexpr const char* preferencesKey = "scan_queue_v1";
     static constexpr int keptFinishedJobs = 50;
+    static constexpr int maxJobsPerPhoto = 50;
+    static constexpr int maxJobs = 500;
 
     // Starts loading the stored queue without waiting for it.
     ScanQueueController(BackendService& backend, PreferencesStore& preferences, const Clock& clock,
@@ -87,6 +94,7 @@ private:
     QCoro::Task<> process(QString id);
     void applyAnswer(const QString& id, const QList<ScanResult>& items, ScanJobKind kind);
     QList<ScanJob> pruned(QList<ScanJob> loaded);
+    void removeUnusedPhotos(QSet<QString> candidates, const QList<ScanJob>& kept) const;
 
     BackendService& m_backend;
     PreferencesStore& m_preferences;

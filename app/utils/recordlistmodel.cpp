@@ -48,3 +48,25 @@ void GadgetListModel::announceChange(qsizetype row, const QList<int>& roles) {
     const QModelIndex changed = index(int(row));
     emit dataChanged(changed, changed, roles);
 }
+
+namespace RecordListRows {
+
+Waiting::Waiting(qsizetype count) : m_tree(std::size_t(count) + 1, 0) {
+    // Every row waits: each node counts the rows its range covers.
+    for (qsizetype i = 1; i <= count; ++i)
+        m_tree[std::size_t(i)] = i & -i;
+}
+
+qsizetype Waiting::before(qsizetype row) const {
+    qsizetype sum = 0;
+    for (qsizetype i = row; i > 0; i -= i & -i)
+        sum += m_tree[std::size_t(i)];
+    return sum;
+}
+
+void Waiting::take(qsizetype row) {
+    for (auto i = std::size_t(row) + 1; i < m_tree.size(); i += i & (~i + 1))
+        --m_tree[i];
+}
+
+} // namespace RecordListRows

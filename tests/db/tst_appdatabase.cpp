@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
@@ -158,6 +159,31 @@ private slots:
         QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'trigger', 'view') "
                            "AND name NOT LIKE 'sqlite_autoindex_%'"),
                  QStringLiteral("0"));
+    }
+
+    // The file (and so its journal, which takes the file's mode) and the folder
+    // it lies in are the user's alone, also when the usual umask would open them
+    // to others; a file an earlier version left open is narrowed when opened.
+    void theFileAndItsFolderAreTheOwnersAlone_data() {
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("a file made open to others") << true;
+    }
+    void theFileAndItsFolderAreTheOwnersAlone() {
+        QFETCH(bool, earlierFile);
+        const mode_t previous = ::umask(022);
+        Fixture f;
+        if (earlierFile) {
+            RawFile(f.path(), true).execute("PRAGMA user_version = 0");
+            QVERIFY(QFile::permissions(f.path()) & QFile::ReadOther);
+        }
+        awaitTask(f.db->upsertPantryItem(pantryRecord(flour)));
+        ::umask(previous);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(f.path()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(f.dirs.documentsPath()) & others, QFile::Permissions());
+        QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>{flour});
     }
 
     void newFileHasNothingStored() {
@@ -474,6 +500,47 @@ private slots:
         const qsizetype kept = filled ? 2 : 0;
         QCOMPARE(awaitTask(f.db->allPantryItems()).size(), pantry ? 0 : kept);
         QCOMPARE(awaitTask(f.db->allPreps()).size(), pantry ? kept : 0);
+    }
+
+    // The record of a one-time purge is written with it, in the database, and a
+    // recorded purge never runs again; asking writes nothing.
+    void oneTimePurgesAreRecordedWithTheRows_data() {
+        QTest::addColumn<bool>("pantry"); // else preps
+        QTest::addColumn<bool>("keepRows");
+        QTest::newRow("pantry, first start") << true << false;
+        QTest::newRow("pantry, purged by an earlier version") << true << true;
+        QTest::newRow("preps, first start") << false << false;
+        QTest::newRow("preps, purged by an earlier version") << false << true;
+    }
+    void oneTimePurgesAreRecordedWithTheRows() {
+        QFETCH(bool, pantry);
+        QFETCH(bool, keepRows);
+        Fixture f;
+        const auto table = pantry ? AppDatabase::PurgedTable::PantryItems : AppDatabase::PurgedTable::Preps;
+        const auto other = pantry ? AppDatabase::PurgedTable::Preps : AppDatabase::PurgedTable::PantryItems;
+        const auto fill = [&](const DbPantryItem& item, const DbPrep& prep) {
+            awaitTask(f.db->upsertPantryItem(pantryRecord(item)));
+            awaitTask(f.db->upsertPrep(prepRecord(prep)));
+        };
+        const auto counts = [&] {
+            return QList<qsizetype>{awaitTask(f.db->allPantryItems()).size(), awaitTask(f.db->allPreps()).size()};
+        };
+        fill(flour, chili);
+        QCOMPARE(awaitTask(f.db->hasPurged(table)), false);
+        QCOMPARE(f.raw().value("SELECT count(*) FROM sqlite_master WHERE name = 'purges'"), QStringLiteral("0"));
+
+        awaitTask(f.db->purgeOnce(table, keepRows));
+        const qsizetype left = keepRows ? 1 : 0;
+        QCOMPARE(counts(), pantry ? (QList<qsizetype>{left, 1}) : (QList<qsizetype>{1, left}));
+        QCOMPARE(awaitTask(f.db->hasPurged(table)), true);
+        QCOMPARE(awaitTask(f.db->hasPurged(other)), false);
+
+        fill(eggs, DbPrep{"soup", 4, 4, 4});
+        f.reopen();
+        awaitTask(f.db->purgeOnce(table, false)); // recorded: nothing happens
+        QCOMPARE(counts(), pantry ? (QList<qsizetype>{left + 1, 2}) : (QList<qsizetype>{2, left + 1}));
+        QCOMPARE(f.raw().column("SELECT table_name FROM purges"),
+                 QStringList{pantry ? QStringLiteral("pantry_items") : QStringLiteral("preps")});
     }
 
     void seedBundledReplacesBundledRowsOnly() {

@@ -18,6 +18,7 @@
 #include "fakecamera.h"
 #include "recordinghaptics.h"
 #include "servicefixture.h"
+#include "smallfilesystem.h"
 #include "viewmodelinputs.h"
 
 #include <QDir>
@@ -26,11 +27,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using strictjson::Json;
 
 namespace {
+
+constexpr QFile::Permissions anyoneElse =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 struct ImportFixture {
     explicit ImportFixture(BackendTimeouts timeouts = {}) : services(QByteArray(), timeouts) {}
@@ -527,6 +533,66 @@ private slots:
         QVERIFY(!f.catalog.findRecipe(QStringLiteral("x")));
         QVERIFY(!f.saved.isSaved(QStringLiteral("x")));
         QCOMPARE(QDir(f.importer.imagesFolder()).entryList(QDir::Files), QStringList{});
+    }
+
+    // A disk too full for the photo's copy fails the add with the disk's error,
+    // and nothing of the recipe is kept: no row, no entry, no saved mark, no file.
+    void aPhotoThatCannotBeCopiedFailsTheAdd() {
+        ImportFixture f;
+        QVERIFY(waitUntil([&] { return f.saved.isLoaded(); }));
+        awaitTask(f.db.database->allImportedRecipes()); // the file exists
+        const int before = int(f.catalog.recipes().size());
+        const QString photo = f.pickedPhoto();
+        SmallFileSystem disk;
+        QVERIFY(QFile::link(disk.path(), f.importer.imagesFolder())); // the pictures' folder on it
+        disk.fill();
+        Json recipe = Json::object();
+        recipe["id"] = "bowls";
+        recipe["name"] = "Bowls";
+        QString error;
+        try {
+            awaitTask(f.importer.addToLibrary(recipe, photo));
+        } catch (const PhotoNotCopied& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        disk.release();
+        QVERIFY2(error.endsWith(QString::fromLocal8Bit(strerror(ENOSPC))) ||
+                     error.endsWith(QString::fromLocal8Bit(strerror(EFBIG))),
+                 qPrintable(error));
+        QCOMPARE(int(f.catalog.recipes().size()), before);
+        QVERIFY(awaitTask(f.db.database->allImportedRecipes()).isEmpty());
+        QVERIFY(!f.saved.isSaved(QStringLiteral("bowls")));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // A run ended between the photo's copy and the recipe's row leaves a picture
+    // no row names (and perhaps an unfinished copy): the next start removes both
+    // and keeps the pictures of stored recipes. An import made at once is safe.
+    void picturesWithoutARowGoAtTheNextStart() {
+        ImportFixture f;
+        QVERIFY(waitUntil([&] { return f.saved.isLoaded(); }));
+        Json recipe = Json::object();
+        recipe["id"] = "kept";
+        recipe["name"] = "Kept";
+        const QString kept = *awaitTask(f.importer.addToLibrary(recipe, f.pickedPhoto())).imageUrl;
+        const QDir folder(f.importer.imagesFolder());
+        for (const char* leftover : {"orphan.jpg", ".kept.jpg.Ab12Cd"}) {
+            QFile file(folder.filePath(QString::fromLatin1(leftover)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        FakeAssetBundle assets;
+        assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
+        Catalog catalog(*f.db.database, assets);
+        awaitTask(catalog.initRecipes());
+        RecipeCatalog recipes(catalog);
+        RecipeImporter next(f.service, recipes, f.saved, f.db.directories, f.picker);
+        recipe["id"] = "fresh";
+        const QString fresh = *awaitTask(next.addToLibrary(recipe, f.pickedPhoto("picked_2.jpg"))).imageUrl;
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh.jpg", "kept.jpg"}));
+        QCOMPARE(QFileInfo(kept).fileName(), QStringLiteral("kept.jpg"));
+        QCOMPARE(QFileInfo(fresh).fileName(), QStringLiteral("fresh.jpg"));
+        QCOMPARE(QFile(fresh).permissions() & anyoneElse, QFile::Permissions());
     }
 
     void addOnceAndConfirm() {

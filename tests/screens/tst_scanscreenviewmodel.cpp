@@ -179,6 +179,11 @@ private slots:
         QVERIFY(waitUntil([&] { return !rig.vm->flash(); }));
         QCOMPARE(rig.scans().size(), 1);
         QVERIFY(rig.scans().first().startsWith("scan_"));
+        // The photo and its folder are the user's alone.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(QDir(rig.cameras.scansFolder()).filePath(rig.scans().first())) & others,
+                 QFile::Permissions());
+        QCOMPARE(QFile::permissions(rig.cameras.scansFolder()) & others, QFile::Permissions());
         QVERIFY(QDir(rig.dirs.temporaryPath()).entryList(QDir::Files).isEmpty());
         QCOMPARE(rig.haptics.events(), QStringList{"medium"});
         // Ready: the strip shows the product, the toast counts today's scans.

@@ -43,7 +43,9 @@ struct Catalog {
     TempAppDirectories dirs;
     std::unique_ptr<CatalogService> service;
 
-    explicit Catalog(const QByteArray& env = {}, BackendTimeouts t = {}) : f(env, t) { restart(); }
+    explicit Catalog(const QByteArray& env = {}, BackendTimeouts t = {}, AnswerLimits limits = {}) : f(env, t, limits) {
+        restart();
+    }
     void restart() { service = std::make_unique<CatalogService>(*f.connection, f.preferences, dirs); }
     QString cacheFile() const { return dirs.documentsPath() + "/catalog_v1.json"; }
     void writeCache(const QByteArray& bytes) const {
@@ -194,6 +196,33 @@ private slots:
         QCOMPARE(lines.size(), line.isEmpty() ? 0 : 1);
         if (!line.isEmpty())
             QVERIFY2(lines[0].startsWith(line), qPrintable(lines[0]));
+    }
+
+    // A cache file larger than any answer the sync takes (an earlier version
+    // cached whatever came) is removed at start with a log line; the sync then
+    // asks for the whole catalog, and caches it.
+    void anOversizeCacheFileIsDropped() {
+        AnswerLimits limits;
+        limits.catalog = 4096;
+        Catalog c({}, {}, limits);
+        QList<QByteArray> many;
+        for (int i = 0; i < 60; ++i)
+            many.append(entry(QStringLiteral("e%1").arg(i), QStringLiteral("Entry %1").arg(i)));
+        const QByteArray oversize = catalog(many);
+        QVERIFY(oversize.size() > limits.catalog);
+        c.writeCache(oversize);
+        c.f.preferences.put("catalog_etag_v1", QStringLiteral("v0"));
+        LogCapture log;
+        QSignalSpy finished(c.service.get(), &CatalogService::syncFinished);
+        QCoro::waitFor(c.service->init());
+        QVERIFY(finished.wait());
+        QCOMPARE(log.startingWith("[catalog]").value(0),
+                 QStringLiteral("[catalog] cache load failed: the file holds %1 bytes, more than the 4096 a catalog "
+                                "may; removed")
+                     .arg(oversize.size()));
+        QCOMPARE(ours(c.sentHeaders(0)), (QList<QByteArray>{"Authorization", "X-Device-ID"})); // no tag: all of it
+        QCOMPARE(names(c.service->entries()), QStringList{"Rice"});
+        QVERIFY(strictjson::parse(c.readCache()) == strictjson::parse(FakeBackend::catalogBody));
     }
 
     void firstSyncAsksForEverything() {

@@ -84,6 +84,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(FakeReply)
+
 class TstHttpClient : public QObject {
     Q_OBJECT
 
@@ -236,6 +238,41 @@ private slots:
         QVERIFY(out.error);
         QCOMPARE(out.error->kind(), HttpError::Kind::Connection);
         QVERIFY(!out.error->statusCode());
+    }
+
+    // An answer past the request's bound fails as soon as that shows, by its
+    // declared length or by what has arrived, and the rest is not read: a
+    // 64 MiB stream is dropped after about the bound.
+    void answersPastTheirBoundAreRefusedUnread_data() {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("refused");
+        constexpr qint64 bound = 256 * 1024;
+        QTest::newRow("declared longer") << FakeReply::json(200, QByteArray(bound + 1, ' ')) << true;
+        QTest::newRow("streamed without end in sight")
+            << FakeReply::events(QList<QByteArray>(1024, QByteArray(64 * 1024, 'x'))) << true;
+        QTest::newRow("exactly the bound") << FakeReply::json(200, QByteArray(bound, ' ')) << false;
+        QTest::newRow("streamed, exactly the bound")
+            << FakeReply::events(QList<QByteArray>(4, QByteArray(bound / 4, 'x'))) << false;
+    }
+    void answersPastTheirBoundAreRefusedUnread() {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, refused);
+        FakeBackend backend;
+        backend.setReply("/big", reply);
+        NetworkHttpClient client;
+        HttpRequest request = get(backend.baseUrl() + "/big", 20000);
+        request.maxAnswerBytes = 256 * 1024;
+        const Outcome out = run(client, request);
+        if (!refused) {
+            QVERIFY(out.response);
+            QCOMPARE(out.response->body.size(), request.maxAnswerBytes);
+            return;
+        }
+        QVERIFY(out.error);
+        QCOMPARE(out.error->kind(), HttpError::Kind::TooLarge);
+        QCOMPARE(out.error->message(), QStringLiteral("The answer is larger than 262144 bytes"));
+        if (reply.pieces) // the server never got to send the whole stream
+            QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
     }
 
     // A redirect would take the token and the body to wherever it points; the

@@ -9,10 +9,15 @@
 
 #include "platform/desktopnotifications.h"
 #include "services/notificationservice.h"
+#include "strictjson.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -329,6 +334,82 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(again.nextFire(200)->toUTC(), at(2024, 4, 3, 8, 0).toUTC());
         QCOMPARE(again.nextFire(110)->toUTC(), at(2024, 4, 8, 18, 0).toUTC());
+    }
+
+    // A stored schedule is outside input: a time that no date-time of its zone
+    // can hold is dropped with a log line, and nothing in it can hold up the
+    // start. The other reminders load as stored.
+    void hostileStoredTimes_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<qint64>("firstAt");
+        QTest::addColumn<qint64>("next");
+        QTest::addColumn<int>("wallTime"); // minutes; -1: none stored
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<bool>("kept");
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+        const qint64 soon = at(2024, 5, 16, 19, 0).toMSecsSinceEpoch();
+        for (const char* repeat : {"daily", "weekly"}) {
+            QTest::addRow("%s: Berlin, the largest integer", repeat)
+                << "Europe/Berlin" << largest << largest << -1 << repeat << false;
+            QTest::addRow("%s: Berlin, an hour short of it, at a wall time", repeat)
+                << "Europe/Berlin" << largest - 3'600'000 << soon << 8 * 60 << repeat << false;
+            QTest::addRow("%s: New York, the smallest integer", repeat)
+                << "America/New_York" << smallest << smallest << -1 << repeat << false;
+            QTest::addRow("%s: a zone that is none, the largest integer", repeat)
+                << "Nowhere/Atlantis" << largest << soon << 8 * 60 << repeat << false;
+            QTest::addRow("%s: Berlin, the smallest integer moves on to now", repeat)
+                << "Europe/Berlin" << smallest << smallest << 8 * 60 << repeat << true;
+            QTest::addRow("%s: UTC, the largest integer is far ahead", repeat)
+                << "UTC" << largest << largest << -1 << repeat << true;
+            QTest::addRow("%s: a next time out of range is worked out again", repeat)
+                << "Europe/Berlin" << soon << largest << 24 * 60 << repeat << true;
+        }
+    }
+    void hostileStoredTimes() {
+        QFETCH(QString, zone);
+        QFETCH(qint64, firstAt);
+        QFETCH(qint64, next);
+        QFETCH(int, wallTime);
+        QFETCH(QString, repeat);
+        QFETCH(bool, kept);
+        TempAppDirectories dirs;
+        FakeClock clock(at(2024, 5, 16, 9, 0));
+        const auto entry = [&](int id, const QString& entryZone, qint64 first, qint64 nextAt) {
+            strictjson::Json item = strictjson::Json::object();
+            item["id"] = id;
+            item["title"] = "Lunch time 🥙";
+            item["body"] = "Your meal prep is in the fridge.";
+            item["firstAt"] = first;
+            item["zone"] = entryZone.toStdString();
+            item["repeat"] = repeat.toStdString();
+            if (wallTime >= 0)
+                item["wallTime"] = wallTime;
+            item["next"] = nextAt;
+            return item;
+        };
+        const qint64 good = at(2024, 5, 16, 12, 0).toMSecsSinceEpoch();
+        QFile file(QDir(dirs.documentsPath()).filePath(QString::fromLatin1(DesktopNotifications::fileName)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(strictjson::dumpBytes(
+            strictjson::Json::array({entry(200, zone, firstAt, next), entry(201, "Europe/Berlin", good, good)})));
+        file.close();
+        LogCapture log;
+        DesktopNotifications desktop(dirs, clock, [](const QString&, const QString&) {});
+        QCoro::waitFor(desktop.initialize());
+        QList<int> ids;
+        for (const ScheduledNotification& n : QCoro::waitFor(desktop.pending()))
+            ids.append(n.id);
+        QCOMPARE(ids, kept ? (QList<int>{200, 201}) : (QList<int>{201}));
+        QCOMPARE(log.startingWith("[notifications]"),
+                 kept ? QStringList{}
+                      : QStringList{"[notifications] stored reminder 200 dropped: it gives no valid time"});
+        if (kept)
+            QVERIFY(desktop.nextFire(200)->isValid() && *desktop.nextFire(200) > clock.now());
+        // The clock moving on delivers and moves every kept reminder, without a hang.
+        clock.set(at(2024, 5, 20, 9, 0));
+        desktop.deliverDue();
+        QVERIFY(*desktop.nextFire(201) > clock.now());
     }
 
     void withoutNotificationServiceRemindersAreLogged() {

@@ -291,6 +291,71 @@ private slots:
         QCOMPARE(q.stored().toUtf8(), storedForm(jobs));
     }
 
+    // However many products an answer lists, or a stored queue holds, the queue
+    // stays one a person can review: the rest is dropped with a log line.
+    void answersAndStoredQueuesAreBounded_data() {
+        QTest::addColumn<int>("storedJobs");
+        QTest::addColumn<int>("storedPhotos"); // the stored jobs share these photos in turn
+        QTest::addColumn<int>("answerItems");  // of a photo captured after the load; 0: none
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<QString>("firstId");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one photo's answer of 120 products")
+            << 0 << 0 << 120 << 50 << ""
+            << "[scan] a photo's answer held 120 products; the first 50 are kept";
+        QTest::newRow("an answer that would overfill the queue")
+            << 480 << 480 << 40 << 500 << "stored_0"
+            << "[scan] the queue holds 500 jobs at most; 20 more products of a photo dropped";
+        QTest::newRow("a stored queue of one photo's 2000 products")
+            << 2000 << 1 << 0 << 50 << "stored_0"
+            << "[scan] the stored queue was over its bounds; 1950 jobs dropped";
+        QTest::newRow("a stored queue of 700 photos, the oldest go")
+            << 700 << 700 << 0 << 500 << "stored_200"
+            << "[scan] the stored queue was over its bounds; 200 jobs dropped";
+    }
+    void answersAndStoredQueuesAreBounded() {
+        QFETCH(int, storedJobs);
+        QFETCH(int, storedPhotos);
+        QFETCH(int, answerItems);
+        QFETCH(int, jobs);
+        QFETCH(QString, firstId);
+        QFETCH(QString, line);
+        Queue q;
+        const QString docs = q.dirs.documentsPath();
+        QList<ScanJob> stored;
+        for (int i = 0; i < storedJobs; ++i) {
+            ScanJob job = storedJob(QStringLiteral("stored_%1").arg(i), ScanJobStatus::ready, q.f.clock.now(),
+                                    docs + QStringLiteral("/scan_%1.jpg").arg(i % storedPhotos));
+            job.result = ScanResult{"Milk", 1, "l", std::nullopt, 7, "milk", 0.9};
+            stored.append(job);
+        }
+        if (!stored.isEmpty())
+            q.f.preferences.put("scan_queue_v1", QString::fromUtf8(storedForm(stored)));
+        QByteArray answer = R"({"items":[)";
+        for (int i = 0; i < answerItems; ++i)
+            answer += (i ? "," : "") + QStringLiteral(R"({"name":"Item %1","count":1,"unit":"pcs","daysFresh":3,)"
+                                                      R"("slug":"item-%1","confidence":0.5})")
+                                           .arg(i)
+                                           .toUtf8();
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, answer + "]}"));
+        LogCapture log;
+        q.start();
+        QVERIFY(waitUntil([&] { return q.queue->isLoaded(); }));
+        if (answerItems > 0) {
+            QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+            const QString photo = docs + "/scan_new.jpg";
+            QFile(photo).open(QIODevice::WriteOnly);
+            q.queue->enqueuePhoto(photo);
+            QVERIFY(success.wait(10000));
+        }
+        QCOMPARE(q.queue->jobs().size(), jobs);
+        QCOMPARE(q.queue->jobModel()->rowCount(), jobs);
+        if (!firstId.isEmpty())
+            QCOMPARE(q.queue->jobs().first().id, firstId);
+        QCOMPARE(log.startingWith("[scan]"), QStringList{line});
+        QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
+    }
+
     void todayCountsOnlyTodaysReadyAndConfirmedJobs() {
         Queue q;
         q.f.clock.set(QDateTime(QDate(2024, 3, 10), QTime(0, 30)));

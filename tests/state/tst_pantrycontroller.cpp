@@ -2,6 +2,7 @@
 // before the load, and failures of the database.
 
 #include "state/pantrycontroller.h"
+#include "state/prepcontroller.h"
 
 #include "dbfixture.h"
 
@@ -169,13 +170,70 @@ private slots:
             QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
             QCOMPARE(changed.count(), 1);
             QVERIFY(pantry.items().isEmpty());
-            QCOMPARE(f.preferences.value(PantryController::purgedFlagKey), QVariant(true));
+            QVERIFY(awaitTask(f.database->hasPurged(AppDatabase::PurgedTable::PantryItems)));
             QVERIFY(storedRows(*f.database).isEmpty());
             pantry.add(item("basil", 1));
         }
         PantryController second(*f.database, f.preferences);
         QVERIFY(waitUntil([&] { return second.isLoaded(); }));
         QCOMPARE(describe(second.items()), QStringList{"basil:1:pcs:basil:5:-"});
+    }
+
+    // The record of the purge lives with the rows: starting again with the
+    // preferences lost (set aside as unreadable, or a full disk that emptied
+    // them) keeps the pantry and the preps. A store made by an earlier version
+    // has only the preferences flag; it is carried over on its first start.
+    void aLostPreferencesFileNeverEmptiesATable_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("earlierVersion"); // rows and the flag stored before the first start
+        QTest::addColumn<int>("rowsAfterFirstStart");
+        for (const char* table : {"pantry_items", "preps"}) {
+            QTest::addRow("%s: first start, then the preferences lost", table) << table << false << 1;
+            QTest::addRow("%s: a store made before, then the preferences lost", table) << table << true << 2;
+        }
+    }
+    void aLostPreferencesFileNeverEmptiesATable() {
+        QFETCH(QString, table);
+        QFETCH(bool, earlierVersion);
+        QFETCH(int, rowsAfterFirstStart);
+        DbFixture f;
+        const bool pantry = table == u"pantry_items";
+        // A start that loads the table, then ends.
+        const auto start = [&](PreferencesStore& preferences) {
+            if (pantry) {
+                PantryController controller(*f.database, preferences);
+                return waitUntil([&] { return controller.isLoaded(); });
+            }
+            PrepController controller(*f.database, preferences);
+            return waitUntil([&] { return controller.isLoaded(); });
+        };
+        const auto storedCount = [&] {
+            return pantry ? awaitTask(f.database->allPantryItems()).size() : awaitTask(f.database->allPreps()).size();
+        };
+        const auto storeRow = [&](const QString& key) {
+            if (pantry) {
+                seed(f, {item(key, 1)}, false);
+                return;
+            }
+            PrepsCompanion row;
+            row.recipeId = key;
+            row.remaining = 1;
+            row.totalPortions = 2;
+            row.daysLeft = 3;
+            awaitTask(f.database->upsertPrep(row));
+        };
+        storeRow(QStringLiteral("stock"));
+        if (earlierVersion)
+            f.preferences.put(pantry ? PantryController::purgedFlagKey : PrepController::purgedFlagKey, true);
+
+        QVERIFY(start(f.preferences));
+        storeRow(QStringLiteral("later")); // written after the first start's load
+        QCOMPARE(storedCount(), rowsAfterFirstStart);
+
+        MemoryPreferences lost; // a fresh, empty preferences file
+        QVERIFY(start(lost));
+        QCOMPARE(storedCount(), rowsAfterFirstStart);
+        QVERIFY(lost.values().isEmpty()); // nothing is noted there any more
     }
 
     void changesBeforeTheLoadAreKept_data() {

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(preps.preps().isEmpty());
         QVERIFY(preps.active().isEmpty());
-        QCOMPARE(f.preferences.value(PrepController::purgedFlagKey), QVariant(true));
+        QVERIFY(awaitTask(f.database->hasPurged(AppDatabase::PurgedTable::Preps)));
         QVERIFY(storedRows(*f.database).isEmpty());
     }
 

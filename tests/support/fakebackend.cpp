@@ -223,6 +223,15 @@ void FakeBackend::sendPiece(QTcpSocket* socket, FakeReply reply, qsizetype index
         socket->disconnectFromHost();
         return;
     }
+    // A client that stops reading holds the next piece back, as a real server's
+    // full send buffer would (so a long answer is never all queued at once).
+    if (socket->bytesToWrite() > 1024 * 1024) {
+        connect(
+            socket, &QTcpSocket::bytesWritten, this,
+            [this, socket, reply = std::move(reply), index] { sendPiece(socket, reply, index); },
+            Qt::SingleShotConnection);
+        return;
+    }
     const QByteArray& piece = pieces[index];
     if (!piece.isEmpty())
         socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");

@@ -38,10 +38,10 @@ struct ServiceFixture {
     static constexpr const char* knownDeviceId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
     // `env` replaces the configuration; by default the fake backend with a token.
-    explicit ServiceFixture(const QByteArray& env = {}, BackendTimeouts timeouts = {}) {
+    explicit ServiceFixture(const QByteArray& env = {}, BackendTimeouts timeouts = {}, AnswerLimits limits = {}) {
         config.loadText(env.isEmpty() ? defaultEnv() : env);
         preferences.put(QString::fromLatin1(DeviceId::preferencesKey), QString::fromLatin1(knownDeviceId));
-        connection = std::make_unique<BackendConnection>(config, http, deviceId, clock, timeouts);
+        connection = std::make_unique<BackendConnection>(config, http, deviceId, clock, timeouts, limits);
     }
 
     [[nodiscard]] QByteArray defaultEnv() const {

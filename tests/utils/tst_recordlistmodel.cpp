@@ -6,6 +6,7 @@
 #include "utils/recordlistmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -55,6 +56,13 @@ private slots:
             << QStringList{"a:1,b:2,c:3", "b:2,c:4,d:1"} << QStringList{"remove 0", "change 1 mealPreps", "insert 2"};
         QTest::newRow("repeated keys still end equal")
             << QStringList{"a:1,a:2,b:1", "a:3", "a:3,a:3,a:1"} << QStringList{"*"};
+        QTest::newRow("both ends changed, a row inserted between")
+            << QStringList{"a:1,b:2,c:3", "a:5,b:2,x:1,c:6"}
+            << QStringList{"change 0 mealPreps", "insert 2", "change 3 mealPreps"};
+        QTest::newRow("a repeated key between the ends loses its extra row")
+            << QStringList{"a:1,x:1,x:2,b:1", "a:1,x:3,b:1"} << QStringList{"change 1 mealPreps", "remove 2"};
+        QTest::newRow("reversed") << QStringList{"a:1,b:2,c:3,d:4", "d:4,c:3,b:2,a:1"}
+                                  << QStringList{"move 3>0", "move 3>1", "move 3>2"};
     }
 
     void sync() {
@@ -96,6 +104,42 @@ private slots:
         QVERIFY(!reset);
         if (heard != QStringList{"*"})
             QCOMPARE(log, heard);
+    }
+
+    // Lists of every shape one after the other, repeated keys included: the
+    // rows always end equal to the list, through changes a view can follow.
+    void randomListsEndEqual() {
+        RecordListModel<CartEntry> model([](const CartEntry& entry) { return entry.recipeId; });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QRandomGenerator random(44);
+        QList<CartEntry> list;
+        for (int round = 0; round < 400; ++round) {
+            QList<CartEntry> next = round % 50 == 0 ? QList<CartEntry>{} : list;
+            for (int edits = random.bounded(1, 4); edits > 0; --edits) {
+                const int at = int(random.bounded(next.size() + 1));
+                switch (random.bounded(4)) {
+                case 0: // a new row, or one more of a key (a key of the 12, so they repeat)
+                    next.insert(at,
+                                CartEntry{QString(QChar(char16_t(u'a' + random.bounded(12)))), int(random.bounded(5))});
+                    break;
+                case 1:
+                    if (at < next.size())
+                        next.removeAt(at);
+                    break;
+                case 2:
+                    if (at < next.size())
+                        next.move(at, int(random.bounded(next.size())));
+                    break;
+                default:
+                    if (at < next.size())
+                        next[at].mealPreps = int(random.bounded(5));
+                }
+            }
+            model.sync(next);
+            QCOMPARE(model.rows(), next);
+            QCOMPARE(model.count(), next.size());
+            list = next;
+        }
     }
 
     void recordRoleHoldsTheWholeValue() {

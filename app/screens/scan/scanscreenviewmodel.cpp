@@ -2,6 +2,9 @@
 
 #include "screens/scan/scanrules.h"
 
+#include "platform/atomicfile.h"
+#include "platform/privatefiles.h"
+
 #include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
@@ -15,16 +18,17 @@ struct Stored {
     QString error;
 };
 
-// Off the UI thread: the photo goes into the scans folder as "scan_<µs>.jpg".
+// Off the UI thread: the photo goes into the scans folder as "scan_<µs>.jpg",
+// readable by the user alone.
 Stored storePhoto(const QString& source, const QString& folder, qint64 micros, bool removeSource) {
-    if (!QDir().mkpath(folder))
+    if (!ensurePrivateFolder(folder))
         return {{}, QStringLiteral("Cannot make the folder ") + folder};
     QString target;
     do // two photos in one microsecond (or a clock standing still) keep both
         target = QDir(folder).filePath(QStringLiteral("scan_%1.jpg").arg(micros++));
     while (QFile::exists(target));
-    if (!QFile::copy(source, target))
-        return {{}, QStringLiteral("Cannot copy the photo to ") + target};
+    if (const QString error = copyFileAtomically(source, target); !error.isEmpty())
+        return {{}, QStringLiteral("Cannot copy the photo: ") + error};
     if (removeSource)
         QFile::remove(source); // a temporary photo that stays is harmless
     return {target, {}};

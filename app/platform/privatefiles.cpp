@@ -1,0 +1,33 @@
+#include "privatefiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool ensurePrivateFolder(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray native = QFile::encodeName(absolute);
+    struct stat status {};
+    if (::stat(native.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode);
+    if (errno != ENOENT)
+        return false;
+    const QString parent = QFileInfo(absolute).absolutePath();
+    if (parent != absolute && !ensurePrivateFolder(parent))
+        return false;
+    // Another thread or process may make it meanwhile; that is as good.
+    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+void restrictToOwner(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != ::getuid())
+        return;
+    const mode_t others = S_IRWXG | S_IRWXO;
+    if (status.st_mode & others)
+        (void)::chmod(native.constData(), status.st_mode & 07777 & ~others);
+}

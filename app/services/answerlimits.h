@@ -1,0 +1,28 @@
+#pragma once
+// The largest answer each backend endpoint may send, in bytes. Each is far above
+// what the endpoint answers, so only a broken or hostile server reaches it; an
+// answer past its limit is refused as soon as that shows (its declared length,
+// or the bytes received so far), without reading the rest, and fails the way
+// the endpoint fails. Tests shrink them with scaled().
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+struct AnswerLimits {
+    static constexpr qint64 KiB = 1024;
+    static constexpr qint64 MiB = 1024 * KiB;
+
+    qint64 stats = 16 * KiB;    // a handful of counters
+    qint64 barcode = 16 * KiB;  // the product of one code, or a few
+    qint64 recognize = 4 * MiB; // the products seen on one photo
+    qint64 import = 4 * MiB;    // a review's questions, or one extracted recipe
+    qint64 catalog = 32 * MiB;  // every known grocery (about 10,000 take 2 MiB)
+    qint64 mixLine = 4 * MiB;   // one line of the mix stream: the merged timeline comes in one
+    qint64 mixError = 16 * KiB; // the body of a refused mix
+
+    [[nodiscard]] AnswerLimits scaled(double factor) const {
+        const auto s = [factor](qint64 bytes) { return std::max<qint64>(1, qint64(double(bytes) * factor)); };
+        return {s(stats), s(barcode), s(recognize), s(import), s(catalog), s(mixLine), s(mixError)};
+    }
+};

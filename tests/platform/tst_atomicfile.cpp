@@ -1,0 +1,158 @@
+// Replacing a file on a disk that fills up: the old file stays whole, the
+// writer learns of the failure, and no half-written file is left beside it;
+// once there is room again the write goes through. Files come out readable by
+// their owner only, in folders only their owner may enter.
+
+#include "platform/atomicfile.h"
+#include "platform/desktopnotifications.h"
+#include "platform/filepreferencesstore.h"
+
+#include "awaittask.h"
+#include "smallfilesystem.h"
+#include "testsupport.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+// Everything in the folder but the filler of the full disk.
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QStringLiteral(".filler"));
+    return names;
+}
+
+int modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
+ScheduledNotification reminder(int id) {
+    const QTimeZone berlin("Europe/Berlin");
+    return {id,
+            "Lunch time 🥙",
+            "Your meal prep is in the fridge.",
+            QDateTime(QDate(2024, 5, 16), QTime(12, 0), berlin),
+            berlin,
+            ScheduledNotification::Repeat::Daily,
+            QTime()};
+}
+
+// One of the app's writers over a file in `folder`; write() answers whether it
+// reported success.
+class Writer {
+public:
+    Writer(const QString& kind, const QString& folder) : m_kind(kind), m_dirs(folder) {
+        if (kind == u"schedule")
+            m_schedule = std::make_unique<DesktopNotifications>(m_dirs, m_clock, [](const QString&, const QString&) {});
+        else if (kind == u"preferences")
+            m_preferences = std::make_unique<FilePreferencesStore>(path());
+    }
+
+    [[nodiscard]] QString path() const {
+        if (m_kind == u"schedule")
+            return QDir(m_dirs.documentsPath()).filePath(QString::fromLatin1(DesktopNotifications::fileName));
+        return QDir(m_dirs.documentsPath()).filePath(QStringLiteral("data.json"));
+    }
+
+    bool write(int round, const QByteArray& value) {
+        if (m_preferences)
+            return QCoro::waitFor(m_preferences->setString(QStringLiteral("profile"), QString::fromLatin1(value)));
+        if (m_schedule) {
+            try {
+                awaitTask(m_schedule->schedule(reminder(200 + round)));
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        }
+        return writeFileAtomically(path(), value).isEmpty();
+    }
+
+private:
+    QString m_kind;
+    FixedAppDirectories m_dirs;
+    FakeClock m_clock{QDateTime(QDate(2024, 5, 16), QTime(9, 0), QTimeZone("Europe/Berlin"))};
+    std::unique_ptr<FilePreferencesStore> m_preferences;
+    std::unique_ptr<DesktopNotifications> m_schedule;
+};
+
+} // namespace
+
+class TestAtomicFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<qint64>("room"); // bytes left on the disk
+        QTest::addColumn<int>("newSize"); // of the value written onto it
+        QTest::newRow("preferences, disk full") << "preferences" << qint64(0) << 40;
+        QTest::newRow("preferences, larger than the room left") << "preferences" << qint64(8192) << 64 * 1024;
+        QTest::newRow("reminder schedule, disk full") << "schedule" << qint64(0) << 0;
+        QTest::newRow("plain file, disk full") << "plain" << qint64(0) << 100;
+        QTest::newRow("plain file, larger than the room left") << "plain" << qint64(8192) << 200 * 1024;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(QString, writer);
+        QFETCH(qint64, room);
+        QFETCH(int, newSize);
+        SmallFileSystem disk;
+        QVERIFY(disk.isValid());
+        qInfo().noquote() << "filling:" << disk.kind();
+        Writer w(writer, disk.path());
+        QVERIFY(w.write(0, "{\"name\":\"Ada\",\"household\":2}"));
+        const QByteArray before = readFile(w.path());
+        QVERIFY(before.size() > 10);
+        const QString folder = QFileInfo(w.path()).absolutePath();
+        const QStringList filesBefore = filesIn(folder);
+
+        disk.fill(room);
+        QVERIFY2(!w.write(1, QByteArray(newSize, 'n')), "a write the disk refused was reported as stored");
+        QCOMPARE(readFile(w.path()), before);
+        QCOMPARE(filesIn(folder), filesBefore); // no half-written file left beside it
+
+        disk.release();
+        QVERIFY(w.write(2, QByteArray(newSize, 'm')));
+        QVERIFY(readFile(w.path()) != before);
+        QCOMPARE(filesIn(folder), filesBefore);
+    }
+
+    void writtenFilesAreTheOwnersAlone() {
+        const mode_t previous = ::umask(022); // the usual default, which gave 0644 and 0755
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("new/folder/preferences.json"));
+        QCOMPARE(writeFileAtomically(path, "{}"), QString());
+        const QString source = root.filePath(QStringLiteral("photo.jpg"));
+        QFile(source).open(QIODevice::WriteOnly);
+        QCOMPARE(copyFileAtomically(source, root.filePath(QStringLiteral("copies/photo.jpg"))), QString());
+        ::umask(previous);
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(root.filePath(QStringLiteral("new"))), 0700);
+        QCOMPARE(modeOf(root.filePath(QStringLiteral("new/folder"))), 0700);
+        QCOMPARE(modeOf(root.filePath(QStringLiteral("copies/photo.jpg"))), 0600);
+        QCOMPARE(modeOf(root.filePath(QStringLiteral("copies"))), 0700);
+    }
+
+    void copyOfAMissingFileFailsAndWritesNothing() {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("copy.jpg"));
+        QVERIFY(copyFileAtomically(root.filePath(QStringLiteral("gone.jpg")), target).startsWith("cannot read "));
+        QVERIFY(!QFile::exists(target));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"
