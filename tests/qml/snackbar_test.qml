@@ -59,6 +59,7 @@ Item {
             SnackBars.show("first", { durationMs: 100 })
             SnackBars.show("second", { durationMs: 0 })
             compare(findChild(host, "snackText").text, "first")
+            TestHelpers.advanceClockMs(100)
             tryCompare(findChild(host, "snackText"), "text", "second", 3000)
         }
 

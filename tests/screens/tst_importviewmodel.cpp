@@ -42,7 +42,7 @@ struct ImportFixture {
     RecipeImportService service{*services.connection};
     FakeImagePicker picker;
     RecipeImporter importer{service, catalog, saved, db.directories, picker};
-    SnackBarQueue snackBars;
+    SnackBarQueue snackBars{services.clock};
     FakeCamera camera{db.directories.temporaryPath()};
     CameraAccess cameras{camera, picker, db.directories};
 
