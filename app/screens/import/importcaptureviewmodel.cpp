@@ -32,8 +32,10 @@ void ImportCaptureViewModel::setCameraState(bool initializing, const QString& er
 
 QCoro::Task<> ImportCaptureViewModel::open() {
     QPointer<ImportCaptureViewModel> self(this);
-    // A page that left meanwhile closed its camera with it.
-    CameraStart start = co_await startPreviewCamera(m_cameras, m_starting, [self] { return !self.isNull(); });
+    // A page that left meanwhile closed its camera with it. (The task is made
+    // apart from its co_await, as in the scan tab, for g++ 12.)
+    QCoro::Task<CameraStart> starting = startPreviewCamera(m_cameras, m_starting, [self] { return !self.isNull(); });
+    CameraStart start = co_await std::move(starting);
     if (start.outcome == CameraStart::Outcome::Unwanted)
         co_return;
     m_camera = std::move(start.session);

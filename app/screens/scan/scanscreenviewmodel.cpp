@@ -103,8 +103,11 @@ QCoro::Task<> ScanScreenViewModel::prepareTask(quint64 generation) {
     }
     QPointer<ScanScreenViewModel> self(this);
     // Left, paused, or overtaken meanwhile: that camera was closed already.
-    CameraStart start = co_await startPreviewCamera(
+    // The task is made in a statement of its own: g++ 12 destroys a lambda's
+    // captures twice when the lambda is a temporary of a co_await expression.
+    QCoro::Task<CameraStart> starting = startPreviewCamera(
         m_cameras, m_starting, [self, generation] { return self && self->m_generation == generation; });
+    CameraStart start = co_await std::move(starting);
     if (start.outcome == CameraStart::Outcome::Unwanted)
         co_return;
     m_camera = std::move(start.session);
