@@ -13,6 +13,7 @@
 #include "platform/imagepicker.h"
 #include "screens/import/importviewmodel.h"
 #include "services/recipeimportservice.h"
+#include "state/recipecatalog.h"
 #include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
 
@@ -48,10 +49,11 @@ struct Rig {
     AppDatabase database{openConnection(directories)};
     FakeAssetBundle assets;
     Catalog catalog{database, assets};
+    RecipeCatalog recipes{catalog};
     SavedController saved{database};
     RecipeImportService service{*services.connection};
     FakeImagePicker picker;
-    RecipeImporter importer{service, catalog, saved, directories, picker};
+    RecipeImporter importer{service, recipes, saved, directories, picker};
     QString source;
 
     Rig() {

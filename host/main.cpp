@@ -27,6 +27,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("larderly"));
     QGuiApplication::setOrganizationName(QStringLiteral("larderly"));
+    // Ties the window to the launcher entry of that name (Wayland's app id; on X11
+    // the entry's StartupWMClass matches the window's class, the application name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(LARDERLY_APP_ID));
 
     // One instance per user, since all of them would write the same files. The
     // self-test runs on fresh files of its own and stays out of it.

@@ -86,10 +86,13 @@ private:
 [[nodiscard]] std::optional<PantryItem> pantryMatch(const QString& name);
 // Lower case, every run of characters other than a-z and 0-9 becomes "-", no "-" at the ends.
 [[nodiscard]] QString slugify(const QString& name);
-// The key an item of that name is stored under: its slug, or for a name whose
-// slug is empty ("Яблоко", "½") "item-" and the first 12 hex digits of the
-// SHA-256 of the trimmed lower-case name, the same in every run (qHash is seeded
-// per run), so two such names do not collide on "".
+// The key an item of that name is stored under: its slug when the name has no
+// letter or digit beyond a-z and 0-9; else (or when the slug is empty: "!!") "item-"
+// and the first 12 hex digits of the SHA-256 of the lower-case name with its
+// blanks simplified, the same in every run (qHash is seeded per run). So names
+// that differ in a letter never share a key ("Кефир 2" and "Молоко 2" are not
+// both "2"), and names that differ only in case or blanks do. A stored item
+// keeps the key it was stored under.
 [[nodiscard]] QString itemKey(const QString& name);
 // The picture address of a slug at the ingredient image service; empty when the
 // service's address is not set.

@@ -38,12 +38,32 @@ QString slugify(const QString& name) {
     return slug;
 }
 
+namespace {
+// A letter, digit or accent that a slug would drop ("я", "é", "½").
+bool hasLettersBeyondSlug(const QString& name) {
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ascii = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        if (!ascii && (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 QString itemKey(const QString& name) {
-    QString slug = slugify(name);
-    if (!slug.isEmpty())
-        return slug;
+    // A slug keeps only a-z and 0-9: "Кефир 2" and "Молоко 2" would both be
+    // "2", and the second one added would raise the first one's count. Such a
+    // name is keyed by all of its letters instead.
+    if (!hasLettersBeyondSlug(name)) {
+        QString slug = slugify(name);
+        if (!slug.isEmpty())
+            return slug;
+    }
+    // Runs of blanks count as one, as a slug's do; a name with single blanks
+    // keeps the key it was stored under before.
     const QByteArray digest =
-        QCryptographicHash::hash(name.trimmed().toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(name.simplified().toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
     return QStringLiteral("item-") + QString::fromLatin1(digest.left(12));
 }
 

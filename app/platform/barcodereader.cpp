@@ -2,6 +2,7 @@
 
 #include "platform/cameralibrary.h"
 
+#include <QCoroFuture>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -36,27 +37,22 @@ void BarcodeReader::submit(GreyFrame frame) {
         QtConcurrent::run([library, frame = std::move(frame)] { return library->decodeBarcode(frame()); }));
 }
 
-void BarcodeReader::submitFile(const QString& path) {
+QCoro::Task<QString> BarcodeReader::readFile(QString path) {
     const CameraLibrary* library = cameraLibrary();
-    auto* work = new QFutureWatcher<std::optional<QString>>(this);
-    connect(work, &QFutureWatcher<std::optional<QString>>::finished, this, [this, work, path, library] {
-        work->deleteLater();
-        const std::optional<QString> code = work->result();
-        if (code)
-            emit event(*code);
-        else if (!library)
-            emit error(QStringLiteral("this installation cannot read barcodes"));
-        else
-            emit error(QStringLiteral("cannot read the picture ") + path);
-    });
-    work->setFuture(QtConcurrent::run([path, library]() -> std::optional<QString> {
-        if (!library)
-            return std::nullopt;
+    if (!library)
+        throw BarcodeReadError("this installation cannot read barcodes");
+    // The future is a statement of its own: g++ 12 destroys a temporary of a
+    // co_await expression (the lambda and its copy of the path) twice.
+    QFuture<std::optional<QString>> reading = QtConcurrent::run([path, library]() -> std::optional<QString> {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImage picture = reader.read();
         if (picture.isNull())
             return std::nullopt;
         return library->decodeBarcode(picture);
-    }));
+    });
+    const std::optional<QString> code = co_await reading;
+    if (!code)
+        throw BarcodeReadError(("cannot read the picture " + path).toStdString());
+    co_return *code;
 }

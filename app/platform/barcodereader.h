@@ -5,14 +5,23 @@
 // time, on a worker thread, and frames that arrive meanwhile are dropped, so a
 // slow decode never queues frames up. Each decode's outcome comes back on the
 // UI thread as an event: the code's text, or an empty text when the frame
-// holds none; a picture that cannot be read is an error.
+// holds none. A picture file is read on a worker too, and answers its caller.
 
 #include "platform/cameralibrary.h"
 
+#include <QCoro/QCoroTask>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <stdexcept>
+
+// A picture file that cannot be read, or an installation without barcode decoding.
+class BarcodeReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class BarcodeReader : public QObject {
     Q_OBJECT
@@ -24,8 +33,9 @@ public:
     // Frames shown in `sink` (a QVideoSink) are read from now on (a null
     // sink: none).
     void watch(QObject* sink);
-    // A picture file, decoded even while a frame is (a user chose it).
-    void submitFile(const QString& path);
+    // The code in a picture file, or an empty text when it holds none; decoded
+    // on a worker, even while a frame is (a user chose it). Throws BarcodeReadError.
+    [[nodiscard]] static QCoro::Task<QString> readFile(QString path);
     [[nodiscard]] bool busy() const { return m_inFlight; }
     // Frames dropped so far because one was in flight.
     [[nodiscard]] int dropped() const { return m_dropped; }

@@ -24,10 +24,21 @@ struct Encoded {
 Encoded encode(const QString& source, const QString& folder) {
     QImageReader reader(source);
     reader.setAutoTransform(true); // EXIF orientation
+    const int side = PickedImage::maxSide;
+    // A phone's photo (48 MP and more) is decoded straight at the size kept: at
+    // full size it would pass Qt's allocation limit and be refused, and memory
+    // stays bounded whatever the photo's size. The box is square, so fitting the
+    // stored picture fits it turned upright too.
+    const QSize stored = reader.size();
+    if (stored.width() > side || stored.height() > side) {
+        const QSize fitted = stored.scaled(side, side, Qt::KeepAspectRatio);
+        reader.setScaledSize(fitted.expandedTo(QSize(1, 1)));
+        reader.setQuality(100); // smooth scaling from the decoder's nearest step
+    }
     QImage image = reader.read();
     if (image.isNull())
         return {{}, QStringLiteral("Not a picture: ") + reader.errorString()};
-    const int side = PickedImage::maxSide;
+    // A reader that told no size ahead decoded it whole.
     if (image.width() > side || image.height() > side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.hasAlphaChannel()) // JPEG has none: transparent parts on white
@@ -52,9 +63,34 @@ Encoded encode(const QString& source, const QString& folder) {
     return {path, {}};
 }
 
+// "*.[jJ][pP][gG]" for "jpg".
+QString anyCase(const QString& extension) {
+    QString glob = QStringLiteral("*.");
+    for (const QChar c : extension) {
+        if (c.toLower() == c.toUpper())
+            glob += c;
+        else
+            glob += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    }
+    return glob;
+}
+
 } // namespace
 
 namespace PickedImage {
+
+QStringList nameFilters() {
+    // Photo formats only, and of those only what an image plugin here reads:
+    // a file offered and then refused is worse than one not offered.
+    static const char* const photos[] = {"jpg",  "jpeg", "png", "webp", "heic", "heif",
+                                         "avif", "bmp",  "gif", "tif",  "tiff"};
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList globs;
+    for (const char* extension : photos)
+        if (readable.contains(QByteArray(extension)))
+            globs.append(anyCase(QString::fromLatin1(extension)));
+    return {QStringLiteral("Images (") + globs.join(QLatin1Char(' ')) + QLatin1Char(')')};
+}
 
 QCoro::Task<QString> reencode(QString source, QString folder) {
     QFuture<Encoded> encoding = QtConcurrent::run(encode, source, folder);

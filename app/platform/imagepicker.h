@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -36,6 +37,10 @@ inline constexpr int jpegQuality = 82;
 // (never enlarged) and writes it as a JPEG into `folder`; answers the new
 // file's path. Runs on a worker thread and completes on the caller's.
 QCoro::Task<QString> reencode(QString source, QString folder);
+// The picker's file filter: the photo formats this machine's Qt can decode,
+// each extension matched in any case ("*.[jJ][pP][gG]"): a file dialog's
+// filter is case-sensitive, and cameras name their files "IMG_0001.JPG".
+[[nodiscard]] QStringList nameFilters();
 } // namespace PickedImage
 
 // The desktop has no photo library: each request is announced (`requested`)

@@ -9,7 +9,8 @@ FileDialog {
 
     objectName: "pictureDialog"
     title: "Choose a photo"
-    nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic)"]
+    // What this machine decodes, in any letter case.
+    nameFilters: Cameras.pictureFilters
     onAccepted: Cameras.pickerDialog.choose(requestId, selectedFile)
     onRejected: Cameras.pickerDialog.cancel(requestId)
 }

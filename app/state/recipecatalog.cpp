@@ -29,6 +29,15 @@ void RecipeCatalog::addImported(const Recipe& recipe) {
     emit recipesChanged();
 }
 
+QString RecipeCatalog::freeId(const QString& id) const { return m_catalog.freeId(id); }
+
+QCoro::Task<Recipe> RecipeCatalog::storeImported(strictjson::Json json) {
+    Recipe recipe = co_await m_catalog.storeImported(std::move(json));
+    prepareSearchTexts();
+    emit recipesChanged();
+    co_return recipe;
+}
+
 void RecipeCatalog::prepareSearchTexts() {
     const QList<Recipe>& recipes = m_catalog.recipes();
     if (m_prepared.isFor(recipes) || (m_preparing.isValid() && m_preparingFor.isSharedWith(recipes)))

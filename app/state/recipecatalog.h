@@ -10,7 +10,9 @@
 // searches the catalog finds them ready.
 
 #include "data/preparedcatalog.h"
+#include "strictjson.h"
 
+#include <QCoro/QCoroTask>
 #include <QFuture>
 #include <QObject>
 #include <QStringList>
@@ -33,6 +35,11 @@ public:
 
     // Appends an imported recipe to the catalog's list, then says so.
     void addImported(const Recipe& recipe);
+    // The id the catalog would store a recipe under (Catalog::freeId).
+    [[nodiscard]] QString freeId(const QString& id) const;
+    // Stores an imported recipe object and lists it (Catalog::storeImported),
+    // then says so; a failure leaves the list as it was and says nothing.
+    QCoro::Task<Recipe> storeImported(strictjson::Json json);
 
     // The search texts of the catalog's current list. Made on a worker since
     // the list was last seen here; when they are not ready yet, this waits for

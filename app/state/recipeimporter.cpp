@@ -4,9 +4,11 @@
 #include "platform/appdirectories.h"
 #include "platform/imagepicker.h"
 #include "services/mediatype.h"
+#include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +78,7 @@ bool copyReplacing(const QString& source, const QString& folder, const QString& 
 
 } // namespace
 
-RecipeImporter::RecipeImporter(RecipeImportService& service, Catalog& catalog, SavedController& saved,
+RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
                                const AppDirectories& directories, ImagePicker& picker, QObject* parent)
     : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
       m_picker(picker) {}
@@ -89,7 +91,10 @@ QCoro::Task<> RecipeImporter::pick() {
     bool failed = false;
     try {
         picked = co_await m_picker.pickImage();
-    } catch (const ImagePickError&) {
+    } catch (const ImagePickError& e) {
+        // The user reads plain words; the reader's own are for the log.
+        qDebug().noquote() << QStringLiteral("[import] the chosen photo cannot be read: ") +
+                                  QString::fromUtf8(e.what());
         failed = true;
     }
     if (!self)

@@ -20,7 +20,7 @@
 #include <optional>
 
 class AppDirectories;
-class Catalog;
+class RecipeCatalog;
 class ImagePicker;
 class SavedController;
 struct Recipe;
@@ -51,7 +51,7 @@ class RecipeImporter : public QObject {
     Q_OBJECT
 
 public:
-    RecipeImporter(RecipeImportService& service, Catalog& catalog, SavedController& saved,
+    RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
                    const AppDirectories& directories, ImagePicker& picker, QObject* parent = nullptr);
 
     // "Choose from library": asks the picker and reports the picked photo (a
@@ -60,7 +60,6 @@ public:
     Q_INVOKABLE void pickPhoto();
 
     [[nodiscard]] RecipeImportService& service() const { return m_service; }
-    [[nodiscard]] const Catalog& catalog() const { return m_catalog; }
     // Whether the file lies inside the app's temporary folder (links and ".."
     // resolved): the picker's and the camera's photos, which the import removes.
     [[nodiscard]] bool isTemporaryFile(const QString& path) const;
@@ -90,7 +89,7 @@ private:
     QCoro::Task<> pick();
 
     RecipeImportService& m_service;
-    Catalog& m_catalog;
+    RecipeCatalog& m_catalog; // lists the recipe where the views hear of it
     SavedController& m_saved;
     const AppDirectories& m_directories;
     ImagePicker& m_picker;

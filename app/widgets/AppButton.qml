@@ -17,6 +17,11 @@ Tappable {
     property int leadingIcon: 0
     property int trailingIcon: 0
 
+    // As wide as its label and icons need, with its padding: a button that
+    // hugs its content sets `width: naturalWidth`.
+    readonly property real naturalWidth: Math.ceil(naturalLabel.advanceWidth) + 32
+                                         + (leadingIcon !== 0 ? 24 : 0) + (trailingIcon !== 0 ? 24 : 0)
+
     signal tapped()
 
     accessibleName: label

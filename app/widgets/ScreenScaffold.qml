@@ -30,6 +30,8 @@ Item {
     // The column the page lives in, inside this item.
     readonly property real columnWidth: column.width
     readonly property real columnX: column.x
+    // The way out, for a page that gives it a look of its own (`navigationButton.fillColor: …`).
+    readonly property alias navigationButton: navigationButton
     default property alias content: body.data
     // The button heads a bar of its own above the title.
     readonly property bool _navigationBar: navigation !== ScreenScaffold.None && !floatingNavigation

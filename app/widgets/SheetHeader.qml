@@ -12,6 +12,7 @@ Column {
     property string subtitle
     property bool handle: true
     property appTextStyle titleStyle: Theme.titleMedium
+    property int titleAlignment: Text.AlignLeft
     property real subtitleSpacing: 2
 
     topPadding: handle ? 12 : 24
@@ -35,6 +36,7 @@ Column {
         width: parent.width
         text: root.title
         textStyle: root.titleStyle
+        horizontalAlignment: root.titleAlignment
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
         Accessible.name: text

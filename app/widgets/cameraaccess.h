@@ -22,6 +22,8 @@ class CameraAccess : public QObject {
     // `requested(id)` answered by `choose(id, url)` or `cancel(id)`); null
     // where the picker needs no dialog.
     Q_PROPERTY(QObject* pickerDialog READ pickerDialog CONSTANT)
+    // That dialog's file filter (PickedImage::nameFilters).
+    Q_PROPERTY(QStringList pictureFilters READ pictureFilters CONSTANT)
 
 public:
     CameraAccess(Camera& camera, ImagePicker& picker, const AppDirectories& directories, QObject* parent = nullptr)
@@ -29,6 +31,7 @@ public:
     [[nodiscard]] Camera& camera() const { return m_camera; }
     [[nodiscard]] ImagePicker& imagePicker() const { return m_picker; }
     [[nodiscard]] QObject* pickerDialog() const { return dynamic_cast<DesktopImagePicker*>(&m_picker); }
+    [[nodiscard]] static QStringList pictureFilters() { return PickedImage::nameFilters(); }
     // Where photos of scans are kept: the documents folder's "scans".
     [[nodiscard]] QString scansFolder() const;
     // The first camera facing back, else the first; none on a device without one.

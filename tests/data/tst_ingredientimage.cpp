@@ -74,10 +74,35 @@ private slots:
         QTest::newRow("no slug") << QString::fromUtf8("  Яблоко ") << "item-26e03e963a14";
         QTest::newRow("case and blanks do not matter") << QString::fromUtf8("ЯБЛОКО") << "item-26e03e963a14";
         QTest::newRow("another name, another key") << QString::fromUtf8("½") << "item-83895be7a983";
+        // Letters a slug drops key the whole name, not what is left of it ("2", "pie", "cr-me").
+        QTest::newRow("no slug of a part") << QString::fromUtf8("Кефир 2") << "item-8facb6f4910e";
     }
     void itemKey() {
         QFETCH(QString, name);
         QTEST(::itemKey(name), "key");
+    }
+
+    // Names that differ in a letter never share a key (the second item added
+    // would only raise the first one's count); case and blanks alone do not part them.
+    void itemKeysApart_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("Cyrillic, one digit alike")
+            << QString::fromUtf8("Кефир 2") << QString::fromUtf8("Молоко 2") << false;
+        QTest::newRow("a word alike") << QString::fromUtf8("Яблоко pie") << QString::fromUtf8("Груша pie") << false;
+        QTest::newRow("beside a Latin name") << QString::fromUtf8("Яблоко pie") << "pie" << false;
+        QTest::newRow("an accent") << QString::fromUtf8("Crème") << "Creme" << false;
+        QTest::newRow("a letter for a blank") << QString::fromUtf8("Crème") << "Cr me" << false;
+        QTest::newRow("Latin case and blanks") << "Greek  yogurt"
+                                               << " GREEK YOGURT" << true;
+        QTest::newRow("Cyrillic case and blanks")
+            << QString::fromUtf8("Молоко 2") << QString::fromUtf8("МОЛОКО  2 ") << true;
+    }
+    void itemKeysApart() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QTEST(::itemKey(first) == ::itemKey(second), "same");
     }
 
     // The address form with whatever base the build sets; no base means no address.

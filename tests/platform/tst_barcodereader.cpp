@@ -1,9 +1,11 @@
 // Product barcodes read from video frames and picture files: codes drawn by
 // ZXing's own writer come back as their text, decoded on a worker while the UI
 // thread goes on; a frame without a code gives an empty event; frames that
-// arrive while one is decoded are dropped.
+// arrive while one is decoded are dropped. Picture files answer their caller.
 
 #include "platform/barcodereader.h"
+
+#include "awaittask.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -94,25 +96,23 @@ private slots:
         QVERIFY(!reader.busy());
     }
 
+    // A picture file answers its code, or an empty text without one; one
+    // that is no picture fails.
     void pictureFiles() {
         QTemporaryDir dir;
         const QString code = dir.filePath("code.png");
         QVERIFY(drawn(ZXing::BarcodeFormat::UPCA, "036000291452").save(code));
+        const QString none = dir.filePath("none.png");
+        QVERIFY(blank().save(none));
         const QString broken = dir.filePath("broken.jpg");
         {
             QFile file(broken);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not a picture");
         }
-        BarcodeReader reader;
-        QSignalSpy events(&reader, &BarcodeReader::event);
-        QSignalSpy errors(&reader, &BarcodeReader::error);
-        reader.submitFile(code);
-        QVERIFY(events.wait(10000));
-        QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("036000291452"));
-        reader.submitFile(broken);
-        QVERIFY(errors.wait(10000));
-        QCOMPARE(events.count(), 1);
+        QCOMPARE(awaitTask(BarcodeReader::readFile(code)), QStringLiteral("036000291452"));
+        QCOMPARE(awaitTask(BarcodeReader::readFile(none)), QString());
+        QVERIFY_THROWS_EXCEPTION(BarcodeReadError, awaitTask(BarcodeReader::readFile(broken)));
     }
 };
 

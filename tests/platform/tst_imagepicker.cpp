@@ -1,16 +1,20 @@
 // Picked pictures: re-encoded upright, fitted into 1400 x 1400 and written as
-// JPEG into the temporary folder; the desktop's picker waits for its dialog,
-// and a new request ends one still open.
+// JPEG into the temporary folder, a camera's 48 MP photo too; the desktop's
+// picker waits for its dialog, and a new request ends one still open; its
+// dialog's filter lists what can be read, in any letter case.
 
 #include "platform/imagepicker.h"
 
 #include "awaittask.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +38,17 @@ QString writePicture(const QString& path, QSize size, QImageIOHandler::Transform
 
 class TestImagePicker : public QObject {
     Q_OBJECT
+
+    // The dialog chooses this file for the picker's next request, after being asked.
+    void answerNextRequest(DesktopImagePicker& picker, const QString& path) {
+        connect(
+            &picker, &DesktopImagePicker::requested, this,
+            [this, &picker, path](int id) {
+                QMetaObject::invokeMethod(
+                    this, [&picker, path, id] { picker.choose(id, QUrl::fromLocalFile(path)); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    }
 
 private slots:
     void reencodes_data() {
@@ -71,6 +86,60 @@ private slots:
         }
     }
 
+    // A camera's photo of 48 MP, named as cameras name them: at full size it
+    // would pass the reader's allocation limit; it comes back fitted and upright.
+    void aCamerasLargePhoto() {
+        QTemporaryDir dir;
+        const QSize camera(8000, 6000);
+        const QString path = dir.filePath("DSC_0001.JPG");
+        {
+            QImage photo(camera, QImage::Format_RGB888);
+            photo.fill(QColor(40, 120, 200));
+            QPainter(&photo).fillRect(QRect(QPoint(0, 0), camera / 4), Qt::red);
+            QImageWriter writer(path, "jpeg");
+            writer.setTransformation(QImageIOHandler::TransformationRotate90);
+            QVERIFY2(writer.write(photo), qPrintable(writer.errorString()));
+        }
+        // Qt itself refuses the photo at full size.
+        QVERIFY(QImageReader(path).read().isNull());
+
+        TempAppDirectories directories;
+        DesktopImagePicker picker(directories);
+        answerNextRequest(picker, path);
+        const std::optional<QString> picked = awaitTask(picker.pickImage());
+        QVERIFY(picked.has_value());
+        QCOMPARE(QImageReader(*picked).size(), QSize(1050, 1400)); // turned a quarter clockwise
+        const QImage image(*picked);
+        QVERIFY(qRed(image.pixel(1040, 10)) > 200 && qBlue(image.pixel(1040, 10)) < 60); // the corner, top right
+        QVERIFY(qBlue(image.pixel(500, 700)) > 150 && qRed(image.pixel(500, 700)) < 90);
+    }
+
+    // The dialog lists what this machine reads, whatever the case of the
+    // extension; nothing it cannot read.
+    void dialogFilter() {
+        const QStringList filters = PickedImage::nameFilters();
+        QCOMPARE(filters.size(), 1);
+        const QString filter = filters.first();
+        QVERIFY(filter.startsWith("Images (") && filter.endsWith(")"));
+        const QStringList globs = filter.mid(8, filter.size() - 9).split(' ');
+        QTemporaryDir dir;
+        const QStringList names = {"IMG_0001.JPG", "img_0002.jpg", "Shot.Jpeg", "scan.PNG", "notes.txt", "jpg"};
+        for (const QString& name : names) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // The same matching a file dialog's folder listing does (case-sensitive).
+        const QStringList listed = QDir(dir.path()).entryList(globs, QDir::Files | QDir::CaseSensitive, QDir::Name);
+        QCOMPARE(listed, (QStringList{"IMG_0001.JPG", "Shot.Jpeg", "img_0002.jpg", "scan.PNG"}));
+        // Each extension offered ("*.[jJ][pP][gG]" offers jpg) is one a reader here takes.
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        const QRegularExpression anyCase(QStringLiteral("\\[(.).\\]"));
+        for (const QString& glob : globs) {
+            const QByteArray extension = glob.mid(2).replace(anyCase, QStringLiteral("\\1")).toLatin1();
+            QVERIFY2(readable.contains(extension), extension.constData());
+        }
+    }
+
     void notAPictureFails() {
         QTemporaryDir dir;
         QFile file(dir.filePath("notes.jpg"));
@@ -88,13 +157,7 @@ private slots:
         const QString chosen = writePicture(dir.filePath("chosen.png"), QSize(64, 48));
 
         // The dialog answers after the request: the copy's path comes back.
-        connect(
-            &picker, &DesktopImagePicker::requested, this,
-            [&](int id) {
-                QMetaObject::invokeMethod(
-                    this, [&, id] { picker.choose(id, QUrl::fromLocalFile(chosen)); }, Qt::QueuedConnection);
-            },
-            Qt::SingleShotConnection);
+        answerNextRequest(picker, chosen);
         const std::optional<QString> picked = awaitTask(picker.pickImage());
         QVERIFY(picked.has_value());
         QVERIFY(picked->startsWith(directories.temporaryPath()));

@@ -4,8 +4,9 @@ import Larderly
 import LarderlyTest
 
 // The recipe import on the fake backend and the photo-library double: a text
-// through its questions to the library, a photo to its preview, a daily limit
-// on the extraction, and the bottom button that ignores taps while it loads.
+// through its questions to the library, a long text that scrolls in a small
+// window, a photo to its preview, a daily limit on the extraction, and the
+// bottom button that ignores taps while it loads.
 Item {
     id: root
     width: 390
@@ -70,6 +71,11 @@ Item {
             TestHelpers.setPickedImage("")
             TestHelpers.setCameraCount(1)
             SnackBars.clear()
+            if (root.width !== 390 || root.height !== 844) {
+                root.width = 390
+                root.height = 844
+                tryVerify(() => root.Window.width === 390 && root.Window.height === 844, 3000)
+            }
         }
 
         function page() { return pages.currentPage }
@@ -128,6 +134,45 @@ Item {
             compare(TestHelpers.backendRequests("/v1/recipe/review"), reviews + 1)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-preview-photo")
+        }
+
+        // At 360 x 640 a text of 40 lines scrolls: the cursor at its end stays
+        // in sight above "Build Recipe". Lines are 1.6 times the text size
+        // apart. Tab moves on to the button instead of typing a tab.
+        function test_longTextScrolls() {
+            root.width = 360
+            root.height = 640
+            tryVerify(() => root.Window.width === 360 && root.Window.height === 640, 3000)
+            Navigator.openImportPage("")
+            tryCompare(pages, "depth", 2)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const field = findChild(page(), "recipeText")
+            const edit = field.edit
+            mouseClick(field, field.width / 2, field.height / 2)
+            tryVerify(() => edit.activeFocus)
+            const lines = []
+            for (let i = 1; i <= 40; ++i)
+                lines.push("Line " + i + ": 2 cups of something")
+            edit.insert(0, lines.join("\n"))
+            edit.cursorPosition = edit.length
+            const cta = findChild(page(), "importCta")
+            const ctaTop = cta.mapToItem(root, 0, 0).y
+            const fieldTop = field.mapToItem(root, 0, 0).y
+            tryVerify(() => {
+                const cursor = edit.mapToItem(root, edit.cursorRectangle.x, edit.cursorRectangle.y)
+                return cursor.y >= fieldTop && cursor.y + edit.cursorRectangle.height <= ctaTop
+            }, 3000, "the cursor is out of sight")
+            verify(field.contentY > 0)
+            const step = Theme.bodyMedium.pixelSize * 1.6
+            tryVerify(() => Math.abs(edit.positionToRectangle(lines[0].length + 1).y
+                                     - edit.positionToRectangle(0).y - step) < 0.6, 3000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "import-text-40-lines")
+
+            keyClick(Qt.Key_Tab)
+            verify(!edit.activeFocus)
+            compare(edit.text.indexOf("\t"), -1)
+            verify(cta.activeFocus)
         }
 
         function test_limitOnTheExtraction() {

@@ -4,8 +4,9 @@ import Larderly
 import LarderlyTest
 
 // The Pantry tab over the real controllers: the empty tab, the product list
-// across the toggle with its search kept, the item sheets (Mark as bought
-// moves an item into the home) and the add sheet.
+// across the toggle with its search kept, names of any length kept in their
+// rows, the item sheets (Mark as bought moves an item into the home), the add
+// sheet and the ready meals' portion dots.
 Item {
     id: root
     width: 390
@@ -49,7 +50,7 @@ Item {
                 sheet.close()
             tryCompare(sheets, "count", 0, 3000)
             tab.active = false
-            for (const slug of ["eggs", "rice", "milk", "oats", "tomato", "crushed-tomatoes"])
+            for (const slug of ["eggs", "rice", "milk", "oats", "tomato", "crushed-tomatoes", "long-flour", "long-beans"])
                 Pantry.remove(slug)
             if (root.width !== 390) {
                 root.width = 390
@@ -106,6 +107,58 @@ Item {
             verify(findChild(page, "emptyProducts").visible)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-empty")
+
+            // The empty states' buttons are as wide as their content, centred,
+            // their labels whole and at their size.
+            for (const name of ["browseRecipes", "addIngredient"]) {
+                const button = findChild(page, name)
+                const label = findChild(button, "label")
+                verify(button.width < button.parent.width - 100, name + " is " + button.width + " wide")
+                compare(label.width, label.implicitWidth)
+                compare(label.font.pixelSize, 14)
+                compare(Math.round(button.x + button.width / 2), Math.round(button.parent.width / 2))
+            }
+            // The feedback card is 20 px in from each side, its contents 20 more.
+            const send = findChild(page, "sendButton")
+            compare(send.mapToItem(root, 0, 0).x, 40)
+            compare(send.width, root.width - 80)
+        }
+
+        // However long a name is, it stays in its row: two lines at most after
+        // the amount, cut with an ellipsis, at home and to buy.
+        function test_longNameStaysInItsRow() {
+            const longName = "Stone-ground organic whole wheat flour from the hills ".repeat(8).slice(0, 400)
+            compare(longName.length, 400)
+            TestHelpers.addPantryItem(longName, "long-flour", 3, 2)
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            TestHelpers.addPantryItem("Dried beans " + longName, "long-beans", 0, 4)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            compare(rows(page), [longName, "Eggs"])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const name = findChild(list.itemAtIndex(0), "productName")
+            compare(name.lineCount, 2)
+            verify(name.truncated)
+            const lead = findChild(name, "lead")
+            compare(lead.text, "3 ")
+            compare(lead.font.weight, 600)
+            compare(findChild(name, "name").font.weight, 400)
+            // All of it inside the row, above the next one.
+            const bottom = name.mapToItem(list.contentItem, 0, name.height).y
+            verify(bottom <= list.itemAtIndex(1).y, "the name ends at " + bottom)
+            TestHelpers.saveWindow(root, "pantry-long-name")
+
+            mouseClick(findChild(page, "To buy"))
+            compare(rows(page), ["Dried beans " + longName])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const toBuy = findChild(list.itemAtIndex(0), "productName")
+            compare(toBuy.lineCount, 2)
+            verify(toBuy.truncated)
+            // No amount needed: the name alone, in ink at weight 500.
+            verify(!findChild(toBuy, "lead").visible)
+            compare(findChild(toBuy, "name").font.weight, 500)
+            verify(Qt.colorEqual(findChild(toBuy, "name").color, Theme.palette.ink))
+            TestHelpers.saveWindow(root, "pantry-long-name-to-buy")
         }
 
         function test_listToggleAndSearch() {
@@ -197,6 +250,19 @@ Item {
             mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
+        }
+
+        // A ready meal's portions left are dots in the highlight, the rest pale.
+        function test_zz_portionDots() {
+            const id = TestHelpers.knownRecipeIds()[0]
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 2, total: 4, daysLeft: 3 }])
+            const page = open()
+            const dots = findChild(page, "portionDots")
+            tryCompare(dots, "count", 4)
+            verify(Qt.colorEqual(dots.itemAt(1).color, Theme.palette.highlight))
+            verify(Qt.colorEqual(dots.itemAt(2).color, Theme.palette.surfaceMuted))
+            // Eaten up: no longer a ready meal.
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 0, total: 4, daysLeft: 3 }])
         }
     }
 }

@@ -5,8 +5,8 @@ import LarderlyTest
 
 // The planning calendar over the real plan and preps: meals added and removed
 // in the day and week views through the add-meal sheet, one prep twice in a
-// slot, the sheet's empty state, a month pick, the modes' haptics, and a
-// picture of each view and of the sheet.
+// slot, the sheet's empty state and centred title, a month pick, the modes'
+// haptics, the close button's look, and a picture of each view and of the sheet.
 Item {
     id: root
     width: 390
@@ -85,6 +85,41 @@ Item {
             verify(row >= 0, recipeId + " offered")
             mouseClick(list.itemAtIndex(row))
             tryCompare(sheets, "count", 0, 3000)
+        }
+
+        // The close button is a 36 px card-coloured circle on the page,
+        // lifted by a soft shadow, on the mode pill's line; it closes the page.
+        function test_closeButton() {
+            const page = open()
+            const close = findChild(page, "closeButton")
+            compare(close.width, 36)
+            compare(close.height, 36)
+            const page0 = TestHelpers.pixel(page, 2, 2)
+            verify(Qt.colorEqual(TestHelpers.pixel(close, 6, 18), Theme.palette.card))
+            // Under the circle's bottom the shadow darkens the page a little.
+            const under = TestHelpers.pixel(close, 18, 37)
+            verify(under.r < page0.r && under.r > page0.r - 0.1, under + " on " + page0)
+            const pill = findChild(page, "modePill")
+            compare(Math.round(pill.mapToItem(root, 0, pill.height / 2).y),
+                    Math.round(close.mapToItem(root, 0, close.height / 2).y))
+            mouseClick(close)
+            tryCompare(pages, "depth", 1, 3000)
+        }
+
+        // The add-meal sheet's title is centred: nothing of it near the left edge.
+        function test_sheetTitleCentred() {
+            const page = open()
+            const sheet = openSheet(findChild(section(page, 1), "addMeal"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const title = findChild(sheet, "sheetTitle")
+            compare(title.text, "Add to Lunch")
+            const margin = (title.width - title.contentWidth) / 2
+            verify(margin > 40, "the title is " + title.contentWidth + " of " + title.width)
+            // Left of where a centred title starts, the sheet is bare; so is the same width on the right.
+            const shot = TestHelpers.saveWindow(root, "planning-sheet-title")
+            const at = title.mapToItem(root, 0, 0)
+            compare(TestHelpers.colourCount(shot, Qt.rect(at.x, at.y, margin - 4, title.height)), 1)
+            compare(TestHelpers.colourCount(shot, Qt.rect(at.x + title.width - margin + 4, at.y, margin - 4, title.height)), 1)
         }
 
         function test_dayView() {

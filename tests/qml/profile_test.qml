@@ -206,7 +206,19 @@ Item {
             compare(findChild(picker, "hourWheel").currentIndex, 9)
             compare(findChild(picker, "meridiemWheel").currentIndex, 0)
             picture("profile-time-picker")
-            findChild(picker, "hourWheel").currentIndex = 6
+            // The mouse wheel turns a wheel a step a notch, rolled up to the
+            // earlier values; a touchpad's half notches add up.
+            const hour = findChild(picker, "hourWheel")
+            mouseWheel(hour, hour.width / 2, hour.height / 2, 0, 120)
+            compare(hour.currentIndex, 8)
+            mouseWheel(hour, hour.width / 2, hour.height / 2, 0, 60)
+            compare(hour.currentIndex, 8)
+            mouseWheel(hour, hour.width / 2, hour.height / 2, 0, 60)
+            compare(hour.currentIndex, 7)
+            mouseWheel(hour, hour.width / 2, hour.height / 2, 0, -240)
+            compare(hour.currentIndex, 9)
+            mouseWheel(hour, hour.width / 2, hour.height / 2, 0, 360)
+            compare(hour.currentIndex, 6)
             findChild(picker, "minuteWheel").currentIndex = 30
             findChild(picker, "meridiemWheel").currentIndex = 1
             mouseClick(findChild(picker, "okButton"))

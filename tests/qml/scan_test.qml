@@ -5,8 +5,9 @@ import LarderlyTest
 
 // The Scan tab on the camera double and the fake backend: a capture becomes a
 // scan that gets ready, a barcode through the scanner view, the device without
-// a camera and its photo, and the review of ready scans to its confirmation,
-// left by both ways.
+// a camera (its photos, the strip and the review still in reach of the mouse),
+// and the review of ready scans: a replaced ingredient, and on to its
+// confirmation, left by both ways.
 Item {
     id: root
     width: 390
@@ -50,7 +51,7 @@ Item {
                 pages.pop()
             for (let i = 0; i < ScanQueue.jobs.count; ++i)
                 ScanQueue.discardJob(ScanQueue.jobs.get(i).id)
-            for (const slug of ["milk"])
+            for (const slug of ["milk", "rice"])
                 Pantry.remove(slug)
             TestHelpers.setCameraCount(1)
             TestHelpers.setCameraStart("succeed")
@@ -115,6 +116,67 @@ Item {
             mouseClick(findChild(page(), "choosePhotoOverlay"))
             tryVerify(() => ScanQueue.jobs.count === before + 1, 5000)
             TestHelpers.setPickedImage("")
+
+            // The overlay covers the preview only: the mouse reaches the
+            // strip's chip and its "Remove", and the review button.
+            const strip = findChild(page(), "strip")
+            tryVerify(() => strip.count === 1 && strip.itemAtIndex(0) !== null, 5000)
+            tryVerify(() => vm.readyCount === 1, 10000)
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "scan-no-camera-ready")
+            mouseClick(findChild(page(), "review"))
+            tryCompare(pages, "depth", 2)
+            pages.pop()
+            tryCompare(pages, "depth", 1)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            mouseClick(strip.itemAtIndex(0))
+            tryCompare(sheets, "count", 1)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            mouseClick(findChild(sheets.current(), "removeFromQueue"))
+            tryCompare(ScanQueue, "inFlightCount", 0, 3000)
+        }
+
+        // A replacement chosen for a card is what its name field shows, and
+        // what goes into the pantry.
+        function test_reviewReplacedIngredient() {
+            const vm = page().viewModel
+            tryVerify(() => vm.cameraReady, 5000)
+            mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => vm.readyCount >= 1, 10000)
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            mouseClick(findChild(page(), "review"))
+            tryCompare(pages, "depth", 2)
+            const review = pages.currentPage
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const field = findChild(review, "nameField")
+            compare(field.text, "Milk")
+            mouseClick(findChild(review, "replace"))
+            tryCompare(sheets, "count", 1)
+            const sheet = sheets.current()
+            tryCompare(sheet, "shown", 1, 3000)
+            const query = findChild(sheet, "replaceQuery")
+            tryVerify(() => query.activeFocus)
+            query.selectAll()
+            for (const c of "rice")
+                keyClick(c)
+            const results = findChild(sheet, "replaceResults")
+            tryVerify(() => results.count > 0 && results.itemAtIndex(0) !== null, 5000, "the catalog has no rice")
+            mouseClick(results.itemAtIndex(0))
+            tryCompare(sheets, "count", 0, 3000)
+            compare(field.text, "Rice")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "review-after-replace")
+            mouseClick(findChild(review, "confirmAll"))
+            tryVerify(() => review.viewModel.confirmed)
+            const stored = []
+            for (let i = 0; i < Pantry.items.count; ++i)
+                stored.push(Pantry.items.get(i).slug + ": " + Pantry.items.get(i).name)
+            verify(stored.indexOf("rice: Rice") >= 0, stored.join(", "))
+            verify(stored.indexOf("milk: Milk") < 0, stored.join(", "))
         }
 
         // The unit drops down over the card: keys move and pick; Escape closes

@@ -83,6 +83,10 @@ Item {
             compare(explore.count, Recipes.count)
             tryVerify(() => TestHelpers.settled(page), 5000)
             TestHelpers.saveWindow(root, "today-empty")
+            // The feedback card is 20 px in from each side, its contents 20 more.
+            const send = findChild(page, "sendButton")
+            compare(send.mapToItem(page, 0, 0).x, 40)
+            compare(send.width, page.width - 80)
         }
 
         // A cell opens the planner on its day of this week, "Open meal planner" on today.

@@ -37,6 +37,13 @@ Item {
             TestHelpers.clearHaptics()
             verify(item(page, 0).enabled)
             compare(item(page, 1).accessibleName, "Add a recipe to your plan")
+            // Each line spans the card inside its 20 px padding: the chevron
+            // sits at the padding's edge.
+            const card = findChild(page, "welcomeCard")
+            for (let i = 0; i < 3; ++i) {
+                const line = item(page, i)
+                compare(line.mapToItem(card, line.width, 0).x, card.width - 20)
+            }
             mouseClick(item(page, 0))
             compare(TestHelpers.haptics(), ["selection"])
             compare(Tabs.index, 1)

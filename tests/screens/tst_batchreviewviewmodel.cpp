@@ -117,6 +117,26 @@ private slots:
         QCOMPARE(rig.vm->confirmedText(), QStringLiteral("2 items added\nto your pantry"));
     }
 
+    // The weight field's text: whole grams are a weight; a sign makes none,
+    // as any text that is no weight does (the section goes).
+    void weight_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("grams") << "250" << true;
+        QTest::newRow("below zero") << "-5" << false;
+        QTest::newRow("no number") << "abc" << false;
+    }
+    void weight() {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        Rig rig({product("Rice", "rice", 1, 0.9, R"(,"weightG":500)")});
+        rig.vm->setWeight(0, text);
+        QCOMPARE(rig.row(0).hasWeight, kept);
+        rig.vm->confirmAll();
+        const std::optional<double> stored = rig.queue.jobs().first().result->weightG;
+        QCOMPARE(stored, kept ? std::optional<double>(text.toDouble()) : std::nullopt);
+    }
+
     void namesAndSuggestions() {
         Rig rig({product("Tomatoes", "tomatoes", 1, 0.9), product("Mystery", "", 1, 0.9),
                  product("Cucumber", "cucumber", 1, 0.9)});

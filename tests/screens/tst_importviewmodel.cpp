@@ -10,6 +10,7 @@
 #include "screens/import/importviewmodel.h"
 
 #include "data/catalog.h"
+#include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 
 #include "../state/dbfixture.h"
@@ -38,10 +39,11 @@ struct ImportFixture {
     DbFixture db;
     FakeAssetBundle assets;
     Catalog catalog{*db.database, assets};
+    RecipeCatalog recipes{catalog};
     SavedController saved{*db.database};
     RecipeImportService service{*services.connection};
     FakeImagePicker picker;
-    RecipeImporter importer{service, catalog, saved, db.directories, picker};
+    RecipeImporter importer{service, recipes, saved, db.directories, picker};
     SnackBarQueue snackBars{services.clock};
     FakeCamera camera{db.directories.temporaryPath()};
     CameraAccess cameras{camera, picker, db.directories};
@@ -407,6 +409,8 @@ private slots:
         ImportFixture f;
         QVERIFY(waitUntil([&] { return f.saved.isLoaded(); }));
         const int before = int(f.catalog.recipes().size());
+        // Each one added is told to the views that list the catalog.
+        QSignalSpy listed(&f.recipes, &RecipeCatalog::recipesChanged);
         QStringList added;
         for (int i = 0; i < times; ++i) {
             Json recipe = Json::object();
@@ -416,6 +420,7 @@ private slots:
         }
         QCOMPARE(added, ids);
         QCOMPARE(int(f.catalog.recipes().size()), before + times);
+        QCOMPARE(int(listed.count()), times);
         // Nothing overwritten: each id has its own recipe, in memory and on disk.
         for (int i = 0; i < times; ++i)
             QCOMPARE(f.catalog.findRecipe(ids.at(i))->name, QStringLiteral("Soup %1").arg(i));

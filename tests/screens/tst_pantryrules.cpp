@@ -177,6 +177,23 @@ private slots:
         QTEST(s.count, "next");
     }
 
+    // Before the name: at home the amount and one blank, to buy the needed
+    // amount and two, nothing without an amount.
+    void rowLead_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("toBuy");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("at home") << "6" << false << "6 ";
+        QTest::newRow("at home, a unit") << "4 cup" << false << "4 cup ";
+        QTest::newRow("to buy") << "2 cans" << true << "2 cans  ";
+        QTest::newRow("to buy, none needed") << "" << true << "";
+    }
+    void rowLead() {
+        QFETCH(QString, amount);
+        QFETCH(bool, toBuy);
+        QTEST(PantryRules::rowLead(amount, toBuy), "lead");
+    }
+
     void layoutFigures() {
         QCOMPARE(productRowDelay(0), 0);
         QCOMPARE(productRowDelay(3), 60);

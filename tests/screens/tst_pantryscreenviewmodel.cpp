@@ -337,6 +337,17 @@ private slots:
         symbols->add();
         QVERIFY(rig.pantry->bySlug(itemKey("½")).has_value());
         QVERIFY(!rig.pantry->bySlug("").has_value());
+
+        // Two names alike only in a digit are two items, each with its name.
+        const int before = int(rig.pantry->items().size());
+        for (const char* name : {"Кефир 2", "Молоко 2"}) {
+            auto cyrillic = rig.addSheet(true);
+            cyrillic->nameEdited(QString::fromUtf8(name));
+            cyrillic->add();
+        }
+        QCOMPARE(int(rig.pantry->items().size()), before + 2);
+        QCOMPARE(rig.pantry->bySlug(itemKey(QString::fromUtf8("Молоко 2")))->name, QString::fromUtf8("Молоко 2"));
+        QCOMPARE(rig.pantry->bySlug(itemKey(QString::fromUtf8("Кефир 2")))->count, 1);
     }
 };
 

@@ -253,6 +253,47 @@ private slots:
         QCOMPARE(rig.queue.jobs().size(), 1);
     }
 
+    // A chosen photo that cannot be read, or (barcode mode) holds no code: the
+    // user reads why in plain words, the log keeps the reader's own, and the
+    // picker's copy is not left behind.
+    void chosenPhotoThatGivesNothing_data() {
+        QTest::addColumn<QString>("failure"); // the picker's, for a file that is no picture
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no barcode") << ""
+                                    << "No barcode found in this photo."
+                                    << "";
+        QTest::newRow("no picture")
+            << "Not a picture: Unsupported image format"
+            << "Couldn't read this photo."
+            << "[scan] the chosen photo cannot be read: Not a picture: Unsupported image format";
+    }
+    void chosenPhotoThatGivesNothing() {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        QFETCH(QString, logged);
+        LogCapture log;
+        Rig rig;
+        const QString picked = rig.dirs.temporaryPath() + "/picked_1.jpg";
+        QDir().mkpath(rig.dirs.temporaryPath());
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        QVERIFY(photo.save(picked, "JPEG"));
+        rig.picker.next = picked;
+        rig.picker.failure = failure;
+        rig.open();
+        rig.vm->switchMode(ScanScreenViewModel::Mode::Barcode);
+        QVERIFY(waitUntil([&] { return rig.ready(); }));
+        rig.vm->choosePhoto();
+        QVERIFY(waitUntil([&] { return rig.snackBars.showing(); }));
+        QCOMPARE(rig.snackBars.text(), shown);
+        QVERIFY(rig.queue.jobs().isEmpty());
+        if (failure.isEmpty())
+            QVERIFY(!QFile::exists(picked)); // the picker's copy goes
+        if (!logged.isEmpty())
+            QVERIFY2(log.contains(logged), qPrintable(log.lines().join('\n')));
+    }
+
     void stripAndUndo() {
         Rig rig;
         rig.f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(500, "{}"));

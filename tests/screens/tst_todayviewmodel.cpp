@@ -313,6 +313,15 @@ private slots:
         QCOMPARE(oats.data(ExploreModel::MetaRole).toString(), "35m \u00b7 \u2014");
         QCOMPARE(vm->explore()->index(last).data(ExploreModel::MetaRole).toString(), "35m \u00b7 600 cal");
 
+        // An import joins the list at its end; the cards before it stay as they are.
+        QSignalSpy reset(vm->explore(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(vm->explore(), &QAbstractItemModel::rowsInserted);
+        awaitTask(rig.recipes.storeImported(strictjson::parse(R"({"id":"lentil-soup","name":"Lentil soup"})")));
+        QCOMPARE(vm->explore()->count(), last + 2);
+        QCOMPARE(vm->explore()->index(last + 1).data(ExploreModel::NameRole).toString(), "Lentil soup");
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 0);
+
         QSignalSpy opened(vm.get(), &TodayViewModel::openRecipeDetail);
         vm->openRecipe("oats");
         QCOMPARE(opened.first().first().toString(), "oats");

@@ -129,13 +129,17 @@ private:
     QList<Held> m_heldPictures;
 };
 
-// Answers each request with the path the test set (none: the user cancelled).
+// Answers each request with the path the test set (none: the user cancelled),
+// or fails as a file that is no picture does when `failure` is set.
 class FakeImagePicker final : public ImagePicker {
 public:
     std::optional<QString> next;
+    QString failure;
     int requests = 0;
     QCoro::Task<std::optional<QString>> pickImage() override {
         ++requests;
+        if (!failure.isEmpty())
+            throw ImagePickError(failure.toStdString());
         co_return next;
     }
 };

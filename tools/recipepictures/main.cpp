@@ -1,8 +1,11 @@
 // Draws the recipe pictures the app bundles: for every row of the recipe emoji
 // table, its emoji of the Noto set composed on a transparent square, written as
-// an optimised PNG under the row's file name. Run by the build.
+// an optimised PNG under the row's file name. Run by the build, which also draws
+// the app's icon with it at each size the desktop's icon theme keeps, so that
+// every picture goes through the same SVG renderer.
 //
 //   recipepictures --emoji <folder of icons.json, chars.json> --out <folder> --size <pixels>
+//   recipepictures --icon <svg file> --png <file> --size <pixels>
 
 #include "notoemojiset.h"
 #include "picturecomposer.h"
@@ -10,6 +13,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -17,6 +22,26 @@
 #include <cstdio>
 
 namespace {
+
+void writePng(const QImage& picture, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    QImageWriter writer(&file, "png");
+    writer.setQuality(0); // the PNG writer's strongest compression
+    if (!writer.write(picture) || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+}
+
+void drawIcon(const QString& svgPath, const QString& pngPath, int size) {
+    QFile svg(svgPath);
+    if (!svg.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + svgPath.toStdString());
+    const QImage picture = drawSquare(svg.readAll(), size);
+    if (!QDir().mkpath(QFileInfo(pngPath).absolutePath()))
+        throw std::runtime_error("cannot create the folder of " + pngPath.toStdString());
+    writePng(picture, pngPath);
+}
 
 void drawAll(const NotoEmojiSet& set, const QDir& out, int size) {
     for (const RecipeEmoji& row : recipeEmojiTable()) {
@@ -32,16 +57,7 @@ void drawAll(const NotoEmojiSet& set, const QDir& out, int size) {
                 throw std::runtime_error(id + ": " + e.what());
             }
         }
-        const QImage picture = composePicture(row.arrangement, svgs, size);
-
-        QSaveFile file(out.filePath(QString::fromLatin1(row.picture)));
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write " + file.fileName().toStdString());
-        QImageWriter writer(&file, "png");
-        writer.setQuality(0); // the PNG writer's strongest compression
-        if (!writer.write(picture) || !file.commit())
-            throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
-                                     writer.errorString().toStdString());
+        writePng(composePicture(row.arrangement, svgs, size), out.filePath(QString::fromLatin1(row.picture)));
     }
 }
 
@@ -62,16 +78,28 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("folder"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Side of the pictures in pixels."),
                                   QStringLiteral("pixels"), QStringLiteral("576"));
-    parser.addOptions({emoji, out, size});
+    const QCommandLineOption icon(QStringLiteral("icon"),
+                                  QStringLiteral("An SVG to draw alone on the square instead of the pictures."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption png(QStringLiteral("png"), QStringLiteral("With --icon: the PNG file written."),
+                                 QStringLiteral("file"));
+    parser.addOptions({emoji, out, size, icon, png});
     parser.process(app);
 
     bool sizeOk = false;
     const int side = parser.value(size).toInt(&sizeOk);
-    if (!parser.isSet(emoji) || !parser.isSet(out) || !sizeOk || side < 16) {
-        std::fprintf(stderr, "recipepictures: --emoji, --out and a --size of at least 16 are needed\n");
+    const bool iconMode = parser.isSet(icon);
+    if (iconMode ? !parser.isSet(png) || !sizeOk || side < 16
+                 : !parser.isSet(emoji) || !parser.isSet(out) || !sizeOk || side < 16) {
+        std::fprintf(stderr, "recipepictures: --emoji, --out and a --size of at least 16 are needed "
+                             "(or --icon, --png and the --size)\n");
         return 2;
     }
     try {
+        if (iconMode) {
+            drawIcon(parser.value(icon), parser.value(png), side);
+            return 0;
+        }
         const NotoEmojiSet set(parser.value(emoji));
         QDir dir(parser.value(out));
         if (!dir.mkpath(QStringLiteral(".")))

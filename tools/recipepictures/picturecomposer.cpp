@@ -23,12 +23,10 @@ QList<QRectF> emojiBoxes(RecipeEmoji::Arrangement arrangement, double size) {
     return {};
 }
 
-QImage composePicture(RecipeEmoji::Arrangement arrangement, const QList<QByteArray>& svgs, int size) {
-    const QList<QRectF> boxes = emojiBoxes(arrangement, size);
-    if (boxes.size() != svgs.size())
-        throw std::runtime_error("the arrangement places " + std::to_string(boxes.size()) + " emoji, the row gives " +
-                                 std::to_string(svgs.size()));
+namespace {
 
+// Each SVG into its box, in order, on a transparent square.
+QImage drawInBoxes(const QList<QByteArray>& svgs, const QList<QRectF>& boxes, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -36,10 +34,23 @@ QImage composePicture(RecipeEmoji::Arrangement arrangement, const QList<QByteArr
     for (qsizetype i = 0; i < svgs.size(); ++i) {
         QSvgRenderer renderer(svgs.at(i));
         if (!renderer.isValid())
-            throw std::runtime_error("emoji " + std::to_string(i + 1) + " of the row is not a valid SVG");
+            throw std::runtime_error("SVG " + std::to_string(i + 1) + " of " + std::to_string(svgs.size()) +
+                                     " is not valid");
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         renderer.render(&painter, boxes.at(i));
     }
     painter.end();
     return image;
 }
+
+} // namespace
+
+QImage composePicture(RecipeEmoji::Arrangement arrangement, const QList<QByteArray>& svgs, int size) {
+    const QList<QRectF> boxes = emojiBoxes(arrangement, size);
+    if (boxes.size() != svgs.size())
+        throw std::runtime_error("the arrangement places " + std::to_string(boxes.size()) + " emoji, the row gives " +
+                                 std::to_string(svgs.size()));
+    return drawInBoxes(svgs, boxes, size);
+}
+
+QImage drawSquare(const QByteArray& svg, int size) { return drawInBoxes({svg}, {QRectF(0, 0, size, size)}, size); }

@@ -17,3 +17,8 @@
 // The picture, premultiplied ARGB; throws std::runtime_error when an SVG does not
 // parse or their number does not fit the arrangement.
 [[nodiscard]] QImage composePicture(RecipeEmoji::Arrangement arrangement, const QList<QByteArray>& svgs, int size);
+
+// One SVG filling a transparent square of side `size` (the app's icon at each
+// of its sizes), drawn as the pictures are; throws std::runtime_error when it
+// does not parse.
+[[nodiscard]] QImage drawSquare(const QByteArray& svg, int size);

@@ -59,32 +59,19 @@ ScreenScaffold {
         anchors.fill: parent
         anchors.bottomMargin: cta.height
 
-        // Text page: the recipe text filling the space.
-        TextEdit {
+        // Text page: the recipe text filling the space, scrolling past it.
+        ScrollingTextEdit {
             id: recipeText
             objectName: "recipeText"
             visible: root.imagePath === ""
+            enabled: visible
             x: 20
             y: 16
             width: parent.width - 40
             height: parent.height - 16
-            wrapMode: TextEdit.Wrap
-            textFormat: Text.PlainText
-            font: Theme.bodyMedium.font
-            color: Theme.palette.ink
-            selectionColor: Theme.palette.primary
-            activeFocusOnTab: visible
-            Accessible.role: Accessible.EditableText
-            Accessible.name: "Recipe text"
-            AppText {
-                width: parent.width
-                visible: recipeText.text.length === 0
-                text: "Paste recipe name, ingredients, steps…\n\nExample:\nGreek Chicken Bowls\n1.5 lbs chicken breast\n1 cup rice\nFeta cheese, cucumber…"
-                textStyle: Theme.bodyMedium
-                heightFactor: 1.6
-                color: Theme.palette.inkMuted
-                wrapMode: Text.Wrap
-            }
+            heightFactor: 1.6
+            accessibleName: "Recipe text"
+            placeholder: "Paste recipe name, ingredients, steps…\n\nExample:\nGreek Chicken Bowls\n1.5 lbs chicken breast\n1 cup rice\nFeta cheese, cucumber…"
         }
 
         // Image page: the photo and a one-line note.

@@ -48,6 +48,7 @@ Column {
         AppButton {
             objectName: "addIngredient"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(naturalWidth, parent.width)
             label: "Add ingredient"
             fillColor: Theme.palette.ink
             contentColor: Theme.palette.background
@@ -60,9 +61,9 @@ Column {
     }
 
     Item { width: 1; height: 72 }
+    // The card keeps its own 20 px from each side.
     FeedbackCard {
-        x: 20
-        width: root.width - 40
+        width: root.width
     }
     Item { width: 1; height: 100 }
 }

@@ -90,6 +90,7 @@ Column {
         AppButton {
             objectName: "browseRecipes"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(naturalWidth, parent.width)
             label: "Browse recipes"
             fillColor: Theme.palette.ink
             contentColor: Theme.palette.background

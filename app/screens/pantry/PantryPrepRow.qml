@@ -70,13 +70,14 @@ EntranceFade {
             Row {
                 spacing: 5
                 Repeater {
+                    objectName: "portionDots"
                     model: root.viewModel.dotsThatFit(root.total, text.width)
                     Rectangle {
                         required property int index
                         width: 10
                         height: 10
                         radius: 5
-                        color: index < root.remaining ? Theme.palette.accent : Theme.palette.surfaceMuted
+                        color: index < root.remaining ? Theme.palette.highlight : Theme.palette.surfaceMuted
                     }
                 }
             }

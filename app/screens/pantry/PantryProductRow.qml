@@ -61,22 +61,18 @@ Item {
                     fit: RoundedImage.Contain
                 }
             }
-            AppText {
+            ProductNameText {
+                objectName: "productName"
                 anchors.left: picture.right
                 anchors.leftMargin: 14
                 anchors.right: parent.right
                 anchors.rightMargin: root.toBuy ? 28 : 88
                 anchors.verticalCenter: parent.verticalCenter
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                wrapMode: Text.WordWrap
-                textStyle: Theme.bodyLarge
-                // Two runs of data text in one line, escaped and styled in C++.
-                readonly property string runs: !root.viewModel ? ""
-                    : root.toBuy ? root.viewModel.rowLabel(root.neededQty, root.name, Theme.palette.inkSoft, Theme.palette.ink)
-                    : root.viewModel.rowLabel(root.qtyText, root.name, Theme.palette.inkSoft, Theme.palette.inkSoft)
-                textFormat: Text.RichText
-                text: runs
+                lead: root.viewModel ? root.viewModel.rowLead(root.toBuy ? root.neededQty : root.qtyText, root.toBuy) : ""
+                name: root.name
+                // To buy: the name alone is in ink, after a needed amount in the softer ink.
+                nameWeight: root.toBuy ? 500 : 400
+                nameColor: lead === "" ? Theme.palette.ink : Theme.palette.inkSoft
             }
             MaterialIcon {
                 visible: root.toBuy

@@ -111,6 +111,12 @@ int dotsThatFit(int total, double width) {
     return std::clamp(fit, 0, std::max(0, total));
 }
 
+QString rowLead(const QString& amount, bool toBuy) {
+    if (amount.isEmpty())
+        return {};
+    return amount + (toBuy ? QStringLiteral("  ") : QStringLiteral(" "));
+}
+
 QString noMatchText(const QString& query) {
     return QStringLiteral("No ingredient matches “") + query + QStringLiteral("”.");
 }

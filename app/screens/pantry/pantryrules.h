@@ -72,6 +72,10 @@ inline constexpr int staggeredRows = 16;
 // How many portion dots of 10 px, 5 px apart, fit in `width` (all of `total` at most).
 [[nodiscard]] int dotsThatFit(int total, double width);
 
+// What a product row writes before the name: at home the amount and a blank;
+// to buy the needed amount and two blanks, or nothing when none is set.
+[[nodiscard]] QString rowLead(const QString& amount, bool toBuy);
+
 // The line under an empty filtered list while searching.
 [[nodiscard]] QString noMatchText(const QString& query);
 

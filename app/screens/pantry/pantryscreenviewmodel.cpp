@@ -176,12 +176,3 @@ void PantryScreenViewModel::markBought(const QString& slug, const QString& qty) 
     m_pantry->setCount(slug, PantryQuantity::boughtCount(qty));
     setInHome(true);
 }
-
-QString PantryScreenViewModel::rowLabel(const QString& amount, const QString& name, const QColor& nameColor,
-                                        const QColor& aloneColor) {
-    const QString colored = QStringLiteral("<font color=\"%1\">%2</font>");
-    if (amount.isEmpty())
-        return colored.arg(aloneColor.name(), name.toHtmlEscaped());
-    return QStringLiteral("<b>") + amount.toHtmlEscaped() + QStringLiteral("</b>&nbsp;") +
-           colored.arg(nameColor.name(), name.toHtmlEscaped());
-}

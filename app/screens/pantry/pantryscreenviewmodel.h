@@ -17,7 +17,6 @@
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
-#include <QColor>
 #include <QPointer>
 #include <QtQmlIntegration>
 
@@ -84,10 +83,10 @@ public:
     [[nodiscard]] QString emptyTitle() const;
     [[nodiscard]] QString emptyLine() const;
 
-    // A product row's text: the amount in bold, then the name (in `nameColor`,
-    // or `aloneColor` when there is no amount), both escaped.
-    Q_INVOKABLE [[nodiscard]] static QString rowLabel(const QString& amount, const QString& name,
-                                                      const QColor& nameColor, const QColor& aloneColor);
+    // What a product row writes before the name (PantryRules::rowLead).
+    Q_INVOKABLE [[nodiscard]] static QString rowLead(const QString& amount, bool toBuy) {
+        return PantryRules::rowLead(amount, toBuy);
+    }
 
     Q_INVOKABLE [[nodiscard]] static int dotsThatFit(int total, double width) {
         return PantryRules::dotsThatFit(total, width);

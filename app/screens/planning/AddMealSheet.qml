@@ -42,6 +42,7 @@ Item {
             width: parent.width - 40
             title: vm.title
             titleStyle: Theme.headlineSmall
+            titleAlignment: Text.AlignHCenter
         }
         Item { width: 1; height: 16 }
 

@@ -12,6 +12,12 @@ ScreenScaffold {
 
     navigation: ScreenScaffold.Close
     floatingNavigation: true
+    // A card-coloured circle with a soft shadow, like the mode pill, on the pill's line.
+    navigationButton.y: pill.y + (pill.height - navigationButton.height) / 2
+    navigationButton.diameter: 36
+    navigationButton.fillColor: Theme.palette.card
+    navigationButton.iconColor: Theme.palette.inkSoft
+    navigationButton.raised: true
 
     PlanningViewModel {
         id: vm

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Larderly
 
-// One wheel of the time picker. Up and Down turn it by keyboard, a screen
-// reader's increase and decrease actions turn it too; it reads as its name
+// One wheel of the time picker. Up and Down turn it by keyboard, the mouse
+// wheel by a step a notch (a touchpad's small steps add up to notches), a
+// screen reader's increase and decrease actions turn it too; it reads as its name
 // and the value it shows. (The wheel itself is a Tumbler, whose own
 // accessible role the controls library resets: this item carries it.)
 Item {
@@ -41,6 +42,19 @@ Item {
         color: Theme.palette.card
         border.width: root.activeFocus ? 2 : 0
         border.color: Theme.palette.primary
+    }
+
+    // Rolling away (down) brings the next value up, as a drag upwards does.
+    WheelHandler {
+        property real rolled: 0
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => {
+            rolled += event.angleDelta.y
+            while (Math.abs(rolled) >= 120) {
+                root.turn(rolled > 0 ? -1 : 1)
+                rolled -= rolled > 0 ? 120 : -120
+            }
+        }
     }
 
     Tumbler {

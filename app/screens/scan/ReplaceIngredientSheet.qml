@@ -82,6 +82,7 @@ Item {
         color: Theme.palette.inkMuted
     }
     ListView {
+        objectName: "replaceResults"
         anchors.top: head.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -97,9 +98,13 @@ Item {
             IngredientAvatar { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 40; name: row.modelData.name }
             AppText {
                 x: 76
+                width: parent.width - x - 20
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.name
                 textStyle: Theme.bodyLarge
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
         }
     }

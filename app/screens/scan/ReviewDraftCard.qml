@@ -155,7 +155,11 @@ Item {
                         clip: true
                         Accessible.role: Accessible.EditableText
                         Accessible.name: "Ingredient name"
-                        Component.onCompleted: text = root.name
+                        // The field shows the name that will be stored: a suggestion
+                        // or a replacement puts its own in; typing leaves it as typed.
+                        readonly property string stored: root.name
+                        onStoredChanged: if (text !== stored) text = stored
+                        Component.onCompleted: text = stored
                         onTextEdited: root.viewModel.setName(root.index, text)
                         AppText {
                             visible: nameField.text.length === 0
@@ -201,7 +205,7 @@ Item {
                         height: suggestionText.implicitHeight + 10
                         focusRadius: height / 2
                         accessibleName: modelData.name
-                        onActivated: nameField.text = root.viewModel.applySuggestion(root.index, index)
+                        onActivated: root.viewModel.applySuggestion(root.index, index)
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2
@@ -259,6 +263,8 @@ Item {
                     font: Theme.bodyLarge.font
                     color: Theme.palette.ink
                     inputMethodHints: Qt.ImhDigitsOnly
+                    // Whole grams: no sign, no decimal point.
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     Accessible.role: Accessible.EditableText
                     Accessible.name: "Weight in grams"
                     Component.onCompleted: text = root.weightText

@@ -76,6 +76,57 @@ ScreenScaffold {
             visible: vm.showBrackets
         }
 
+        // An error covers the preview: what went wrong, and the ways on. The
+        // top bar, the strip, the review button and the capture row stay
+        // above it and keep taking taps (without a camera, "Choose a photo"
+        // still adds scans to review and to remove).
+        Rectangle {
+            objectName: "errorOverlay"
+            anchors.top: parent.top
+            anchors.bottom: panel.top
+            width: parent.width
+            visible: vm.error !== ""
+            color: Qt.rgba(0, 0, 0, 0.7)
+            MouseArea { anchors.fill: parent }
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 64
+                spacing: 16
+                MaterialIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    codePoint: 0xF222
+                    size: 48
+                    color: Ui.withAlpha(Theme.palette.background, 0.7)
+                }
+                AppText {
+                    objectName: "errorText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: vm.error
+                    textStyle: Theme.bodyMedium
+                    heightFactor: 1.45
+                    color: Theme.palette.background
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+                    ScanTextButton {
+                        objectName: "tryAgain"
+                        label: "Try again"
+                        onActivated: vm.retry()
+                    }
+                    ScanTextButton {
+                        objectName: "choosePhotoOverlay"
+                        label: "Choose a photo"
+                        onActivated: vm.choosePhoto()
+                    }
+                }
+            }
+        }
+
         // The top bar: back to Today, and the ready badge.
         Item {
             x: 16
@@ -118,52 +169,6 @@ ScreenScaffold {
             ScanCaptureRow {
                 width: parent.width
                 viewModel: vm
-            }
-        }
-
-        // Errors cover all: what went wrong, and the ways on.
-        Rectangle {
-            objectName: "errorOverlay"
-            anchors.fill: parent
-            visible: vm.error !== ""
-            color: Qt.rgba(0, 0, 0, 0.7)
-            MouseArea { anchors.fill: parent }
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 64
-                spacing: 16
-                MaterialIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    codePoint: 0xF222
-                    size: 48
-                    color: Ui.withAlpha(Theme.palette.background, 0.7)
-                }
-                AppText {
-                    objectName: "errorText"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: vm.error
-                    textStyle: Theme.bodyMedium
-                    heightFactor: 1.45
-                    color: Theme.palette.background
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-                    ScanTextButton {
-                        objectName: "tryAgain"
-                        label: "Try again"
-                        onActivated: vm.retry()
-                    }
-                    ScanTextButton {
-                        objectName: "choosePhotoOverlay"
-                        label: "Choose a photo"
-                        onActivated: vm.choosePhoto()
-                    }
-                }
             }
         }
     }

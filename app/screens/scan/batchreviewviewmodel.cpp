@@ -154,7 +154,8 @@ void BatchReviewViewModel::setWeight(int row, const QString& text) {
         return;
     bool ok = false;
     const double grams = text.trimmed().toDouble(&ok);
-    d->weightG = ok && std::isfinite(grams) ? std::optional<double>(grams) : std::nullopt;
+    // A weight is never below 0: "-5" reads as no weight, like any other text that is no weight.
+    d->weightG = ok && std::isfinite(grams) && grams >= 0 ? std::optional<double>(grams) : std::nullopt;
     publish();
 }
 

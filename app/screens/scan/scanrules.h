@@ -13,6 +13,10 @@
 
 namespace ScanRules {
 
+// A chosen photo that cannot be read, and one read without a code in barcode mode.
+inline constexpr const char* unreadablePhotoText = "Couldn't read this photo.";
+inline constexpr const char* noBarcodeText = "No barcode found in this photo.";
+
 // A camera failure in the user's words: access refused, or anything else.
 [[nodiscard]] QString humanError(const QString& failure);
 inline constexpr const char* noCameraText = "No camera found on this device.";

@@ -3,6 +3,7 @@
 #include "screens/scan/scanrules.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -38,12 +39,6 @@ ScanScreenViewModel::ScanScreenViewModel(QObject* parent) : ViewModel(parent) {
         m_flash = false;
         emit captureChanged();
     });
-    connect(&m_fileReader, &BarcodeReader::event, this, [this](const QString& code) {
-        if (!code.isEmpty())
-            barcodeDetected(code);
-    });
-    connect(&m_fileReader, &BarcodeReader::error, this,
-            [](const QString& message) { qWarning("Barcode event error: %s", qPrintable(message)); });
 }
 
 // The camera, started or starting, closes with the screen.
@@ -199,16 +194,50 @@ QCoro::Task<> ScanScreenViewModel::choosePhotoTask() {
     try {
         picked = co_await m_cameras->imagePicker().pickImage();
     } catch (const std::exception& e) {
-        if (self && m_snackBars)
-            m_snackBars->show(QStringLiteral("Couldn't read the photo: ") + QString::fromUtf8(e.what()));
+        // The reader's own words are for the log; the user reads plain ones.
+        qDebug().noquote() << QStringLiteral("[scan] the chosen photo cannot be read: ") + QString::fromUtf8(e.what());
+        if (self)
+            say(QString::fromUtf8(ScanRules::unreadablePhotoText));
         co_return;
     }
-    if (!self || !picked)
+    if (!picked)
         co_return;
+    if (!self) {
+        QFile::remove(*picked); // the picker's copy is this screen's
+        co_return;
+    }
     if (m_mode == Mode::Barcode)
-        m_fileReader.submitFile(*picked);
+        co_await readBarcodePhoto(*picked);
     else
         co_await storeAndQueue(*picked, true);
+}
+
+QCoro::Task<> ScanScreenViewModel::readBarcodePhoto(QString picked) {
+    QPointer<ScanScreenViewModel> self(this);
+    QString code;
+    QString failure;
+    try {
+        code = co_await BarcodeReader::readFile(picked);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    // Only the code is kept: the picker's copy goes, whatever it held.
+    QFile::remove(picked);
+    if (!failure.isEmpty())
+        qDebug().noquote() << QStringLiteral("[scan] no barcode read from the chosen photo: ") + failure;
+    if (!self)
+        co_return;
+    if (!failure.isEmpty())
+        say(QString::fromUtf8(ScanRules::unreadablePhotoText));
+    else if (code.isEmpty())
+        say(QString::fromUtf8(ScanRules::noBarcodeText));
+    else
+        barcodeDetected(code);
+}
+
+void ScanScreenViewModel::say(const QString& text) {
+    if (m_snackBars)
+        m_snackBars->show(text);
 }
 
 void ScanScreenViewModel::barcodeDetected(const QString& code) {

@@ -123,6 +123,9 @@ private:
     void releaseCamera();
     QCoro::Task<> captureTask();
     QCoro::Task<> choosePhotoTask();
+    // A chosen photo in barcode mode: its code is queued, or the user hears why not.
+    QCoro::Task<> readBarcodePhoto(QString picked);
+    void say(const QString& text);
     // Copies a photo into the scans folder and queues it; false when the screen left.
     QCoro::Task<> storeAndQueue(QString source, bool removeSource);
     void showFlash();
@@ -149,6 +152,5 @@ private:
     std::unique_ptr<CameraSession> m_camera;   // running
     std::optional<qint64> m_lastBarcodeAt;
     QTimer m_flashTimer;
-    BarcodeReader m_fileReader; // codes in chosen pictures
     RecordListModel<ScanStripCell> m_strip{[](const ScanStripCell& cell) { return cell.jobId; }};
 };

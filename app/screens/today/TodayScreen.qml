@@ -263,10 +263,10 @@ ScreenScaffold {
                         height: feedback.height
                         delay: 320
                         rise: 0
+                        // The card keeps its own 20 px from each side.
                         FeedbackCard {
                             id: feedback
-                            x: 20
-                            width: body.width - 40
+                            width: body.width
                         }
                     }
                 }

@@ -7,6 +7,7 @@ import Larderly
 Rectangle {
     id: root
 
+    objectName: "welcomeCard"
     implicitHeight: column.height
     radius: 24
     color: Theme.palette.card
@@ -45,7 +46,7 @@ Rectangle {
                     required property bool done
                     required property int hint
                     required property bool last
-                    width: column.width - 40
+                    width: column.width
                     bottomPadding: last ? 12 : 14
 
                     Tappable {

@@ -4,11 +4,20 @@
 #include "screens/today/todayrules.h"
 #include "widgets/uifunctions.h"
 
-void ExploreModel::reset(const Catalog* catalog) {
-    beginResetModel();
-    m_catalog = catalog;
-    m_count = catalog ? int(catalog->recipes().size()) : 0;
-    endResetModel();
+void ExploreModel::follow(const Catalog* catalog) {
+    const int count = catalog ? int(catalog->recipes().size()) : 0;
+    if (catalog == m_catalog && count == m_count)
+        return;
+    if (catalog == m_catalog && count > m_count) {
+        beginInsertRows({}, m_count, count - 1);
+        m_count = count;
+        endInsertRows();
+    } else {
+        beginResetModel();
+        m_catalog = catalog;
+        m_count = count;
+        endResetModel();
+    }
     emit countChanged();
 }
 

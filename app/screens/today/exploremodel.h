@@ -18,8 +18,10 @@ public:
 
     explicit ExploreModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-    // Shows the catalog's recipes as they are now (the catalog only grows).
-    void reset(const Catalog* catalog);
+    // Shows the catalog's recipes as they are now. The catalog only grows, at
+    // its end: recipes added since the last call become rows inserted there, so
+    // the cards already shown (and the list's position) stay.
+    void follow(const Catalog* catalog);
     [[nodiscard]] int count() const { return m_count; }
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

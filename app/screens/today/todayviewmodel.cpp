@@ -29,7 +29,12 @@ void TodayViewModel::started() {
     refreshScans();
     refreshCook();
     refreshPreps();
-    m_explore->reset(m_recipes ? &m_recipes->catalog() : nullptr);
+    refreshExplore();
+}
+
+void TodayViewModel::refreshExplore() {
+    if (isStarted())
+        m_explore->follow(m_recipes ? &m_recipes->catalog() : nullptr);
 }
 
 void TodayViewModel::themeChanged() {

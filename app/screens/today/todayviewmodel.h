@@ -28,7 +28,7 @@ class TodayViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppClock* clock MEMBER m_clock NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* recipes MEMBER m_recipes NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeCatalog* recipes READ recipes WRITE setRecipes NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(CookSessionController* cookSession READ cookSession WRITE setCookSession NOTIFY inputsChanged)
@@ -85,6 +85,14 @@ public:
         }
     }
     [[nodiscard]] PrepController* preps() const { return m_preps; }
+    [[nodiscard]] RecipeCatalog* recipes() const { return m_recipes; }
+    // An import lists its recipe at once in the explore list.
+    void setRecipes(RecipeCatalog* r) {
+        if (bindInput(this, m_recipes, r, &TodayViewModel::refreshExplore, &RecipeCatalog::recipesChanged)) {
+            refreshExplore();
+            emit inputsChanged();
+        }
+    }
     void setPreps(PrepController* p) {
         if (bindInput(this, m_preps, p, &TodayViewModel::refreshPreps, &PrepController::prepsChanged)) {
             refreshPreps();
@@ -159,6 +167,7 @@ private:
     void refreshScans();
     void refreshCook();
     void refreshPreps();
+    void refreshExplore();
     [[nodiscard]] QDateTime now() const;
     [[nodiscard]] QStringList knownSessionIds() const;
 
