@@ -44,7 +44,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_tabs = std::make_unique<TabRouter>(m_services.analytics);
 
     m_haptics = std::make_unique<HapticFeedback>(p.haptics);
-    m_snackBars = std::make_unique<SnackBarQueue>();
+    m_snackBars = std::make_unique<SnackBarQueue>(p.clock);
     m_images = std::make_unique<ImageSourcePolicy>(p.directories);
     m_recipes = std::make_unique<RecipeCatalog>(m_services.catalog);
     m_supportMail = std::make_unique<SupportMail>(m_services.config, p.urls);

@@ -3,6 +3,8 @@
 // fresh data folder of its own, with its state published to `engine`. A
 // benchmark fills `assets` (or the data folder, through `platform`) before it
 // calls start(), and says which of the doubles stand in for the desktop's.
+// `ScreenView` shows one of its screens, and `runScreenBenchmarks` is the
+// benchmark program's main().
 
 #include "app.h"
 #include "appstate.h"
@@ -12,7 +14,10 @@
 #include "recordingurllauncher.h"
 #include "testsupport.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,7 +39,39 @@ struct AppRig {
     std::unique_ptr<LarderlyApp> app;
     QQmlEngine engine;
 
+    // `recipes` as the recipe asset, beside the shipped configuration; start
+    // with `assets` among the doubles.
+    void useRecipes(const QByteArray& recipes);
     // Runs start-up to its end and publishes the state; a failure ends the run.
     void start(Doubles doubles);
     [[nodiscard]] AppState& state() const { return *app->state(); }
 };
+
+// One screen, by its QML type, in an offscreen 390 × 844 window on `engine`.
+// Frames are drawn with a window grab, which renders at once instead of
+// waiting for the display's next tick.
+struct ScreenView {
+    ScreenView(QQmlEngine& engine, const char* type);
+
+    // Makes the screen and shows it.
+    void show();
+    // Makes the screen, shows it and draws its first frame.
+    void open();
+    void draw() { (void)view.grabWindow(); }
+    // The view deletes the screen it held.
+    void close();
+    [[nodiscard]] QQuickItem* find(const char* objectName) const { return screen->findChild<QQuickItem*>(objectName); }
+    template <typename ViewModel>
+    [[nodiscard]] ViewModel* viewModel() const {
+        return screen->property("viewModel").value<ViewModel*>();
+    }
+
+    QQuickView view;
+    QQmlComponent component;
+    QQuickItem* screen = nullptr;
+};
+
+// A screen benchmark's main(): an offscreen application, then `prepare` (what
+// every benchmark shares, made before any of them is timed), then the
+// benchmarks the command line names.
+int runScreenBenchmarks(int argc, char** argv, void (*prepare)() = nullptr);

@@ -58,16 +58,9 @@ void BM_CookTick(benchmark::State& state) {
     CookSessionController& session = rig.app->state()->cookSession();
     session.startSession(longestRecipes(rig.app->state()->recipes().catalog()), CookStrategy::classic);
 
-    QQuickView view(&rig.engine, nullptr);
-    view.resize(390, 844);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    QQmlComponent component(&rig.engine);
-    component.setData("import QtQuick\nimport Larderly\nCookScreen {}", QUrl());
-    auto* screen = qobject_cast<QQuickItem*>(component.create());
-    view.setContent(QUrl(), &component, screen);
-    view.show();
-    (void)view.grabWindow();
-    auto* vm = screen->property("viewModel").value<CookScreenViewModel*>();
+    ScreenView screen(rig.engine, "CookScreen");
+    screen.open();
+    auto* vm = screen.viewModel<CookScreenViewModel>();
     vm->toggleTimeline();
 
     // Three timers running through all the ticks and one finished, on the
@@ -84,7 +77,7 @@ void BM_CookTick(benchmark::State& state) {
     }
     rig.clock.advanceSeconds(2);
     session.tick();
-    (void)view.grabWindow();
+    screen.draw();
 
     QList<double> whole;
     QList<double> model;
@@ -94,7 +87,7 @@ void BM_CookTick(benchmark::State& state) {
         timer.start();
         session.tick();
         const double tickMs = double(timer.nsecsElapsed()) / 1e6;
-        (void)view.grabWindow();
+        screen.draw();
         const double wholeMs = double(timer.nsecsElapsed()) / 1e6;
         state.SetIterationTime(wholeMs / 1000);
         whole.append(wholeMs);
@@ -106,17 +99,10 @@ void BM_CookTick(benchmark::State& state) {
     state.counters["running"] = double(session.session()->runningTimers(rig.clock.now()));
     state.counters["finished"] = double(session.session()->finishedTimers(rig.clock.now()));
     state.counters["rows"] = double(vm->items()->rowCount());
-    view.setContent(QUrl(), nullptr, nullptr);
+    screen.close();
 }
 BENCHMARK(BM_CookTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runScreenBenchmarks(argc, argv); }

@@ -71,15 +71,9 @@ void BM_MixingOverlayWhileStreaming(benchmark::State& state) {
         cart.clear();
         cart.add(QStringLiteral("chicken-burrito-bowl"), 2);
         cart.add(QStringLiteral("easy-korean-beef-bowls"), 2);
-        QQuickView view(&rig.engine, nullptr);
-        view.resize(390, 844);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        QQmlComponent component(&rig.engine);
-        component.setData("import QtQuick\nimport Larderly\nPlanWizardScreen {}", QUrl());
-        auto* page = qobject_cast<QQuickItem*>(component.create());
-        view.setContent(QUrl(), &component, page);
-        view.show();
-        QObject* vm = page->property("viewModel").value<QObject*>();
+        ScreenView page(rig.engine, "PlanWizardScreen");
+        page.show();
+        QObject* vm = page.viewModel<QObject>();
         QMetaObject::invokeMethod(vm, "next");
         QMetaObject::invokeMethod(vm, "next");
         QMetaObject::invokeMethod(vm, "chooseStrategy", Q_ARG(QString, QStringLiteral("optimized")));
@@ -91,7 +85,7 @@ void BM_MixingOverlayWhileStreaming(benchmark::State& state) {
         double gap = 0;
         double firstGap = 0;
         const auto steady = [&](qint64 now) { return mixingSince >= 0 && now - mixingSince > 1000000000; };
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        QObject::connect(&page.view, &QQuickWindow::frameSwapped, &page.view, [&] {
             const qint64 now = clock.nsecsElapsed();
             if (lastFrame >= 0 && vm->property("mixing").toBool()) {
                 if (mixingSince < 0)
@@ -121,7 +115,7 @@ void BM_MixingOverlayWhileStreaming(benchmark::State& state) {
         worstGap = std::max(worstGap, gap);
         worstFirst = std::max(worstFirst, firstGap);
         worstStall = std::max(worstStall, stall);
-        view.setContent(QUrl(), nullptr, nullptr);
+        page.close();
     }
     state.counters["max_frame_gap_ms"] = worstGap;
     state.counters["max_ui_stall_ms"] = worstStall;
@@ -131,11 +125,4 @@ BENCHMARK(BM_MixingOverlayWhileStreaming)->Unit(benchmark::kSecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runScreenBenchmarks(argc, argv); }

@@ -98,29 +98,8 @@ Rig& rig() {
     return r;
 }
 
-struct Tab {
-    QQuickView view{&rig().engine, nullptr};
-    QQmlComponent component{&rig().engine};
-    QQuickItem* screen = nullptr;
-
-    Tab() {
-        view.resize(390, 844);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        component.setData("import QtQuick\nimport Larderly\nPantryScreen {}", QUrl());
-    }
-    void open() {
-        screen = qobject_cast<QQuickItem*>(component.create());
-        view.setContent(QUrl(), &component, screen);
-        view.show();
-        (void)view.grabWindow();
-    }
-    void close() {
-        view.setContent(QUrl(), nullptr, nullptr);
-        screen = nullptr;
-    }
-    [[nodiscard]] PantryScreenViewModel* viewModel() const {
-        return screen->property("viewModel").value<PantryScreenViewModel*>();
-    }
+struct Tab : ScreenView {
+    Tab() : ScreenView(rig().engine, "PantryScreen") {}
 };
 
 const QStringList& keystrokes() {
@@ -144,13 +123,13 @@ BENCHMARK(BM_OpenPantryTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void BM_SearchKeystroke(benchmark::State& state) {
     Tab tab;
     tab.open();
-    PantryScreenViewModel* vm = tab.viewModel();
+    PantryScreenViewModel* vm = tab.viewModel<PantryScreenViewModel>();
     qsizetype i = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         vm->setQuery(keystrokes().at(i++ % keystrokes().size()));
-        (void)tab.view.grabWindow();
+        tab.draw();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     tab.close();
@@ -178,11 +157,5 @@ BENCHMARK(BM_SortOnPantryChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    rig();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv, [] { rig(); });
 }

@@ -36,26 +36,8 @@ Rig& rig() {
     return r;
 }
 
-struct Tab {
-    QQuickView view{&rig().engine, nullptr};
-    QQmlComponent component{&rig().engine};
-    QQuickItem* screen = nullptr;
-
-    Tab() {
-        view.resize(390, 844);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        component.setData("import QtQuick\nimport Larderly\nProfileScreen {}", QUrl());
-    }
-    void open() {
-        screen = qobject_cast<QQuickItem*>(component.create());
-        view.setContent(QUrl(), &component, screen);
-        view.show();
-        (void)view.grabWindow();
-    }
-    void close() {
-        view.setContent(QUrl(), nullptr, nullptr);
-        screen = nullptr;
-    }
+struct Tab : ScreenView {
+    Tab() : ScreenView(rig().engine, "ProfileScreen") {}
 };
 
 void BM_OpenProfileTab(benchmark::State& state) {
@@ -92,7 +74,7 @@ void BM_SetterAndFrame(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         profile.setHouseholdSize(1 + (n++ % 19));
-        (void)tab.view.grabWindow();
+        tab.draw();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     tab.close();
@@ -102,11 +84,5 @@ BENCHMARK(BM_SetterAndFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    rig();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv, [] { rig(); });
 }

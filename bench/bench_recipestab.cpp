@@ -40,9 +40,7 @@ constexpr int catalogSize = 10000;
 // The whole app state over the generated catalog, published to one engine.
 struct Rig : AppRig {
     Rig() {
-        assets.put(QString::fromLatin1(Config::assetPath),
-                   ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
-        assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
+        useRecipes(generatedAsset(catalogSize));
         start({.assets = true, .urls = true});
         waitUntil([this] { return app->state()->profile().isLoaded() && app->state()->saved().isLoaded(); }, 30000);
     }
@@ -53,31 +51,9 @@ Rig& rig() {
     return r;
 }
 
-// The tab's screen in a 390 × 844 window.
-struct Tab {
-    QQuickView view{&rig().engine, nullptr};
-    QQmlComponent component{&rig().engine};
-    QQuickItem* screen = nullptr;
-
-    Tab() {
-        view.resize(390, 844);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        component.setData("import QtQuick\nimport Larderly\nRecipesScreen {}", QUrl());
-    }
-    void open() {
-        screen = qobject_cast<QQuickItem*>(component.create());
-        view.setContent(QUrl(), &component, screen);
-        view.show();
-        (void)view.grabWindow();
-    }
-    // The view deletes the screen it held.
-    void close() {
-        view.setContent(QUrl(), nullptr, nullptr);
-        screen = nullptr;
-    }
-    [[nodiscard]] RecipesViewModel* viewModel() const {
-        return screen->property("viewModel").value<RecipesViewModel*>();
-    }
+// The tab's screen.
+struct Tab : ScreenView {
+    Tab() : ScreenView(rig().engine, "RecipesScreen") {}
 };
 
 // A user typing a word and deleting it again, one change per keystroke.
@@ -102,13 +78,13 @@ BENCHMARK(BM_OpenRecipesTab)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_SearchKeystroke(benchmark::State& state) {
     Tab tab;
     tab.open();
-    RecipesViewModel* vm = tab.viewModel();
+    RecipesViewModel* vm = tab.viewModel<RecipesViewModel>();
     qsizetype i = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         vm->setSearchText(keystrokes().at(i++ % keystrokes().size()));
-        (void)tab.view.grabWindow();
+        tab.draw();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     tab.close();
@@ -174,11 +150,5 @@ BENCHMARK(BM_GridRowsAsRecordList)->Unit(benchmark::kMillisecond)->Iterations(14
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    rig();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv, [] { rig(); });
 }

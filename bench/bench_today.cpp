@@ -43,9 +43,7 @@ constexpr int loaderReady = 1; // Loader.Ready
 
 struct Rig : AppRig {
     Rig() {
-        assets.put(QString::fromLatin1(Config::assetPath),
-                   ResourceAssetBundle().load(QString::fromLatin1(Config::assetPath)));
-        assets.put(QString::fromLatin1(Catalog::assetPath), generatedAsset(catalogSize));
+        useRecipes(generatedAsset(catalogSize));
         start({.assets = true, .urls = true});
         AppState& s = *app->state();
         waitUntil([&s] { return s.preps().isLoaded(); }, 30000);
@@ -71,22 +69,9 @@ Rig& rig() {
     return r;
 }
 
-struct Tab {
-    QQuickView view{&rig().engine, nullptr};
-    QQmlComponent component{&rig().engine};
-    QQuickItem* screen = nullptr;
+struct Tab : ScreenView {
+    Tab() : ScreenView(rig().engine, "TodayScreen") {}
 
-    Tab() {
-        view.resize(390, 844);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        component.setData("import QtQuick\nimport Larderly\nTodayScreen {}", QUrl());
-    }
-    void open() {
-        screen = qobject_cast<QQuickItem*>(component.create());
-        view.setContent(QUrl(), &component, screen);
-        view.show();
-        (void)view.grabWindow();
-    }
     // Runs the event loop until the sections' loader has built them (false
     // after 5 s without), then draws them.
     [[nodiscard]] bool awaitSections() {
@@ -99,14 +84,9 @@ struct Tab {
             QTimer::singleShot(5000, &loop, &QEventLoop::quit);
             loop.exec();
         }
-        (void)view.grabWindow();
+        draw();
         return sections->property("status").toInt() == loaderReady;
     }
-    void close() {
-        view.setContent(QUrl(), nullptr, nullptr);
-        screen = nullptr;
-    }
-    [[nodiscard]] QQuickItem* find(const char* name) const { return screen->findChild<QQuickItem*>(name); }
 };
 
 void BM_OpenTodayTab(benchmark::State& state) {
@@ -161,7 +141,7 @@ void BM_SessionTick(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         cooking.tick();
-        (void)tab.view.grabWindow();
+        tab.draw();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     QQuickItem* firstAfter = nullptr;
@@ -194,11 +174,5 @@ BENCHMARK(BM_SessionTickWithoutView)->Unit(benchmark::kMicrosecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    rig();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv, [] { rig(); });
 }

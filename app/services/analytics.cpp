@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QLocale>
 
-#include <array>
 #include <cmath>
 
 Analytics::Analytics(const Config& config, AnalyticsSdk& sdk, QObject* parent)
@@ -90,12 +89,7 @@ void Analytics::trackEvent(const QString& event, const QVariantMap& properties) 
     track(event, list);
 }
 
-void Analytics::tabView(int index) {
-    static constexpr std::array<const char*, 5> tabs{"today", "recipes", "scan", "pantry", "profile"};
-    if (index < 0 || index >= int(tabs.size()))
-        return;
-    track(QStringLiteral("tab_view"), {{QStringLiteral("tab"), QString::fromLatin1(tabs[size_t(index)])}});
-}
+void Analytics::tabView(const QString& tab) { track(QStringLiteral("tab_view"), {{QStringLiteral("tab"), tab}}); }
 
 void Analytics::onboardingScreen(const QString& screen) {
     track(QStringLiteral("onboarding_screen_view"), {{QStringLiteral("screen"), screen}});

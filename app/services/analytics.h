@@ -28,7 +28,8 @@ public:
     // For QML: properties as a map (its keys in sorted order).
     Q_INVOKABLE void trackEvent(const QString& event, const QVariantMap& properties = {});
 
-    Q_INVOKABLE void tabView(int index);
+    // "tab_view" with the tab's name (TabRouter::tabs).
+    void tabView(const QString& tab);
     Q_INVOKABLE void onboardingScreen(const QString& screen);
     Q_INVOKABLE void onboardingAnswer(const QString& screen, const QVariant& answer);
     Q_INVOKABLE void onboardingComplete();

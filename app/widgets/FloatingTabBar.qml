@@ -2,10 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Larderly
 
-// The floating tab bar: a card-coloured pill of five equal slots, padded 20 at
-// the sides and 14 below; the Scan slot is a filled square with a dot while
-// scans wait for review. Each slot is a page tab named by its label; the
-// selected one reads as selected.
+// The floating tab bar: a card-coloured pill of equal slots, one per tab of the
+// shell's table, padded 20 at the sides and 14 below; the Scan slot is a filled
+// square with a dot while scans wait for review. Each slot is a page tab named
+// by its label; the selected one reads as selected.
 Item {
     id: bar
 
@@ -47,7 +47,7 @@ Item {
                     readonly property bool isScan: index === bar.shell.scanTab
 
                     objectName: "tab" + index
-                    width: pill.width / 5
+                    width: pill.width / bar.shell.tabItems.length
                     height: pill.height
                     accessibleName: modelData.label
                     accessibleRole: Accessible.PageTab

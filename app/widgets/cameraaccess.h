@@ -6,9 +6,12 @@
 #include "platform/camera.h"
 #include "platform/imagepicker.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class AppDirectories;
@@ -39,3 +42,21 @@ private:
     ImagePicker& m_picker;
     const AppDirectories& m_directories;
 };
+
+// What starting a page's preview camera came to.
+struct CameraStart {
+    enum class Outcome { Running, NoCamera, Failed, Unwanted };
+    Outcome outcome = Outcome::NoCamera;
+    std::unique_ptr<CameraSession> session; // Running: the started camera
+    QString failure;                        // Failed: why, in the platform's words
+};
+
+// Starts the back camera of `cameras` (none without them) for a page's live
+// preview, as the scan tab and the import's "Take a photo" do. While it starts
+// the session is the page's own `starting`, so a page that leaves closes it.
+// Once the start has ended, `wanted` tells whether the page is still there and
+// still wants this camera (it may have asked for another meanwhile): if not,
+// the outcome is Unwanted and nothing of the page is touched; otherwise
+// `starting` is emptied and the outcome says what came of it.
+[[nodiscard]] QCoro::Task<CameraStart>
+startPreviewCamera(CameraAccess* cameras, std::unique_ptr<CameraSession>& starting, std::function<bool()> wanted);

@@ -1,9 +1,8 @@
 #include "widgets/snackbarqueue.h"
 
-SnackBarQueue::SnackBarQueue(QObject* parent) : QObject(parent) {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { close(CloseReason::Timeout); });
-}
+#include "platform/clock.h"
+
+SnackBarQueue::SnackBarQueue(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
 int SnackBarQueue::show(const QString& text, const QVariantMap& options) {
     SnackBar bar;
@@ -27,12 +26,15 @@ int SnackBarQueue::show(SnackBar bar) {
 }
 
 void SnackBarQueue::showNext() {
-    m_timer.stop();
     m_current.reset();
     if (!m_queue.isEmpty()) {
         m_current = m_queue.dequeue();
+        // The wait outlives a bar closed sooner: it closes only the bar it was started for.
         if (m_current->durationMs > 0)
-            m_timer.start(m_current->durationMs);
+            m_clock.callAfter(m_current->durationMs, this, [this, id = m_current->id] {
+                if (currentId() == id)
+                    close(CloseReason::Timeout);
+            });
     }
     emit currentChanged();
 }

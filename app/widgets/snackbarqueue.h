@@ -2,13 +2,17 @@
 // The app's snack bars: one shows at a time, later ones wait in order. A snack
 // bar closes after its duration, when its action is tapped, when it is swiped
 // away, or when code hides or removes it; then the next one shows. A duration
-// of 0 keeps it until it is acted on or swiped away.
+// of 0 keeps it until it is acted on or swiped away. Durations run on the app's
+// clock, so tests move them without waiting.
 
 #include <QObject>
 #include <QQueue>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap> // show()'s named options, as a script passes them; not rows
+
+#include <optional>
+
+class Clock;
 
 struct SnackBar {
     int id = 0;
@@ -37,7 +41,7 @@ public:
 
     static constexpr int defaultDurationMs = 4000;
 
-    explicit SnackBarQueue(QObject* parent = nullptr);
+    explicit SnackBarQueue(const Clock& clock, QObject* parent = nullptr);
 
     // Named options, as a script writes them (`{ durationMs: 0, floating: true }`):
     // "durationMs" (default 4000; 0 = until acted on), "floating" (bool),
@@ -79,6 +83,6 @@ private:
 
     std::optional<SnackBar> m_current;
     QQueue<SnackBar> m_queue;
-    QTimer m_timer;
+    const Clock& m_clock;
     int m_nextId = 1;
 };

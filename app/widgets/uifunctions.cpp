@@ -56,6 +56,12 @@ QString UiFunctions::avatarLetter(const QString& name) {
     return name.left(end > 0 ? end : 1).toUpper();
 }
 
+QString UiFunctions::recipeInitial(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    return name.left(name.at(0).isHighSurrogate() ? 2 : 1);
+}
+
 QString UiFunctions::ingredientImageUrl(const QString& name) { return ::ingredientImageUrl(name); }
 
 double UiFunctions::sheetSnap(double extent, double velocity, QList<double> sizes) {

@@ -45,6 +45,10 @@ public:
     // The fallback letter of an ingredient: its first character (grapheme) in upper
     // case, or "·" for an empty name.
     Q_INVOKABLE [[nodiscard]] static QString avatarLetter(const QString& name);
+    // The fallback letter of a recipe's picture on the cook screen and the week
+    // planner: its first character as written (a whole surrogate pair), empty
+    // for an empty name.
+    [[nodiscard]] static QString recipeInitial(const QString& name);
     // The picture address of an ingredient (empty without an image service).
     Q_INVOKABLE [[nodiscard]] static QString ingredientImageUrl(const QString& name);
     // Where a dragged bottom sheet settles, as a fraction of the available height:

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Larderly
+import LarderlyTest
 
 Item {
     id: root
@@ -59,6 +60,7 @@ Item {
             SnackBars.show("first", { durationMs: 100 })
             SnackBars.show("second", { durationMs: 0 })
             compare(findChild(host, "snackText").text, "first")
+            TestHelpers.advanceClockMs(100)
             tryCompare(findChild(host, "snackText"), "text", "second", 3000)
         }
 

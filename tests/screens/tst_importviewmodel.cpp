@@ -50,7 +50,7 @@ struct ImportFixture {
     RecipeImportService service{*services.connection};
     FakeImagePicker picker;
     RecipeImporter importer{service, recipes, saved, db.directories, picker};
-    SnackBarQueue snackBars;
+    SnackBarQueue snackBars{services.clock};
     FakeCamera camera{db.directories.temporaryPath()};
     CameraAccess cameras{camera, picker, db.directories};
 

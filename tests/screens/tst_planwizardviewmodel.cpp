@@ -58,7 +58,7 @@ struct Rig {
     MixService mix{*services.connection, services.analytics};
     RecordingMethodChannels channels;
     CookSessionController session{catalog, db.preferences, channels, services.clock};
-    SnackBarQueue snackBars;
+    SnackBarQueue snackBars{services.clock};
     RecordingHaptics haptics;
     HapticFeedback feedback{haptics};
     std::unique_ptr<PlanWizardViewModel> vm;

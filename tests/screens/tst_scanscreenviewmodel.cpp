@@ -35,7 +35,7 @@ struct Rig {
     CameraAccess cameras{camera, picker, dirs};
     RecordingHaptics haptics;
     HapticFeedback feedback{haptics};
-    SnackBarQueue snackBars;
+    SnackBarQueue snackBars{f.clock};
     AppClock clock{f.clock};
     std::unique_ptr<ScanScreenViewModel> vm;
 

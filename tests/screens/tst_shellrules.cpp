@@ -19,6 +19,7 @@
 #include "viewmodelinputs.h"
 #include "widgets/hapticfeedback.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,8 +131,6 @@ private slots:
         haptics.clear();
         model.tapFloatingButton(); // nothing to tap: no haptic
         QCOMPARE(haptics.events(), QStringList());
-        QCOMPARE(model.tabItems().size(), 5);
-        QCOMPARE(model.tabItems().at(2).icon, QStringLiteral("assets/icons/scan.svg"));
 
         // A replaced input is let go: the old cart no longer reaches the badge.
         CartController other;
@@ -141,6 +140,25 @@ private slots:
         QCOMPARE(model.badgeText(), QString());
         other.add(QStringLiteral("soup"), 2);
         QCOMPARE(model.badgeText(), QStringLiteral("1"));
+    }
+
+    // The shell's tabs are the router's table, in its order, and every page and
+    // icon it names is in the app.
+    void tabTable() {
+        const QList<ShellTab> tabs = AppShellViewModel::tabItems();
+        QCOMPARE(tabs.size(), int(TabRouter::TabCount));
+        QStringList labels;
+        for (qsizetype i = 0; i < tabs.size(); ++i) {
+            const ShellTab& tab = tabs.at(i);
+            QCOMPARE(tab.tab, int(i));
+            labels.append(tab.label);
+            QVERIFY2(tab.page.startsWith(QLatin1String("qrc:/")), qPrintable(tab.page));
+            QVERIFY2(QFile::exists(tab.page.mid(3)), qPrintable(tab.page));
+            QVERIFY2(QFile::exists(QStringLiteral(":/") + tab.icon), qPrintable(tab.icon));
+        }
+        QCOMPARE(labels, (QStringList{"Today", "Recipes", "Scan", "Pantry", "Profile"}));
+        QCOMPARE(AppShellViewModel::scanTab(), int(TabRouter::Scan));
+        QCOMPARE(tabs.at(TabRouter::Scan).label, QStringLiteral("Scan"));
     }
 
     // Nothing until the profile has loaded, then onboarding, then the shell.

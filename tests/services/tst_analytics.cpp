@@ -44,10 +44,7 @@ private slots:
             QTest::newRow(name) << call << event << props << line;
         };
         row(
-            "tab 0", [](Analytics& a) { a.tabView(0); }, "tab_view", "tab=QString:today",
-            "[analytics] tab_view {tab: today}");
-        row(
-            "tab 4", [](Analytics& a) { a.tabView(4); }, "tab_view", "tab=QString:profile",
+            "tab view", [](Analytics& a) { a.tabView("profile"); }, "tab_view", "tab=QString:profile",
             "[analytics] tab_view {tab: profile}");
         row(
             "onboarding screen", [](Analytics& a) { a.onboardingScreen("goal"); }, "onboarding_screen_view",
@@ -170,31 +167,13 @@ private slots:
         sdk.failInitialize = failInit;
         Analytics analytics(config, sdk);
         LogCapture log;
-        analytics.tabView(0); // before init: logged only
+        analytics.tabView("today"); // before init: logged only
         QCoro::waitFor(analytics.init());
-        analytics.tabView(1);
+        analytics.tabView("recipes");
         QCOMPARE(log.lines(),
                  (QStringList{"[analytics] tab_view {tab: today}", initLine, "[analytics] tab_view {tab: recipes}"}));
         QVERIFY(sdk.events.isEmpty());
         QVERIFY(!analytics.isEnabled());
-    }
-
-    void tabOutsideTheShellDoesNothing_data() {
-        QTest::addColumn<int>("index");
-        QTest::newRow("5") << 5;
-        QTest::newRow("-1") << -1;
-    }
-    void tabOutsideTheShellDoesNothing() {
-        QFETCH(int, index);
-        Config config;
-        config.loadText("MIXPANEL_TOKEN=t\n");
-        RecordingAnalyticsSdk sdk;
-        Analytics analytics(config, sdk);
-        QCoro::waitFor(analytics.init());
-        LogCapture log;
-        analytics.tabView(index);
-        QVERIFY(log.lines().isEmpty());
-        QVERIFY(sdk.events.isEmpty());
     }
 
     void textForms_data() {

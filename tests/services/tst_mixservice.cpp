@@ -382,13 +382,22 @@ private slots:
         QCOMPARE(log.startingWith("[analytics]").size(), 1); // started, no outcome
     }
 
+    // The stream keeps no timer: what a start posts would have run by the time
+    // the posted events are drained, and its first step (the started report) is
+    // synchronous.
     void nothingHappensUntilStarted() {
         ServiceFixture f;
         MixService service(*f.connection, f.analytics);
+        LogCapture log;
         auto stream = service.mix(entries(), plan());
-        QTest::qWait(100);
+        f.clock.advanceSeconds(3600);
+        QVERIFY(drainPostedEvents());
+        QVERIFY(log.startingWith("[analytics]").isEmpty());
         QVERIFY(f.backend.requests().isEmpty());
         QVERIFY(f.sdk.events.isEmpty());
+        stream->start(); // the same check sees a start
+        QVERIFY(drainPostedEvents());
+        QCOMPARE(log.startingWith("[analytics]").size(), 1);
     }
 
     void silenceEndsTheStream() {
@@ -423,7 +432,7 @@ private slots:
         QVERIFY(waitUntil([&] { return events == 1; }));
         stream.reset();
         QVERIFY(waitUntil([&] { return f.backend.abortedByClient() == 1; }));
-        QTest::qWait(500);
+        QVERIFY(drainPostedEvents()); // what the dropped stream had read, had it queued it
         QCOMPARE(events, 1);
     }
 };

@@ -1,9 +1,11 @@
 // The snack bar queue: one at a time, in order; each closes by time-out,
-// action, swipe, hide or removal, and the next one follows.
+// action, swipe, hide or removal, and the next one follows. Durations run on
+// a fake clock.
 
 #include "widgets/snackbarqueue.h"
 
-#include <QElapsedTimer>
+#include "testsupport.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,28 +17,33 @@ class TestSnackBars : public QObject {
 
 private slots:
     void queuesInOrder() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         const int first = bars.show(QStringLiteral("Saved"), {{"durationMs", 40}});
-        // Long enough that the next check sees it even on a loaded machine.
         const int second = bars.show(QStringLiteral("Added 3 items"), {{"durationMs", 500}, {"floating", true}});
         QCOMPARE(bars.currentId(), first);
         QCOMPARE(bars.text(), QStringLiteral("Saved"));
         QVERIFY(!bars.floating());
         QCOMPARE(bars.waiting(), 1);
 
-        QVERIFY(closed.wait());
+        clock.advanceMs(39);
+        QVERIFY(closed.isEmpty());
+        clock.advanceMs(1);
+        QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toInt(), first);
         QCOMPARE(closed.at(0).at(1).value<Reason>(), Reason::Timeout);
         QCOMPARE(bars.currentId(), second);
         QVERIFY(bars.floating());
-        QTRY_VERIFY(!bars.showing());
+        clock.advanceMs(500);
+        QVERIFY(!bars.showing());
         QCOMPARE(closed.count(), 2);
     }
 
     // The toast look floats, whatever the options say.
     void toastLook() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         bars.show(QStringLiteral("1 scan done today"), {{"look", "toast"}});
         QVERIFY(bars.toast());
         QVERIFY(bars.floating());
@@ -46,14 +53,16 @@ private slots:
     }
 
     void defaultDurationIsFourSeconds() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         bars.show(QStringLiteral("x"));
         QVERIFY(bars.showing());
         QCOMPARE(bars.currentDurationMs(), 4000);
     }
 
     void actionClosesAndReports() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         QSignalSpy action(&bars, &SnackBarQueue::actionTriggered);
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         const int id = bars.show(QStringLiteral("Mix failed"), {{"durationMs", 0}, {"action", "Retry"}});
@@ -66,9 +75,10 @@ private slots:
     }
 
     void withoutDurationStaysUntilActedOn() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         bars.show(QStringLiteral("Mix failed"), {{"durationMs", 0}, {"action", "Retry"}});
-        QTest::qWait(200);
+        clock.advanceSeconds(24 * 3600);
         QVERIFY(bars.showing());
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         bars.swipeAway();
@@ -76,7 +86,8 @@ private slots:
     }
 
     void actionWithoutLabelDoesNothing() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         QSignalSpy action(&bars, &SnackBarQueue::actionTriggered);
         bars.show(QStringLiteral("x"), {{"durationMs", 0}});
         bars.triggerAction();
@@ -85,7 +96,8 @@ private slots:
     }
 
     void hideRemoveAndClear() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         bars.show(QStringLiteral("a"), {{"durationMs", 0}});
         bars.show(QStringLiteral("b"), {{"durationMs", 0}});
@@ -105,7 +117,8 @@ private slots:
 
     // One snack bar taken back by its id, waiting or showing; the others keep their order.
     void removeById() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         const int a = bars.show(QStringLiteral("a"), {{"durationMs", 0}});
         const int b = bars.show(QStringLiteral("b"), {{"durationMs", 0}});
@@ -123,21 +136,32 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
-    // A later snack bar's timer starts only when it shows.
+    // A later snack bar's time starts only when it shows, and a bar closed
+    // before its time is up leaves the next one its whole time.
     void timerStartsWhenShown() {
-        SnackBarQueue bars;
+        FakeClock clock;
+        SnackBarQueue bars(clock);
         bars.show(QStringLiteral("a"), {{"durationMs", 0}});
         bars.show(QStringLiteral("b"), {{"durationMs", 150}});
-        QTest::qWait(250);
+        bars.show(QStringLiteral("c"), {{"durationMs", 100}});
+        clock.advanceMs(250);
+        QCOMPARE(bars.text(), QStringLiteral("a"));
         QSignalSpy closed(&bars, &SnackBarQueue::closed);
         bars.hideCurrent();
-        QElapsedTimer shown;
-        shown.start();
         QCOMPARE(bars.text(), QStringLiteral("b"));
-        QVERIFY(closed.wait());
+        clock.advanceMs(149);
+        QCOMPARE(bars.text(), QStringLiteral("b"));
+        clock.advanceMs(1);
         QCOMPARE(closed.last().at(1).value<Reason>(), Reason::Timeout);
-        // A coarse timer may fire up to 5% early; a busy machine only makes it later.
-        QVERIFY2(shown.elapsed() >= 140, qPrintable(QString::number(shown.elapsed())));
+        QCOMPARE(bars.text(), QStringLiteral("c"));
+        clock.advanceMs(50);
+        bars.swipeAway();
+        bars.show(QStringLiteral("d"), {{"durationMs", 100}});
+        clock.advanceMs(99); // c's wait ends on the way: d stays
+        QCOMPARE(bars.text(), QStringLiteral("d"));
+        clock.advanceMs(1);
+        QVERIFY(!bars.showing());
+        QCOMPARE(closed.count(), 4); // a hidden, b timed out, c swiped, d timed out
     }
 };
 

@@ -51,6 +51,24 @@ private slots:
         QCOMPARE(UiFunctions::avatarLetter(name), letter);
     }
 
+    // A recipe's initial keeps the name's own case and stays empty without a name.
+    void recipeInitial_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("word") << "chili"
+                              << "c";
+        QTest::newRow("accent") << "épinard"
+                                << "é";
+        QTest::newRow("emoji") << QStringLiteral("\U0001F345 soup") << QStringLiteral("\U0001F345");
+    }
+    void recipeInitial() {
+        QFETCH(QString, name);
+        QFETCH(QString, initial);
+        QCOMPARE(UiFunctions::recipeInitial(name), initial);
+    }
+
     void sheetSnap_data() {
         QTest::addColumn<double>("extent");
         QTest::addColumn<double>("velocity");

@@ -25,10 +25,15 @@ class GatedPreferences final : public PreferencesStore {
 public:
     explicit GatedPreferences(MemoryPreferences& inner) : m_inner(inner) { m_gate.start(); }
     void open() { m_gate.finish(); }
+    // Reads handed back; the reader resumes inside the hand-back, so it has
+    // run to its next wait (or its end) once this counts it.
+    [[nodiscard]] int served() const { return m_served; }
 
     QCoro::Task<std::optional<QString>> getString(QString key) override {
         co_await m_gate.future();
-        co_return co_await m_inner.getString(key);
+        std::optional<QString> value = co_await m_inner.getString(key);
+        ++m_served;
+        co_return value;
     }
     QCoro::Task<std::optional<bool>> getBool(QString key) override { return m_inner.getBool(key); }
     QCoro::Task<bool> setString(QString key, QString value) override { return m_inner.setString(key, value); }
@@ -38,6 +43,7 @@ public:
 private:
     MemoryPreferences& m_inner;
     QPromise<void> m_gate;
+    int m_served = 0;
 };
 
 // One step of a scripted sequence: "start|ids|strategy", "tick", "advance|ms",
@@ -490,7 +496,8 @@ private slots:
         QVERIFY(!controller->hasSession());
         run(*controller, f.clock, action);
         gated.open();
-        QTest::qWait(20);
+        QVERIFY(waitUntil([&] { return gated.served() == 1; }));
+        QVERIFY(drainPostedEvents());
         QCOMPARE(controller->recipeIds(), ids);
         QCOMPARE(f.channels.methods(), methods);
         QCOMPARE(f.preferences.contains(CookSessionController::storageKey), !ids.isEmpty());

@@ -1,5 +1,6 @@
-// The tab router: a switch to another tab selects it, reports the tab view and
-// notifies; the selected tab changes nothing.
+// The tab router: a switch to another tab selects it, reports the tab view
+// under the table's name and notifies; the selected tab, or an index outside
+// the table, changes nothing.
 
 #include "state/tabrouter.h"
 
@@ -27,6 +28,7 @@ private slots:
             << QList<int>{1, 1, 4} << 4 << QStringList{"recipes", "profile"} << 2;
         QTest::newRow("every tab") << QList<int>{1, 2, 3, 4, 0} << 0
                                    << QStringList{"recipes", "scan", "pantry", "profile", "today"} << 5;
+        QTest::newRow("outside the table") << QList<int>{TabRouter::TabCount, -1, 2} << 2 << QStringList{"scan"} << 1;
     }
 
     void switching() {

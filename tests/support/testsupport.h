@@ -6,25 +6,63 @@
 #include "platform/clock.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTemporaryDir>
 
-// A clock the test sets and advances. Advancing moves both clocks; setting
-// the wall clock (a jump) leaves the monotonic one where it is.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// A clock the test sets and advances. Advancing moves both clocks and makes
+// the waits (`callAfter`) that end on the way, in the order they end, each at
+// its own time; setting the wall clock (a jump) leaves the monotonic one, and
+// the waits, where they are. Nothing waits in real time.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000)) : m_now(std::move(start)) {}
     [[nodiscard]] QDateTime now() const override { return m_now; }
     [[nodiscard]] qint64 monotonicMillis() const override { return m_monotonic; }
+    void callAfter(qint64 ms, const QObject* context, std::function<void()> then) const override {
+        m_waits.push_back({m_monotonic + std::max<qint64>(ms, 0), m_order++,
+                           QPointer<QObject>(const_cast<QObject*>(context)), std::move(then)});
+    }
     void set(const QDateTime& now) { m_now = now; }
     void advanceMs(qint64 ms) {
+        const qint64 end = m_monotonic + ms;
+        for (;;) {
+            const auto next = std::min_element(m_waits.begin(), m_waits.end(), [](const Wait& a, const Wait& b) {
+                return std::pair(a.due, a.order) < std::pair(b.due, b.order);
+            });
+            if (next == m_waits.end() || next->due > end)
+                break;
+            Wait wait = std::move(*next);
+            m_waits.erase(next);
+            step(wait.due - m_monotonic);
+            if (wait.context)
+                wait.then();
+        }
+        step(end - m_monotonic);
+    }
+    void advanceSeconds(qint64 s) { advanceMs(s * 1000); }
+    // Waits not yet ended, also those whose context is gone.
+    [[nodiscard]] int pendingWaits() const { return int(m_waits.size()); }
+
+private:
+    struct Wait {
+        qint64 due;
+        quint64 order;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    void step(qint64 ms) {
         m_now = m_now.addMSecs(ms);
         m_monotonic += ms;
     }
-    void advanceSeconds(qint64 s) { advanceMs(s * 1000); }
 
-private:
     QDateTime m_now;
     qint64 m_monotonic = 0;
+    mutable std::vector<Wait> m_waits;
+    mutable quint64 m_order = 0;
 };
 
 // App directories inside a fresh temporary folder, removed with the object.

@@ -4,18 +4,6 @@
 #include "widgets/recipesteprow.h"
 #include "widgets/uifunctions.h"
 
-namespace {
-
-// The first character of a name (a whole surrogate pair), as the break
-// card's picture fallback; empty for an empty name.
-QString firstCharacter(const QString& name) {
-    if (name.isEmpty())
-        return {};
-    return name.left(name.at(0).isHighSurrogate() ? 2 : 1);
-}
-
-} // namespace
-
 CookScreenViewModel::CookScreenViewModel(QObject* parent) : ViewModel(parent) {}
 
 void CookScreenViewModel::started() {
@@ -79,13 +67,13 @@ void CookScreenViewModel::rebuild() {
         if (item.isBreak) {
             row.key = QStringLiteral("break:") + recipe.id;
             row.imageUrl = recipe.imageUrl.value_or(QString());
-            row.fallbackLetter = firstCharacter(recipe.name);
+            row.fallbackLetter = UiFunctions::recipeInitial(recipe.name);
         } else {
             const CookScreenRules::PlannedStep& planned = m_steps.at(item.step);
             const RecipeStep& step = recipe.steps.at(planned.index);
             row.key = stepKey(recipe.id, planned.index);
             row.recipeLabel = several ? recipe.name.toUpper() : QString();
-            row.number = QStringLiteral("%1").arg(planned.index + 1, 2, 10, QLatin1Char('0'));
+            row.number = recipeStepNumber(planned.index);
             row.instruction = step.instruction;
             row.imageUrl = shownStepPicture(step.imageUrl);
             row.fallbackLetter = QString::number(planned.index + 1);

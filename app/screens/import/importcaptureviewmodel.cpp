@@ -31,31 +31,17 @@ void ImportCaptureViewModel::setCameraState(bool initializing, const QString& er
 }
 
 QCoro::Task<> ImportCaptureViewModel::open() {
-    const std::optional<CameraDevice> device = m_cameras ? m_cameras->backCamera() : std::nullopt;
-    if (!device) {
-        setCameraState(false, QString::fromLatin1(noCameraText));
-        co_return;
-    }
-    m_starting = m_cameras->camera().open(*device);
-    CameraSession* session = m_starting.get();
     QPointer<ImportCaptureViewModel> self(this);
-    QString failure;
-    try {
-        co_await session->initialize();
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    }
-    // The page left meanwhile: its camera was closed with it.
-    if (!self)
+    // A page that left meanwhile closed its camera with it. (The task is made
+    // apart from its co_await, as in the scan tab, for g++ 12.)
+    QCoro::Task<CameraStart> starting = startPreviewCamera(m_cameras, m_starting, [self] { return !self.isNull(); });
+    CameraStart start = co_await std::move(starting);
+    if (start.outcome == CameraStart::Outcome::Unwanted)
         co_return;
-    if (!failure.isEmpty()) {
-        m_starting.reset();
-        setCameraState(false, ScanRules::humanError(failure));
-        co_return;
-    }
-    m_camera = std::move(m_starting);
-    m_camera->setPreview(m_sink);
-    setCameraState(false, {});
+    m_camera = std::move(start.session);
+    if (m_camera)
+        m_camera->setPreview(m_sink);
+    setCameraState(false, ScanRules::cameraError(start));
 }
 
 void ImportCaptureViewModel::capture() {

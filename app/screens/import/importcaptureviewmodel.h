@@ -7,6 +7,7 @@
 // The camera opens when the page starts and closes with the page; a start or a
 // photo that completes after the page left touches nothing.
 
+#include "screens/scan/scanrules.h"
 #include "state/recipeimporter.h"
 #include "widgets/cameraaccess.h"
 #include "widgets/snackbarqueue.h"
@@ -34,7 +35,7 @@ class ImportCaptureViewModel : public ViewModel {
     Q_PROPERTY(bool capturing READ capturing NOTIFY capturingChanged)
 
 public:
-    static constexpr const char* noCameraText = "No camera found on this device.";
+    static constexpr const char* noCameraText = ScanRules::noCameraText;
 
     explicit ImportCaptureViewModel(QObject* parent = nullptr);
     ~ImportCaptureViewModel() override;

@@ -10,6 +10,19 @@ QString humanError(const QString& failure) {
     return QStringLiteral("Couldn't open the camera. Try again in a moment.");
 }
 
+QString cameraError(const CameraStart& start) {
+    switch (start.outcome) {
+    case CameraStart::Outcome::NoCamera:
+        return QString::fromLatin1(noCameraText);
+    case CameraStart::Outcome::Failed:
+        return humanError(start.failure);
+    case CameraStart::Outcome::Running:
+    case CameraStart::Outcome::Unwanted:
+        break;
+    }
+    return {};
+}
+
 QString truncate(const QString& text) { return text.size() > 9 ? text.left(9) + QStringLiteral("..") : text; }
 
 Chip chip(const ScanJob& job) {

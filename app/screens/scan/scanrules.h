@@ -4,6 +4,7 @@
 // the scan toast, and the barcode debounce.
 
 #include "data/scanjob.h"
+#include "widgets/cameraaccess.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,10 @@ inline constexpr const char* noBarcodeText = "No barcode found in this photo.";
 
 // A camera failure in the user's words: access refused, or anything else.
 [[nodiscard]] QString humanError(const QString& failure);
+inline constexpr const char* noCameraText = "No camera found on this device.";
+// What a preview page (the scan tab, the import's photo) says of its camera's
+// start: nothing once it runs, else why there is no picture.
+[[nodiscard]] QString cameraError(const CameraStart& start);
 // Longer than 9 characters: the first 9 and "..".
 [[nodiscard]] QString truncate(const QString& text);
 

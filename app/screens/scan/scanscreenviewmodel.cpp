@@ -95,35 +95,24 @@ void ScanScreenViewModel::prepare() {
 
 QCoro::Task<> ScanScreenViewModel::prepareTask(quint64 generation) {
     setModeState(true, {});
-    const std::optional<CameraDevice> device = m_cameras ? m_cameras->backCamera() : std::nullopt;
-    if (!device) {
-        setModeState(false, QString::fromLatin1(noCameraText));
-        co_return;
-    }
     if (m_mode == Mode::Barcode) { // the barcode view opens a camera of its own
-        setModeState(false, {});
+        const bool present = m_cameras && m_cameras->backCamera();
+        setModeState(false, present ? QString() : QString::fromLatin1(ScanRules::noCameraText));
         co_return;
     }
-    m_starting = m_cameras->camera().open(*device);
-    CameraSession* session = m_starting.get();
     QPointer<ScanScreenViewModel> self(this);
-    QString failure;
-    try {
-        co_await session->initialize();
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    }
     // Left, paused, or overtaken meanwhile: that camera was closed already.
-    if (!self || m_generation != generation)
+    // The task is made in a statement of its own: g++ 12 destroys a lambda's
+    // captures twice when the lambda is a temporary of a co_await expression.
+    QCoro::Task<CameraStart> starting = startPreviewCamera(
+        m_cameras, m_starting, [self, generation] { return self && self->m_generation == generation; });
+    CameraStart start = co_await std::move(starting);
+    if (start.outcome == CameraStart::Outcome::Unwanted)
         co_return;
-    if (!failure.isEmpty()) {
-        m_starting.reset();
-        setModeState(false, ScanRules::humanError(failure));
-        co_return;
-    }
-    m_camera = std::move(m_starting);
-    m_camera->setPreview(m_sink);
-    setModeState(false, {});
+    m_camera = std::move(start.session);
+    if (m_camera)
+        m_camera->setPreview(m_sink);
+    setModeState(false, ScanRules::cameraError(start));
 }
 
 void ScanScreenViewModel::setPaused(bool paused) {

@@ -13,6 +13,7 @@
 
 #include "data/scanjob.h"
 #include "platform/barcodereader.h"
+#include "screens/scan/scanrules.h"
 #include "screens/scan/scanstripcell.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -64,7 +65,7 @@ public:
     Q_ENUM(Mode)
 
     static constexpr int flashMs = 220;
-    static constexpr const char* noCameraText = "No camera found on this device.";
+    static constexpr const char* noCameraText = ScanRules::noCameraText;
 
     explicit ScanScreenViewModel(QObject* parent = nullptr);
     ~ScanScreenViewModel() override;

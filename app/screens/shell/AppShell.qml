@@ -1,8 +1,9 @@
 import QtQuick
 import Larderly
 
-// The five-tab shell: the selected tab's body (faded on a switch), the
-// floating tab bar and the one floating button, all in the pages' column.
+// The tab shell: the selected tab's page (faded on a switch), the floating tab
+// bar and the one floating button, all in the pages' column. The tabs are the
+// view model's table.
 ScreenScaffold {
     id: shell
 
@@ -31,12 +32,10 @@ ScreenScaffold {
         anchors.top: parent.top
         anchors.bottom: bar.top
         index: vm.tabIndex
-        // Today, the first tab, compiles with the shell. The others compile
-        // in the background once the shell is up, so a switch finds its tab
-        // compiled and only builds it.
-        components: [today, Qt.resolvedUrl("../recipes/RecipesScreen.qml").toString(),
-            Qt.resolvedUrl("../scan/ScanScreen.qml").toString(), Qt.resolvedUrl("../pantry/PantryScreen.qml").toString(),
-            Qt.resolvedUrl("../profile/ProfileScreen.qml").toString()]
+        // Today, where every launch starts, compiles with the shell. The other
+        // pages compile in the background once the shell is up, so a switch
+        // finds its tab compiled and only builds it.
+        components: vm.tabItems.map(tab => tab.tab === Tabs.Today ? today : tab.page)
         Component.onCompleted: Qt.callLater(body.prepare)
     }
 

@@ -108,16 +108,15 @@ QString AppShellViewModel::badgeName() const {
 }
 
 QList<ShellTab> AppShellViewModel::tabItems() {
-    const auto tab = [](const char* label, const char* icon) {
-        return ShellTab{QString::fromLatin1(label), QString::fromLatin1(icon)};
-    };
-    return {tab("Today", "assets/icons/today.svg"), tab("Recipes", "assets/icons/recipes.svg"),
-            tab("Scan", "assets/icons/scan.svg"), tab("Pantry", "assets/icons/pantry.svg"),
-            tab("Profile", "assets/icons/profile.svg")};
+    QList<ShellTab> items;
+    for (const TabRouter::Entry& entry : TabRouter::tabs)
+        items.append({entry.tab, QString::fromLatin1(entry.label), QString::fromLatin1(entry.icon),
+                      QString::fromLatin1(entry.page)});
+    return items;
 }
 
 void AppShellViewModel::selectTab(int index) {
-    if (m_tabs && index >= 0 && index < TabRouter::TabCount)
+    if (m_tabs)
         m_tabs->switchTo(index);
 }
 

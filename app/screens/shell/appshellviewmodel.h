@@ -18,15 +18,20 @@
 #include <QStringList>
 #include <QtQmlIntegration>
 
-// One slot of the tab bar: its label (also what a screen reader says) and icon asset.
+// One tab as the shell shows it (a row of TabRouter::tabs): the bar slot's
+// label (also what a screen reader says) and icon asset, and the page's address.
 class ShellTab {
     Q_GADGET
     QML_VALUE_TYPE(shellTab)
+    Q_PROPERTY(int tab MEMBER tab CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString page MEMBER page CONSTANT)
 public:
+    int tab = TabRouter::Today; // a TabRouter::Tab
     QString label;
     QString icon;
+    QString page;
 };
 
 class AppShellViewModel : public ViewModel {
@@ -49,7 +54,7 @@ class AppShellViewModel : public ViewModel {
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY badgeChanged)
     Q_PROPERTY(QString badgeName READ badgeName NOTIFY badgeChanged)
     Q_PROPERTY(bool scanReady READ scanReady NOTIFY scanReadyChanged)
-    // The tabs in bar order, as `shellTab` values.
+    // The tab table in bar order, as `shellTab` values.
     Q_PROPERTY(QList<ShellTab> tabItems READ tabItems CONSTANT)
     Q_PROPERTY(int scanTab READ scanTab CONSTANT)
 

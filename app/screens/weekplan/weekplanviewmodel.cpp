@@ -1,6 +1,7 @@
 #include "screens/weekplan/weekplanviewmodel.h"
 
 #include "data/catalog.h"
+#include "widgets/uifunctions.h"
 
 WeekPlanViewModel::WeekPlanViewModel(QObject* parent) : ViewModel(parent) {}
 
@@ -40,8 +41,7 @@ void WeekPlanViewModel::refresh() {
         strip.index = int(i);
         strip.name = recipe.name;
         strip.imageUrl = recipe.imageUrl.value_or(QString());
-        strip.fallbackLetter =
-            recipe.name.isEmpty() ? QString() : recipe.name.left(recipe.name.at(0).isHighSurrogate() ? 2 : 1);
+        strip.fallbackLetter = UiFunctions::recipeInitial(recipe.name);
         strip.status = WeekPlanRules::status(placed, total);
         strip.allPlaced = placed >= total;
         for (int d = 0; d < WeekPlanRules::days; ++d) {
