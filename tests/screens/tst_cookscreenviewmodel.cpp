@@ -276,8 +276,15 @@ private slots:
         QVERIFY(rig.fixture.channels.methods().contains(QStringLiteral("end")));
         QCOMPARE(planner.count(), stepDone ? 1 : 0);
         QCOMPARE(closed.count(), stepDone ? 0 : 1);
-        if (stepDone)
-            QCOMPARE(planner.at(0).at(0).value<QList<CartEntry>>(), (QList<CartEntry>{{kCurry, 3}, {kStew, 6}}));
+        if (stepDone) {
+            // The session's recipes themselves, with the plan's portions.
+            const CookedPlan cooked = planner.at(0).at(0).value<CookedPlan>();
+            QCOMPARE(cooked.meals.size(), 2);
+            QCOMPARE(cooked.meals.at(0).recipe, *rig.fixture.catalog.findRecipe(kCurry));
+            QCOMPARE(cooked.meals.at(0).portions, 3);
+            QCOMPARE(cooked.meals.at(1).recipe.id, kStew);
+            QCOMPARE(cooked.meals.at(1).portions, 6);
+        }
         QVERIFY(!vm->active());
     }
 
