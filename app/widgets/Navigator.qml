@@ -38,9 +38,9 @@ QtObject {
         return replace(_component("../screens/cook/CookScreen.qml"), { recipes: recipes, strategy: strategy })
     }
     // After a cook: the week planner takes the cook screen's place with the
-    // cooked plan's entries (recipe ids and portions).
-    function openWeekPlanner(entries) {
-        return replace(_component("../screens/weekplan/WeekPlanScreen.qml"), { entries: entries })
+    // cooked plan (a cookedPlan: the recipes and their portions).
+    function openWeekPlanner(plan) {
+        return replace(_component("../screens/weekplan/WeekPlanScreen.qml"), plan ? { plan: plan } : {})
     }
     // The detail page of a recipe by id; `options` are the route's (transition and durations).
     function openRecipeDetail(recipeId, options) {

@@ -1,17 +1,18 @@
-// The one pantry match: which items count (at home and named), how names
-// compare (case, blanks, either containing the other), and blank names on
-// either side.
+// The pantry match: which items count (at home and named), how names compare
+// (case, blanks, either containing the other), blank names on either side, and
+// where the three rules part: by name, by the catalog's slugs, by a slug that
+// spells the name.
 
 #include "data/pantrymatch.h"
 
 #include <QTest>
 
 namespace {
-PantryItem item(const QString& name, int count = 1) {
+PantryItem item(const QString& name, int count = 1, const QString& slug = {}) {
     PantryItem p;
     p.name = name;
     p.count = count;
-    p.slug = name.trimmed().toLower();
+    p.slug = slug.isEmpty() ? name.trimmed().toLower() : slug;
     return p;
 }
 } // namespace
@@ -43,8 +44,37 @@ private slots:
         QFETCH(QList<PantryItem>, pantry);
         QFETCH(QString, ingredient);
         QFETCH(bool, held);
-        QCOMPARE(PantryMatch(pantry).holds(ingredient), held);
+        QCOMPARE(PantryMatch(pantry).holdsByName(ingredient), held);
         QCOMPARE(pantryHolds(pantry, ingredient), held);
+    }
+
+    void threeRules_data() {
+        QTest::addColumn<PantryItem>("held");
+        QTest::addColumn<QString>("ingredient");
+        QTest::addColumn<QSet<QString>>("catalogSlugs");
+        QTest::addColumn<bool>("byName");
+        QTest::addColumn<bool>("byCatalog");
+        QTest::addColumn<bool>("bySlug");
+        using S = QSet<QString>;
+        QTest::newRow("name") << item("Rice") << "Brown rice" << S{} << true << true << true;
+        QTest::newRow("catalog names the item's slug")
+            << item("Green onion", 1, "green-onion") << "Scallions" << S{"green-onion"} << false << true << false;
+        QTest::newRow("slug spells the name")
+            << item("Shallots", 1, "red-onion") << "Red onion" << S{} << false << false << true;
+        QTest::newRow("blank-named item: its slug alone")
+            << item(" ", 1, "red-onion") << "Red onion" << S{"red-onion"} << false << false << true;
+        QTest::newRow("grocery-list item")
+            << item("Shallots", 0, "red-onion") << "Red onion" << S{"red-onion"} << false << false << false;
+        QTest::newRow("blank ingredient") << item("Salt", 1, "-") << " " << S{"-"} << false << false << false;
+    }
+    void threeRules() {
+        QFETCH(PantryItem, held);
+        QFETCH(QString, ingredient);
+        QFETCH(QSet<QString>, catalogSlugs);
+        const PantryMatch match({held});
+        QTEST(match.holdsByName(ingredient), "byName");
+        QTEST(match.holdsByNameOrCatalog(ingredient, catalogSlugs), "byCatalog");
+        QTEST(match.holdsByNameOrSlug(ingredient), "bySlug");
     }
 
     void counts_data() {

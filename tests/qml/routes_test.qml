@@ -108,7 +108,7 @@ Item {
                 { tag: "openCookScreen", heading: "cookTitle", back: "backButton",
                   open: () => Navigator.openCookScreen(["chicken-curry"], "optimized") },
                 { tag: "openWeekPlanner", heading: "plannerTitle", back: "closeButton",
-                  open: () => Navigator.openWeekPlanner([]) },
+                  open: () => Navigator.openWeekPlanner() },
                 { tag: "openImportPage", heading: "importTitle", back: "closeButton",
                   open: () => Navigator.openImportPage("") },
                 { tag: "openImportReview", heading: "reviewTitle", back: "closeButton",

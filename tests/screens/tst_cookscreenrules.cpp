@@ -258,10 +258,9 @@ private slots:
         Recipe c = recipe("c", 1);
         c.servings = 0; // at least one portion
         // The plan holds b, and x that the session never cooked.
-        const QList<CartEntry> entries =
-            plannerEntries({a, b, c}, {{QStringLiteral("x"), 9}, {QStringLiteral("b"), 3}});
-        QCOMPARE(entries, (QList<CartEntry>{{"a", 4}, {"b", 3}, {"c", 1}}));
-        QVERIFY(plannerEntries({}, {{QStringLiteral("b"), 3}}).isEmpty());
+        const CookedPlan cooked = cookedPlan({a, b, c}, {{QStringLiteral("x"), 9}, {QStringLiteral("b"), 3}});
+        QCOMPARE(cooked.meals, (QList<CookedPlan::Meal>{{a, 4}, {b, 3}, {c, 1}}));
+        QVERIFY(cookedPlan({}, {{QStringLiteral("b"), 3}}).meals.isEmpty());
     }
 
     // ---- the timeline ----

@@ -3,15 +3,18 @@
 // running one kept), ticks that change values in place and never the list,
 // a toggle that changes one row, the timer pills' haptics, the finish and
 // cancel flows (planner entries, cart, the activity's end) and ids the
-// catalog does not hold.
+// catalog does not hold; the timeline of a fixed plan in both strategies as
+// golden files (tests/data/golden/).
 
 #include "screens/cook/cookscreenviewmodel.h"
 
 #include "../state/cookfixture.h"
+#include "golden.h"
 #include "recordinghaptics.h"
 #include "viewmodelinputs.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -276,8 +279,15 @@ private slots:
         QVERIFY(rig.fixture.channels.methods().contains(QStringLiteral("end")));
         QCOMPARE(planner.count(), stepDone ? 1 : 0);
         QCOMPARE(closed.count(), stepDone ? 0 : 1);
-        if (stepDone)
-            QCOMPARE(planner.at(0).at(0).value<QList<CartEntry>>(), (QList<CartEntry>{{kCurry, 3}, {kStew, 6}}));
+        if (stepDone) {
+            // The session's recipes themselves, with the plan's portions.
+            const CookedPlan cooked = planner.at(0).at(0).value<CookedPlan>();
+            QCOMPARE(cooked.meals.size(), 2);
+            QCOMPARE(cooked.meals.at(0).recipe, *rig.fixture.catalog.findRecipe(kCurry));
+            QCOMPARE(cooked.meals.at(0).portions, 3);
+            QCOMPARE(cooked.meals.at(1).recipe.id, kStew);
+            QCOMPARE(cooked.meals.at(1).portions, 6);
+        }
         QVERIFY(!vm->active());
     }
 
@@ -316,6 +326,29 @@ private slots:
         QCOMPARE(vm->title(), QStringLiteral("0 recipes"));
         QVERIFY(!vm->hasTimeline());
         rig.tick();
+    }
+
+    void timelineGolden_data() {
+        QTest::addColumn<bool>("optimized");
+        QTest::newRow("classic") << false;
+        QTest::newRow("optimized") << true;
+    }
+    // Five recipes, one of them on the oven: the lanes, the ruler and the length.
+    void timelineGolden() {
+        QFETCH(bool, optimized);
+        Rig rig;
+        rig.fixture.catalog.addImported(
+            testRecipe(QStringLiteral("buddha-bowl"), QStringLiteral("Buddha Bowl"), 35, 3));
+        rig.session->startSession(
+            {kCurry, QStringLiteral("buddha-bowl"), kStew, QStringLiteral("t-salad"), QStringLiteral("t-chili")},
+            optimized ? CookStrategy::optimized : CookStrategy::classic);
+        auto vm = rig.open({});
+        QJsonArray timeline = Golden::rows(vm->lanes());
+        QJsonArray ruler;
+        for (const int minute : vm->rulerMinutes())
+            ruler.append(minute);
+        timeline.append(QJsonObject{{"minutes", vm->timelineMinutes()}, {"ruler", ruler}});
+        QVERIFY_GOLDEN(timeline, QStringLiteral("cook-timeline-") + QLatin1String(QTest::currentDataTag()));
     }
 
     void timelineFollowsTheSession() {

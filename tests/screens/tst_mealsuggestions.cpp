@@ -2,6 +2,7 @@
 // the ranking of recipes by coverage, the percentages and colours, and the
 // steps of the search.
 
+#include "data/pantrymatch.h"
 #include "screens/suggest/mealsuggestviewmodel.h"
 #include "screens/suggest/pantryholdings.h"
 
@@ -58,9 +59,9 @@ private slots:
     void holdings() {
         QFETCH(QList<PantryItem>, items);
         QFETCH(QString, ingredient);
-        const PantryHoldings pantry(items);
+        const PantryMatch pantry(items);
         QTEST(pantry.holdsByName(ingredient), "byName");
-        QTEST(pantry.owns(ingredient), "owned");
+        QTEST(pantry.holdsByNameOrSlug(ingredient), "owned");
     }
 
     void coverage_data() {

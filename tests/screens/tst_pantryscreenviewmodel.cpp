@@ -96,6 +96,7 @@ struct Rig {
         const PantryItem found = *pantry->bySlug(slug);
         sheet->setProperty("item", QVariant::fromValue(found));
         sheet->setProperty("toBuy", found.count == 0);
+        setInput(sheet.get(), "pantry", pantry.get());
         setInput(sheet.get(), "screen", &vm);
         setInput(sheet.get(), "haptics", &feedback);
         sheet->start();
@@ -283,6 +284,53 @@ private slots:
         saffron->commit("0.3");
         QCOMPARE(rig.pantry->bySlug("saffron")->neededQty, std::optional<QString>("0.3 g"));
         QCOMPARE(rig.sheet("saffron")->value(), 0.3);
+    }
+
+    // The full-width button and the warning button by list: their texts, and
+    // what a tap on the full-width one stores (the opened item's other fields
+    // kept) and which list the screen shows after it.
+    void sheetButtons_data() {
+        QTest::addColumn<bool>("toBuy");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("removeText");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("needed");
+        QTest::newRow("at home") << false << "Save"
+                                 << "Remove from pantry" << 3 << "2 cups";
+        QTest::newRow("to buy") << true << "Mark as bought"
+                                << "Remove from list" << 2 << "2 cups";
+    }
+    void sheetButtons() {
+        QFETCH(bool, toBuy);
+        Rig rig;
+        rig.pantry->add(item("Oats", toBuy ? 0 : 3, 90, "cups", QStringLiteral("2 cups")));
+        rig.vm.setInHome(!toBuy);
+        auto sheet = rig.sheet("oats");
+        QTEST(sheet->primaryLabel(), "primary");
+        QTEST(sheet->removeLabel(), "removeText");
+        QSignalSpy close(sheet.get(), &PantryItemSheetViewModel::closeRequested);
+        sheet->tapPrimary();
+        QCOMPARE(close.count(), 1);
+        const PantryItem stored = *rig.pantry->bySlug("oats");
+        QTEST(stored.count, "count");
+        QCOMPARE(stored.unit, QStringLiteral("cups"));
+        QCOMPARE(stored.daysLeft, 90);
+        QTEST(stored.neededQty.value_or(QString()), "needed");
+        QVERIFY(rig.vm.inHome());
+        QCOMPARE(rig.haptics.events().last(), QStringLiteral("light"));
+    }
+
+    // An item removed while its sheet is open stays removed, whatever the sheet does.
+    void sheetOnARemovedItem() {
+        Rig rig;
+        rig.pantry->add(item("Milk", 0, 7, "l", QStringLiteral("1 l")));
+        rig.vm.setInHome(false);
+        auto sheet = rig.sheet("milk");
+        rig.pantry->remove("milk");
+        sheet->plus();
+        sheet->markBought();
+        QVERIFY(!rig.pantry->bySlug("milk"));
+        QVERIFY(!rig.vm.inHome());
     }
 
     void addSheetPaths() {

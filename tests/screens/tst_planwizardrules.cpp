@@ -161,8 +161,8 @@ private slots:
         QFETCH(bool, home);
         QFETCH(bool, list);
         const QSet<QString> slugs(catalogSlugs.cbegin(), catalogSlugs.cend());
-        QCOMPARE(PantryMatch(items, PantryMatch::Place::Home).holds(ingredient, slugs), home);
-        QCOMPARE(PantryMatch(items, PantryMatch::Place::GroceryList).holds(ingredient, slugs), list);
+        QCOMPARE(PantryMatch(items, PantryMatch::Place::Home).holdsByNameOrCatalog(ingredient, slugs), home);
+        QCOMPARE(PantryMatch(items, PantryMatch::Place::GroceryList).holdsByNameOrCatalog(ingredient, slugs), list);
         if (catalogSlugs.isEmpty()) {
             const PlanPantry pantry(items, nullptr);
             QCOMPARE(pantry.matchesPantry(ingredient), home);

@@ -1,12 +1,14 @@
 // The plan wizard's view model over the real cart, pantry, cook session and
 // mix service (against the fake backend): the frame's steps and haptics, the
 // badge, the cards following the cart and the pantry, the grocery banner, the
-// strategy choice, and every outcome of a launch with its log lines.
+// strategy choice, and every outcome of a launch with its log lines; the first
+// two steps for a fixed cart and pantry as golden files (tests/data/golden/).
 
 #include "screens/planwizard/planwizardviewmodel.h"
 
 #include "../state/dbfixture.h"
 #include "data/catalog.h"
+#include "golden.h"
 #include "logcapture.h"
 #include "recordinghaptics.h"
 #include "recordingmethodchannels.h"
@@ -186,6 +188,39 @@ private slots:
         vm.remove("curry");
         QVERIFY(!rig.cart.contains("curry"));
         QVERIFY(vm.planEmpty());
+    }
+
+    // The recipe cards and the pantry check for three recipes at their portions,
+    // with items at home, on the grocery list and missing.
+    void planGolden() {
+        Rig rig;
+        rig.catalog.addImported(planned("bowl", "Grain bowl", 20,
+                                        {{"1 cup", "Quinoa"},
+                                         {"2 tbsp", "Olive oil"},
+                                         {"1/2", "Lemon"},
+                                         {"100 g", "Feta cheese"},
+                                         {"1 clove", "Garlic"},
+                                         {"to taste", "Salt"}}));
+        const auto add = [&rig](const QString& name, int count, const QString& unit = {}) {
+            PantryItem item;
+            item.name = name;
+            item.slug = name.toLower().replace(u' ', u'-');
+            item.count = count;
+            item.unit = unit;
+            rig.pantry.add(item);
+        };
+        add("Garlic", 4, "clove");
+        add("Extra virgin olive oil", 1, "bottle");
+        add("Sea salt", 1);
+        add("Lemon", 0);
+        add("Beans", 0, "can");
+        rig.cart.add("curry", 3);
+        rig.cart.add("stew", 5);
+        rig.cart.add("bowl", 1);
+        PlanWizardViewModel& vm = rig.open();
+        QVERIFY_GOLDEN(Golden::rows(*vm.recipeCards()), QStringLiteral("planwizard-recipes"));
+        vm.next();
+        QVERIFY_GOLDEN(Golden::rows(*vm.pantryRows()), QStringLiteral("planwizard-pantry-check"));
     }
 
     void groceryBanner() {

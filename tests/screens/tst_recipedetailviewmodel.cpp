@@ -89,6 +89,8 @@ private slots:
     void portionsStartFromThePlanOrTheServings_data();
     void portionsStartFromThePlanOrTheServings();
     void stepperChangesThePlanOnlyWhileInIt();
+    void oneNoticePerChange_data();
+    void oneNoticePerChange();
     void minusAtOneDoesNothing();
     void buttons();
     void planButtonFollowsThePlan();
@@ -133,6 +135,42 @@ void TestRecipeDetailViewModel::stepperChangesThePlanOnlyWhileInIt() {
     vm->decrement();
     QCOMPARE(rig.cart.portionsFor("soup"), 3);
     QCOMPARE(rig.haptics.events(), (QStringList{"selection", "light", "selection", "selection"}));
+}
+
+void TestRecipeDetailViewModel::oneNoticePerChange_data() {
+    QTest::addColumn<bool>("inPlan");
+    QTest::newRow("in the plan") << true;
+    QTest::newRow("not in the plan") << false;
+}
+
+// A portion step tells the page once (in the plan too, where the plan's own
+// notice of the step follows), and so does each outside change.
+void TestRecipeDetailViewModel::oneNoticePerChange() {
+    QFETCH(bool, inPlan);
+    Rig rig;
+    if (inPlan)
+        rig.cart.add("soup", 4);
+    auto vm = rig.open("soup");
+    QSignalSpy state(vm.get(), &RecipeDetailViewModel::stateChanged);
+    vm->increment();
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(vm->portions(), 5);
+    QCOMPARE(vm->shopping()->rows().at(0).label, QStringLiteral("250 g Tomato"));
+    vm->decrement();
+    QCOMPARE(state.count(), 2);
+    PantryItem tomato;
+    tomato.name = "Tomato";
+    tomato.slug = "tomato";
+    tomato.count = 2;
+    rig.pantry.add(tomato);
+    QCOMPARE(state.count(), 3);
+    QVERIFY(vm->shopping()->rows().at(0).have);
+    vm->toggleSaved();
+    QCOMPARE(state.count(), 4);
+    QVERIFY(vm->isSaved());
+    vm->tapPlanButton();
+    QCOMPARE(state.count(), 5);
+    QCOMPARE(vm->inPlan(), !inPlan);
 }
 
 void TestRecipeDetailViewModel::minusAtOneDoesNothing() {

@@ -1,6 +1,6 @@
 // The week planner: the first spread over seven days, the tap cycle with its
-// haptics, the texts, the days from the clock's today, and entries whose
-// recipe the catalog does not hold.
+// haptics, the texts and the days from the clock's today, for the recipes the
+// cook hands it.
 
 #include "screens/weekplan/weekplanrules.h"
 #include "screens/weekplan/weekplanviewmodel.h"
@@ -99,21 +99,21 @@ private slots:
     // Through the page's view model: the five-portion recipe's day 0 cycles
     // 2 → 0 → 1 → 2 → 0, each tap a selection click and its impact.
     void tappingDays() {
-        CookFixture fixture; // t-curry, t-stew, ...
-        RecipeCatalog recipes{fixture.catalog};
+        CookFixture fixture; // for its clock
         RecordingHaptics haptics;
         HapticFeedback feedback{haptics};
         fixture.clock.set(QDateTime(QDate(2026, 12, 14), QTime(20, 0))); // a Monday
         AppClock clock{fixture.clock};
         WeekPlanViewModel vm;
-        vm.setProperty("entries", QVariant::fromValue(
-                                      QList<CartEntry>{{QStringLiteral("t-curry"), 5}, {QStringLiteral("t-gone"), 4}}));
-        setInput(&vm, "catalog", &recipes);
+        // The planner shows the recipe it is handed; no catalog is asked.
+        CookedPlan cooked;
+        cooked.meals.append({testRecipe(QStringLiteral("t-curry"), QStringLiteral("Chicken Curry"), 30, 3), 5});
+        vm.setProperty("plan", QVariant::fromValue(cooked));
         setInput(&vm, "haptics", &feedback);
         setInput(&vm, "clock", &clock);
         vm.start();
 
-        QCOMPARE(vm.strips()->rowCount(), 1); // the unknown recipe is left out
+        QCOMPARE(vm.strips()->rowCount(), 1);
         const auto strip = [&] { return vm.strips()->rows().at(0); };
         QCOMPARE(strip().name, QStringLiteral("Chicken Curry"));
         QCOMPARE(strip().status, QStringLiteral("All 5 placed"));

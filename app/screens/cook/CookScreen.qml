@@ -40,7 +40,7 @@ ScreenScaffold {
         onShowFinishSheet: Navigator.showModalBottomSheet(finishSheet, { viewModel: vm },
                                                           { transparent: true, topRadius: 28 })
         onShowCancelDialog: cancelDialog.open()
-        onOpenWeekPlanner: entries => Navigator.openWeekPlanner(entries)
+        onOpenWeekPlanner: plan => Navigator.openWeekPlanner(plan)
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 

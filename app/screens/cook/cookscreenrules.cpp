@@ -134,15 +134,15 @@ QString runningTimersWarning(int running) {
            QStringLiteral(" still running — they'll be cancelled.");
 }
 
-QList<CartEntry> plannerEntries(const QList<Recipe>& recipes, const QList<CartEntry>& plan) {
-    QList<CartEntry> entries;
-    entries.reserve(recipes.size());
+CookedPlan cookedPlan(const QList<Recipe>& recipes, const QList<CartEntry>& plan) {
+    CookedPlan cooked;
+    cooked.meals.reserve(recipes.size());
     for (const Recipe& recipe : recipes) {
         const auto inPlan = std::find_if(plan.cbegin(), plan.cend(),
                                          [&](const CartEntry& entry) { return entry.recipeId == recipe.id; });
-        entries.append({recipe.id, inPlan != plan.cend() ? inPlan->mealPreps : std::max(1, recipe.servings)});
+        cooked.meals.append({recipe, inPlan != plan.cend() ? inPlan->mealPreps : std::max(1, recipe.servings)});
     }
-    return entries;
+    return cooked;
 }
 
 } // namespace CookScreenRules

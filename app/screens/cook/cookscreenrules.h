@@ -9,6 +9,7 @@
 #include "data/cartentry.h"
 #include "data/recipe.h"
 #include "screens/cook/cooklistitem.h"
+#include "screens/weekplan/cookedplan.h"
 #include "state/cooksession.h"
 #include "strictjson.h"
 
@@ -94,9 +95,9 @@ struct TimerView {
 [[nodiscard]] QString finishMessage(int done, int total);
 [[nodiscard]] QString runningTimersWarning(int running);
 
-// What the week planner gets when a cook ends: one entry per recipe of the
-// session, with the plan's portions when the plan still holds it, else the
-// recipe's servings (at least 1).
-[[nodiscard]] QList<CartEntry> plannerEntries(const QList<Recipe>& recipes, const QList<CartEntry>& plan);
+// What the week planner gets when a cook ends: each recipe of the session, with
+// the plan's portions when the plan still holds it, else the recipe's servings
+// (at least 1).
+[[nodiscard]] CookedPlan cookedPlan(const QList<Recipe>& recipes, const QList<CartEntry>& plan);
 
 } // namespace CookScreenRules

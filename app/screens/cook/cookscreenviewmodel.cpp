@@ -214,13 +214,12 @@ void CookScreenViewModel::finish() {
     const int done = doneCount();
     // The planner gets what this session cooked, read before the session ends:
     // the cart may hold recipes added while cooking, or nothing after a restart.
-    const QList<CartEntry> entries =
-        CookScreenRules::plannerEntries(m_recipes, m_cart ? m_cart->entries() : QList<CartEntry>());
+    const CookedPlan cooked = CookScreenRules::cookedPlan(m_recipes, m_cart ? m_cart->entries() : QList<CartEntry>());
     m_session->endSession();
     if (m_cart)
         m_cart->clear();
     if (done > 0)
-        emit openWeekPlanner(entries);
+        emit openWeekPlanner(cooked);
     else
         emit closeRequested();
 }

@@ -152,7 +152,7 @@ signals:
     void finishSheetChanged();
     void showFinishSheet();
     void showCancelDialog();
-    void openWeekPlanner(const QList<CartEntry>& entries);
+    void openWeekPlanner(const CookedPlan& plan);
     void closeRequested();
 
 private:

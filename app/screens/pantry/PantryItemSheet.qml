@@ -21,6 +21,7 @@ Item {
         id: vm
         item: root.item
         toBuy: root.toBuy
+        pantry: Pantry
         screen: root.screen
         haptics: Haptics
         onCloseRequested: if (root.route) root.route.close(undefined)
@@ -188,13 +189,10 @@ Item {
         PantrySheetButton {
             objectName: root.toBuy ? "markBought" : "save"
             width: parent.width
-            label: root.toBuy ? "Mark as bought" : "Save"
+            label: vm.primaryLabel
             onActivated: {
                 root.flush()
-                if (root.toBuy)
-                    vm.markBought()
-                else
-                    vm.save()
+                vm.tapPrimary()
             }
         }
         Item { width: 1; height: root.toBuy ? 12 : 4 }
@@ -213,7 +211,7 @@ Item {
         PantryTextButton {
             objectName: "remove"
             width: parent.width
-            label: root.toBuy ? "Remove from list" : "Remove from pantry"
+            label: vm.removeLabel
             color: Theme.palette.warning
             padding: root.toBuy ? 14 : 10
             onActivated: {

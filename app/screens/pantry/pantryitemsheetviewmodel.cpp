@@ -17,6 +17,14 @@ void PantryItemSheetViewModel::started() {
     emit amountChanged();
 }
 
+QString PantryItemSheetViewModel::primaryLabel() const {
+    return m_toBuy ? QStringLiteral("Mark as bought") : QStringLiteral("Save");
+}
+
+QString PantryItemSheetViewModel::removeLabel() const {
+    return m_toBuy ? QStringLiteral("Remove from list") : QStringLiteral("Remove from pantry");
+}
+
 QStringList PantryItemSheetViewModel::displayParts() const {
     return PantryQuantity::displayParts(m_value, m_unit, !m_toBuy);
 }
@@ -74,38 +82,59 @@ void PantryItemSheetViewModel::chooseUnit(const QString& unit) {
 }
 
 void PantryItemSheetViewModel::storeNeeded() {
-    if (m_screen)
-        m_screen->setNeededQty(m_item.slug, PantryQuantity::formatQtyStr(m_value, m_unit));
+    if (m_pantry)
+        m_pantry->setNeededQty(m_item.slug, PantryQuantity::formatQtyStr(m_value, m_unit));
 }
 
+void PantryItemSheetViewModel::tapPrimary() {
+    if (m_toBuy)
+        markBought();
+    else
+        save();
+}
+
+// The item as it was opened, with the new count and unit.
 void PantryItemSheetViewModel::save() {
     if (m_haptics)
         m_haptics->lightImpact();
     emit closeRequested();
-    if (m_screen)
-        m_screen->saveItem(m_item.slug, PantryQuantity::countOf(m_value), m_unit);
+    if (!m_pantry)
+        return;
+    PantryItem saved = m_item;
+    saved.count = PantryQuantity::countOf(m_value);
+    saved.unit = m_unit;
+    m_pantry->update(saved);
 }
 
 void PantryItemSheetViewModel::moveToList() {
     if (m_haptics)
         m_haptics->selectionClick();
     emit closeRequested();
+    if (!m_pantry)
+        return;
+    m_pantry->setCount(m_item.slug, 0);
     if (m_screen)
-        m_screen->moveToList(m_item.slug);
+        m_screen->setInHome(false);
 }
 
 void PantryItemSheetViewModel::remove() {
     if (m_haptics)
         m_haptics->selectionClick();
     emit closeRequested();
-    if (m_screen)
-        m_screen->removeItem(m_item.slug);
+    if (m_pantry)
+        m_pantry->remove(m_item.slug);
 }
 
 void PantryItemSheetViewModel::markBought() {
     if (m_haptics)
         m_haptics->lightImpact();
     emit closeRequested();
-    if (m_screen)
-        m_screen->markBought(m_item.slug, PantryQuantity::formatQtyStr(m_value, m_unit));
+    if (!m_pantry)
+        return;
+    const QString qty = PantryQuantity::formatQtyStr(m_value, m_unit);
+    m_pantry->setNeededQty(m_item.slug, qty);
+    m_pantry->setCount(m_item.slug, PantryQuantity::boughtCount(qty));
+    // An item removed while the sheet was open leaves the screen on its list.
+    if (m_screen && m_pantry->bySlug(m_item.slug))
+        m_screen->setInHome(true);
 }

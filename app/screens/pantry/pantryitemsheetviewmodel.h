@@ -4,11 +4,14 @@
 // after every change, "Mark as bought", "Remove from list"). The sheet edits a
 // decimal value and a unit from the item it was opened with; a typed number is
 // committed on submit, when the field loses focus, or before another control
-// acts. Its actions report to the pantry screen's view model (`screen`), which
-// changes the pantry; closing the sheet otherwise reports nothing.
+// acts. Its actions write through the pantry controller by the item's slug
+// (nothing happens for a slug that is gone) and then switch the pantry screen
+// (`screen`, when it is still shown) to the list the item went to; closing the
+// sheet otherwise writes nothing.
 
 #include "data/pantryitem.h"
 #include "screens/pantry/pantryscreenviewmodel.h"
+#include "state/pantrycontroller.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -21,10 +24,14 @@ class PantryItemSheetViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(PantryItem item MEMBER m_item NOTIFY inputsChanged)
     Q_PROPERTY(bool toBuy MEMBER m_toBuy NOTIFY inputsChanged)
+    Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
     Q_PROPERTY(PantryScreenViewModel* screen MEMBER m_screen NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY inputsChanged)
+    // The full-width button ("Save" / "Mark as bought") and the warning text button.
+    Q_PROPERTY(QString primaryLabel READ primaryLabel NOTIFY inputsChanged)
+    Q_PROPERTY(QString removeLabel READ removeLabel NOTIFY inputsChanged)
     Q_PROPERTY(double value READ value NOTIFY amountChanged)
     Q_PROPERTY(QString unit READ unit NOTIFY amountChanged)
     Q_PROPERTY(QStringList displayParts READ displayParts NOTIFY amountChanged)
@@ -40,6 +47,8 @@ public:
     explicit PantryItemSheetViewModel(QObject* parent = nullptr);
 
     [[nodiscard]] QString name() const { return m_item.name; }
+    [[nodiscard]] QString primaryLabel() const;
+    [[nodiscard]] QString removeLabel() const;
     [[nodiscard]] double value() const { return m_value; }
     [[nodiscard]] QString unit() const { return m_unit; }
     [[nodiscard]] QStringList displayParts() const;
@@ -59,6 +68,8 @@ public:
     Q_INVOKABLE void commit(const QString& text);
     Q_INVOKABLE void chooseUnit(const QString& unit);
     // The action buttons; the page closes the sheet first (closeRequested).
+    // The full-width button: save at home, mark as bought on the list.
+    Q_INVOKABLE void tapPrimary();
     Q_INVOKABLE void save();
     Q_INVOKABLE void moveToList();
     Q_INVOKABLE void remove();
@@ -76,6 +87,7 @@ private:
 
     PantryItem m_item;
     bool m_toBuy = false;
+    QPointer<PantryController> m_pantry;
     QPointer<PantryScreenViewModel> m_screen;
     QPointer<HapticFeedback> m_haptics;
     double m_value = 1;

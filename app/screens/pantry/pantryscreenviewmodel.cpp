@@ -1,7 +1,6 @@
 #include "screens/pantry/pantryscreenviewmodel.h"
 
 #include "data/catalog.h"
-#include "screens/pantry/pantryquantity.h"
 #include "widgets/uifunctions.h"
 
 PantryScreenViewModel::PantryScreenViewModel(QObject* parent) : ViewModel(parent) {}
@@ -140,39 +139,4 @@ void PantryScreenViewModel::openAdd() {
 void PantryScreenViewModel::browseRecipes() {
     if (m_tabs)
         m_tabs->switchTo(TabRouter::Recipes);
-}
-
-void PantryScreenViewModel::saveItem(const QString& slug, int count, const QString& unit) {
-    const std::optional<PantryItem> item = m_pantry ? m_pantry->bySlug(slug) : std::nullopt;
-    if (!item)
-        return;
-    PantryItem saved = *item;
-    saved.count = std::clamp(count, 1, PantryQuantity::maxCount);
-    saved.unit = unit;
-    m_pantry->update(saved);
-}
-
-void PantryScreenViewModel::moveToList(const QString& slug) {
-    if (!m_pantry)
-        return;
-    m_pantry->setCount(slug, 0);
-    setInHome(false);
-}
-
-void PantryScreenViewModel::removeItem(const QString& slug) {
-    if (m_pantry)
-        m_pantry->remove(slug);
-}
-
-void PantryScreenViewModel::setNeededQty(const QString& slug, const QString& qty) {
-    if (m_pantry && m_pantry->bySlug(slug))
-        m_pantry->setNeededQty(slug, qty);
-}
-
-void PantryScreenViewModel::markBought(const QString& slug, const QString& qty) {
-    if (!m_pantry || !m_pantry->bySlug(slug))
-        return;
-    m_pantry->setNeededQty(slug, qty);
-    m_pantry->setCount(slug, PantryQuantity::boughtCount(qty));
-    setInHome(true);
 }

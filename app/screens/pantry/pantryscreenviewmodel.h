@@ -2,7 +2,8 @@
 // The pantry tab: the header's figures, the TODAY card, the ready meals and the
 // product list with its toggle and search. Everything it changes goes through
 // the pantry and prep controllers; it keeps only the toggle and the search text.
-// The item sheets and the add sheet report back through its intents.
+// The item sheets write through the pantry controller themselves and switch
+// its list (setInHome) to where an item went.
 
 #include "screens/pantry/pantryprepline.h"
 #include "screens/pantry/pantryproductsmodel.h"
@@ -101,13 +102,6 @@ public:
     Q_INVOKABLE void openItem(const QString& slug);
     Q_INVOKABLE void openAdd();
     Q_INVOKABLE void browseRecipes();
-
-    // What the item sheets hand back.
-    Q_INVOKABLE void saveItem(const QString& slug, int count, const QString& unit);
-    Q_INVOKABLE void moveToList(const QString& slug);
-    Q_INVOKABLE void removeItem(const QString& slug);
-    Q_INVOKABLE void setNeededQty(const QString& slug, const QString& qty);
-    Q_INVOKABLE void markBought(const QString& slug, const QString& qty);
 
 signals:
     void inputsChanged();

@@ -17,13 +17,13 @@ QSet<QString> PlanPantry::catalogSlugs(const QString& ingredientName) const {
 
 PlanPantry::Standing PlanPantry::standing(const QString& ingredientName) const {
     const QSet<QString> slugs = catalogSlugs(ingredientName);
-    return {m_home.holds(ingredientName, slugs), m_list.holds(ingredientName, slugs)};
+    return {m_home.holdsByNameOrCatalog(ingredientName, slugs), m_list.holdsByNameOrCatalog(ingredientName, slugs)};
 }
 
 bool PlanPantry::matchesPantry(const QString& ingredientName) const {
-    return m_home.holds(ingredientName, catalogSlugs(ingredientName));
+    return m_home.holdsByNameOrCatalog(ingredientName, catalogSlugs(ingredientName));
 }
 
 bool PlanPantry::inGroceryList(const QString& ingredientName) const {
-    return m_list.holds(ingredientName, catalogSlugs(ingredientName));
+    return m_list.holdsByNameOrCatalog(ingredientName, catalogSlugs(ingredientName));
 }

@@ -1,10 +1,7 @@
 #pragma once
 // Where the plan wizard finds an ingredient: at home, on the grocery list, or
-// neither. It is the app's pantry match (PantryMatch: named items, at home or
-// with count 0 on the list, names either containing the other) and beyond names
-// the ingredient catalog: an item whose slug is one of the catalog's three best
-// entries for the ingredient's name matches as well ("Scallions" finds the item
-// "green-onion" when the catalog lists that alias).
+// neither, by PantryMatch::holdsByNameOrCatalog in each place, with the
+// ingredient catalog's three best entries for the ingredient's name.
 
 #include "data/pantryitem.h"
 #include "data/pantrymatch.h"

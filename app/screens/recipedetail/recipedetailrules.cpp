@@ -21,7 +21,7 @@ QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryIte
     QList<bool> have;
     have.reserve(ingredients.size());
     for (const Ingredient& ingredient : ingredients)
-        have.append(match.holds(ingredient.name));
+        have.append(match.holdsByName(ingredient.name));
     return have;
 }
 

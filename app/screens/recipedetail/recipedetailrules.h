@@ -14,8 +14,8 @@
 
 namespace RecipeDetailRules {
 
-// Per ingredient, in recipe order: whether the pantry holds it (PantryMatch:
-// items at home only, matched by name).
+// Per ingredient, in recipe order: whether the pantry holds it
+// (PantryMatch::holdsByName: items at home only, matched by name).
 [[nodiscard]] QList<bool> coverage(const QList<Ingredient>& ingredients, const QList<PantryItem>& pantry);
 
 // Portions the page starts with: the plan's portions when the recipe is in the

@@ -4,6 +4,8 @@
 #include "utils/quantityscaling.h"
 #include "widgets/uifunctions.h"
 
+#include <QScopedValueRollback>
+
 RecipeDetailViewModel::RecipeDetailViewModel(QObject* parent) : ViewModel(parent) {}
 
 void RecipeDetailViewModel::setRecipeId(const QString& id) {
@@ -57,6 +59,12 @@ void RecipeDetailViewModel::refresh() {
     emit stateChanged();
 }
 
+void RecipeDetailViewModel::followPlan() {
+    if (!isStarted() || !m_recipe || m_steppingPortions)
+        return;
+    emit stateChanged();
+}
+
 void RecipeDetailViewModel::rebuildRows() {
     if (!isStarted() || !m_recipe)
         return;
@@ -96,9 +104,12 @@ void RecipeDetailViewModel::rebuildShopping() {
 
 void RecipeDetailViewModel::setPortions(int portions) {
     m_portions = portions;
-    if (inPlan())
-        m_cart->setMealPreps(m_recipeId, m_portions); // notifies: refresh follows
-    refresh();
+    if (inPlan()) {
+        const QScopedValueRollback stepping(m_steppingPortions, true);
+        m_cart->setMealPreps(m_recipeId, m_portions);
+    }
+    rebuildShopping();
+    emit stateChanged();
 }
 
 void RecipeDetailViewModel::decrement() {

@@ -5,6 +5,12 @@
 // portions when the recipe is in the plan, else its servings, never below 1)
 // and afterwards change only through the stepper, which also updates the plan
 // while the recipe is in it. The page's view counts once per opening.
+//
+// Each change is worked out once: the pantry's changes the coverage (and the
+// shopping list's marks), a portion step the shopping list's quantities, and
+// the plan's or the saved list's changes only the buttons. A step while the
+// recipe is in the plan tells the page once, not again when the plan's notice
+// of the step comes back.
 
 #include "screens/recipedetail/ingredientline.h"
 #include "screens/recipedetail/recipedetailrules.h"
@@ -85,12 +91,12 @@ public:
     void setRecipeId(const QString& id);
     [[nodiscard]] CartController* cart() const { return m_cart; }
     void setCart(CartController* c) {
-        if (bindInput(this, m_cart, c, &RecipeDetailViewModel::refresh, &CartController::entriesChanged))
+        if (bindInput(this, m_cart, c, &RecipeDetailViewModel::followPlan, &CartController::entriesChanged))
             inputs();
     }
     [[nodiscard]] SavedController* saved() const { return m_saved; }
     void setSaved(SavedController* s) {
-        if (bindInput(this, m_saved, s, &RecipeDetailViewModel::refresh, &SavedController::idsChanged))
+        if (bindInput(this, m_saved, s, &RecipeDetailViewModel::followPlan, &SavedController::idsChanged))
             inputs();
     }
     [[nodiscard]] PantryController* pantry() const { return m_pantry; }
@@ -178,7 +184,10 @@ private:
         refresh();
         emit inputsChanged();
     }
+    // The pantry changed (or an input was set): coverage, shopping list and state.
     void refresh();
+    // The plan or the saved list changed: the state alone.
+    void followPlan();
     void rebuildRows();
     void rebuildShopping();
     void setPortions(int portions);
@@ -197,6 +206,7 @@ private:
     QList<bool> m_have;
     bool m_collapsed = false;
     bool m_shoppingOpen = false;
+    bool m_steppingPortions = false; // the plan's notice of our own step is not news
     RecordListModel<IngredientLine> m_ingredients{[](const IngredientLine& line) { return line.key; }};
     RecordListModel<RecipeStepRow> m_steps{[](const RecipeStepRow& row) { return row.key; }};
     RecordListModel<ShoppingLine> m_shopping{[](const ShoppingLine& line) { return line.key; }};

@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-PantryHoldings::PantryHoldings(const QList<PantryItem>& items) : m_names(items) {
-    for (const PantryItem& item : items)
-        if (item.count > 0 && !item.slug.isEmpty())
-            m_slugs.insert(item.slug);
-}
-
-bool PantryHoldings::holdsByName(const QString& ingredientName) const { return m_names.holds(ingredientName); }
-
-bool PantryHoldings::owns(const QString& ingredientName) const {
-    if (holdsByName(ingredientName))
-        return true;
-    const QString k = PantryMatch::key(ingredientName);
-    return !k.isEmpty() && m_slugs.contains(QString(k).replace(QLatin1Char(' '), QLatin1Char('-')));
-}
+PantryHoldings::PantryHoldings(const QList<PantryItem>& items) : m_match(items) {}
 
 double PantryHoldings::coverage(const Recipe& recipe) const {
     if (recipe.ingredients.isEmpty())
         return 0;
     const auto owned = std::count_if(recipe.ingredients.cbegin(), recipe.ingredients.cend(),
-                                     [this](const Ingredient& i) { return owns(i.name); });
+                                     [this](const Ingredient& i) { return m_match.holdsByNameOrSlug(i.name); });
     return double(owned) / double(recipe.ingredients.size());
 }
 

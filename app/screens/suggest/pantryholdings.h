@@ -1,7 +1,8 @@
 #pragma once
-// What the pantry holds, as the meal suggestions and the suggested recipe see
-// it: the app's one name match (PantryMatch), and on top of it, for ranking
-// the suggestions, an item whose slug spells the ingredient's name.
+// How much of a recipe the pantry covers, for ranking the meal suggestions:
+// an ingredient line counts when the pantry holds it by name or by an item slug
+// that spells the name (PantryMatch::holdsByNameOrSlug, the rule the suggested
+// recipe's lists follow too).
 
 #include "data/pantryitem.h"
 #include "data/pantrymatch.h"
@@ -9,24 +10,16 @@
 
 #include <QColor>
 #include <QList>
-#include <QSet>
 
 class PantryHoldings {
 public:
     explicit PantryHoldings(const QList<PantryItem>& items);
 
-    // The pantry holds the ingredient by name (PantryMatch).
-    [[nodiscard]] bool holdsByName(const QString& ingredientName) const;
-    // By name as above, or the slug of an item at home (count above 0) is the
-    // ingredient's name, compared as names are, with every blank as "-"
-    // ("Red onion" → "red-onion").
-    [[nodiscard]] bool owns(const QString& ingredientName) const;
     // The share of the recipe's ingredient lines owned; 0 without lines.
     [[nodiscard]] double coverage(const Recipe& recipe) const;
 
 private:
-    PantryMatch m_names;
-    QSet<QString> m_slugs;
+    PantryMatch m_match;
 };
 
 struct SuggestionMatch {

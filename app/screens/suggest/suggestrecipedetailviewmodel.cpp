@@ -1,7 +1,7 @@
 #include "screens/suggest/suggestrecipedetailviewmodel.h"
 
 #include "data/catalog.h"
-#include "screens/suggest/pantryholdings.h"
+#include "data/pantrymatch.h"
 
 #include <algorithm>
 
@@ -71,12 +71,12 @@ void SuggestRecipeDetailViewModel::refreshCoverage() {
     QList<SuggestIngredientRow> held;
     QList<SuggestIngredientRow> toBuy;
     if (m_recipe) {
-        const PantryHoldings pantry(m_pantry ? m_pantry->items() : QList<PantryItem>());
+        const PantryMatch pantry(m_pantry ? m_pantry->items() : QList<PantryItem>());
         for (qsizetype i = 0; i < m_recipe->ingredients.size(); ++i) {
             const Ingredient& ingredient = m_recipe->ingredients.at(i);
             // Matched as the suggestions ranked it, so an ingredient that made
             // the recipe rank is never listed as to buy.
-            (pantry.owns(ingredient.name) ? held : toBuy).append(ingredientRow(i, ingredient));
+            (pantry.holdsByNameOrSlug(ingredient.name) ? held : toBuy).append(ingredientRow(i, ingredient));
         }
     }
     m_held.sync(held);

@@ -8,8 +8,8 @@ import Larderly
 ScreenScaffold {
     id: root
 
-    // The cooked plan: cartEntry values (recipe id and portions), in plan order.
-    property var entries: []
+    // The cooked plan: a cookedPlan (its recipes with their portions).
+    property cookedPlan plan
     readonly property alias viewModel: vm
     property real topInset: 0
 
@@ -18,8 +18,7 @@ ScreenScaffold {
 
     WeekPlanViewModel {
         id: vm
-        entries: root.entries
-        catalog: Recipes
+        plan: root.plan
         haptics: Haptics
         clock: AppClock
         onCloseRequested: if (root.route) root.route.close(undefined)

@@ -1,17 +1,13 @@
 #include "screens/weekplan/weekplanviewmodel.h"
 
-#include "data/catalog.h"
 #include "widgets/uifunctions.h"
 
 WeekPlanViewModel::WeekPlanViewModel(QObject* parent) : ViewModel(parent) {}
 
 void WeekPlanViewModel::started() {
-    for (const CartEntry& entry : m_entries) {
-        std::optional<Recipe> recipe = m_catalog ? m_catalog->catalog().findRecipe(entry.recipeId) : std::nullopt;
-        if (!recipe)
-            continue;
-        m_recipes.append(std::move(*recipe));
-        m_known.append({entry.recipeId, WeekPlanRules::portionsOf(entry)});
+    for (const CookedPlan::Meal& meal : m_plan.meals) {
+        m_recipes.append(meal.recipe);
+        m_known.append({meal.recipe.id, WeekPlanRules::portionsOf({meal.recipe.id, meal.portions})});
     }
     m_weeks = WeekPlanRules::autoFill(m_known);
     m_today = m_clock ? m_clock->today() : QDate::currentDate();

@@ -2,14 +2,13 @@
 // The week planner after a cook: the cooked recipes' portions spread over the
 // seven days from today, changed by taps on the day cells. The spread is made
 // once, when the page is complete, and is forgotten when the page closes;
-// nothing is stored. Entries whose recipe the catalog does not hold are left
-// out.
+// nothing is stored.
 
 #include "data/cartentry.h"
 #include "data/recipe.h"
+#include "screens/weekplan/cookedplan.h"
 #include "screens/weekplan/weekplanrules.h"
 #include "screens/weekplan/weekplanstrip.h"
-#include "state/recipecatalog.h"
 #include "utils/recordlistmodel.h"
 #include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
@@ -23,9 +22,8 @@
 class WeekPlanViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // The cooked plan, in plan order: recipe ids and portions.
-    Q_PROPERTY(QList<CartEntry> entries MEMBER m_entries NOTIFY inputsChanged)
-    Q_PROPERTY(RecipeCatalog* catalog MEMBER m_catalog NOTIFY inputsChanged)
+    // The cooked plan: its recipes in cooking order with their portions.
+    Q_PROPERTY(CookedPlan plan MEMBER m_plan NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(AppClock* clock MEMBER m_clock NOTIFY inputsChanged)
 
@@ -55,13 +53,12 @@ private:
     void started() override;
     void refresh();
 
-    QList<CartEntry> m_entries;
-    QPointer<RecipeCatalog> m_catalog;
+    CookedPlan m_plan;
     QPointer<HapticFeedback> m_haptics;
     QPointer<AppClock> m_clock;
 
-    QList<Recipe> m_recipes; // the entries' recipes, known ones only
-    QList<CartEntry> m_known;
+    QList<Recipe> m_recipes;
+    QList<CartEntry> m_known; // per recipe: its id and portions
     QList<WeekPlanRules::Week> m_weeks;
     QDate m_today;
     RecordListModel<WeekPlanStrip> m_strips{[](const WeekPlanStrip& strip) { return strip.key; }};
