@@ -100,7 +100,10 @@ Item {
         function test_switchWhilePreparing() {
             const fresh = createTemporaryObject(withPreparedFile, root)
             fresh.prepare()
-            compare(fresh._files["qrc:/Larderly/widgets/EntranceFade.qml"].status, Component.Loading)
+            // The loader thread may finish a precompiled file before we look:
+            // the switch below must work whether it did or not.
+            const status = fresh._files["qrc:/Larderly/widgets/EntranceFade.qml"].status
+            verify(status === Component.Loading || status === Component.Ready, "status " + status)
             fresh.index = 1
             verify(fresh.currentItem)
             compare(fresh.currentItem.rise, 8)
