@@ -9,6 +9,9 @@
 
 namespace {
 
+// The largest piece of an answer Qt's HTTP thread hands to a reply at once.
+constexpr qint64 kLargestBlock = 128 * 1024;
+
 // The address must be absolute, over http or https, and name a host.
 std::optional<HttpError> addressError(const HttpRequest& request) {
     const QUrl url(request.url);
@@ -59,7 +62,7 @@ HttpHeaders headersOf(const QNetworkReply& reply) {
 // the request is on the wire; the receive limit then runs to the end, the idle
 // limit restarts with every piece of the answer. The size bound is checked
 // against the declared length and against what has arrived, and Qt is let to
-// buffer only one byte past it, so a huge answer is never read in full. A
+// buffer at most one block past it, so a huge answer is never read in full. A
 // limit that passes records its error and aborts the reply on the next turn of
 // the event loop (never from inside the timer's own signal, so the owner may be
 // gone by then).
@@ -96,7 +99,12 @@ public:
         });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { dataArrived(); });
         if (m_maxBytes > 0) {
-            reply->setReadBufferSize(m_maxBytes + 1);
+            // Room for one more of the blocks Qt's HTTP thread hands over (at
+            // most 128 KiB) past the bound: with a buffer of the bound and one
+            // byte, blocks that add up to the bound exactly leave that byte
+            // unsent until the buffer is read, which a request does only at its
+            // end, and the answer waited for its time-out instead of failing.
+            reply->setReadBufferSize(m_maxBytes + kLargestBlock + 1);
             QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_idle, [this] { checkSize(); });
             QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { checkSize(); });
         }
