@@ -1,7 +1,7 @@
 #pragma once
 // The app state: every shared controller, created once in a fixed order when
 // the app runs, kept for the app's whole life and disposed in the same order.
-// The views reach each one through a QML singleton (state/qmlsingletons.h);
+// The views reach each one through a QML singleton (app/qmlsingletons.h);
 // bindings on a controller's properties re-evaluate whenever it notifies.
 //
 // Order: palette, backend usage, plan cart, saved recipes, cook session,

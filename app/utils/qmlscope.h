@@ -1,7 +1,7 @@
 #pragma once
 // How objects built in C++ reach QML without process-wide singletons: the
 // composition root attaches each object to the engine that shows the app, and
-// the QML singleton wrappers (state/qmlsingletons.h) hand the engine's object
+// the QML singleton wrappers (app/qmlsingletons.h) hand the engine's object
 // to QML. An engine without the object fails the lookup, just as a view outside
 // the app's scopes cannot reach a controller.
 
