@@ -99,16 +99,16 @@ QtObject {
         return showModalBottomSheet(_component("../screens/planning/AddMealSheet.qml"), { day: day, slot: slot },
                                     { scrollControlled: true, transparent: true })
     }
-    // The detail page of a recipe once a closing sheet is out of the way
-    // (220 ms); nothing when the page stack is gone by then.
-    function openRecipeDetailAfterSheet(recipeId) {
-        _later.recipeId = recipeId
-        _later.restart()
-    }
-    property Timer _later: Timer {
-        property string recipeId
-        interval: 220
-        onTriggered: if (nav.pageStack) nav.openRecipeDetail(recipeId)
+    // The detail page of a recipe once `sheet` (a SheetFrame) has closed and is
+    // out of the way; it is closed here. Nothing when the page stack is gone by then.
+    function openRecipeDetailAfterSheet(recipeId, sheet) {
+        const open = () => { if (nav.pageStack) nav.openRecipeDetail(recipeId) }
+        if (!sheet) {
+            open()
+            return
+        }
+        sheet.finished.connect(open)
+        sheet.close(undefined)
     }
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {
