@@ -54,7 +54,7 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_clock = std::make_unique<AppClock>(p.clock);
     m_cameras = std::make_unique<CameraAccess>(p.camera, p.imagePicker, p.directories);
     m_importService = std::make_unique<RecipeImportService>(m_services.backend.connection());
-    m_importer = std::make_unique<RecipeImporter>(*m_importService, *m_recipes, *m_saved, p.directories, p.imagePicker);
+    m_importer = std::make_unique<RecipeImporter>(*m_importService, *m_recipes, *m_saved, p.directories);
     m_welcome = std::make_unique<WelcomeChecklist>(p.preferences, *m_preps, *m_cart, *m_tabs, *m_haptics);
 }
 

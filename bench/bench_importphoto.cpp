@@ -52,8 +52,7 @@ struct Rig {
     RecipeCatalog recipes{catalog};
     SavedController saved{database};
     RecipeImportService service{*services.connection};
-    FakeImagePicker picker;
-    RecipeImporter importer{service, recipes, saved, directories, picker};
+    RecipeImporter importer{service, recipes, saved, directories};
     QString source;
 
     Rig() {

@@ -9,11 +9,9 @@
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -80,33 +78,10 @@ ReadPhoto readAndEncode(const QString& path) {
 } // namespace
 
 RecipeImporter::RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
-                               const AppDirectories& directories, ImagePicker& picker, QObject* parent)
-    : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories),
-      m_picker(picker) {
+                               const AppDirectories& directories, QObject* parent)
+    : QObject(parent), m_service(service), m_catalog(catalog), m_saved(saved), m_directories(directories) {
     if (const auto& ids = m_catalog.catalog().storedImportedIds(); ids && QFileInfo::exists(imagesFolder()))
         m_sweep = QtConcurrent::run(ImportedRecipeFiles::removePicturesWithoutRow, imagesFolder(), *ids);
-}
-
-void RecipeImporter::pickPhoto() { pick(); }
-
-QCoro::Task<> RecipeImporter::pick() {
-    QPointer<RecipeImporter> self(this);
-    std::optional<QString> picked;
-    bool failed = false;
-    try {
-        picked = co_await m_picker.pickImage();
-    } catch (const ImagePickError& e) {
-        // The user reads plain words; the reader's own are for the log.
-        qDebug().noquote() << QStringLiteral("[import] the chosen photo cannot be read: ") +
-                                  QString::fromUtf8(e.what());
-        failed = true;
-    }
-    if (!self)
-        co_return;
-    if (failed)
-        emit pickFailed();
-    else if (picked)
-        emit photoPicked(*picked);
 }
 
 QString RecipeImporter::imagesFolder() const {

@@ -29,7 +29,6 @@
 
 class AppDirectories;
 class RecipeCatalog;
-class ImagePicker;
 class SavedController;
 struct Recipe;
 
@@ -69,12 +68,7 @@ class RecipeImporter : public QObject {
 
 public:
     RecipeImporter(RecipeImportService& service, RecipeCatalog& catalog, SavedController& saved,
-                   const AppDirectories& directories, ImagePicker& picker, QObject* parent = nullptr);
-
-    // "Choose from library": asks the picker and reports the picked photo (a
-    // JPEG in the temporary folder) with `photoPicked`; nothing when the user
-    // gave up, `pickFailed` when the chosen file is no picture.
-    Q_INVOKABLE void pickPhoto();
+                   const AppDirectories& directories, QObject* parent = nullptr);
 
     [[nodiscard]] RecipeImportService& service() const { return m_service; }
     // Whether the file lies inside the app's temporary folder (links and ".."
@@ -98,17 +92,10 @@ public:
     // not read), PhotoNotCopied or DatabaseException (the write failed).
     [[nodiscard]] QCoro::Task<Recipe> addToLibrary(strictjson::Json recipe, std::optional<QString> imagePath);
 
-signals:
-    void photoPicked(const QString& path);
-    void pickFailed();
-
 private:
-    QCoro::Task<> pick();
-
     RecipeImportService& m_service;
     RecipeCatalog& m_catalog; // lists the recipe where the views hear of it
     SavedController& m_saved;
     const AppDirectories& m_directories;
-    ImagePicker& m_picker;
     QFuture<void> m_sweep; // the removal of pictures without a row
 };

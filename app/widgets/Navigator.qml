@@ -83,11 +83,15 @@ QtObject {
         return push(_component("../screens/import/ImportCapturePage.qml"), {}, _importRoute)
     }
     readonly property var _importRoute: ({ transition: "slideUp", forwardMs: 340, reverseMs: 260 })
-    // A photo picked for an import opens its input page.
-    property Connections _importPicks: Connections {
-        target: Importer
-        function onPhotoPicked(path) { nav.openImportPage(path) }
-        function onPickFailed() { SnackBars.show("Could not read the photo.", { floating: true }) }
+    // "Choose from library" for an import: the picked photo opens its input page.
+    // Held here, as the sheet or page that asks has gone by the time of the answer.
+    function pickImportPhoto() {
+        _importPick.pick()
+    }
+    property ImportPickViewModel _importPick: ImportPickViewModel {
+        cameras: Cameras
+        snackBars: SnackBars
+        onOpenImportPage: imagePath => nav.openImportPage(imagePath)
     }
     // The planning calendar on a day ("2025-03-31") slides up: 340 ms in, 260 ms out.
     function openPlanningScreen(day) {
@@ -99,16 +103,16 @@ QtObject {
         return showModalBottomSheet(_component("../screens/planning/AddMealSheet.qml"), { day: day, slot: slot },
                                     { scrollControlled: true, transparent: true })
     }
-    // The detail page of a recipe once a closing sheet is out of the way
-    // (220 ms); nothing when the page stack is gone by then.
-    function openRecipeDetailAfterSheet(recipeId) {
-        _later.recipeId = recipeId
-        _later.restart()
-    }
-    property Timer _later: Timer {
-        property string recipeId
-        interval: 220
-        onTriggered: if (nav.pageStack) nav.openRecipeDetail(recipeId)
+    // The detail page of a recipe once `sheet` (a SheetFrame) has closed and is
+    // out of the way; it is closed here. Nothing when the page stack is gone by then.
+    function openRecipeDetailAfterSheet(recipeId, sheet) {
+        const open = () => { if (nav.pageStack) nav.openRecipeDetail(recipeId) }
+        if (!sheet) {
+            open()
+            return
+        }
+        sheet.finished.connect(open)
+        sheet.close(undefined)
     }
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {

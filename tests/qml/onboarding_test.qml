@@ -198,12 +198,13 @@ Item {
             for (let i = 0; i < 4; ++i) model().continueTapped()
             settle()
             compare(model().step, 4)
-            // Left at once: the prompt's timer ends with its page.
+            // Left at once: the prompt's wait ends with its page.
             model().continueTapped()
-            const timer = findChild(page(), "promptTimer")
-            verify(timer && timer.running)
+            const request = findChild(page(), "reviewRequest")
+            verify(request)
             model().continueTapped()
-            tryVerify(() => timer === null || !timer.running, 3000)
+            // A destroyed object's properties read as undefined.
+            tryVerify(() => !request || request.objectName !== "reviewRequest", 3000)
             settle()
             compare(TestHelpers.storeReviewCalls(), [])
 

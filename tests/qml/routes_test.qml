@@ -146,19 +146,34 @@ Item {
             CookSession.endSession()
         }
 
-        // After a sheet: the recipe opens once the sheet is out of the way, and
-        // not at all when the page stack is gone by then.
+        Component {
+            id: plainSheet
+            Rectangle { implicitHeight: 200; color: Theme.palette.surface }
+        }
+
+        // After a sheet: the recipe opens once the sheet has closed, and not at
+        // all when the page stack is gone by then.
         function test_recipeDetailAfterSheet() {
             opened.push("openRecipeDetailAfterSheet")
-            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+            let sheet = Navigator.showModalBottomSheet(plainSheet, {}, {})
+            verify(sheet)
+            let closed = false
+            sheet.finished.connect(() => closed = pages.depth)
+            Navigator.openRecipeDetailAfterSheet("chicken-curry", sheet)
+            verify(sheet.closing)
             compare(pages.depth, 1)
-            tryCompare(pages, "depth", 2, 3000)
+            tryVerify(() => closed !== false, 3000)
+            // The sheet was gone before the page came.
+            compare(closed, 1)
+            compare(pages.depth, 2)
             compare(pages.currentPage.recipeId, "chicken-curry")
             pages.pop()
             tryCompare(pages, "depth", 1, 3000)
-            Navigator.openRecipeDetailAfterSheet("chicken-curry")
+
+            sheet = Navigator.showModalBottomSheet(plainSheet, {}, {})
+            Navigator.openRecipeDetailAfterSheet("chicken-curry", sheet)
             Navigator.pageStack = null
-            tryVerify(() => !Navigator._later.running, 3000)
+            tryCompare(sheets, "count", 0, 3000)
             Navigator.pageStack = pages
             compare(pages.depth, 1)
         }

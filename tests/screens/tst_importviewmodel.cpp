@@ -5,6 +5,7 @@
 // leaves nothing behind when it fails.
 
 #include "screens/import/importcaptureviewmodel.h"
+#include "screens/import/importpickviewmodel.h"
 #include "screens/import/importpreviewviewmodel.h"
 #include "screens/import/importreviewviewmodel.h"
 #include "screens/import/importviewmodel.h"
@@ -49,7 +50,7 @@ struct ImportFixture {
     SavedController saved{*db.database};
     RecipeImportService service{*services.connection};
     FakeImagePicker picker;
-    RecipeImporter importer{service, recipes, saved, db.directories, picker};
+    RecipeImporter importer{service, recipes, saved, db.directories};
     SnackBarQueue snackBars{services.clock};
     FakeCamera camera{db.directories.temporaryPath()};
     CameraAccess cameras{camera, picker, db.directories};
@@ -243,6 +244,40 @@ private slots:
         QVERIFY(!f.backend().requests("/v1/recipe/review").first().json().contains("text"));
         auto* flow = qvariant_cast<ImportFlow*>(preview.first().first());
         QVERIFY(!flow->input.text.has_value());
+    }
+
+    // "Choose from library": a picture opens its image page, a file that is no
+    // picture says so in a floating bar, nothing chosen does nothing.
+    void libraryPick_data() {
+        QTest::addColumn<QString>("picked"); // empty: nothing chosen
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("picture") << "/tmp/picked_1.jpg" << QString() << "/tmp/picked_1.jpg" << QString();
+        QTest::newRow("nothing chosen") << QString() << QString() << QString() << QString();
+        QTest::newRow("no picture") << QString() << "not an image" << QString() << "Could not read the photo.";
+    }
+    void libraryPick() {
+        QFETCH(QString, picked);
+        QFETCH(QString, failure);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        ImportFixture f;
+        if (!picked.isEmpty())
+            f.picker.next = picked;
+        f.picker.failure = failure;
+        ImportPickViewModel vm;
+        setInput(&vm, "cameras", &f.cameras);
+        setInput(&vm, "snackBars", &f.snackBars);
+        vm.start();
+        QSignalSpy open(&vm, &ImportPickViewModel::openImportPage);
+        vm.pick();
+        QCOMPARE(f.picker.requests, 1);
+        QCOMPARE(open.count(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(open.first().first().toString(), opened);
+        QCOMPARE(f.snackBars.floating(), !message.isEmpty());
+        QCOMPARE(f.shown(), message.isEmpty() ? QStringList{} : QStringList{message});
     }
 
     void unreadablePhotoMakesNoCall() {
@@ -586,7 +621,7 @@ private slots:
         Catalog catalog(*f.db.database, assets);
         awaitTask(catalog.initRecipes());
         RecipeCatalog recipes(catalog);
-        RecipeImporter next(f.service, recipes, f.saved, f.db.directories, f.picker);
+        RecipeImporter next(f.service, recipes, f.saved, f.db.directories);
         recipe["id"] = "fresh";
         const QString fresh = *awaitTask(next.addToLibrary(recipe, f.pickedPhoto("picked_2.jpg"))).imageUrl;
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh.jpg", "kept.jpg"}));

@@ -114,7 +114,7 @@ ScreenScaffold {
                 contentColor: Theme.palette.ink
                 onTapped: {
                     root.goBack()
-                    Importer.pickPhoto()
+                    Navigator.pickImportPhoto()
                 }
             }
         }

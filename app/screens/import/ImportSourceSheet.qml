@@ -38,7 +38,7 @@ Item {
             title: "Choose from library"
             onActivated: {
                 root.close()
-                Importer.pickPhoto()
+                Navigator.pickImportPhoto()
             }
         }
         Item { width: 1; height: 8 }

@@ -22,11 +22,7 @@ Item {
         recipes: Recipes
         clock: AppClock
         haptics: Haptics
-        onOpenRecipe: recipeId => {
-            if (root.route)
-                root.route.close(undefined)
-            Navigator.openRecipeDetailAfterSheet(recipeId)
-        }
+        onOpenRecipe: recipeId => Navigator.openRecipeDetailAfterSheet(recipeId, root.route)
     }
 
     Rectangle {

@@ -3,15 +3,13 @@ import QtQuick
 import Larderly
 
 // Two testimonials; 1.2 s after the page is shown the store's review prompt is
-// asked for. Leaving earlier asks for nothing (the timer ends with the page).
+// asked for. Leaving earlier asks for nothing (the wait ends with the page).
 FocusScope {
     id: root
 
-    Timer {
-        objectName: "promptTimer"
-        interval: 1200
-        running: true
-        onTriggered: StoreReview.prompt()
+    ReviewRequestViewModel {
+        objectName: "reviewRequest"
+        storeReview: StoreReview
     }
 
     Flickable {
