@@ -26,6 +26,10 @@ Item {
         id: sheets
         anchors.fill: parent
     }
+    // As in the app: the keyboard's focus scrolls into view.
+    FocusFollower {
+        window: root.Window.window
+    }
 
     TestCase {
         id: tc
@@ -251,16 +255,18 @@ Item {
             return [
                 { tag: "as opened", recipes: 1, scrolledBack: false },
                 { tag: "scrolled back", recipes: 3, scrolledBack: true },
+                // Cards between the recipes, and steps far below the window.
+                { tag: "several recipes", recipes: 3, scrolledBack: false },
             ]
         }
 
         function test_tabOrder(data) {
             const page = open(recipeIds(data.recipes), "classic")
             const items = page.viewModel.items
+            const view = list(page)
             if (data.scrolledBack) {
                 // The first bubble leaves and comes back while the others
                 // stay: the list makes it after them.
-                const view = list(page)
                 const top = view.contentY
                 view.contentY = top + view.itemAtIndex(0).height + root.height / 2
                 tryVerify(() => view.itemAtIndex(0) === null, 3000)
@@ -268,26 +274,44 @@ Item {
                 tryVerify(() => view.itemAtIndex(0) !== null, 3000)
                 waitForRendering(page)
             }
+            const steps = []
+            for (let i = 0; i < items.count; ++i)
+                if (!items.get(i).isBreak)
+                    steps.push(items.get(i).instruction)
+            if (data.recipes > 1)
+                verify(view.contentHeight > 2 * view.height, "the steps run past the window")
+            const isStep = name => steps.indexOf(name) >= 0
+            // Each step in turn, in sight, then the finish bar.
             const back = findChild(page, "backButton")
             back.forceActiveFocus()
             const names = [back.Accessible.name]
-            for (let i = 0; i < items.count + 8; ++i) {
+            for (let i = 0; i < 3 * items.count + 8; ++i) {
                 keyClick(Qt.Key_Tab)
                 const focus = root.Window.window.activeFocusItem
                 if (focus === back)
                     break
                 names.push(focus.Accessible.name)
+                if (isStep(focus.Accessible.name)) {
+                    const at = focus.mapToItem(view, 0, 0)
+                    verify(at.y >= 0 && at.y + focus.height <= view.height, focus.Accessible.name)
+                }
             }
             compare(names.slice(0, 3), ["Back", "Cancel session", "Timeline"])
             compare(names[names.length - 1], "Finish cooking")
-            const steps = []
-            for (let i = 0; i < items.count; ++i)
-                steps.push(items.get(i).instruction)
-            const reached = names.slice(3, names.length - 1)
-            verify(reached.length > 1, names)
-            // The steps, in their order (a timer's pill may follow its step).
-            const stepsReached = reached.filter(name => steps.indexOf(name) >= 0)
-            compare(stepsReached, steps.slice(0, stepsReached.length))
+            // (A timer's pills may follow its step.)
+            compare(names.filter(isStep), steps)
+
+            // And back up, from the finish bar to the timeline panel.
+            findChild(page, "finishButton").forceActiveFocus()
+            const upward = []
+            for (let i = 0; i < 3 * items.count + 8; ++i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+                const name = root.Window.window.activeFocusItem.Accessible.name
+                if (name === "Timeline")
+                    break
+                upward.push(name)
+            }
+            compare(upward.filter(isStep), steps.slice().reverse())
         }
 
         function finishSheet(page) {

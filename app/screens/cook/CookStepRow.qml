@@ -44,6 +44,55 @@ Item {
         visibility = row.viewModel.settleVisibility(visibility, target)
     }
     Component.onCompleted: Qt.callLater(recompute)
+
+    // Tab from one row to the next goes by index: the list makes its rows
+    // only as they come into view, and the card between two recipes takes no
+    // focus, so the next step may not exist yet when Tab leaves this row.
+    // Within a row, and past the first or last row, Tab goes its usual way.
+    function tab(event) {
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) {
+            event.accepted = false
+            return
+        }
+        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+        event.accepted = row.tabToNextRow(forward)
+    }
+    function tabToNextRow(forward: bool): bool {
+        const next = row.Window.activeFocusItem ? row.Window.activeFocusItem.nextItemInFocusChain(forward) : null
+        if (row.holds(next))
+            return false
+        // This row may go once the list has moved on.
+        const view = row.list
+        const step = forward ? 1 : -1
+        for (let i = row.index + step; i >= 0 && i < view.count; i += step) {
+            view.positionViewAtIndex(i, ListView.Contain)
+            const other = view.itemAtIndex(i)
+            const target = other ? other.tabTarget(forward) : null
+            if (target) {
+                target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+    // Where Tab enters this row: its bubble going down, its last control going up.
+    function tabTarget(forward: bool): Item {
+        if (row.isBreak)
+            return null
+        let target = bubbleTap
+        if (!forward) {
+            for (let next = target.nextItemInFocusChain(true); row.holds(next) && next !== bubbleTap;
+                 next = next.nextItemInFocusChain(true))
+                target = next
+        }
+        return target
+    }
+    function holds(item: Item): bool {
+        for (let it = item; it; it = it.parent)
+            if (it === row)
+                return true
+        return false
+    }
     onYChanged: recompute()
     onHeightChanged: recompute()
     Connections {
@@ -63,6 +112,7 @@ Item {
 
     // The whole bubble is the tap target; the timer pills lie above it.
     Tappable {
+        id: bubbleTap
         objectName: "bubbleTap"
         visible: !row.isBreak
         x: bubble.x + (row.fromLeft ? 0 : bubble.width - bubble.widest)
@@ -75,6 +125,8 @@ Item {
         checked: row.done
         accessibleName: row.instruction
         focusRadius: 22
+        Keys.onTabPressed: event => row.tab(event)
+        Keys.onBacktabPressed: event => row.tab(event)
         onActivated: row.viewModel.toggleStep(row.key)
     }
 
@@ -110,6 +162,7 @@ Item {
             onStop: row.viewModel.stopTimer(row.key)
             onDismiss: row.viewModel.dismissTimer(row.key)
             onComplete: row.viewModel.completeTimer(row.key)
+            onTabKey: event => row.tab(event)
         }
     }
 }

@@ -17,6 +17,8 @@ Flow {
     signal stop()
     signal dismiss()
     signal complete()
+    // Tab or Shift+Tab on a pill: the row moves the focus on.
+    signal tabKey(var event)
 
     spacing: 8
 
@@ -30,6 +32,8 @@ Flow {
                   : root.timerState === CookTimerState.Running ? Theme.palette.ink : Theme.palette.warning
         foreground: root.timerState === CookTimerState.Idle ? Theme.palette.ink : Theme.palette.background
         progress: root.timerState === CookTimerState.Running ? root.progress : -1
+        Keys.onTabPressed: event => root.tabKey(event)
+        Keys.onBacktabPressed: event => root.tabKey(event)
         onActivated: {
             if (root.timerState === CookTimerState.Idle)
                 root.start()
@@ -59,6 +63,8 @@ Flow {
         icon: 0xF636
         background: root.timerState === CookTimerState.Finished ? Theme.palette.success : Theme.palette.surfaceMuted
         foreground: root.timerState === CookTimerState.Finished ? Theme.palette.background : Theme.palette.ink
+        Keys.onTabPressed: event => root.tabKey(event)
+        Keys.onBacktabPressed: event => root.tabKey(event)
         onActivated: root.complete()
     }
 }
