@@ -27,7 +27,8 @@ QCoro::Task<> ImportPickViewModel::pickTask() {
         co_return;
     if (unreadable) {
         if (m_snackBars)
-            m_snackBars->show(QString::fromUtf8(ImportRules::unreadablePhotoText), {{QStringLiteral("floating"), true}});
+            m_snackBars->show(QString::fromUtf8(ImportRules::unreadablePhotoText),
+                              {{QStringLiteral("floating"), true}});
     } else if (picked) {
         emit openImportPage(*picked);
     }

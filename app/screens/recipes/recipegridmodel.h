@@ -4,7 +4,7 @@
 // runs), so the cards that stay keep their delegates; a change of the saved
 // set changes only the stars that flipped.
 //
-// The one list of the views that is not a RecordListModel, because a keystroke
+// Not a RecordListModel (like ExploreModel and PantryProductsModel), because a keystroke
 // in the search can change thousands of rows at once: this model turns that
 // into a few runs, where RecordListModel::sync matches and signals row by row.
 // Measured in bench/bench_recipestab.cpp over 10,000 recipes (BM_GridRowsInRuns
