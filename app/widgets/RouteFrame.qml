@@ -58,6 +58,8 @@ Item {
         z: -1
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
+        // Only a touch blocker: nothing for a screen reader to offer.
+        Accessible.ignored: true
     }
 
     function load(component, properties) {
