@@ -50,7 +50,7 @@ QtObject {
     // asks to close the page.
     function showWhatsNextSheet(detail) {
         return showModalBottomSheet(_component("../screens/recipedetail/WhatsNextSheet.qml"),
-                                    { detail: detail }, { transparent: true })
+                                    { detail: detail }, _onBackground(24))
     }
     function openBatchReview() {
         return push(_component("../screens/scan/BatchReviewScanScreen.qml"), {})
@@ -101,7 +101,7 @@ QtObject {
     // The add-meal sheet of the planning calendar for a day and a meal slot.
     function showAddMealSheet(day, slot) {
         return showModalBottomSheet(_component("../screens/planning/AddMealSheet.qml"), { day: day, slot: slot },
-                                    { scrollControlled: true, transparent: true })
+                                    _onBackground(28, { scrollControlled: true }))
     }
     // The detail page of a recipe once `sheet` (a SheetFrame) has closed and is
     // out of the way; it is closed here. Nothing when the page stack is gone by then.
@@ -117,7 +117,39 @@ QtObject {
     // The prep sheet for a recipe; nobody waits for it.
     function showPrepDetailSheet(recipeId) {
         showModalBottomSheet(_component("../screens/prep/PrepDetailSheet.qml"), { recipeId: recipeId },
-                             { scrollControlled: true, transparent: true })
+                             _onBackground(28, { scrollControlled: true }))
+    }
+    // "Wrap it up?" over the cook screen of `viewModel`, which it finishes when
+    // the answer is "Finish & save".
+    function showCookFinishSheet(viewModel) {
+        return showModalBottomSheet(_component("../screens/cook/CookFinishSheet.qml"), { viewModel: viewModel },
+                                    _onBackground(28))
+    }
+
+    // --- the pantry's and the scanner's sheets ------------------------------
+    // One item of the pantry (`toBuy`: of the shopping list) of the page's view model `screen`.
+    function showPantryItemSheet(item, toBuy, screen) {
+        return showModalBottomSheet(_component("../screens/pantry/PantryItemSheet.qml"),
+                                    { item: item, toBuy: toBuy, screen: screen },
+                                    _onBackground(28, { scrollControlled: true }))
+    }
+    // An ingredient added by hand to the pantry (`inHome`) or the shopping list.
+    function showAddProductSheet(inHome) {
+        return showModalBottomSheet(_component("../screens/pantry/AddProductSheet.qml"), { inHome: inHome },
+                                    _onBackground(28, { scrollControlled: true }))
+    }
+    // Another ingredient for a review card, searched from `initialQuery`; the
+    // sheet's `finished(entry)` carries the pick, or nothing.
+    function showReplaceIngredientSheet(initialQuery, viewModel) {
+        return showModalBottomSheet(_component("../screens/scan/ReplaceIngredientSheet.qml"),
+                                    { initialQuery: initialQuery, viewModel: viewModel },
+                                    _onBackground(24, { scrollControlled: true, snapSizes: [0.40, 0.70, 0.92],
+                                                        initialSize: 0.70 }))
+    }
+    // "Remove from queue" for the scan `jobId` of the scanner's view model `scan`.
+    function showScanRemoveSheet(jobId, resultName, scan) {
+        return showModalBottomSheet(_component("../screens/scan/ScanRemoveSheet.qml"),
+                                    { jobId: jobId, resultName: resultName, scan: scan }, _onBackground(20))
     }
 
     // A recipe shared as a picture, in a sheet with rounded top corners.
@@ -149,8 +181,7 @@ QtObject {
     // The profile's sheets: rounded top corners on the page background.
     function _profileSheet(file, properties, scrollControlled) {
         return showModalBottomSheet(_component("../screens/profile/" + file), properties,
-                                    { scrollControlled: scrollControlled, topRadius: 24,
-                                      backgroundColor: Theme.palette.background })
+                                    _onBackground(24, { scrollControlled: scrollControlled }))
     }
     function showCookScheduleSheet() { return _profileSheet("CookScheduleSheet.qml", {}, true) }
     function showGoalSheet() { return _profileSheet("ProfileChoiceSheet.qml", { kind: ChoiceSheetViewModel.Goal }, false) }
@@ -163,6 +194,12 @@ QtObject {
     // carries { hour, minute }, or nothing when cancelled.
     function showTimePicker(hour, minute) {
         return _profileSheet("TimePickerSheet.qml", { hour: hour, minute: minute }, false)
+    }
+
+    // A sheet's options for top corners rounded by `radius` on the page
+    // background, with `more` options.
+    function _onBackground(radius, more) {
+        return Object.assign({ topRadius: radius, backgroundColor: Theme.palette.background }, more || {})
     }
 
     // Screens are compiled on first use (and not named as types here, which

@@ -16,8 +16,6 @@ Item {
 
     // Without it the content may take at most 9/16 of the height.
     property bool scrollControlled: false
-    // The panel draws no background of its own (the content draws it).
-    property bool transparent: false
     property real topRadius: 0
     property color backgroundColor: Theme.palette.surface
     property var snapSizes: []
@@ -114,7 +112,6 @@ Item {
         Rectangle {
             anchors.fill: parent
             anchors.bottomMargin: -sheet.topRadius
-            visible: !sheet.transparent
             radius: sheet.topRadius
             color: sheet.backgroundColor
         }

@@ -3,7 +3,7 @@ import Larderly
 
 // Where modal bottom sheets appear, above every route. open() answers the
 // sheet; its `finished(result)` tells how it was closed.
-// Options: { scrollControlled, transparent, topRadius, backgroundColor, snapSizes, initialSize, dismissible }.
+// Options: { scrollControlled, topRadius, backgroundColor, snapSizes, initialSize, dismissible }.
 Item {
     id: host
 
@@ -17,7 +17,7 @@ Item {
 
     function open(component, properties, options) {
         const o = options || {}
-        const init = { scrollControlled: !!o.scrollControlled, transparent: !!o.transparent,
+        const init = { scrollControlled: !!o.scrollControlled,
                        topRadius: o.topRadius || 0, snapSizes: o.snapSizes || [],
                        dismissible: o.dismissible !== false }
         if (o.initialSize !== undefined)

@@ -54,7 +54,7 @@ Item {
             ]
         }
         function test_backgroundColor(data) {
-            const options = Object.assign({ topRadius: 24, transparent: false }, data.options)
+            const options = Object.assign({ topRadius: 24 }, data.options)
             const sheet = host.open(content, { color: "transparent" }, options)
             tryVerify(() => sheet.shown === 1, 3000)
             verify(Qt.colorEqual(sheet.backgroundColor, data.expected))

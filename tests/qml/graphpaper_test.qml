@@ -29,17 +29,20 @@ Item {
         }
 
         // Grown, the paper is ruled to its new edges (and back when it shrinks).
+        // On a threaded renderer the window's new size reaches the picture a
+        // frame or two later, so each check waits for it.
         function test_followsItsSize() {
+            const ink = (x, y) => {
+                const pixel = TestHelpers.pixel(paper, x, y)
+                return pixel.valid && (pixel.r < 1.0 || pixel.g < 1.0 || pixel.b < 1.0)
+            }
+            const open = (x, y) => Qt.colorEqual(TestHelpers.pixel(paper, x, y), "white")
             root.width = 200
             root.height = 100
-            waitForRendering(paper)
-            const onLine = TestHelpers.pixel(paper, 176, 90)
-            verify(onLine.r < 1.0 || onLine.g < 1.0 || onLine.b < 1.0, onLine)
-            verify(Qt.colorEqual(TestHelpers.pixel(paper, 187, 77), "white"))
+            tryVerify(() => ink(176, 90) && open(187, 77), 3000)
             root.width = 100
             root.height = 50
-            waitForRendering(paper)
-            verify(Qt.colorEqual(TestHelpers.pixel(paper, 11, 11), "white"))
+            tryVerify(() => open(11, 11) && ink(22, 11), 3000)
         }
     }
 }

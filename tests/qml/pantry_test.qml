@@ -201,7 +201,7 @@ Item {
             compare(sheets.count, 1)
             tryCompare(sheets.current(), "shown", 1, 3000)
             const sheet = sheets.current()
-            compare(findChild(sheet, "itemName").text, "Eggs")
+            compare(findChild(sheet, "sheetTitle").text, "Eggs")
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-sheet-in-home")
             // Typing, then Save before leaving the field: the typed number is taken.

@@ -75,6 +75,14 @@ Item {
                 { tag: "showMeasurementSheet", open: () => Navigator.showMeasurementSheet() },
                 { tag: "showNotificationsSheet", open: () => Navigator.showNotificationsSheet() },
                 { tag: "showTimePicker", open: () => Navigator.showTimePicker(18, 30) },
+                { tag: "showCookFinishSheet", open: () => Navigator.showCookFinishSheet(null) },
+                { tag: "showPantryItemSheet", open: () => {
+                    TestHelpers.addPantryItem("Oat milk", "oat-milk", 2, 5)
+                    return Navigator.showPantryItemSheet(Pantry.items.get(Pantry.items.count - 1), false, null)
+                } },
+                { tag: "showAddProductSheet", open: () => Navigator.showAddProductSheet(true) },
+                { tag: "showReplaceIngredientSheet", open: () => Navigator.showReplaceIngredientSheet("oat milk", null) },
+                { tag: "showScanRemoveSheet", open: () => Navigator.showScanRemoveSheet("scan-1", "Oat milk", null) },
             ]
         }
         function test_sheets(data) {

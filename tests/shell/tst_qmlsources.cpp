@@ -1,5 +1,5 @@
 // Checks over the app's QML sources: text from data is never read as markup,
-// and every bundled file that the code names exists.
+// every bundled file that the code names exists, and sheets keep one shape.
 
 #include <QDirIterator>
 #include <QFile>
@@ -51,6 +51,31 @@ private slots:
             QVERIFY2(count(bare) <= count(plain) + count(runs),
                      qPrintable(path + ": a Text or Label without textFormat: Text.PlainText (use AppText)"));
         }
+    }
+
+    // A sheet starts with SheetHeader, leaves its background (colour, rounded
+    // corners) to the frame, and is opened by a named Navigator function only.
+    void sheetsShareOneShape() {
+        const QRegularExpression ownBackground(QStringLiteral("anchors\\.bottomMargin:\\s*-"));
+        const QRegularExpression opensSheet(
+            QStringLiteral("\\bshowModalBottomSheet\\s*\\(|\\bsheetHost\\.open\\s*\\("));
+        int sheets = 0;
+        for (const QString& path : files({QStringLiteral("*.qml")})) {
+            const QString text = read(path);
+            if (path.endsWith(QLatin1String("Sheet.qml")) && path.contains(QLatin1String("/screens/"))) {
+                ++sheets;
+                QVERIFY2(text.contains(QLatin1String("SheetHeader {")),
+                         qPrintable(path + ": a sheet without SheetHeader"));
+                QVERIFY2(
+                    !text.contains(ownBackground),
+                    qPrintable(path +
+                               ": a sheet paints its own background (use the frame's topRadius and backgroundColor)"));
+            }
+            if (!path.endsWith(QLatin1String("/widgets/Navigator.qml")))
+                QVERIFY2(!text.contains(opensSheet),
+                         qPrintable(path + ": a sheet opened outside Navigator (add a named show...Sheet function)"));
+        }
+        QVERIFY2(sheets > 0, "no sheet found under app/screens");
     }
 
     void namedAssetsExist() {

@@ -21,13 +21,6 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -28
-        radius: 28
-        color: Theme.palette.background
-    }
-
     Column {
         id: column
         width: parent.width

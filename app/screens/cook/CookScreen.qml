@@ -37,8 +37,7 @@ ScreenScaffold {
         cart: Cart
         haptics: Haptics
         clock: AppClock
-        onShowFinishSheet: Navigator.showModalBottomSheet(finishSheet, { viewModel: vm },
-                                                          { transparent: true, topRadius: 28 })
+        onShowFinishSheet: Navigator.showCookFinishSheet(vm)
         onShowCancelDialog: cancelDialog.open()
         onOpenWeekPlanner: plan => Navigator.openWeekPlanner(plan)
         onCloseRequested: if (root.route) root.route.close(undefined)
@@ -49,11 +48,6 @@ ScreenScaffold {
         window: root.Window.window
         active: !vm.active
         onShown: vm.firstFrameShown()
-    }
-
-    Component {
-        id: finishSheet
-        CookFinishSheet {}
     }
 
     Rectangle {

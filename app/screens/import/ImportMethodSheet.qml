@@ -19,14 +19,13 @@ Item {
         id: column
         x: 20
         width: parent.width - 40
-        topPadding: 20
         bottomPadding: 8
-        AppText {
-            text: "Add recipe"
-            textStyle: Theme.titleLarge
-            weight: Font.DemiBold
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        SheetHeader {
+            width: parent.width
+            topPadding: 20
+            handle: false
+            title: "Add recipe"
+            titleStyle: Theme.titleLarge
         }
         Item { width: 1; height: 16 }
         ImportOptionTile {

@@ -18,8 +18,13 @@ Item {
         id: column
         x: 20
         width: parent.width - 40
-        topPadding: 20
         bottomPadding: 8
+        // No title: the two choices speak for themselves.
+        SheetHeader {
+            width: parent.width
+            topPadding: 20
+            handle: false
+        }
         ImportOptionTile {
             objectName: "takePhoto"
             width: parent.width

@@ -10,7 +10,7 @@ Item {
     property var route: null
     property bool inHome: true
 
-    implicitHeight: column.height + 44
+    implicitHeight: column.height + 24
 
     AddProductSheetViewModel {
         id: vm
@@ -21,32 +21,18 @@ Item {
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -28
-        radius: 28
-        color: Theme.palette.background
-    }
-
     Column {
         id: column
         x: 24
-        y: 20
         width: parent.width - 48
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 4
-            radius: 2
-            color: Theme.palette.line
-        }
-        Item { width: 1; height: 22 }
-        AppText {
-            text: vm.title
-            textStyle: Theme.headlineSmall
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        SheetHeader {
+            width: parent.width
+            topPadding: 20
+            handleWidth: 40
+            handleSpacing: 22
+            title: vm.title
+            titleStyle: Theme.headlineSmall
         }
         Item { width: 1; height: 20 }
         Rectangle {

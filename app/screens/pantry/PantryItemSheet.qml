@@ -15,7 +15,7 @@ Item {
     property bool toBuy: false
     property PantryScreenViewModel screen: null
 
-    implicitHeight: column.height + 52
+    implicitHeight: column.height + 32
 
     PantryItemSheetViewModel {
         id: vm
@@ -33,36 +33,20 @@ Item {
             vm.commit(field.text)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -28
-        radius: 28
-        color: Theme.palette.background
-    }
-
     Column {
         id: column
         x: 24
-        y: 20
         width: parent.width - 48
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 4
-            radius: 2
-            color: Theme.palette.line
-        }
-        Item { width: 1; height: 24 }
-        AppText {
-            objectName: "itemName"
+        SheetHeader {
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: vm.name
-            textStyle: Theme.headlineSmall
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+            topPadding: 20
+            handleWidth: 40
+            handleSpacing: 24
+            title: vm.name
+            titleStyle: Theme.headlineSmall
+            titleAlignment: Text.AlignHCenter
+            titleWraps: true
         }
         Item { width: 1; height: 32 }
 

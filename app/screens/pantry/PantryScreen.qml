@@ -22,20 +22,8 @@ ScreenScaffold {
         haptics: Haptics
         tabs: Tabs
         onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
-        onShowItemSheet: (item, toBuy) => Navigator.showModalBottomSheet(
-                             itemSheet, { item: item, toBuy: toBuy, screen: vm },
-                             { scrollControlled: true, transparent: true })
-        onShowAddSheet: inHome => Navigator.showModalBottomSheet(
-                            addSheet, { inHome: inHome }, { scrollControlled: true, transparent: true })
-    }
-
-    Component {
-        id: itemSheet
-        PantryItemSheet {}
-    }
-    Component {
-        id: addSheet
-        AddProductSheet {}
+        onShowItemSheet: (item, toBuy) => Navigator.showPantryItemSheet(item, toBuy, vm)
+        onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome)
     }
 
     ListView {

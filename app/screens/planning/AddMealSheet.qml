@@ -26,13 +26,6 @@ Item {
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -28
-        radius: 28
-        color: Theme.palette.background
-    }
-
     Column {
         id: column
         width: parent.width

@@ -25,27 +25,15 @@ Item {
         onOpenRecipe: recipeId => Navigator.openRecipeDetailAfterSheet(recipeId, root.route)
     }
 
-    Rectangle {
-        visible: vm.present
-        anchors.fill: parent
-        anchors.bottomMargin: -28
-        radius: 28
-        color: Theme.palette.background
-    }
-
     Column {
         id: column
         visible: vm.present
         width: parent.width
         bottomPadding: 24
 
-        Item { width: 1; height: 12 }
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 4
-            radius: 2
-            color: Theme.palette.line
+        // The name shares its line with the portion dots: the header is the handle.
+        SheetHeader {
+            width: parent.width
         }
         Item { width: 1; height: 20 }
 

@@ -32,14 +32,6 @@ Item {
         onOpenPlanWizard: Navigator.openPlanWizard()
     }
 
-    // Rounded top corners; the rectangle runs past the bottom edge.
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -24
-        radius: 24
-        color: Theme.palette.background
-    }
-
     SheetHeader {
         id: heading
         x: 20

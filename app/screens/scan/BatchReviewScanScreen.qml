@@ -23,11 +23,6 @@ ScreenScaffold {
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 
-    Component {
-        id: replaceSheet
-        ReplaceIngredientSheet {}
-    }
-
     AppText {
         objectName: "nothingToReview"
         visible: vm.empty
@@ -58,9 +53,7 @@ ScreenScaffold {
             width: cards.width - 40
             viewModel: vm
             onReplace: (row, name) => {
-                const sheet = Navigator.showModalBottomSheet(replaceSheet, { initialQuery: name, viewModel: vm },
-                                                             { scrollControlled: true, transparent: true,
-                                                               snapSizes: [0.40, 0.70, 0.92], initialSize: 0.70 })
+                const sheet = Navigator.showReplaceIngredientSheet(name, vm)
                 if (sheet)
                     sheet.finished.connect(entry => { if (entry) vm.applyEntry(row, entry) })
             }

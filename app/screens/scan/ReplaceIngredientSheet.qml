@@ -12,22 +12,14 @@ Item {
     property BatchReviewViewModel viewModel
     property var results: viewModel ? viewModel.search(initialQuery, 30) : []
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -24
-        radius: 24
-        color: Theme.palette.background
-    }
     Column {
         id: head
         width: parent.width
-        topPadding: 8
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 4
-            radius: 2
-            color: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
+        // The search field is the sheet's top: the header is the handle.
+        SheetHeader {
+            width: parent.width
+            topPadding: 8
+            handleColor: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
         }
         Item { width: 1; height: 16 }
         Rectangle {

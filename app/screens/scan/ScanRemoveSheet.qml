@@ -12,33 +12,17 @@ Item {
 
     implicitHeight: column.height + 16
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: -20
-        radius: 20
-        color: Theme.palette.background
-    }
     Column {
         id: column
         width: parent.width
-        topPadding: 8
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 4
-            radius: 2
-            color: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
-        }
-        AppText {
-            visible: root.resultName !== ""
+        SheetHeader {
             x: 24
             width: parent.width - 48
-            topPadding: 16
-            text: root.resultName
-            textStyle: Theme.titleMedium
-            elide: Text.ElideRight
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+            topPadding: 8
+            handleColor: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
+            handleSpacing: 16
+            // A scan still being read has no name yet.
+            title: root.resultName
         }
         Item { width: 1; height: 8 }
         Tappable {

@@ -24,14 +24,8 @@ ScreenScaffold {
         tabs: Tabs
         previewSink: preview.videoSink
         paused: root.Window.visibility === Window.Minimized || root.Window.visibility === Window.Hidden
-        onShowRemoveSheet: (jobId, resultName) => Navigator.showModalBottomSheet(
-                               removeSheet, { jobId: jobId, resultName: resultName, scan: vm }, { topRadius: 20 })
+        onShowRemoveSheet: (jobId, resultName) => Navigator.showScanRemoveSheet(jobId, resultName, vm)
         onOpenBatchReview: Navigator.openBatchReview()
-    }
-
-    Component {
-        id: removeSheet
-        ScanRemoveSheet {}
     }
 
     Item {
