@@ -71,7 +71,7 @@ FocusScope {
         color: Theme.palette.card
 
         // Touches on the card stay on the card.
-        MouseArea {
+        TouchBlocker {
             anchors.fill: parent
         }
 

@@ -53,13 +53,9 @@ Item {
     }
 
     // A route takes every touch, so the routes below it stay still.
-    MouseArea {
+    TouchBlocker {
         anchors.fill: parent
         z: -1
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
-        // Only a touch blocker: nothing for a screen reader to offer.
-        Accessible.ignored: true
     }
 
     function load(component, properties) {

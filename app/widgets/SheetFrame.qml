@@ -117,10 +117,8 @@ Item {
         }
 
         // Touches on the panel stay on the panel.
-        MouseArea {
+        TouchBlocker {
             anchors.fill: parent
-            // Only a touch blocker: nothing for a screen reader to offer.
-            Accessible.ignored: true
         }
 
         DragHandler {

@@ -49,11 +49,9 @@ Item {
         running: true
     }
 
-    MouseArea {
+    TouchBlocker {
         anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
         hoverEnabled: true
-        onWheel: wheel => wheel.accepted = true
     }
 
     // The page's own background under its blurred picture, whose margins

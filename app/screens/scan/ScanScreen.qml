@@ -81,7 +81,7 @@ ScreenScaffold {
             width: parent.width
             visible: vm.error !== ""
             color: Qt.rgba(0, 0, 0, 0.7)
-            MouseArea { anchors.fill: parent }
+            TouchBlocker { anchors.fill: parent }
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 64
