@@ -17,7 +17,7 @@ Item {
         id: vm
         analytics: Analytics
         supportMail: SupportMail
-        text: input.text
+        text: scroller.text
     }
 
     Rectangle {
@@ -62,13 +62,13 @@ Item {
                 width: parent.width
                 // Three to five lines, then the text scrolls.
                 readonly property real lineHeight: Math.ceil(metrics.height)
-                height: Math.min(Math.max(input.contentHeight, lineHeight * 3), lineHeight * 5) + 28
+                height: Math.min(Math.max(scroller.edit.contentHeight, lineHeight * 3), lineHeight * 5) + 28
                 radius: 14
                 color: Theme.palette.surfaceMuted
 
                 FontMetrics {
                     id: metrics
-                    font: input.font
+                    font: scroller.edit.font
                 }
 
                 // A click anywhere in the box writes in it: on its margins the
@@ -78,57 +78,23 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.IBeamCursor
                     onClicked: {
-                        input.forceActiveFocus(Qt.MouseFocusReason)
-                        input.cursorPosition = input.length
+                        scroller.edit.forceActiveFocus(Qt.MouseFocusReason)
+                        scroller.edit.cursorPosition = scroller.edit.length
                     }
                 }
 
-                Flickable {
+                ScrollingTextEdit {
                     id: scroller
                     objectName: "scroller"
                     x: 14
                     y: 14
                     width: parent.width - 28
                     height: parent.height - 28
-                    contentWidth: width
-                    contentHeight: input.contentHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-
-                    function follow(r: rect) {
-                        if (contentY >= r.y)
-                            contentY = r.y
-                        else if (contentY + height <= r.y + r.height)
-                            contentY = r.y + r.height - height
-                    }
-
-                    TextEdit {
-                        id: input
-                        objectName: "feedbackInput"
-                        width: scroller.width
-                        // The whole box, not only the lines written so far, takes a click.
-                        height: Math.max(contentHeight, scroller.height)
-                        font: Theme.bodyMedium.font
-                        color: Theme.palette.ink
-                        selectionColor: Theme.palette.primary
-                        wrapMode: TextEdit.Wrap
-                        textFormat: Text.PlainText
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: "What could we improve?"
-                        Accessible.multiLine: true
-                        onCursorRectangleChanged: scroller.follow(cursorRectangle)
-                        // Tab moves on instead of typing a tab.
-                        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-
-                        AppText {
-                            visible: input.text.length === 0
-                            text: "What could we improve?"
-                            textStyle: Theme.bodyMedium
-                            color: Theme.palette.inkMuted
-                        }
-                    }
+                    // The face's own line height, which the box's three to five lines are counted in.
+                    heightFactor: 0
+                    placeholder: "What could we improve?"
+                    accessibleName: "What could we improve?"
+                    edit.objectName: "feedbackInput"
                 }
             }
             Item { width: 1; height: 12 }
