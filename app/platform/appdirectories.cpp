@@ -17,24 +17,14 @@ QString ensured(const QString& path) {
     restrictToOwner(path);
     return path;
 }
-
-constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 } // namespace
 
 QString privateFolder(const QString& path) {
-    QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        QDir().mkpath(info.absolutePath());
-        if (!QDir().mkdir(path, ownerOnly))
-            return {};
-        info.refresh();
-    }
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+    if (!ensurePrivateFolder(path))
         return {};
-    const QFile::Permissions others =
-        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    if ((info.permissions() & others) &&
-        !QFile::setPermissions(path, ownerOnly | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser))
+    // A link made where the folder goes (even one to nowhere) is refused, not followed.
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid() || !restrictToOwner(path))
         return {};
     return info.absoluteFilePath();
 }

@@ -47,6 +47,7 @@ private:
 };
 
 // `path` as a folder only its owner can enter: made with mode 0700 when absent,
-// narrowed to 0700 when it is the user's own folder. Empty when it is something
-// else (a link, a file, another user's folder) or cannot be made.
+// with the group's and others' permissions taken off when it is the user's own
+// folder. Empty when it is something else (a link, a file, another user's
+// folder) or cannot be made or narrowed.
 [[nodiscard]] QString privateFolder(const QString& path);

@@ -43,7 +43,6 @@ public:
 signals:
     // A decode finished: the code, or an empty text when there was none.
     void event(const QString& code);
-    void error(const QString& message);
 
 private:
     // One frame, dropped while another is being decoded.

@@ -44,7 +44,11 @@ Json toJson(const QVariant& value) {
 } // namespace
 
 FileAnalyticsSdk::FileAnalyticsSdk(const AppDirectories& directories, const Clock& clock)
-    : m_clock(clock), m_path(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))) {}
+    : m_clock(clock), m_path(QDir(directories.documentsPath()).filePath(QString::fromLatin1(fileName))) {
+    // A file an earlier version left open is narrowed once, before the first
+    // append (the worker runs its jobs in order).
+    (void)QtConcurrent::run(&m_worker.pool(), restrictToOwner, m_path);
+}
 
 FileAnalyticsSdk::~FileAnalyticsSdk() = default;
 
@@ -79,8 +83,7 @@ void FileAnalyticsSdk::append(const QString& event, const AnalyticsProperties& p
     bytes.append('\n');
     (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes] {
         QFile file(path);
-        // A new file is its owner's alone; one an earlier version left open is narrowed.
-        restrictToOwner(path);
+        // A new file is its owner's alone.
         if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
             file.write(bytes);
     });

@@ -22,12 +22,11 @@ bool ensurePrivateFolder(const QString& path) {
     return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
 }
 
-void restrictToOwner(const QString& path) {
+bool restrictToOwner(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};
     if (::lstat(native.constData(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != ::getuid())
-        return;
+        return true;
     const mode_t others = S_IRWXG | S_IRWXO;
-    if (status.st_mode & others)
-        (void)::chmod(native.constData(), status.st_mode & 07777 & ~others);
+    return !(status.st_mode & others) || ::chmod(native.constData(), status.st_mode & 07777 & ~others) == 0;
 }

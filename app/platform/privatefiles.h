@@ -11,5 +11,6 @@
 
 // Takes the group's and others' permissions off the file or folder at `path`
 // when it belongs to this user (data written by earlier versions, created with
-// the default 0644 / 0755). Missing files and links are left alone.
-void restrictToOwner(const QString& path);
+// the default 0644 / 0755). Missing files and links are left alone. False when
+// the permissions had to be narrowed and could not be.
+bool restrictToOwner(const QString& path);

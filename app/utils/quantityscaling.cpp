@@ -61,19 +61,6 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isSlash(QChar c) { return c == u'/' || c == QChar(0x2044); }
 bool isDash(QChar c) { return c == u'-' || c == QChar(0x2013) || c == QChar(0x2014); }
 bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
-// What separates the pieces of a quantity: every reading and every split of
-// the text asks this, so that a no-break or thin space means what a space does.
-bool isBlank(QChar c) { return c.isSpace(); }
-
-QString trimmed(QStringView text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start).toString();
-}
 
 // Reads text[i...] as one piece of a quantity and advances i past it.
 class Cursor {
@@ -94,8 +81,9 @@ public:
             ++m_pos;
         return m_text.mid(start, m_pos - start);
     }
+    // Every Unicode blank, a no-break or thin space as much as a space.
     void skipSpace() {
-        while (!atEnd() && isBlank(peek()))
+        while (!atEnd() && peek().isSpace())
             ++m_pos;
     }
 
@@ -244,7 +232,7 @@ Outcome readRangeEnd(const QString& text, Cursor& c, Amount& amount) {
     if (isDash(c.peek())) {
         afterSeparator = c.pos() + 1;
     } else if (c.pos() > afterFirst && text.mid(c.pos(), 2).compare(QLatin1String("to"), Qt::CaseInsensitive) == 0 &&
-               isBlank(c.peek(2))) {
+               c.peek(2).isSpace()) {
         afterSeparator = c.pos() + 2;
     }
     if (afterSeparator < 0) {
@@ -282,7 +270,7 @@ bool startsWithFraction(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && isAsciiDigit(text.at(i)))
         ++i;
-    while (i > 0 && i < text.size() && isBlank(text.at(i)))
+    while (i > 0 && i < text.size() && text.at(i).isSpace())
         ++i;
     if (i > 0 && i < text.size() && isSlash(text.at(i)))
         return true;
@@ -294,7 +282,7 @@ bool startsWithFraction(const QString& text) {
         j = 1;
     if (j == 0)
         return false;
-    while (j < text.size() && isBlank(text.at(j)))
+    while (j < text.size() && text.at(j).isSpace())
         ++j;
     return j < text.size() && (isAsciiDigit(text.at(j)) || glyphValue(text.at(j)));
 }
@@ -324,7 +312,7 @@ bool endsApart(const QString& rest, qsizetype end) {
     if ((next == u'.' || next == u',') && end + 1 < rest.size() && rest.at(end + 1).isNumber())
         return false;
     qsizetype after = end;
-    while (after < rest.size() && isBlank(rest.at(after)))
+    while (after < rest.size() && rest.at(after).isSpace())
         ++after;
     return after == end || after == rest.size() || !rest.at(after).isNumber();
 }
@@ -336,7 +324,7 @@ bool endsApart(const QString& rest, qsizetype end) {
 bool isPackageSize(const QString& rest, qsizetype i) {
     static const QString opening = QStringLiteral("([{");
     qsizetype j = i;
-    while (j > 0 && (isBlank(rest.at(j - 1)) || opening.contains(rest.at(j - 1))))
+    while (j > 0 && (rest.at(j - 1).isSpace() || opening.contains(rest.at(j - 1))))
         --j;
     if (j == 0)
         return true;
@@ -401,7 +389,7 @@ std::optional<Quantity> readQuantity(const QString& text) {
         const QString rawRest = text.mid(restStart, (plus < 0 ? text.size() : plus) - restStart);
         if (std::any_of(rawRest.cbegin(), rawRest.cend(), isLineBreak))
             return std::nullopt;
-        term.rest = trimmed(rawRest);
+        term.rest = rawRest.trimmed();
         // "1 ,5 kg": the rest would be glued back on as decimals of the scaled number.
         if (term.rest.size() > 1 && term.rest.front() == u',' && isAsciiDigit(term.rest.at(1)))
             return std::nullopt;
@@ -416,7 +404,7 @@ std::optional<Quantity> readQuantity(const QString& text) {
         // The join as written: the blanks before the "+", the "+" and those after it.
         const qsizetype restEnd = restStart + rawRest.size();
         qsizetype joinStart = restEnd;
-        while (joinStart > restStart && isBlank(text.at(joinStart - 1)))
+        while (joinStart > restStart && text.at(joinStart - 1).isSpace())
             --joinStart;
         c.seek(plus + 1);
         c.skipSpace();
@@ -500,14 +488,14 @@ std::optional<std::pair<qsizetype, qsizetype>> unitWord(const QString& rest) {
         if (close < 0)
             return std::nullopt;
         start = close + 1;
-        while (start < rest.size() && isBlank(rest.at(start)))
+        while (start < rest.size() && rest.at(start).isSpace())
             ++start;
     }
     qsizetype end = start;
     while (end < rest.size() && rest.at(end).isLetter())
         ++end;
     static const QString after = QStringLiteral(",;:.)]}");
-    if (end == start || (end < rest.size() && !isBlank(rest.at(end)) && !after.contains(rest.at(end))))
+    if (end == start || (end < rest.size() && !rest.at(end).isSpace() && !after.contains(rest.at(end))))
         return std::nullopt;
     return std::pair{start, end - start};
 }

@@ -37,6 +37,7 @@ Item {
             anchors.fill: parent
 
             Repeater {
+                id: tabs
                 model: bar.shell.tabItems
 
                 Tappable {
@@ -47,7 +48,7 @@ Item {
                     readonly property bool isScan: index === bar.shell.scanTab
 
                     objectName: "tab" + index
-                    width: pill.width / bar.shell.tabItems.length
+                    width: pill.width / tabs.count
                     height: pill.height
                     accessibleName: modelData.label
                     accessibleRole: Accessible.PageTab

@@ -2,7 +2,6 @@
 
 BarcodeScanner::BarcodeScanner(QObject* parent) : QObject(parent) {
     connect(&m_reader, &BarcodeReader::event, this, [this](const QString& code) { handleEvent(code); });
-    connect(&m_reader, &BarcodeReader::error, this, &BarcodeScanner::handleError);
 }
 
 BarcodeScanner::~BarcodeScanner() {

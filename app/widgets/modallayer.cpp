@@ -21,6 +21,23 @@ QObject* accessibleOf(const QQuickItem* item) {
     return nullptr;
 }
 
+// The items `item` is drawn over: at each level up to the window's content
+// item, the siblings painted before the item's ancestor at that level.
+QList<QQuickItem*> itemsBelow(QQuickItem* item) {
+    QList<QQuickItem*> below;
+    const QQuickItem* top = item && item->window() ? item->window()->contentItem() : nullptr;
+    for (QQuickItem* node = item; node && node != top && node->parentItem(); node = node->parentItem()) {
+        const QList<QQuickItem*> siblings = node->parentItem()->childItems();
+        const qsizetype at = siblings.indexOf(node);
+        for (qsizetype i = 0; i < siblings.size(); ++i) {
+            QQuickItem* sibling = siblings.at(i);
+            if (sibling != node && (sibling->z() < node->z() || (sibling->z() == node->z() && i < at)))
+                below.append(sibling);
+        }
+    }
+    return below;
+}
+
 } // namespace
 
 // What the open layers of one window have taken out of play, and the layers
@@ -240,22 +257,6 @@ void ModalLayer::noteOpener() {
             }
         }
     }
-    emit openerChanged();
-}
-
-QList<QQuickItem*> ModalLayer::itemsBelow(QQuickItem* item) {
-    QList<QQuickItem*> below;
-    const QQuickItem* top = item && item->window() ? item->window()->contentItem() : nullptr;
-    for (QQuickItem* node = item; node && node != top && node->parentItem(); node = node->parentItem()) {
-        const QList<QQuickItem*> siblings = node->parentItem()->childItems();
-        const qsizetype at = siblings.indexOf(node);
-        for (qsizetype i = 0; i < siblings.size(); ++i) {
-            QQuickItem* sibling = siblings.at(i);
-            if (sibling != node && (sibling->z() < node->z() || (sibling->z() == node->z() && i < at)))
-                below.append(sibling);
-        }
-    }
-    return below;
 }
 
 void ModalLayer::engage() {
@@ -326,10 +327,7 @@ void ModalLayer::release() {
         }
     }
     m_openerNoted = false;
-    if (!m_openers.isEmpty()) {
-        m_openers.clear();
-        emit openerChanged();
-    }
+    m_openers.clear();
 }
 
 #include "modallayer.moc"

@@ -38,8 +38,6 @@ class ModalLayer : public QObject {
     // whole app). Null: where it is.
     Q_PROPERTY(QQuickItem* host READ host WRITE setHost NOTIFY hostChanged)
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
-    // The control the focus goes back to on closing (null when nothing held the focus).
-    Q_PROPERTY(QQuickItem* opener READ opener NOTIFY openerChanged)
 
 public:
     explicit ModalLayer(QObject* parent = nullptr);
@@ -55,16 +53,11 @@ public:
     void setHost(QQuickItem* host);
     [[nodiscard]] bool isOpen() const { return m_open; }
     void setOpen(bool open);
-    [[nodiscard]] QQuickItem* opener() const { return m_openers.isEmpty() ? nullptr : m_openers.first().data(); }
 
     // Notes the opener now: a frame whose content may take the focus as it is
     // made (a field that focuses itself) calls it before making the content.
     // Opening notes it otherwise.
     Q_INVOKABLE void noteOpener();
-
-    // The items `item` is drawn over: at each level up to the window's content
-    // item, the siblings painted before the item's ancestor at that level.
-    [[nodiscard]] static QList<QQuickItem*> itemsBelow(QQuickItem* item);
 
 signals:
     void itemChanged();
@@ -72,7 +65,6 @@ signals:
     void coversChanged();
     void hostChanged();
     void openChanged();
-    void openerChanged();
 
 private:
     void engage();

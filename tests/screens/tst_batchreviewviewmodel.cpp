@@ -146,7 +146,8 @@ private slots:
         rig.vm->setName(0, "tom");
         QCOMPARE(rig.row(0).suggestions.size(), 2);
         // A suggestion: catalog name, slug, unit and days; the count stays.
-        QCOMPARE(rig.vm->applySuggestion(0, 1), QStringLiteral("Tomato paste"));
+        rig.vm->applySuggestion(0, 1);
+        QCOMPARE(rig.row(0).name, QStringLiteral("Tomato paste"));
         QCOMPARE(rig.row(0).unitChoice, QStringLiteral("pcs")); // "jar" is not one of the field's units
         QCOMPARE(rig.row(0).daysFresh, 90);
         QVERIFY(rig.row(0).suggestions.isEmpty());

@@ -7,7 +7,6 @@
 // The camera opens when the page starts and closes with the page; a start or a
 // photo that completes after the page left touches nothing.
 
-#include "screens/scan/scanrules.h"
 #include "state/recipeimporter.h"
 #include "widgets/cameraaccess.h"
 #include "widgets/snackbarqueue.h"
@@ -35,8 +34,6 @@ class ImportCaptureViewModel : public ViewModel {
     Q_PROPERTY(bool capturing READ capturing NOTIFY capturingChanged)
 
 public:
-    static constexpr const char* noCameraText = ScanRules::noCameraText;
-
     explicit ImportCaptureViewModel(QObject* parent = nullptr);
     ~ImportCaptureViewModel() override;
 

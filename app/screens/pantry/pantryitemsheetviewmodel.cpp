@@ -131,10 +131,13 @@ void PantryItemSheetViewModel::markBought() {
     emit closeRequested();
     if (!m_pantry)
         return;
-    const QString qty = PantryQuantity::formatQtyStr(m_value, m_unit);
-    m_pantry->setNeededQty(m_item.slug, qty);
-    m_pantry->setCount(m_item.slug, PantryQuantity::boughtCount(qty));
     // An item removed while the sheet was open leaves the screen on its list.
-    if (m_screen && m_pantry->bySlug(m_item.slug))
+    const std::optional<PantryItem> current = m_pantry->bySlug(m_item.slug);
+    if (!current)
+        return;
+    // One write: the quantity bought and the count it makes.
+    const QString qty = PantryQuantity::formatQtyStr(m_value, m_unit);
+    m_pantry->update(current->copyWith(PantryQuantity::boughtCount(qty), qty));
+    if (m_screen)
         m_screen->setInHome(true);
 }

@@ -97,17 +97,17 @@ void BatchReviewViewModel::setName(int row, const QString& text) {
     publish();
 }
 
-QString BatchReviewViewModel::applySuggestion(int row, int index) {
+void BatchReviewViewModel::applySuggestion(int row, int index) {
     Draft* d = at(row);
     if (!d || index < 0 || index >= d->suggestions.size())
-        return d ? d->name : QString();
-    return applyEntry(row, d->suggestions.at(index));
+        return;
+    applyEntry(row, d->suggestions.at(index));
 }
 
-QString BatchReviewViewModel::applyEntry(int row, const CatalogEntry& entry) {
+void BatchReviewViewModel::applyEntry(int row, const CatalogEntry& entry) {
     Draft* d = at(row);
     if (!d)
-        return {};
+        return;
     d->name = entry.name;
     d->slug = entry.slug;
     d->unit = entry.unit;
@@ -115,7 +115,6 @@ QString BatchReviewViewModel::applyEntry(int row, const CatalogEntry& entry) {
     d->typedName = false;
     d->suggestions.clear();
     publish();
-    return d->name;
 }
 
 void BatchReviewViewModel::stepCount(int row, int delta) {

@@ -58,9 +58,9 @@ public:
 
     // The name field as typed: suggestions follow (at most 4; none for blank text).
     Q_INVOKABLE void setName(int row, const QString& text);
-    // A suggestion chip, or an entry from the replace sheet: answers the name the field now shows.
-    Q_INVOKABLE QString applySuggestion(int row, int index);
-    Q_INVOKABLE QString applyEntry(int row, const CatalogEntry& entry);
+    // A suggestion chip, or an entry from the replace sheet.
+    Q_INVOKABLE void applySuggestion(int row, int index);
+    Q_INVOKABLE void applyEntry(int row, const CatalogEntry& entry);
     Q_INVOKABLE void stepCount(int row, int delta);
     Q_INVOKABLE void stepDays(int row, int delta);
     Q_INVOKABLE void setUnit(int row, const QString& unit);

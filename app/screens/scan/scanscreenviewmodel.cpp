@@ -3,6 +3,7 @@
 #include "screens/scan/scanrules.h"
 
 #include "platform/atomicfile.h"
+#include "platform/barcodereader.h"
 #include "platform/privatefiles.h"
 
 #include <QCoroFuture>

@@ -12,8 +12,6 @@
 // screen left queues nothing.
 
 #include "data/scanjob.h"
-#include "platform/barcodereader.h"
-#include "screens/scan/scanrules.h"
 #include "screens/scan/scanstripcell.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
@@ -65,7 +63,6 @@ public:
     Q_ENUM(Mode)
 
     static constexpr int flashMs = 220;
-    static constexpr const char* noCameraText = ScanRules::noCameraText;
 
     explicit ScanScreenViewModel(QObject* parent = nullptr);
     ~ScanScreenViewModel() override;
