@@ -44,8 +44,6 @@ public:
         step(end - m_monotonic);
     }
     void advanceSeconds(qint64 s) { advanceMs(s * 1000); }
-    // Waits not yet ended, also those whose context is gone.
-    [[nodiscard]] int pendingWaits() const { return int(m_waits.size()); }
 
 private:
     struct Wait {
