@@ -18,7 +18,6 @@
 #include "state/savedcontroller.h"
 
 #include "awaittask.h"
-#include "fakecamera.h"
 #include "servicefixture.h"
 
 #include <benchmark/benchmark.h>

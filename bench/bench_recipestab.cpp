@@ -15,7 +15,6 @@
 #include "data/catalog.h"
 #include "generatedcatalog.h"
 #include "screens/recipes/recipesviewmodel.h"
-#include "services/config.h"
 #include "utils/recordlistmodel.h"
 
 #include "apprig.h"
@@ -25,11 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 
 #include <memory>
 

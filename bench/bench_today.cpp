@@ -14,7 +14,6 @@
 #include "db/appdatabase.h"
 #include "generatedcatalog.h"
 #include "screens/today/todayviewmodel.h"
-#include "services/config.h"
 #include "state/cooksessioncontroller.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
@@ -27,11 +26,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTimer>
 
 #include <memory>

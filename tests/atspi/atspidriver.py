@@ -265,6 +265,13 @@ class App:
         """An object with that role and name is shown checked."""
         return lambda: any(self.has_state(item, self.pyatspi.STATE_CHECKED) for item in self.find_all(role, name))
 
+    def only_tab_selected(self, label):
+        """Of the shown page tabs, the one with that label alone reads as selected."""
+        def only_it():
+            at = self.pyatspi
+            return [t.name for t in self.find_all(at.ROLE_PAGE_TAB) if self.has_state(t, at.STATE_SELECTED)] == [label]
+        return only_it
+
     def focused(self):
         """The shown object that holds the keyboard focus, or None."""
         found = [item for item in self.find_all() if self.has_state(item, self.pyatspi.STATE_FOCUSED)]
@@ -315,7 +322,8 @@ class App:
         """Finds the object and presses it ("Toggle" where it offers it, else
         "Press"), confirmed by `then` as with `press`."""
         item = self.find(role, name, timeout=timeout)
-        _, names = wait_for(lambda: self.actions_of(item), f"the actions of {name!r}", timeout)
+        # A control that has just appeared may not offer its actions yet.
+        names = wait_for(lambda: self.actions_of(item)[1], f"the actions of {name!r}", timeout)
         self.press(item, "Toggle" if "Toggle" in names else "Press", then, what, timeout)
         return item
 

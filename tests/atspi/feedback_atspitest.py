@@ -32,7 +32,7 @@ def test(program):
         with App(program, preferences=completed_profile(), environment=environment) as app:
             at = app.pyatspi
             app.press(app.find(at.ROLE_PAGE_TAB, "Pantry", timeout=60),
-                      then=lambda: app.find_all(at.ROLE_HEADING, "Pantry"))
+                      then=app.shown(at.ROLE_HEADING, "Pantry"))
             # The card lies below the fold: taking the focus brings it into view.
             field = app.find(at.ROLE_TEXT, "What could we improve?", showing=False)
             app.type_text(field, FEEDBACK)

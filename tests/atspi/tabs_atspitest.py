@@ -21,11 +21,7 @@ def test(program):
         app.find(at.ROLE_PUSH_BUTTON, "Open meal planner")
         previous = ("button", "Open meal planner")
         for label, landmark in TABS:
-            def only_this_selected():
-                selected = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
-                return selected == [label]
-
-            app.press(app.find(at.ROLE_PAGE_TAB, label), then=only_this_selected,
+            app.press(app.find(at.ROLE_PAGE_TAB, label), then=app.only_tab_selected(label),
                       what=f"{label} alone selected")
             app.find(roles[landmark[0]], landmark[1])
             if previous != landmark:

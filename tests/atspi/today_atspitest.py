@@ -14,16 +14,13 @@ def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
-        def selected(role, name, state):
-            return lambda: app.has_state(app.find(role, name), state)
-
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60),
-                  then=selected(at.ROLE_PAGE_TAB, "Day", at.STATE_CHECKED), what="Day selected")
+                  then=app.checked(at.ROLE_PAGE_TAB, "Day"), what="Day selected")
         for mode in ("Week", "Month", "Day"):
-            app.press(app.find(at.ROLE_PAGE_TAB, mode), then=selected(at.ROLE_PAGE_TAB, mode, at.STATE_CHECKED),
+            app.press(app.find(at.ROLE_PAGE_TAB, mode), then=app.checked(at.ROLE_PAGE_TAB, mode),
                       what=f"{mode} selected")
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Add meal, Breakfast"),
-                  then=lambda: app.find_all(None, "Nothing cooked yet"), what="the add-meal sheet")
+                  then=app.shown(None, "Nothing cooked yet"), what="the add-meal sheet")
         # The sheet alone is read out: its scrim's "Close" is the only one, the
         # calendar's is hidden behind it.
         close = app.find(at.ROLE_PUSH_BUTTON, "Close")
@@ -31,13 +28,9 @@ def test(program):
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Close"), then=app.gone(at.ROLE_PAGE_TAB, "Month"),
                   what="the calendar gone")
 
-        def only_recipes_selected():
-            chosen = [t.name for t in app.find_all(at.ROLE_PAGE_TAB) if app.has_state(t, at.STATE_SELECTED)]
-            return chosen == ["Recipes"]
-
         # The old tab is torn down while the new one comes in: the tab states
         # are read until they settle.
-        app.press(app.find(at.ROLE_PUSH_BUTTON, "Browse recipes"), then=only_recipes_selected,
+        app.press(app.find(at.ROLE_PUSH_BUTTON, "Browse recipes"), then=app.only_tab_selected("Recipes"),
                   what="Recipes alone selected")
 
 if __name__ == "__main__":

@@ -179,10 +179,8 @@ private slots:
         }
         awaitTask(f.db->upsertPantryItem(pantryRecord(flour)));
         ::umask(previous);
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFile::permissions(f.path()) & others, QFile::Permissions());
-        QCOMPARE(QFile::permissions(f.dirs.documentsPath()) & others, QFile::Permissions());
+        QVERIFY(ownerOnly(f.path()));
+        QVERIFY(ownerOnly(f.dirs.documentsPath()));
         QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>{flour});
     }
 

@@ -34,11 +34,6 @@ QStringList filesIn(const QString& folder) {
     return names;
 }
 
-int modeOf(const QString& path) {
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
-}
-
 ScheduledNotification reminder(int id) {
     const QTimeZone berlin("Europe/Berlin");
     return {id,

@@ -20,8 +20,6 @@
 
 namespace {
 constexpr QFile::Permissions ownerRwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions anyoneElse =
-    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 QImage picture(int w, int h) {
     QImage image(w, h, QImage::Format_ARGB32);
@@ -84,7 +82,7 @@ private slots:
         QCOMPARE(!folder.isEmpty(), accepted);
         if (accepted) {
             QCOMPARE(folder, QFileInfo(path).absoluteFilePath());
-            QCOMPARE(QFile::permissions(folder) & anyoneElse, QFile::Permissions());
+            QVERIFY(ownerOnly(folder));
             QVERIFY((QFile::permissions(folder) & ownerRwx) == ownerRwx);
         }
     }
@@ -113,7 +111,7 @@ private slots:
             QVERIFY(path != QDir(QDir::tempPath()).filePath("larderly"));
             QCOMPARE(path == QDir(xdg.path()).filePath("larderly"), underRuntime);
             QVERIFY(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink());
-            QCOMPARE(QFile::permissions(path) & anyoneElse, QFile::Permissions());
+            QVERIFY(ownerOnly(path));
         }
         // A folder of the run goes with it; the runtime folder is the system's to clear.
         QCOMPARE(QFileInfo::exists(path), underRuntime);

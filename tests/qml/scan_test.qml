@@ -67,6 +67,23 @@ Item {
 
         function page() { return pages.currentPage }
 
+        // A capture that gets ready, then its review page once settled.
+        function openReview() {
+            const vm = page().viewModel
+            tryVerify(() => vm.cameraReady, 5000)
+            mouseClick(findChild(page(), "shutter"))
+            tryVerify(() => vm.readyCount >= 1, 10000)
+            // The scan toast floats over the panel for its 3 s.
+            tryVerify(() => SnackBars.showing, 5000)
+            SnackBars.clear()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            mouseClick(findChild(page(), "review"))
+            tryCompare(pages, "depth", 2)
+            const review = pages.currentPage
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            return review
+        }
+
         function test_a_captureGetsReady() {
             const vm = page().viewModel
             tryVerify(() => vm.cameraReady, 5000)
@@ -141,17 +158,7 @@ Item {
         // A replacement chosen for a card is what its name field shows, and
         // what goes into the pantry.
         function test_reviewReplacedIngredient() {
-            const vm = page().viewModel
-            tryVerify(() => vm.cameraReady, 5000)
-            mouseClick(findChild(page(), "shutter"))
-            tryVerify(() => vm.readyCount >= 1, 10000)
-            tryVerify(() => SnackBars.showing, 5000)
-            SnackBars.clear()
-            tryVerify(() => TestHelpers.settled(root), 5000)
-            mouseClick(findChild(page(), "review"))
-            tryCompare(pages, "depth", 2)
-            const review = pages.currentPage
-            tryVerify(() => TestHelpers.settled(root), 5000)
+            const review = openReview()
             const field = findChild(review, "nameField")
             compare(field.text, "Milk")
             mouseClick(findChild(review, "replace"))
@@ -182,17 +189,7 @@ Item {
         // The unit drops down over the card: keys move and pick; Escape closes
         // the list and leaves both the unit and the page as they were.
         function test_reviewUnitDropDown() {
-            const vm = page().viewModel
-            tryVerify(() => vm.cameraReady, 5000)
-            mouseClick(findChild(page(), "shutter"))
-            tryVerify(() => vm.readyCount >= 1, 10000)
-            tryVerify(() => SnackBars.showing, 5000)
-            SnackBars.clear()
-            tryVerify(() => TestHelpers.settled(root), 5000)
-            mouseClick(findChild(page(), "review"))
-            tryCompare(pages, "depth", 2)
-            const review = pages.currentPage
-            tryVerify(() => TestHelpers.settled(root), 5000)
+            const review = openReview()
             const field = findChild(review, "unitField")
             const units = review.viewModel.units
             const start = Math.max(0, units.indexOf(field.value))
@@ -221,20 +218,11 @@ Item {
             return [{ tag: "suggest meals", exit: "suggestMeals" }, { tag: "go to pantry", exit: "goToPantry" }]
         }
         function test_reviewToConfirmation(data) {
-            const vm = page().viewModel
-            tryVerify(() => vm.cameraReady, 5000)
+            // The queue keeps its jobs (a discarded one too), so a count above
+            // the one before is the capture's.
             const before = ScanQueue.jobs.count
-            mouseClick(findChild(page(), "shutter"))
-            tryVerify(() => ScanQueue.jobs.count > before, 5000)
-            tryVerify(() => vm.readyCount >= 1, 10000)
-            // The scan toast floats over the panel for its 3 s.
-            tryVerify(() => SnackBars.showing, 5000)
-            SnackBars.clear()
-            tryVerify(() => TestHelpers.settled(root), 5000)
-            mouseClick(findChild(page(), "review"))
-            tryCompare(pages, "depth", 2)
-            const review = pages.currentPage
-            tryVerify(() => TestHelpers.settled(root), 5000)
+            const review = openReview()
+            verify(ScanQueue.jobs.count > before)
             TestHelpers.saveWindow(root, "review-cards")
             mouseClick(findChild(review, "confirmAll"))
             tryVerify(() => review.viewModel.confirmed)

@@ -87,13 +87,8 @@ QString TestHelpers::temporaryPath() { return scope()->temporaryPath(); }
 QStringList TestHelpers::files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 QString TestHelpers::mode(const QString& path) {
-    const QFile::Permissions p = QFile::permissions(path);
-    const auto digit = [&p](QFile::Permission r, QFile::Permission w, QFile::Permission x) {
-        return QString::number((p & r ? 4 : 0) + (p & w ? 2 : 0) + (p & x ? 1 : 0));
-    };
-    return digit(QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner) +
-           digit(QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup) +
-           digit(QFile::ReadOther, QFile::WriteOther, QFile::ExeOther);
+    const int bits = modeOf(path);
+    return bits < 0 ? QString() : QStringLiteral("%1").arg(bits, 3, 8, QLatin1Char('0'));
 }
 
 QSize TestHelpers::imageSize(const QString& path) { return QImage(path).size().expandedTo(QSize(0, 0)); }

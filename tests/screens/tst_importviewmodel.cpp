@@ -20,6 +20,7 @@
 #include "recordinghaptics.h"
 #include "servicefixture.h"
 #include "smallfilesystem.h"
+#include "testsupport.h"
 #include "viewmodelinputs.h"
 
 #include <QDir>
@@ -35,9 +36,6 @@
 using strictjson::Json;
 
 namespace {
-
-constexpr QFile::Permissions anyoneElse =
-    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 struct ImportFixture {
     explicit ImportFixture(BackendTimeouts timeouts = {}) : services(QByteArray(), timeouts) {}
@@ -627,7 +625,7 @@ private slots:
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh.jpg", "kept.jpg"}));
         QCOMPARE(QFileInfo(kept).fileName(), QStringLiteral("kept.jpg"));
         QCOMPARE(QFileInfo(fresh).fileName(), QStringLiteral("fresh.jpg"));
-        QCOMPARE(QFile(fresh).permissions() & anyoneElse, QFile::Permissions());
+        QVERIFY(ownerOnly(fresh));
     }
 
     void addOnceAndConfirm() {

@@ -14,6 +14,7 @@
 #include "recordinghaptics.h"
 #include "servicefixture.h"
 #include "services/backendservice.h"
+#include "testsupport.h"
 #include "viewmodelinputs.h"
 
 #include <QDir>
@@ -180,10 +181,8 @@ private slots:
         QCOMPARE(rig.scans().size(), 1);
         QVERIFY(rig.scans().first().startsWith("scan_"));
         // The photo and its folder are the user's alone.
-        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
-        QCOMPARE(QFile::permissions(QDir(rig.cameras.scansFolder()).filePath(rig.scans().first())) & others,
-                 QFile::Permissions());
-        QCOMPARE(QFile::permissions(rig.cameras.scansFolder()) & others, QFile::Permissions());
+        QVERIFY(ownerOnly(QDir(rig.cameras.scansFolder()).filePath(rig.scans().first())));
+        QVERIFY(ownerOnly(rig.cameras.scansFolder()));
         QVERIFY(QDir(rig.dirs.temporaryPath()).entryList(QDir::Files).isEmpty());
         QCOMPARE(rig.haptics.events(), QStringList{"medium"});
         // Ready: the strip shows the product, the toast counts today's scans.

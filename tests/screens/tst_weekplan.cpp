@@ -99,11 +99,10 @@ private slots:
     // Through the page's view model: the five-portion recipe's day 0 cycles
     // 2 → 0 → 1 → 2 → 0, each tap a selection click and its impact.
     void tappingDays() {
-        CookFixture fixture; // for its clock
+        FakeClock fakeClock{QDateTime(QDate(2026, 12, 14), QTime(20, 0))}; // a Monday
+        AppClock clock{fakeClock};
         RecordingHaptics haptics;
         HapticFeedback feedback{haptics};
-        fixture.clock.set(QDateTime(QDate(2026, 12, 14), QTime(20, 0))); // a Monday
-        AppClock clock{fixture.clock};
         WeekPlanViewModel vm;
         // The planner shows the recipe it is handed; no catalog is asked.
         CookedPlan cooked;

@@ -214,8 +214,7 @@ private slots:
                  std::string(R"({"recipe_id":"chili","portions":4,"found":true})"));
         QCOMPARE(json["event"].get<std::string>(), std::string("recipe_view"));
         // What the user did is theirs alone to read.
-        QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-                 QFile::Permissions());
+        QVERIFY(ownerOnly(file.fileName()));
     }
 };
 

@@ -5,6 +5,8 @@
 #include "platform/assetbundle.h"
 #include "platform/clock.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 // A clock the test sets and advances. Advancing moves both clocks and makes
 // the waits (`callAfter`) that end on the way, in the order they end, each at
@@ -44,8 +48,6 @@ public:
         step(end - m_monotonic);
     }
     void advanceSeconds(qint64 s) { advanceMs(s * 1000); }
-    // Waits not yet ended, also those whose context is gone.
-    [[nodiscard]] int pendingWaits() const { return int(m_waits.size()); }
 
 private:
     struct Wait {
@@ -92,6 +94,24 @@ public:
 private:
     QHash<QString, QByteArray> m_assets;
 };
+
+// The app's files and folders are its user's alone (0600 files, 0700 folders):
+// the group and everyone else get none of these.
+constexpr QFile::Permissions anyoneElse =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+// Whether the file or folder at `path` is there, and no one but its owner may
+// read, write or enter it.
+inline bool ownerOnly(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !(info.permissions() & anyoneElse);
+}
+
+// The permission bits of the file or folder at `path` (0600), -1 when it is missing.
+inline int modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
 
 // Runs the event loop until `done` is true or the time-out passes.
 template <typename Pred>
