@@ -22,9 +22,13 @@ def test(program):
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Add meal, Breakfast"),
                   then=app.shown(None, "Nothing cooked yet"), what="the add-meal sheet")
         # The sheet alone is read out: its scrim's "Close" is the only one, the
-        # calendar's is hidden behind it.
+        # calendar's is hidden behind it. The sheet is gone once its heading is
+        # (its content can leave the bus earlier, while it slides away) and the
+        # calendar is read out again; only then is "Close" the calendar's.
         close = app.find(at.ROLE_PUSH_BUTTON, "Close")
-        app.press(close, then=app.gone(None, "Nothing cooked yet"), what="the sheet gone")
+        sheet_gone = app.gone(at.ROLE_HEADING, "Add to Breakfast")
+        calendar_back = app.shown(at.ROLE_PAGE_TAB, "Day")
+        app.press(close, then=lambda: sheet_gone() and calendar_back(), what="the sheet gone")
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Close"), then=app.gone(at.ROLE_PAGE_TAB, "Month"),
                   what="the calendar gone")
 
