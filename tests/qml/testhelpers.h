@@ -49,7 +49,6 @@ public:
     // The names of the functions an object declares beyond QObject's (a QML
     // object's own functions included), each once.
     Q_INVOKABLE QStringList methodNames(QObject* object);
-    // The colour of the window's pixel at the item's local point.
     // The app's private temporary folder.
     Q_INVOKABLE QString temporaryPath();
     // The files of a folder, by name.
@@ -62,6 +61,7 @@ public:
     Q_INVOKABLE int colourCount(const QString& path, const QRect& area);
     // Copies a picture into the screenshots folder under `name` and answers the copy's path.
     Q_INVOKABLE QString keepPicture(const QString& path, const QString& name);
+    // The colour of the window's pixel at the item's local point.
     Q_INVOKABLE QColor pixel(QQuickItem* item, double x, double y);
     // Moves the app's clock on.
     Q_INVOKABLE void advanceClock(int seconds);
