@@ -64,8 +64,18 @@ struct LarderlyApp::Parts {
 LarderlyApp::LarderlyApp(PlatformSeams platform) : m_platform(platform), m(std::make_unique<Parts>()) {}
 
 LarderlyApp::~LarderlyApp() {
-    if (m)
-        m->state.reset();
+    if (!m)
+        return;
+    m->state.reset();
+    if (!m->database)
+        return;
+    // A load or write still in flight (the app closed a moment after it started)
+    // finishes here, while the services it runs through are still alive, and the
+    // coroutines awaiting it resume, find their owners gone and end. Left waiting
+    // for an event loop that has stopped, their frames would never be freed.
+    m->database->finishQueuedWork();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QCoro::Task<> LarderlyApp::start() {

@@ -90,6 +90,8 @@ void AppDatabase::holdOpening() { m_connection->hold(); }
 
 void AppDatabase::releaseOpening() { m_connection->release(); }
 
+void AppDatabase::finishQueuedWork() { m_connection->finishQueuedJobs(); }
+
 // Each operation makes its future in a statement of its own and then awaits it:
 // g++ 12 destroys temporaries of a full-expression that holds a co_await twice.
 

@@ -50,6 +50,8 @@ public:
     // Operations asked for between the two wait, in order (DatabaseConnection::hold).
     void holdOpening();
     void releaseOpening();
+    // Blocks until every operation asked for so far has run (DatabaseConnection::finishQueuedJobs).
+    void finishQueuedWork();
 
     // pantry_items
     QCoro::Task<std::int64_t> upsertPantryItem(PantryItemsCompanion item);

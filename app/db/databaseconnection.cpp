@@ -41,6 +41,14 @@ void DatabaseConnection::release() {
     m_wake.notify_one();
 }
 
+void DatabaseConnection::finishQueuedJobs() {
+    std::unique_lock lock(m_mutex);
+    m_held = false;
+    startWorkerIfDue();
+    m_wake.notify_one();
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_running; });
+}
+
 void DatabaseConnection::enqueue(std::unique_ptr<Job> job) {
     {
         std::lock_guard lock(m_mutex);
@@ -66,8 +74,15 @@ void DatabaseConnection::workerLoop() {
                 break; // stopping, and every queued job has run
             job = std::move(m_queue.front());
             m_queue.pop_front();
+            m_running = true;
         }
         job->execute(m_session.get(), m_openError);
+        job.reset();
+        {
+            std::lock_guard lock(m_mutex);
+            m_running = false;
+        }
+        m_idle.notify_all();
     }
     m_session.reset();
 }

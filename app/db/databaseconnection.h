@@ -56,6 +56,10 @@ public:
     void hold();
     void release();
 
+    // Releases a held connection, as the destructor would, and returns once every
+    // job queued so far has run. Starts nothing when nothing was ever queued.
+    void finishQueuedJobs();
+
     // Queues `work(SqliteSession&)` behind every job queued before it. The future
     // holds its result, or the exception it (or the opening) threw.
     template <typename Work>
@@ -109,9 +113,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;           // the queue ran dry and no job is running
     std::deque<std::unique_ptr<Job>> m_queue; // guarded by m_mutex
     bool m_stopping = false;                  // guarded by m_mutex
     bool m_held = false;                      // guarded by m_mutex
+    bool m_running = false;                   // guarded by m_mutex: a job is executing
     std::thread m_worker;                     // started by the first job not held
 
     // Worker thread only.

@@ -1,6 +1,6 @@
 // The background connection: lazy opening on the worker, strict FIFO of jobs
 // nobody awaits, sticky opening failures, results back on the UI thread, holding
-// it shut, and a destructor that drains the queue.
+// it shut, and draining the queue on request or in the destructor.
 
 #include "awaittask.h"
 #include "db/appdatabase.h"
@@ -159,12 +159,13 @@ private slots:
     // Held, the connection queues jobs without opening (no thread, no file);
     // released, or destroyed, it runs them in order.
     void heldConnectionRunsItsJobsOnceReleased_data() {
-        QTest::addColumn<bool>("byDestructor");
-        QTest::newRow("released") << false;
-        QTest::newRow("destroyed while held") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("released") << "release";
+        QTest::newRow("finished on request") << "finish";
+        QTest::newRow("destroyed while held") << "destroy";
     }
     void heldConnectionRunsItsJobsOnceReleased() {
-        QFETCH(bool, byDestructor);
+        QFETCH(QString, how);
         TempAppDirectories dirs;
         const QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
         std::vector<int> order;
@@ -179,14 +180,28 @@ private slots:
             QCOMPARE(c.prepareCalls.load(), 0);
             QVERIFY(!futures.back().isFinished());
             QVERIFY(!QFile::exists(path));
-            if (!byDestructor) {
+            if (how == "release") {
                 c.connection.release();
                 awaitTask(futures.back());
                 QVERIFY(c.connection.fileExists());
+            } else if (how == "finish") {
+                c.connection.finishQueuedJobs(); // returns with every future finished, no event loop turned
+                for (const QFuture<void>& future : futures)
+                    QVERIFY(future.isFinished());
+                QCOMPARE(awaitTask(c.connection.run([](SqliteSession&) { return 7; })), 7);
             }
         }
         QCOMPARE(order, (std::vector<int>{0, 1, 2, 3, 4}));
         QVERIFY(QFile::exists(path));
+    }
+
+    // With nothing ever queued, finishing the queue opens nothing.
+    void finishingAnEmptyQueueOpensNothing() {
+        TempAppDirectories dirs;
+        CountingConnection c(dirs);
+        c.connection.finishQueuedJobs();
+        QCOMPARE(c.locateCalls.load(), 0);
+        QVERIFY(!c.connection.fileExists());
     }
 
     // Holding an open connection holds nothing.

@@ -7,7 +7,12 @@
 #include "platform/assetbundle.h"
 #include "services/config.h"
 
+#include "state/pantrycontroller.h"
+#include "state/prepcontroller.h"
+#include "state/savedcontroller.h"
+
 #include <QQmlEngine>
+#include <QTest>
 
 QmlTestScope::QmlTestScope(QObject* parent)
     : QObject(parent),
@@ -33,6 +38,12 @@ FakeMixBackend& QmlTestScope::fakeMix() {
 void QmlTestScope::publish(QQmlEngine& engine) {
     awaitTask(m_app->start());
     m_app->createState(engine);
+    // Every test starts from a state that has read what is stored; a test that
+    // ends at once then leaves no load half done behind it.
+    const AppState& loaded = state();
+    if (!QTest::qWaitFor(
+            [&loaded] { return loaded.pantry().isLoaded() && loaded.saved().isLoaded() && loaded.preps().isLoaded(); }))
+        qFatal("The app state did not finish loading");
     engine.setProperty("_larderly_test_scope", QVariant::fromValue(static_cast<QObject*>(this)));
 }
 

@@ -33,7 +33,8 @@ class QmlTestScope : public QObject {
 public:
     explicit QmlTestScope(QObject* parent = nullptr);
     ~QmlTestScope() override;
-    // Starts the app (awaited) and publishes its state to `engine`.
+    // Starts the app (awaited), publishes its state to `engine` and waits until
+    // that state has read what is stored.
     void publish(QQmlEngine& engine);
 
     [[nodiscard]] AppState& state() const;

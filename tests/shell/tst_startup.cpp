@@ -7,6 +7,7 @@
 #include "app.h"
 #include "appstate.h"
 #include "awaittask.h"
+#include "db/appdatabase.h"
 #include "fakecamera.h"
 #include "memorypreferences.h"
 #include "platform/networkhttpclient.h"
@@ -281,6 +282,25 @@ private slots:
         QVERIFY(waitUntil([&] { return settled(state); }));
         app.reset();
         QCOMPARE(*disposed, expected);
+    }
+
+    // Closing the moment the state is made (the controllers still loading, a read
+    // of our own queued): what was queued runs and whoever awaits it resumes before
+    // the app is gone, so no coroutine is left waiting for good.
+    void closingWhileLoadingLeavesNothingWaiting() {
+        Rig rig;
+        auto app = std::make_unique<LarderlyApp>(rig.seams());
+        awaitTask(app->start());
+        QQmlEngine engine;
+        AppState& state = app->createState(engine);
+        QVERIFY(!settled(state));
+        bool resumed = false;
+        auto reading = [](AppDatabase& database, bool& done) -> QCoro::Task<> {
+            co_await database.allPreps();
+            done = true;
+        }(state.database(), resumed);
+        app.reset();
+        QVERIFY(resumed);
     }
 };
 
