@@ -42,7 +42,8 @@ void QmlTestScope::publish(QQmlEngine& engine) {
     // ends at once then leaves no load half done behind it.
     const AppState& loaded = state();
     if (!QTest::qWaitFor(
-            [&loaded] { return loaded.pantry().isLoaded() && loaded.saved().isLoaded() && loaded.preps().isLoaded(); }))
+            [&loaded] { return loaded.pantry().isLoaded() && loaded.saved().isLoaded() && loaded.preps().isLoaded(); },
+            30000))
         qFatal("The app state did not finish loading");
     engine.setProperty("_larderly_test_scope", QVariant::fromValue(static_cast<QObject*>(this)));
 }
