@@ -341,13 +341,58 @@ bool isPackageSize(const QString& rest, qsizetype i) {
     return word.compare(u"x", Qt::CaseInsensitive) == 0 || UnitWords::isContainer(word);
 }
 
+// Where the unit after an amount that ends at `end` stops ("250 ml", "8 fl oz",
+// "450g", "14-oz"); -1 when no unit follows it.
+qsizetype unitEnd(const QString& rest, qsizetype end) {
+    qsizetype found = -1;
+    qsizetype at = end;
+    if (at < rest.size() && isDash(rest.at(at)))
+        ++at;
+    for (;;) {
+        while (at < rest.size() && rest.at(at).isSpace())
+            ++at;
+        qsizetype wordEnd = at;
+        while (wordEnd < rest.size() && rest.at(wordEnd).isLetter())
+            ++wordEnd;
+        if (wordEnd == at || (wordEnd < rest.size() && rest.at(wordEnd).isNumber()) ||
+            !UnitWords::isUnit(QStringView(rest).mid(at, wordEnd - at)))
+            return found;
+        found = wordEnd;
+        at = wordEnd;
+    }
+}
+
+// Whether the amount from `at` to `end` gives the quantity's other choice
+// ("or 2" in "1 or 2 eggs"): right after the quantity, and no percentage or
+// part of a word ("or 2% milk", "or 5-spice").
+bool isLeadAlternative(const QString& rest, qsizetype at, qsizetype end) {
+    if (QStringView(rest).left(at).trimmed().compare(u"or", Qt::CaseInsensitive) != 0)
+        return false;
+    if (end < rest.size() && isDash(rest.at(end)))
+        return false;
+    const QStringView after = QStringView(rest).mid(end).trimmed();
+    return !after.startsWith(u'%');
+}
+
+// Whether what stands between two amounts makes the second another way of
+// writing the first ("400 g / 14 oz", "400 g or 14 oz").
+bool isAlternativeGap(QStringView gap) {
+    gap = gap.trimmed();
+    return gap == u"/" || gap == u"=" || gap == u"," || gap.compare(u"or", Qt::CaseInsensitive) == 0;
+}
+
 // The amounts of the text after a quantity's number that restate the quantity:
-// those read whole and standing apart, that give no package size. An amount
-// that cannot be read stays as it is written.
+// those read whole and standing apart, with a unit after them ("(250 ml)",
+// "plus 2 tbsp", "about 900 g") or the quantity's other choice ("1 or 2"). A
+// package size stays as written, and so does the same size in another unit
+// after it ("(400 g / 14 oz)"); so do a number without a unit (a percentage, a
+// type, part of a name: "2% milk", "type 405", "5-spice") and an amount that
+// cannot be read.
 QList<Restated> restatedAmounts(const QString& rest) {
     QList<Restated> out;
     Cursor c(rest);
     qsizetype i = 0;
+    qsizetype packageEnd = -1; // where the last package size and its unit end
     while (i < rest.size()) {
         if (!startsNumber(rest, i)) {
             ++i;
@@ -359,9 +404,17 @@ QList<Restated> restatedAmounts(const QString& rest) {
             ++i;
             continue;
         }
-        if (endsApart(rest, c.pos()) && !isPackageSize(rest, i))
-            out.append({i, c.pos() - i, amount});
-        i = c.pos();
+        const qsizetype end = c.pos();
+        const qsizetype units = unitEnd(rest, end);
+        if (isPackageSize(rest, i) ||
+            (packageEnd >= 0 && isAlternativeGap(QStringView(rest).mid(packageEnd, i - packageEnd)))) {
+            packageEnd = units >= 0 ? units : end;
+        } else {
+            packageEnd = -1;
+            if (endsApart(rest, end) && (units >= 0 || isLeadAlternative(rest, i, end)))
+                out.append({i, end - i, amount});
+        }
+        i = end;
     }
     return out;
 }

@@ -17,13 +17,18 @@
 // after the number, decimals set apart from their number ("1 ,5 kg"), and
 // every quantity of a recipe whose servings are 0 or less.
 //
-// The text after a quantity's number may hold amounts of its own. One that
+// The text after a quantity's number may hold numbers of its own. One that
 // gives the size of what is counted stays as written: right after the number
 // ("1 (15 oz) can", "2 14-oz cans"), after a container word ("1 can (400 g)")
-// or after "x" or "×" ("1 x 400 g tin"). Any other says the quantity again and
-// scales with it ("2 cups (500 ml)" doubled reads "4 cups (1000 ml)", "1 or 2
-// cloves" "2 or 4 cloves"); one that cannot be read ("(about 1,000 g)") or
-// that runs into another number stays as written while the quantity scales.
+// or after "x" or "×" ("1 x 400 g tin"), and so does the same size in another
+// unit after it ("1 can (400 g / 14 oz)"). One with a unit after it says the
+// quantity again and scales with it ("2 cups (500 ml)" doubled reads "4 cups
+// (1000 ml)", "plus 2 tbsp", "about 900 g"), as does the quantity's other
+// choice ("1 or 2 cloves" reads "2 or 4 cloves"). Any other number is no
+// amount and stays as written: a percentage ("1 cup 2% milk"), part of a name
+// ("5-spice powder", "00 flour"), a type ("flour (type 405)"), a length or a
+// temperature; so does one that cannot be read ("(about 1,000 g)") or that
+// runs into another number, while the quantity scales.
 // Blanks are any Unicode spaces, no-break and thin ones included.
 //
 // A scaled number is written as an integer when it is within 0.000001 of one,

@@ -32,6 +32,12 @@ constexpr Word table[] = {
     {u"stalk", u"stalks", false},       {u"stick", u"sticks", false},       {u"tablespoon", u"tablespoons", false},
     {u"teaspoon", u"teaspoons", false},
 };
+
+// Abbreviations, each for itself and for its plural.
+constexpr const char16_t* abbreviations[] = {
+    u"g",  u"gr",  u"kg",  u"mg",   u"ml",   u"cl",    u"dl",  u"l",   u"lb",  u"lbs", u"oz",
+    u"fl", u"tsp", u"tsps", u"tbsp", u"tbsps", u"tbs", u"tbl", u"qt", u"pt", u"gal", u"cc",
+};
 // clang-format on
 
 const Word* find(QStringView lower, bool plural) {
@@ -64,6 +70,14 @@ bool isContainer(QStringView word) {
     if (!entry)
         entry = find(lower, true);
     return entry && entry->container;
+}
+
+bool isUnit(QStringView word) {
+    const QString lower = word.toString().toLower();
+    if (find(lower, false) || find(lower, true))
+        return true;
+    return std::any_of(std::begin(abbreviations), std::end(abbreviations),
+                       [&](const char16_t* a) { return lower == QStringView(a); });
 }
 
 } // namespace UnitWords

@@ -1,8 +1,8 @@
 #pragma once
 // The words that follow an ingredient's number: measures ("cup", "clove") with
-// their plurals, and the containers ("can", "jars") whose size a quantity may
-// give beside the count ("1 can (400 g)"). Words are compared in lower case;
-// abbreviations ("tbsp", "g", "oz") have no plural of their own.
+// their plurals, the containers ("can", "jars") whose size a quantity may give
+// beside the count ("1 can (400 g)"), and the measures' abbreviations ("tbsp",
+// "g", "oz"), which have no plural of their own. Words are compared in lower case.
 
 #include <QString>
 #include <QStringView>
@@ -18,5 +18,11 @@ namespace UnitWords {
 
 // Whether the word names a container, in the singular or the plural.
 [[nodiscard]] bool isContainer(QStringView word);
+
+// Whether the word is a unit a number can be counted in: a measure or a
+// container, in the singular or the plural, or an abbreviation. Lengths and
+// temperatures are none ("5 cm", "180 C"): such a number gives a size or a
+// setting, never an amount.
+[[nodiscard]] bool isUnit(QStringView word);
 
 } // namespace UnitWords

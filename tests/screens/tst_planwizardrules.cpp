@@ -292,6 +292,13 @@ private slots:
             << QList{L{"1 cup (250 ml)", 1, 2}, L{"1 cup (250 ml)", 4, 4}} << "3 cups (750 ml)";
         QTest::newRow("one line restated")
             << QList{L{"1 lb chicken (about 450 g)", 2, 4}} << "2 lb chicken (about 900 g)";
+        // Numbers that are no amount stay, in one line and in a total.
+        QTest::newRow("percentage") << QList{L{"1 cup 2% milk", 2, 4}} << "2 cup 2% milk";
+        QTest::newRow("package in two units") << QList{L{"1 can (400 g / 14 oz)", 2, 4}} << "2 can (400 g / 14 oz)";
+        QTest::newRow("total keeps a package in two units")
+            << QList{L{"1 can (400 g / 14 oz)", 1, 1}, L{"1 can (400 g / 14 oz)", 2, 2}} << "2 cans (400 g / 14 oz)";
+        QTest::newRow("total keeps a type")
+            << QList{L{"1 cup flour (type 405)", 2, 2}, L{"1 cup flour (type 405)", 1, 1}} << "2 cups flour (type 405)";
     }
     void planQuantity() {
         QFETCH(QList<PlanWizardRules::QuantityLine>, lines);

@@ -123,6 +123,22 @@ void TestQuantityScaling::recipeRule_data() {
     QTest::newRow("restated in a sum") << "1 cup (250 ml) + 2 tbsp" << 1 << 2 << "2 cup (500 ml) + 4 tbsp";
     QTest::newRow("restated, decimal comma") << "1,5 kg (3.3 lb)" << 1 << 2 << "3 kg (6,6 lb)";
     QTest::newRow("restated, own portions") << "1 cup (250.0 ml)" << 2 << 2 << "1 cup (250 ml)";
+    // A number that is no amount stays as written: a percentage, part of a
+    // name, a type, a length; so does every unit of a package size.
+    QTest::newRow("percentage") << "1 cup 2% milk" << 2 << 4 << "2 cup 2% milk";
+    QTest::newRow("percentage after a blank") << "2 tbsp 70 % dark chocolate" << 2 << 4 << "4 tbsp 70 % dark chocolate";
+    QTest::newRow("part of a name") << "1 tsp 5-spice powder" << 2 << 4 << "2 tsp 5-spice powder";
+    QTest::newRow("flour grade") << "1 cup 00 flour" << 2 << 4 << "2 cup 00 flour";
+    QTest::newRow("type") << "2 cups flour (type 405)" << 2 << 4 << "4 cups flour (type 405)";
+    QTest::newRow("length") << "1 piece ginger (5 cm)" << 2 << 4 << "2 piece ginger (5 cm)";
+    QTest::newRow("package in two units") << "1 can (400 g / 14 oz)" << 2 << 4 << "2 can (400 g / 14 oz)";
+    QTest::newRow("package in two units, or") << "1 x 400 g or 14 oz tin" << 1 << 3 << "3 x 400 g or 14 oz tin";
+    QTest::newRow("package then restated") << "1 can (400 g), about 2 cups" << 1 << 2 << "2 can (400 g), about 4 cups";
+    // ...while one with a unit or the quantity's other choice restates it.
+    QTest::newRow("restated in two units") << "1 cup (250 ml / 8 fl oz)" << 1 << 2 << "2 cup (500 ml / 16 fl oz)";
+    QTest::newRow("restated, glued unit") << "1 lb (about 450g)" << 1 << 2 << "2 lb (about 900g)";
+    QTest::newRow("other choice") << "1 or 2 large eggs" << 2 << 4 << "2 or 4 large eggs";
+    QTest::newRow("other choice, a percentage") << "1 or 2% milk" << 1 << 2 << "2 or 2% milk";
     // What cannot be read after the number stays; the quantity still scales.
     QTest::newRow("thousands restated") << "1 lb (about 1,000 g)" << 1 << 2 << "2 lb (about 1,000 g)";
     QTest::newRow("number in a word") << "1 cup B-12" << 1 << 2 << "2 cup B-12";
@@ -267,7 +283,8 @@ void TestQuantityScaling::blanks_data() {
         {"mixed number", u"1_½ cups", 2, 4, u"3 cups"},
         {"restated mixed number", u"1 cup (2_1/2 pints)", 1, 2, u"2 cup (5 pints)"},
         {"sum", u"¼ cup_+_2 tbsp", 1, 2, u"0.5 cup_+_4 tbsp"},
-        {"number then another", u"1 cup (2_3)", 1, 2, u"2 cup (2_6)"},
+        {"number then another", u"1 cup (2_3 ml)", 1, 2, u"2 cup (2_6 ml)"},
+        {"percentage", u"1 cup_2_% milk", 1, 2, u"2 cup_2_% milk"},
     };
     static const char16_t blanks[] = {0x00A0, 0x2009, 0x202F};
     for (const char16_t blank : blanks) {
