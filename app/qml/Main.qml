@@ -43,11 +43,12 @@ Item {
     // Pictures from the desktop's files stand for a phone's photo library.
     Loader {
         id: pictureDialog
+        property int requestId: 0
         active: false
         source: "PictureDialog.qml"
         function ask(requestId: int) {
             active = true
-            item.requestId = requestId
+            pictureDialog.requestId = requestId
             item.open()
         }
     }
@@ -55,6 +56,15 @@ Item {
         target: Cameras.pickerDialog
         function onRequested(requestId: int) {
             pictureDialog.ask(requestId)
+        }
+    }
+    Connections {
+        target: pictureDialog.item
+        function onPicked(file: url) {
+            Cameras.pickerDialog.choose(pictureDialog.requestId, file)
+        }
+        function onCancelled() {
+            Cameras.pickerDialog.cancel(pictureDialog.requestId)
         }
     }
 

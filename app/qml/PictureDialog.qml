@@ -1,16 +1,199 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import Larderly
 
-// Pictures from the desktop's files stand for a phone's photo library. Loaded
-// on the first request: the dialogs module stays out of the way to the first frame.
-FileDialog {
-    property int requestId: 0
+// Pictures from the desktop's files stand for a phone's photo library: a
+// dialog of the app's own, a layer like every other (ModalDialog), over one
+// folder at a time. Its folders come first, then the pictures this machine
+// decodes; a row names itself with its size and date, Up goes to the folder
+// above. Arrows move through the list, which is one stop in the Tab chain; a
+// picture's row answers `picked(url)`, Cancel, Escape and a tap outside
+// `cancelled()`. Loaded on the first request: nothing of it stands in the way
+// to the first frame.
+ModalDialog {
+    id: root
+
+    // What this machine decodes, in any letter case ("Images (*.[jJ][pP][gG] …)").
+    property alias nameFilters: files.nameFilters
+    property alias folder: files.folder
+    readonly property alias files: files
+
+    signal picked(url file)
+    signal cancelled()
+
+    function pick(file: url) {
+        if (!shown)
+            return
+        close()
+        picked(file)
+    }
+    function cancel() {
+        if (!shown)
+            return
+        close()
+        cancelled()
+    }
+    // Into a folder from its row: the list keeps the keyboard while the rows
+    // change, and its first row takes it once they are there.
+    function enter(path: string) {
+        list.currentIndex = 0
+        list.forceActiveFocus(Qt.OtherFocusReason)
+        files.folder = path
+    }
 
     objectName: "pictureDialog"
     title: "Choose a photo"
-    // What this machine decodes, in any letter case.
-    nameFilters: Cameras.pictureFilters
-    onAccepted: Cameras.pickerDialog.choose(requestId, selectedFile)
-    onRejected: Cameras.pickerDialog.cancel(requestId)
+    cardWidth: Math.min(width - 32, 480)
+    initialFocus: list
+    onDismissed: cancel()
+
+    PictureFolderModel {
+        id: files
+        nameFilters: Cameras.pictureFilters
+    }
+
+    AppText {
+        id: heading
+        width: parent.width
+        text: root.title
+        textStyle: Theme.headlineSmall
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Item {
+        id: place
+        width: parent.width
+        height: 44
+
+        Tappable {
+            id: upButton
+            objectName: "pictureUp"
+            visible: files.parentFolder !== ""
+            width: 44
+            height: 44
+            focusRadius: 22
+            accessibleName: "Up to " + files.parentName
+            onActivated: files.folder = files.parentFolder
+            Rectangle {
+                anchors.fill: parent
+                radius: 22
+                color: Theme.palette.surfaceMuted
+            }
+            // The back arrow, turned to point up.
+            MaterialIcon {
+                anchors.centerIn: parent
+                codePoint: 0xF572
+                rotation: 90
+                color: Theme.palette.ink
+            }
+        }
+        Column {
+            anchors.left: upButton.visible ? upButton.right : parent.left
+            anchors.leftMargin: upButton.visible ? 12 : 0
+            anchors.right: filter.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            AppText {
+                objectName: "pictureFolder"
+                width: parent.width
+                text: files.folderName
+                textStyle: Theme.titleMedium
+                elide: Text.ElideMiddle
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "Folder " + text
+            }
+            AppText {
+                width: parent.width
+                text: files.folder
+                textStyle: Theme.bodySmall
+                color: Theme.palette.inkMuted
+                elide: Text.ElideLeft
+            }
+        }
+        // The filter by its label alone: the patterns behind it say nothing to a person.
+        Rectangle {
+            id: filter
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: files.filterLabel !== ""
+            width: visible ? filterText.implicitWidth + 20 : 0
+            height: 28
+            radius: 14
+            color: Theme.palette.surfaceMuted
+            AppText {
+                id: filterText
+                objectName: "pictureFilter"
+                anchors.centerIn: parent
+                text: files.filterLabel
+                textStyle: Theme.labelMedium
+                color: Theme.palette.inkSoft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !filter.visible
+            }
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: Math.max(160, root.height - 96 - heading.height - place.height - actions.height - 3 * 16)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.palette.surface
+        }
+
+        ListView {
+            id: list
+            objectName: "pictureList"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            model: files
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: files.folderName + ", " + root.stateText
+            delegate: PictureDialogRow {
+                onEntered: path => root.enter(path)
+                onChosen: file => root.pick(file)
+            }
+        }
+
+        // Why the list is empty.
+        AppText {
+            objectName: "pictureMessage"
+            anchors.centerIn: parent
+            width: parent.width - 48
+            visible: files.count === 0
+            text: root.stateText.charAt(0).toUpperCase() + root.stateText.slice(1)
+            textStyle: Theme.bodyMedium
+            color: Theme.palette.inkSoft
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+    }
+
+    Item {
+        id: actions
+        width: parent.width
+        height: 40
+        DialogButton {
+            id: cancelButton
+            objectName: "pictureCancel"
+            anchors.right: parent.right
+            label: "Cancel"
+            onActivated: root.cancel()
+        }
+    }
+
+    // What the folder holds, as the list's name and the message over an empty one.
+    readonly property string stateText: files.status === PictureFolderModel.Loading ? "reading the folder…"
+        : files.status === PictureFolderModel.Unreadable ? "this folder can't be opened"
+        : files.count === 0 ? "no pictures here"
+        : files.count === 1 ? "1 item" : files.count + " items"
 }

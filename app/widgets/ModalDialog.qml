@@ -15,6 +15,7 @@ FocusScope {
     readonly property bool shown: _shown
     property string title
     property Item initialFocus: null
+    property real cardWidth: Math.min(width - 48, 320)
     default property alias content: column.data
 
     // A tap outside, the scrim's "Close" or Escape.
@@ -64,7 +65,7 @@ FocusScope {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
         Accessible.ignored: !root.visible
-        width: Math.min(root.width - 48, 320)
+        width: root.cardWidth
         height: column.implicitHeight + 48
         anchors.centerIn: parent
         radius: 28

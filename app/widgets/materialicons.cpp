@@ -35,6 +35,7 @@ const QList<MaterialGlyph>& all() {
         {0xF051F, "calendar_month", 0xEBCC},       // cook days
         {0xF07B, "flag", 0xE153},                  // goal
         {0xF087D, "north_east", 0xF1E1},           // open a prep
+        {0xF091, "folder", 0xE2C7},                // a folder of pictures
         {0xF120, "image", 0xE3F4},                 // add by image
         {0xF17A, "local_fire_department", 0xEF55}, // calories
         {0xF1A8, "lunch_dining", 0xEA61},          // lunch reminder

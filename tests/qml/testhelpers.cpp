@@ -233,24 +233,48 @@ bool TestHelpers::settled(QQuickItem* item) {
     return rests(item);
 }
 
-QStringList TestHelpers::accessibleNames(QQuickItem* item) {
-    QStringList names;
+namespace {
+
+// Visits every node of the accessibility tree of the window that shows `item`, in tree order.
+void walkAccessibleTree(const QQuickItem* item, const std::function<void(QAccessibleInterface*)>& visit) {
     if (!item || !item->window())
-        return names;
+        return;
     const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface* child = node->child(i);
             if (!child)
                 continue;
-            const QString name = child->text(QAccessible::Name);
-            if (!name.isEmpty())
-                names.append(name);
+            visit(child);
             walk(child);
         }
     };
     if (QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->window()))
         walk(window);
+}
+
+} // namespace
+
+QStringList TestHelpers::accessibleNames(QQuickItem* item) {
+    QStringList names;
+    walkAccessibleTree(item, [&](QAccessibleInterface* node) {
+        const QString name = node->text(QAccessible::Name);
+        if (!name.isEmpty())
+            names.append(name);
+    });
     return names;
+}
+
+QStringList TestHelpers::unnamedAccessibles(QQuickItem* item) {
+    QStringList unnamed;
+    walkAccessibleTree(item, [&](QAccessibleInterface* node) {
+        auto* object = qobject_cast<QQuickItem*>(node->object());
+        bool inside = false;
+        for (const QQuickItem* at = object; at && !inside; at = at->parentItem())
+            inside = at == item;
+        if (inside && node->text(QAccessible::Name).isEmpty())
+            unnamed.append(QStringLiteral("%1 (role %2)").arg(object->objectName()).arg(int(node->role())));
+    });
+    return unnamed;
 }
 
 QStringList TestHelpers::tabChain(QQuickItem* start, int limit) {

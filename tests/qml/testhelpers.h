@@ -89,6 +89,9 @@ public:
     // The names of the objects a screen reader finds on the accessibility
     // tree of the window that shows `item` (shown or not), in tree order.
     Q_INVOKABLE QStringList accessibleNames(QQuickItem* item);
+    // The objects under `item` (itself included) on that tree that have no
+    // name: a screen reader has nothing to say for them.
+    Q_INVOKABLE QStringList unnamedAccessibles(QQuickItem* item);
     // The Tab chain from `start`: the accessible name (else the object name)
     // of each item Tab reaches, until it comes back round or after `limit` steps.
     Q_INVOKABLE QStringList tabChain(QQuickItem* start, int limit = 100);

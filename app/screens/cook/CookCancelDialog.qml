@@ -39,36 +39,17 @@ ModalDialog {
     Row {
         anchors.right: parent.right
         spacing: 8
-        Tappable {
+        DialogButton {
             id: keepButton
             objectName: "dialogKeep"
-            width: keepLabel.implicitWidth + 24
-            height: 40
-            accessibleName: keepLabel.text
-            focusRadius: 20
+            label: "Keep cooking"
             onActivated: root.answer(false)
-            AppText {
-                id: keepLabel
-                anchors.centerIn: parent
-                text: "Keep cooking"
-                textStyle: Theme.labelLarge
-                color: Theme.palette.primary
-            }
         }
-        Tappable {
+        DialogButton {
             objectName: "dialogCancel"
-            width: cancelLabel.implicitWidth + 24
-            height: 40
-            accessibleName: cancelLabel.text
-            focusRadius: 20
+            label: "Cancel session"
+            color: Theme.palette.warning
             onActivated: root.answer(true)
-            AppText {
-                id: cancelLabel
-                anchors.centerIn: parent
-                text: "Cancel session"
-                textStyle: Theme.labelLarge
-                color: Theme.palette.warning
-            }
         }
     }
 }

@@ -1,0 +1,211 @@
+// The picture dialog's folder listing: folders first, then the pictures the
+// app's own filter lets through, in the order people count; links listed as
+// what they lead to, and nothing that could hang a read; folders that cannot
+// be opened; a listing that never holds up the caller, the newest folder
+// winning over one still being read; the filter's label and a row's words.
+
+#include "platform/imagepicker.h"
+#include "widgets/picturefoldermodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void touch(const QString& path, const QByteArray& bytes = "x") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Each row as "name" or "name/" for a folder.
+QStringList rows(const PictureFolderModel& model) {
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i);
+        out.append(index.data(PictureFolderModel::NameRole).toString() +
+                   (index.data(PictureFolderModel::FolderRole).toBool() ? QStringLiteral("/") : QString()));
+    }
+    return out;
+}
+
+// A model on the app's own picture filter.
+struct Listed {
+    PictureFolderModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    Listed() { model.setNameFilters(PickedImage::nameFilters()); }
+    bool open(const QString& folder) {
+        model.setFolder(folder);
+        return QTest::qWaitFor([&] { return model.status() != PictureFolderModel::Status::Loading; }, 10000);
+    }
+};
+
+} // namespace
+
+class TestPictureFolderModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsFoldersThenPictures() {
+        QTemporaryDir dir;
+        const QString at = dir.path();
+        for (const char* name : {"IMG_0001.JPG", "img_10.jpg", "img_2.jpg", "Scan.Png", "notes.txt", ".hidden.jpg"})
+            touch(at + '/' + name);
+        for (const char* name : {"Holiday", "album 10", "album 2", ".thumbnails"})
+            QVERIFY(QDir(at).mkdir(name));
+        QVERIFY(QFile::link(at + "/IMG_0001.JPG", at + "/linked.jpg"));
+        QVERIFY(QFile::link(at + "/Holiday", at + "/linked folder"));
+        QVERIFY(QFile::link(at + "/nowhere.jpg", at + "/dangling.jpg"));
+        // A pipe named as a picture: reading it would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(at + "/pipe.jpg").constData(), 0600), 0);
+
+        Listed listed;
+        QVERIFY(listed.open(at));
+        QCOMPARE(listed.model.status(), PictureFolderModel::Status::Ready);
+        QCOMPARE(rows(listed.model), (QStringList{"album 2/", "album 10/", "Holiday/", "linked folder/", "IMG_0001.JPG",
+                                                  "img_2.jpg", "img_10.jpg", "linked.jpg", "Scan.Png"}));
+        QCOMPARE(listed.model.filterLabel(), QStringLiteral("Images"));
+    }
+
+    // A folder reached through a link keeps the link's path: up leads back.
+    void followsLinksByTheirPath() {
+        QTemporaryDir dir;
+        touch(dir.path() + "/elsewhere/deep/photo.png");
+        QVERIFY(QDir(dir.path()).mkdir("Pictures"));
+        QVERIFY(QFile::link(dir.path() + "/elsewhere/deep", dir.path() + "/Pictures/shortcut"));
+        Listed listed;
+        QVERIFY(listed.open(dir.path() + "/Pictures/shortcut"));
+        QCOMPARE(rows(listed.model), QStringList{"photo.png"});
+        QCOMPARE(listed.model.folderName(), QStringLiteral("shortcut"));
+        QCOMPARE(listed.model.parentFolder(), dir.path() + "/Pictures");
+        QCOMPARE(listed.model.parentName(), QStringLiteral("Pictures"));
+        QCOMPARE(listed.model.index(0).data(PictureFolderModel::UrlRole).toUrl(),
+                 QUrl::fromLocalFile(dir.path() + "/Pictures/shortcut/photo.png"));
+    }
+
+    void rootHasNoParent() {
+        Listed listed;
+        listed.model.setFolder("/");
+        QCOMPARE(listed.model.parentFolder(), QString());
+        QCOMPARE(listed.model.folderName(), QStringLiteral("/"));
+    }
+
+    void unreadableFolders_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not there") << "missing";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a loop of links") << "loop";
+        QTest::newRow("no permission") << "denied";
+    }
+    void unreadableFolders() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/folder";
+        if (kind == "file") {
+            touch(folder);
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link(dir.path() + "/other", folder));
+            QVERIFY(QFile::link(folder, dir.path() + "/other"));
+        } else if (kind == "denied") {
+            if (::geteuid() == 0)
+                QSKIP("root reads every folder");
+            touch(folder + "/photo.png");
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::WriteOwner));
+        }
+        Listed listed;
+        QVERIFY(listed.open(folder));
+        QCOMPARE(listed.model.status(), PictureFolderModel::Status::Unreadable);
+        QCOMPARE(listed.model.rowCount(), 0);
+        QCOMPARE(listed.model.parentFolder(), dir.path());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The caller gets on at once; the rows come once the worker has read the
+    // folder. A folder asked for meanwhile wins over the one being read.
+    void readsOffTheCallersThread() {
+        QTemporaryDir big;
+        for (int i = 0; i < 3000; ++i)
+            touch(big.path() + QStringLiteral("/IMG_%1.JPG").arg(i));
+        QTemporaryDir small;
+        touch(small.path() + "/one.png");
+
+        Listed listed;
+        QVERIFY(listed.open(small.path()));
+        QSignalSpy statuses(&listed.model, &PictureFolderModel::statusChanged);
+        listed.model.setFolder(big.path());
+        QCOMPARE(listed.model.status(), PictureFolderModel::Status::Loading);
+        QCOMPARE(listed.model.rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.model.rowCount(), 3000, 10000);
+        QCOMPARE(listed.model.status(), PictureFolderModel::Status::Ready);
+
+        listed.model.setFolder(QDir::tempPath());                                 // outdated at once
+        listed.model.setFolder(big.path() + "/../" + QDir(big.path()).dirName()); // the same folder, written otherwise
+        listed.model.setFolder(small.path());
+        QTRY_COMPARE(listed.model.status(), PictureFolderModel::Status::Ready);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(rows(listed.model), QStringList{"one.png"});
+        QVERIFY(statuses.count() >= 2);
+    }
+
+    void nameOrder_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("letters regardless of case") << "apple"
+                                                    << "Banana";
+        QTest::newRow("numbers by value") << "IMG_2"
+                                          << "IMG_10";
+        QTest::newRow("leading zeros") << "IMG_0009"
+                                       << "IMG_10";
+        QTest::newRow("shorter first") << "img"
+                                       << "img_1";
+        QTest::newRow("digits before letters") << "2 soups"
+                                               << "soups";
+    }
+    void nameOrder() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(PictureFolder::nameLess(first, second));
+        QVERIFY(!PictureFolder::nameLess(second, first));
+    }
+
+    void filterAndDetails() {
+        QCOMPARE(PictureFolder::filterLabel("Images (*.[pP][nN][gG] *.gif)"), QStringLiteral("Images"));
+        QCOMPARE(PictureFolder::filterGlobs("Images (*.[pP][nN][gG] *.gif)"), (QStringList{"*.[pP][nN][gG]", "*.gif"}));
+        QCOMPARE(PictureFolder::filterLabel("All files"), QStringLiteral("All files"));
+        QCOMPARE(PictureFolder::filterGlobs("All files"), QStringList());
+        QCOMPARE(PictureFolder::fileDetails(2'140'000, QDate(2024, 3, 3)), QStringLiteral("2.1 MB · 3 Mar 2024"));
+        QCOMPARE(PictureFolder::fileDetails(512, QDate(2025, 12, 31)), QStringLiteral("512 bytes · 31 Dec 2025"));
+    }
+
+    // What a screen reader says of a row: its name, and a picture's size and date.
+    void spokenNames() {
+        QTemporaryDir dir;
+        touch(dir.path() + "/IMG_0001.JPG", QByteArray(1500, 'x'));
+        QFile file(dir.path() + "/IMG_0001.JPG");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2024, 3, 3), QTime(12, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir("Holiday"));
+        Listed listed;
+        QVERIFY(listed.open(dir.path()));
+        QCOMPARE(listed.model.index(0).data(PictureFolderModel::SpokenNameRole).toString(),
+                 QStringLiteral("Holiday, folder"));
+        QCOMPARE(listed.model.index(1).data(PictureFolderModel::SpokenNameRole).toString(),
+                 QStringLiteral("IMG_0001.JPG, 1.5 kB, 3 Mar 2024"));
+        QCOMPARE(listed.model.index(1).data(PictureFolderModel::DetailsRole).toString(),
+                 QStringLiteral("1.5 kB · 3 Mar 2024"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictureFolderModel)
+#include "tst_picturefoldermodel.moc"
