@@ -33,13 +33,6 @@ ModalDialog {
         close()
         cancelled()
     }
-    // Into a folder from its row: the list keeps the keyboard while the rows
-    // change, and its first row takes it once they are there.
-    function enter(path: string) {
-        list.currentIndex = 0
-        list.forceActiveFocus(Qt.OtherFocusReason)
-        files.folder = path
-    }
 
     objectName: "pictureDialog"
     title: "Choose a photo"
@@ -50,6 +43,8 @@ ModalDialog {
     PictureFolderModel {
         id: files
         nameFilters: Cameras.pictureFilters
+        // A folder opens at its top.
+        onStatusChanged: if (status === PictureFolderModel.Ready) list.currentIndex = count > 0 ? 0 : -1
     }
 
     AppText {
@@ -150,13 +145,18 @@ ModalDialog {
             objectName: "pictureList"
             anchors.fill: parent
             anchors.margins: 4
+            // Room for the focus outline round the first and the last row.
+            topMargin: 3
+            bottomMargin: 3
             clip: true
             model: files
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: files.folderName + ", " + root.stateText
             delegate: PictureDialogRow {
-                onEntered: path => root.enter(path)
+                // Into a folder: the list keeps the keyboard while its rows change,
+                // and the first row takes it once they are there.
+                onEntered: path => files.folder = path
                 onChosen: file => root.pick(file)
             }
         }

@@ -20,11 +20,13 @@ Tappable {
     signal entered(string path)
     signal chosen(url file)
 
-    width: ListView.view ? ListView.view.width : 0
+    // Inset by the focus outline's width, which the list clips.
+    x: 3
+    width: ListView.view ? ListView.view.width - 6 : 0
     height: 56
     accessibleRole: Accessible.ListItem
     accessibleName: spokenName
-    activeFocusOnTab: ListView.isCurrentItem
+    activeFocusOnTab: ListView.isCurrentItem || activeFocus
     focus: ListView.isCurrentItem
     focusRadius: 8
     onActivated: {
@@ -37,7 +39,7 @@ Tappable {
 
     Rectangle {
         id: badge
-        x: 8
+        x: 5
         anchors.verticalCenter: parent.verticalCenter
         width: 40
         height: 40

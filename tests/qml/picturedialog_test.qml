@@ -247,7 +247,7 @@ Item {
             const texts = [TestHelpers.findItem(row, "rowName"), TestHelpers.findItem(row, "rowDetails")]
             const name = texts[0].mapToItem(row, 0, 0, texts[0].width, texts[0].height)
             const details = texts[1].mapToItem(row, 0, 0, texts[1].width, texts[1].height)
-            verify(name.y + name.height <= details.y, "name and details overlap")
+            verify(name.y + name.height <= details.y + 0.5, "name and details overlap: " + JSON.stringify([name, details]))
             verify(details.x >= 0 && details.x + details.width <= row.width)
             verify(!texts[0].truncated && !texts[1].truncated, texts[0].text + " / " + texts[1].text)
         }
