@@ -123,7 +123,6 @@ PictureFolderModel::PictureFolderModel(QObject* parent) : QAbstractListModel(par
         endResetModel();
         emit statusChanged();
     });
-    reload();
 }
 
 // The worker finishes on its own; its answer goes nowhere.
@@ -174,7 +173,14 @@ QString PictureFolderModel::parentName() const {
     return parent.isEmpty() ? QString() : nameOf(parent);
 }
 
+void PictureFolderModel::componentComplete() {
+    m_complete = true;
+    reload();
+}
+
 void PictureFolderModel::reload() {
+    if (!m_complete)
+        return;
     const QStringList globs =
         m_nameFilters.isEmpty() ? QStringList() : PictureFolder::filterGlobs(m_nameFilters.first());
     beginResetModel();

@@ -11,11 +11,15 @@
 // pipe or a socket is not listed: reading it could wait forever. A folder that
 // cannot be opened (not there, not a folder, not readable, a loop of links)
 // reads as `Unreadable`, with no rows.
+//
+// A folder is read once it is set up (made by QML: once its properties are
+// all set; else once its folder or filters are set) and again on every change.
 
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QFutureWatcher>
 #include <QList>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -49,9 +53,10 @@ namespace PictureFolder {
 [[nodiscard]] QString fileDetails(qint64 size, const QDate& modified);
 } // namespace PictureFolder
 
-class PictureFolderModel : public QAbstractListModel {
+class PictureFolderModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     // The folder listed, a local path. Starts at the user's pictures folder (or
     // home, where there is none).
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
@@ -90,6 +95,9 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    void classBegin() override { m_complete = false; }
+    void componentComplete() override;
+
 signals:
     void folderChanged();
     void nameFiltersChanged();
@@ -100,6 +108,7 @@ private:
 
     QString m_folder;
     QStringList m_nameFilters;
+    bool m_complete = true;
     Status m_status = Status::Loading;
     QList<FolderEntry> m_entries;
     // The worker's answer; a new folder sets a new future, and the one before
