@@ -225,12 +225,11 @@ private slots:
         QTest::addColumn<QByteArray>("before"); // the file as an earlier run left it
         QTest::addColumn<qint64>("room");       // bytes left for the second event; -1: room enough
         QTest::addColumn<QStringList>("events");
-        const QByteArray earlier = R"({"event":"earlier","time":1,"properties":{}})"
-                                   "\n";
+        const QByteArray earlier = "{\"event\":\"earlier\",\"time\":1,\"properties\":{}}\n";
         QTest::newRow("a full disk") << QByteArray() << qint64(0) << QStringList{"first", "third"};
         QTest::newRow("room for part of it") << QByteArray() << qint64(4096) << QStringList{"first", "third"};
         QTest::newRow("half a line left by a kill")
-            << earlier + R"({"event":"cut","ti)" << qint64(-1) << QStringList{"earlier", "first", "second", "third"};
+            << earlier + "{\"event\":\"cut\",\"ti" << qint64(-1) << QStringList{"earlier", "first", "second", "third"};
     }
     void eachEventIsAWholeLine() {
         QFETCH(QByteArray, before);

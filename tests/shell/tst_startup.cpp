@@ -10,6 +10,7 @@
 #include "appstate.h"
 #include "awaittask.h"
 #include "db/appdatabase.h"
+#include "db/databaseconnection.h"
 #include "fakecamera.h"
 #include "logcapture.h"
 #include "memorypreferences.h"
@@ -49,6 +50,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -334,10 +336,10 @@ private slots:
     void aStoreMadeBeforeKeepsItsRows_data() {
         QTest::addColumn<QByteArray>("preferences"); // as the first start here finds them
         QTest::newRow("as that version left them")
-            << QByteArray(R"({"pantry_purged_v1":true,"preps_purged_v1":true,"welcome_dismissed":true})");
-        QTest::newRow("unreadable") << QByteArray(R"({"pantry_purged_v1":true,"preps_pur)");
+            << QByteArray("{\"pantry_purged_v1\":true,\"preps_purged_v1\":true,\"welcome_dismissed\":true}");
+        QTest::newRow("unreadable") << QByteArray("{\"pantry_purged_v1\":true,\"preps_pur");
         QTest::newRow("empty, as a full disk left them") << QByteArray();
-        QTest::newRow("without the flags") << QByteArray(R"({"welcome_dismissed":true})");
+        QTest::newRow("without the flags") << QByteArray("{\"welcome_dismissed\":true}");
     }
     void aStoreMadeBeforeKeepsItsRows() {
         QFETCH(QByteArray, preferences);
