@@ -4,6 +4,8 @@
 #include "data/catalog.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
+#include "platform/appdirectories.h"
+#include "platform/storedfiles.h"
 #include "screens/shell/rootrouterviewmodel.h"
 #include "services/analytics.h"
 #include "services/backendconnection.h"
@@ -20,6 +22,7 @@
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QCoroTimer>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -78,7 +81,26 @@ LarderlyApp::~LarderlyApp() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+// Off the UI thread, beside start-up.
+void tidyAppFolders(const QStringList& folders, const QDateTime& before) {
+    int removed = 0;
+    for (const QString& folder : folders)
+        removed += tidyOwnFolder(folder, before);
+    if (removed > 0)
+        qDebug().noquote() << QStringLiteral("[files] %1 temporary files of interrupted writes removed").arg(removed);
+}
+} // namespace
+
 QCoro::Task<> LarderlyApp::start() {
+    // The app's folders are tidied on a worker meanwhile: what a kill left of an
+    // unfinished write goes, and what an earlier version left open to others is
+    // narrowed. Only files last written a while before now count as left over
+    // (a file's time comes from a coarser clock than this one): the writes of
+    // this run are newer.
+    (void)QtConcurrent::run(tidyAppFolders,
+                            QStringList{m_platform.directories.documentsPath(), m_platform.directories.temporaryPath()},
+                            QDateTime::currentDateTimeUtc().addSecs(-2));
     // The bundled fonts are registered on a worker thread while steps 2 to 4 run
     // (the font database guards itself); they are in place before step 5, so the
     // first frame has its faces.
@@ -104,7 +126,9 @@ QCoro::Task<> LarderlyApp::start() {
     m->mix = std::make_unique<MixService>(*m->connection, *m->analytics);
     m->ingredientCatalog =
         std::make_unique<CatalogService>(*m->connection, m_platform.preferences, m_platform.directories);
-    co_await m->ingredientCatalog->init();
+    // Not awaited: a cache near its bound takes seconds to read and index, and
+    // nothing on the first frame searches it.
+    m->ingredientCatalog->init();
     // 6. Notifications.
     m->notifications = std::make_unique<NotificationService>(m_platform.notifications, m_platform.clock);
     co_await m->notifications->init();

@@ -8,7 +8,8 @@
 //   3. the database handle made (it opens its file on first use)
 //   4. the recipe catalog loaded (its copy into the database runs on, unawaited);
 //      the bundled fonts, registered on a worker thread since step 1, in place
-//   5. the ingredient catalog: cached copy loaded, one server sync started
+//   5. the ingredient catalog: its cached copy read on a worker, then one
+//      server sync, neither awaited
 //   6. the notification scheduler initialised
 //   7. analytics initialised
 // then run() makes the app state (the controllers) and shows the root view.

@@ -35,8 +35,8 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_cart = std::make_unique<CartController>();
     m_saved = std::make_unique<SavedController>(m_services.database);
     m_cookSession = std::make_unique<CookSessionController>(m_services.catalog, p.preferences, p.channels, p.clock);
-    m_pantry = std::make_unique<PantryController>(m_services.database, p.preferences);
-    m_preps = std::make_unique<PrepController>(m_services.database, p.preferences);
+    m_pantry = std::make_unique<PantryController>(m_services.database);
+    m_preps = std::make_unique<PrepController>(m_services.database);
     m_scanQueue = std::make_unique<ScanQueueController>(m_services.backend, p.preferences, p.clock, p.directories);
     m_planning = std::make_unique<PlanningController>();
     m_profile = std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock, m_services.locale,

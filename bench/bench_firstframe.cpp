@@ -10,10 +10,14 @@
 
 #include "app.h"
 #include "platform/desktopplatform.h"
+#include "services/answerlimits.h"
+#include "services/catalogservice.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -64,9 +69,11 @@ void BM_BareQuickWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_LarderlyFirstFrame(benchmark::State& state) {
+// The whole app's first frame, each round on a fresh folder that `prepare` fills.
+void timeFirstFrame(benchmark::State& state, const std::function<void(const QString& root)>& prepare) {
     for (auto _ : state) {
         QTemporaryDir root;
+        prepare(root.path());
         QElapsedTimer since;
         since.start();
         DesktopPlatform platform(root.path());
@@ -82,7 +89,43 @@ void BM_LarderlyFirstFrame(benchmark::State& state) {
         settle.exec();
     }
 }
+
+void BM_LarderlyFirstFrame(benchmark::State& state) {
+    timeFirstFrame(state, [](const QString&) {});
+}
 BENCHMARK(BM_LarderlyFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An ingredient catalog cache just under its bound (AnswerLimits::catalog, 32 MiB:
+// about 150,000 entries), as "catalog_v1.json" holds it.
+QByteArray fullCatalogCache() {
+    const qint64 bound = AnswerLimits().catalog;
+    QByteArray text = R"({"version":"v1","items":[)";
+    text.reserve(qsizetype(bound));
+    for (int i = 0; text.size() < bound - 4096; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (i > 0)
+            text += ',';
+        text += R"({"slug":"item-)" + n + R"(","name":"Smoked tomato )" + n +
+                R"(","unit":"g","daysFresh":7,"aliases":["tomato variety )" + n + R"(","store brand tomato )" + n +
+                R"(","sun-dried tomato )" + n + R"("]})";
+    }
+    text += "]}";
+    return text;
+}
+
+// A start on a folder whose catalog cache is that large: reading and
+// indexing it (seconds) is no part of the way to the first frame.
+void BM_LarderlyFirstFrameFullCatalogCache(benchmark::State& state) {
+    static const QByteArray cache = fullCatalogCache();
+    timeFirstFrame(state, [](const QString& root) {
+        const QString documents = QDir(root).filePath(QStringLiteral("documents"));
+        QDir().mkpath(documents);
+        QFile file(QDir(documents).filePath(QString::fromLatin1(CatalogService::cacheFileName)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(cache) != cache.size())
+            std::fprintf(stderr, "bench_firstframe: the catalog cache could not be written\n");
+    });
+}
+BENCHMARK(BM_LarderlyFirstFrameFullCatalogCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct ProcessRun {
     double msToLine = -1; // from exec to the end of the marked line; -1 when it never came

@@ -72,8 +72,6 @@ struct Rig : AppRig {
                 awaitTask(database.upsertPrep(row));
             }
         }
-        awaitTask(p.preferences.setBool(QString::fromLatin1(PantryController::purgedFlagKey), true));
-        awaitTask(p.preferences.setBool(QString::fromLatin1(PrepController::purgedFlagKey), true));
         start({});
         waitUntil([this] { return app->state()->pantry().isLoaded() && app->state()->preps().isLoaded(); }, 60000);
     }

@@ -170,10 +170,10 @@ QCoro::Task<bool> AppDatabase::hasPurged(PurgedTable table) {
     co_return co_await recorded;
 }
 
-QCoro::Task<> AppDatabase::purgeOnce(PurgedTable table, bool keepRows) {
-    const QFuture<void> done = m_connection->run(
-        [&info = tableOf(table), keepRows](SqliteSession& session) { Purges::runOnce(session, info, keepRows); });
-    co_await done;
+QCoro::Task<std::int64_t> AppDatabase::purgeOnce(PurgedTable table) {
+    const QFuture<std::int64_t> kept =
+        m_connection->run([&info = tableOf(table)](SqliteSession& session) { return Purges::runOnce(session, info); });
+    co_return co_await kept;
 }
 
 // recipes

@@ -70,11 +70,11 @@ public:
     QCoro::Task<> seedPreps();
 
     // The one-time purges of the two tables above, recorded in the database
-    // itself (db/purges.h). `keepRows`: an earlier version purged the table and
-    // noted it elsewhere; only the record is written.
+    // itself (db/purges.h). A table that holds rows keeps them: they were
+    // written after an earlier purge. purgeOnce answers how many it kept.
     enum class PurgedTable { PantryItems, Preps };
     QCoro::Task<bool> hasPurged(PurgedTable table);
-    QCoro::Task<> purgeOnce(PurgedTable table, bool keepRows);
+    QCoro::Task<std::int64_t> purgeOnce(PurgedTable table);
 
     // recipes
     QCoro::Task<std::int64_t> upsertImportedRecipe(QString id, QString json);

@@ -17,6 +17,12 @@ bool purgesTableExists(SqliteSession& session) {
 
 Condition rowOf(const TableInfo& table) { return {"table_name", QString::fromLatin1(table.sqlName)}; }
 
+std::int64_t rowCount(SqliteSession& session, const TableInfo& table) {
+    SqliteStatement statement =
+        session.prepare(QStringLiteral("SELECT count(*) AS n FROM \"%1\"").arg(QLatin1String(table.sqlName)));
+    return statement.step() ? statement.integer("n") : 0;
+}
+
 } // namespace
 
 namespace Purges {
@@ -25,15 +31,16 @@ bool recorded(SqliteSession& session, const TableInfo& table) {
     return purgesTableExists(session) && anyRow(session, purgesTable, rowOf(table));
 }
 
-void runOnce(SqliteSession& session, const TableInfo& table, bool keepRows) {
+std::int64_t runOnce(SqliteSession& session, const TableInfo& table) {
+    std::int64_t kept = 0;
     session.transaction([&] {
         createTable(session, purgesTable);
         if (anyRow(session, purgesTable, rowOf(table)))
             return;
-        if (!keepRows)
-            deleteRows(session, table, std::nullopt);
+        kept = rowCount(session, table);
         insertRows(session, purgesTable, {{rowOf(table)}});
     });
+    return kept;
 }
 
 } // namespace Purges

@@ -2,12 +2,15 @@
 
 #include "db/appdatabase.h"
 #include "platform/privatefiles.h"
+#include "platform/storedfiles.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,9 +24,22 @@ void keepToOwner(const QString& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         restrictToOwner(path + QLatin1String(suffix));
 }
+
+// A device or a FIFO in the database's place would swallow every write or hold
+// the worker for good: it is moved aside (only its name moves, nothing of the
+// user's is lost) and a new database is made. SQLite follows a link, so this does.
+void setAsideUnlessFile(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return;
+    if (setAside(path))
+        qDebug().noquote()
+            << QStringLiteral("[database] %1 is no regular file; set aside, a new database made").arg(path);
+}
 } // namespace
 
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
+    setAsideUnlessFile(path);
     keepToOwner(path);
     sqlite3* db = nullptr;
     const QByteArray utf8 = path.toUtf8();

@@ -1,15 +1,19 @@
 #include "atomicfile.h"
 
 #include "platform/privatefiles.h"
+#include "platform/storedfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,9 +22,9 @@ QString failure(const char* what, const QString& path, int error) {
     return QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(strerror(error)));
 }
 
-// Plain system calls rather than QSaveFile: its buffered writes accept bytes a
-// full disk then refuses at the flush, and a commit in Qt 6.4 renames the
-// short file over the old one without a word.
+// Plain system calls, each checked: Qt's buffered file classes accept bytes a
+// full disk then refuses at the flush, and a commit in Qt 6.4 renames the short
+// file over the old one without a word.
 bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)));
@@ -39,6 +43,29 @@ bool writeAll(int fd, const char* data, qsizetype size) {
     return true;
 }
 
+// Where the file's last whole line ends: its size when it ends in a newline (or
+// is empty), else just past the last newline (0 when there is none); -1 when
+// it cannot be read.
+off_t lastLineEnd(int fd, off_t size) {
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1)
+        return -1;
+    if (last == '\n')
+        return size;
+    char block[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - off_t(sizeof block));
+        const ssize_t got = ::pread(fd, block, size_t(end - start), start);
+        if (got != end - start)
+            return -1;
+        for (ssize_t i = got; i > 0; --i)
+            if (block[i - 1] == '\n')
+                return start + i;
+        end = start;
+    }
+    return 0;
+}
+
 // The rename itself reaches the disk only with the folder's entry.
 int syncFolder(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -53,6 +80,12 @@ int syncFolder(const QByteArray& folder) {
 }
 
 } // namespace
+
+bool isWriterTemporary(const QString& name) {
+    // mkostemp fills the X's with letters and digits.
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    return temporary.match(name).hasMatch();
+}
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
@@ -83,14 +116,44 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-QString copyFileAtomically(const QString& source, const QString& target) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
-    return writeFileAtomically(target, bytes);
+QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes) {
+    const StoredFile file = readStoredFile(source, maxBytes);
+    if (file.outcome == StoredFile::Outcome::Missing)
+        return QStringLiteral("cannot read %1: %2").arg(source, QString::fromLocal8Bit(strerror(ENOENT)));
+    if (!file.isRead())
+        return file.problem;
+    return writeFileAtomically(target, file.bytes);
+}
+
+QString appendLine(const QString& path, const QByteArray& line) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    // Anything but a regular file is left unopened: opening a device can do things of its own.
+    if (::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return path + QStringLiteral(" is no regular file");
+    // O_NONBLOCK: a FIFO put in the file's place meanwhile must not keep the open waiting.
+    const int fd =
+        ::open(native.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failure("append to", path, errno);
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) != 0)
+        return failure("append to", path, errno);
+    if (!S_ISREG(status.st_mode))
+        return path + QStringLiteral(" is no regular file");
+    // A line a kill cut short is dropped, so the next one starts a line of its own.
+    const off_t whole = lastLineEnd(fd, status.st_size);
+    if (whole < 0)
+        return failure("read", path, errno);
+    if (whole != status.st_size && ::ftruncate(fd, whole) != 0)
+        return failure("append to", path, errno);
+    if (!writeAll(fd, line.constData(), line.size())) {
+        const int error = errno;
+        // What went in of it is taken back.
+        (void)::ftruncate(fd, whole);
+        return failure("append to", path, error);
+    }
+    return {};
 }
 
 SerialFileWorker::SerialFileWorker() {

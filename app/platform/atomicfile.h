@@ -16,9 +16,21 @@
 // for anything but tiny files.
 [[nodiscard]] QString writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Copies the file at `source` to `target` the same way. Answers the empty text
+// Copies the file at `source` to `target` the same way. Only a regular file of
+// at most `maxBytes` is copied (platform/storedfiles.h). Answers the empty text
 // on success, else why it failed.
-[[nodiscard]] QString copyFileAtomically(const QString& source, const QString& target);
+[[nodiscard]] QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes);
+
+// Appends `line` (ending in a newline) to the regular file at `path`, made 0600
+// when new, whole or not at all: a write the disk refuses part way is taken
+// back, and a line an earlier run left cut short is dropped first, so every
+// line in the file is one that was written whole. Answers the empty text on
+// success, else why it failed. Blocking.
+[[nodiscard]] QString appendLine(const QString& path, const QByteArray& line);
+
+// Whether `name` is one of the hidden temporary files the writers above make
+// beside their target (".<name>.XXXXXX"); one a kill left behind is a leftover.
+[[nodiscard]] bool isWriterTemporary(const QString& name);
 
 // One worker thread that runs file jobs strictly one after the other, in the
 // order they were handed in, so that the last write issued is the one that

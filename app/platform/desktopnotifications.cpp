@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
+#include "platform/storedfiles.h"
 #include "platform/wallclock.h"
 #include "strictjson.h"
 
@@ -11,7 +12,6 @@
 #include <QDBusMessage>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,13 +88,13 @@ void DesktopNotifications::load() {
     if (m_loaded)
         return;
     m_loaded = true;
-    QFile file(m_path);
-    if (!file.exists())
+    const StoredFile file = readStoredFile(m_path, FileLimits::reminders);
+    if (file.outcome == StoredFile::Outcome::Missing)
         return;
     try {
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
-        const Json list = strictjson::parse(file.readAll());
+        if (!file.isRead())
+            throw std::runtime_error(file.problem.toStdString());
+        const Json list = strictjson::parse(file.bytes);
         if (!list.is_array())
             throw strictjson::JsonError("$", "expected an array");
         const QDateTime now = m_clock.now();

@@ -5,8 +5,8 @@
 #include "platform/privatefiles.h"
 #include "strictjson.h"
 
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
@@ -81,10 +81,11 @@ void FileAnalyticsSdk::append(const QString& event, const AnalyticsProperties& p
     line["properties"] = std::move(props);
     QByteArray bytes = strictjson::dumpBytes(line);
     bytes.append('\n');
-    (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes] {
-        QFile file(path);
-        // A new file is its owner's alone.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
-            file.write(bytes);
+    (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes, failing = m_failing] {
+        const QString error = appendLine(path, bytes);
+        // Said once while the appends keep failing (a full disk), not at every event.
+        if (!error.isEmpty() && !*failing)
+            qDebug().noquote() << QStringLiteral("[analytics] events are not written: ") + error;
+        *failing = !error.isEmpty();
     });
 }

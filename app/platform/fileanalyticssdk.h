@@ -2,10 +2,14 @@
 // The desktop analytics facility: events are appended, one JSON object a line,
 // to "analytics_events.jsonl" in the documents folder. Nothing leaves the
 // machine and the project token is never written. Appends run on a worker
-// thread in call order; opting out stops them.
+// thread in call order; opting out stops them. Each line is appended whole or
+// not at all (appendLine), so a full disk never leaves half an event for the
+// next one to be glued to.
 
 #include "platform/analyticssdk.h"
 #include "platform/atomicfile.h"
+
+#include <memory>
 
 class AppDirectories;
 class Clock;
@@ -30,5 +34,6 @@ private:
     QString m_path;
     bool m_initialized = false;
     bool m_optedOut = false;
+    std::shared_ptr<bool> m_failing = std::make_shared<bool>(false); // touched by the worker only
     SerialFileWorker m_worker;
 };

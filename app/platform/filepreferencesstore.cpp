@@ -1,12 +1,12 @@
 #include "filepreferencesstore.h"
 
 #include "platform/appdirectories.h"
+#include "platform/storedfiles.h"
 #include "strictjson.h"
 
 #include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 using strictjson::Json;
@@ -21,15 +21,13 @@ struct FilePreferencesStore::State {
         if (loaded)
             return;
         loaded = true;
-        QFile file(path);
-        if (!file.exists())
+        const StoredFile file = readStoredFile(path, FileLimits::preferences);
+        if (file.outcome == StoredFile::Outcome::Missing)
             return;
-        QString problem;
-        if (!file.open(QIODevice::ReadOnly)) {
-            problem = file.errorString();
-        } else {
+        QString problem = file.problem;
+        if (file.isRead()) {
             try {
-                Json parsed = strictjson::parse(file.readAll());
+                Json parsed = strictjson::parse(file.bytes);
                 strictjson::requireObject(parsed, "preferences");
                 values = std::move(parsed);
                 return;
@@ -37,11 +35,9 @@ struct FilePreferencesStore::State {
                 problem = QString::fromUtf8(e.what());
             }
         }
-        // Keep the unreadable file aside for inspection; start empty.
-        file.close();
-        const QString aside = path + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
+        // Keep what is there aside for inspection (a device or a FIFO too: only
+        // its name moves); start empty.
+        setAside(path);
         qDebug().noquote() << QStringLiteral("[prefs] unreadable preferences file set aside: ") + problem;
     }
 

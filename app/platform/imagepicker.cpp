@@ -1,15 +1,18 @@
 #include "platform/imagepicker.h"
 
 #include "platform/appdirectories.h"
+#include "platform/atomicfile.h"
+#include "platform/storedfiles.h"
 
+#include <QBuffer>
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -22,7 +25,17 @@ struct Encoded {
 
 // Off the UI thread.
 Encoded encode(const QString& source, const QString& folder) {
-    QImageReader reader(source);
+    // The chosen file is read whole first: a FIFO or a device chosen in its
+    // place is refused instead of read for ever. (A link the user chose is
+    // followed: the chosen file is theirs, wherever it lies.)
+    const StoredFile chosen = readStoredFile(QFileInfo(source).canonicalFilePath(), FileLimits::photo);
+    if (!chosen.isRead())
+        return {{},
+                QStringLiteral("Not a picture: ") +
+                    (chosen.problem.isEmpty() ? QStringLiteral("cannot read ") + source : chosen.problem)};
+    QBuffer input;
+    input.setData(chosen.bytes);
+    QImageReader reader(&input);
     reader.setAutoTransform(true); // EXIF orientation
     const int side = PickedImage::maxSide;
     // A phone's photo (48 MP and more) is decoded straight at the size kept: at
@@ -49,17 +62,19 @@ Encoded encode(const QString& source, const QString& folder) {
         QPainter painter(&flat);
         painter.drawImage(0, 0, image);
     }
-    if (!QDir().mkpath(folder))
-        return {{}, QStringLiteral("Cannot make the folder ") + folder};
+    QByteArray jpeg;
+    QBuffer output(&jpeg);
+    output.open(QIODevice::WriteOnly);
+    QImageWriter writer(&output, "jpeg");
+    writer.setQuality(PickedImage::jpegQuality);
+    if (!writer.write(flat))
+        return {{}, QStringLiteral("Cannot write the picture: ") + writer.errorString()};
+    // Written whole or not at all: a disk that fills up part way fails the pick
+    // instead of answering a cut picture.
     const QString path = QDir(folder).filePath(QStringLiteral("picked_") + QUuid::createUuid().toString(QUuid::Id128) +
                                                QStringLiteral(".jpg"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {{}, file.errorString()};
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(PickedImage::jpegQuality);
-    if (!writer.write(flat) || !file.commit())
-        return {{}, QStringLiteral("Cannot write the picture: ") + writer.errorString()};
+    if (const QString error = writeFileAtomically(path, jpeg); !error.isEmpty())
+        return {{}, QStringLiteral("Cannot write the picture: ") + error};
     return {path, {}};
 }
 

@@ -1,12 +1,14 @@
 #include "platform/shareservice.h"
 
+#include "platform/atomicfile.h"
 #include "platform/clipboard.h"
+#include "platform/storedfiles.h"
 
 #include <QCoro/QCoroSignal>
+#include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 DesktopShareService::DesktopShareService(Clipboard& clipboard, QObject* parent)
@@ -32,14 +34,13 @@ bool DesktopShareService::saveTo(int requestId, const QUrl& target) {
     const auto open = m_open.constFind(requestId);
     if (open == m_open.cend() || !target.isLocalFile())
         return false;
-    QFile source(open->filePath);
-    if (!source.open(QIODevice::ReadOnly))
+    // The user chose a place: it is not made for them.
+    if (!QFileInfo(target.toLocalFile()).absoluteDir().exists())
         return false;
-    const QByteArray bytes = source.readAll();
-    QSaveFile out(target.toLocalFile());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    const QString error = copyFileAtomically(open->filePath, target.toLocalFile(), FileLimits::photo);
+    if (!error.isEmpty())
+        qDebug().noquote() << QStringLiteral("[share] the picture was not saved: ") + error;
+    return error.isEmpty();
 }
 
 bool DesktopShareService::copyToClipboard(int requestId) {

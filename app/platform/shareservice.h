@@ -40,9 +40,10 @@ public:
 
     QCoro::Task<> share(ShareRequest request) override;
 
-    // Writes the open request's file to `target` (a local file URL) through a
-    // save file, so a failed write leaves nothing half-written there. False
-    // when the request is not open, the file cannot be read or the target not written.
+    // Writes the open request's file to `target` (a local file URL) whole or
+    // not at all (platform/atomicfile.h): a disk that fills up part way leaves
+    // what was there before. False when the request is not open, the file
+    // cannot be read or the target not written.
     Q_INVOKABLE bool saveTo(int requestId, const QUrl& target);
     // Puts the open request's picture and its subject on the clipboard. False
     // when the request is not open or its file is no picture.

@@ -1,5 +1,6 @@
 #include "backendservice.h"
 
+#include "platform/storedfiles.h"
 #include "services/analytics.h"
 #include "services/backendanswer.h"
 #include "services/backendconnection.h"
@@ -7,7 +8,6 @@
 
 #include <QCoroFuture>
 #include <QDebug>
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 using strictjson::Json;
@@ -26,11 +26,13 @@ struct EncodedPhoto {
 
 // Runs off the UI thread: photos are megabytes.
 EncodedPhoto encodePhoto(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, {}, QStringLiteral("Cannot open file ") + path + QStringLiteral(": ") + file.errorString()};
-    const QByteArray bytes = file.readAll();
-    return {bytes.toBase64(), photoMediaType(bytes, path), {}};
+    const StoredFile file = readStoredFile(path, FileLimits::photo);
+    if (!file.isRead())
+        return {{},
+                {},
+                QStringLiteral("Cannot open file ") + path + QStringLiteral(": ") +
+                    (file.problem.isEmpty() ? QStringLiteral("it is gone") : file.problem)};
+    return {file.bytes.toBase64(), photoMediaType(file.bytes, path), {}};
 }
 
 } // namespace

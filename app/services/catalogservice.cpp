@@ -2,6 +2,7 @@
 
 #include "platform/appdirectories.h"
 #include "platform/preferencesstore.h"
+#include "platform/storedfiles.h"
 #include "services/backendconnection.h"
 #include "services/catalogreader.h"
 #include "services/deviceid.h"
@@ -66,23 +67,30 @@ Decoded decode(const QByteArray& text) {
 
 // Runs off the UI thread. A file larger than any answer the sync accepts
 // (left by an earlier version) is removed: reading it would hold up every start.
+// Anything but a regular file is left unread: the next sync's write replaces it.
 Decoded readCache(const QString& path, qint64 limit) {
-    QFile file(path);
-    if (const qint64 size = file.size(); size > limit) {
+    StoredFile file = readStoredFile(path, limit);
+    Decoded decoded;
+    switch (file.outcome) {
+    case StoredFile::Outcome::Read:
+        decoded = decode(std::exchange(file.bytes, {}));
+        if (decoded.error.isEmpty())
+            decoded.error = decoded.entriesError;
+        return decoded;
+    case StoredFile::Outcome::TooLarge:
         QFile::remove(path);
-        Decoded dropped;
-        dropped.error =
-            QStringLiteral("the file holds %1 bytes, more than the %2 a catalog may; removed").arg(size).arg(limit);
-        return dropped;
+        decoded.error = QStringLiteral("the file holds %1 bytes, more than the %2 a catalog may; removed")
+                            .arg(file.size)
+                            .arg(limit);
+        return decoded;
+    case StoredFile::Outcome::Missing:
+        decoded.error = QStringLiteral("the file is gone");
+        return decoded;
+    case StoredFile::Outcome::NotRegular:
+    case StoredFile::Outcome::Failed:
+        decoded.error = file.problem;
+        return decoded;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Decoded failed;
-        failed.error = file.errorString();
-        return failed;
-    }
-    Decoded decoded = decode(file.readAll());
-    if (decoded.error.isEmpty())
-        decoded.error = decoded.entriesError;
     return decoded;
 }
 
@@ -129,7 +137,13 @@ void CatalogService::parseAndCache(const Json& items) {
 
 QCoro::Task<> CatalogService::init() {
     QPointer<CatalogService> self(this);
-    co_await loadFromCache();
+    try {
+        co_await loadFromCache();
+    } catch (const std::exception& e) {
+        // Nobody awaits this at start: a failure here must end here.
+        if (self)
+            log(QStringLiteral("[catalog] cache load failed: ") + QString::fromUtf8(e.what()));
+    }
     if (!self)
         co_return;
     QCoro::connect(syncFromServer(), this, [this] { emit syncFinished(); });

@@ -12,7 +12,9 @@
 // indexed for search, off the UI thread; the in-memory list is only ever
 // replaced as a whole, on the UI thread. An answer larger than its bound
 // (AnswerLimits::catalog) is refused unread, so only one within it is cached; a
-// cache file over the bound (left by an earlier version) is removed at start.
+// cache file over the bound (left by an earlier version) is removed at start,
+// and anything but a regular file in its place is left unread (the next sync's
+// write replaces it).
 
 #include "data/catalogentry.h"
 #include "platform/atomicfile.h"

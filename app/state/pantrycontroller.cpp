@@ -4,7 +4,6 @@
 #include "state/purgedload.h"
 
 #include "db/appdatabase.h"
-#include "platform/preferencesstore.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -38,10 +37,9 @@ PantryItem itemOfRow(const DbPantryItem& row) {
 
 } // namespace
 
-PantryController::PantryController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
-    : QObject(parent), m_database(database), m_preferences(preferences),
-      m_items(
-          slugOf, [this](const Write& write) { commit(write); }, this) {
+PantryController::PantryController(AppDatabase& database, QObject* parent)
+    : QObject(parent), m_database(database), m_items(
+                                                 slugOf, [this](const Write& write) { commit(write); }, this) {
     hydrate();
 }
 
@@ -120,7 +118,7 @@ QCoro::Task<> PantryController::hydrate() {
     QList<DbPantryItem> loaded;
     try {
         auto loading = loadAfterOneTimePurge<QList<DbPantryItem>>(this, database, AppDatabase::PurgedTable::PantryItems,
-                                                                  m_preferences, QString::fromLatin1(purgedFlagKey),
+                                                                  QStringLiteral("PantryController: "),
                                                                   [&database] { return database.allPantryItems(); });
         const std::optional<QList<DbPantryItem>> rows = co_await loading;
         if (!rows)

@@ -3,8 +3,7 @@
 // buy), identified by slug, mirrored write by write into the pantry_items table.
 // The first load on an installation empties the table once, so every
 // installation starts with an empty pantry; the database records that it did
-// (state/purgedload.h). Earlier versions noted it as the preferences flag
-// "pantry_purged_v1", read while there is no record.
+// (state/purgedload.h). A store an earlier version made keeps its rows.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on
@@ -21,7 +20,6 @@
 #include <optional>
 
 class AppDatabase;
-class PreferencesStore;
 
 using PantryItemModel = RecordListModel<PantryItem>;
 
@@ -32,11 +30,8 @@ class PantryController : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
-    // The flag of earlier versions, only ever read.
-    static constexpr const char* purgedFlagKey = "pantry_purged_v1";
-
     // Starts loading; does not wait for it.
-    PantryController(AppDatabase& database, PreferencesStore& preferences, QObject* parent = nullptr);
+    explicit PantryController(AppDatabase& database, QObject* parent = nullptr);
 
     // A copy: it does not follow later changes.
     [[nodiscard]] QList<PantryItem> items() const { return m_items.items(); }
@@ -74,6 +69,5 @@ private:
     QCoro::Task<> hydrate();
 
     AppDatabase& m_database;
-    PreferencesStore& m_preferences;
     Items m_items;
 };

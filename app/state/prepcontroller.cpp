@@ -4,7 +4,6 @@
 #include "state/purgedload.h"
 
 #include "db/appdatabase.h"
-#include "platform/preferencesstore.h"
 
 #include <QPointer>
 
@@ -35,10 +34,9 @@ PrepsCompanion companionOf(const Prep& prep) {
 
 } // namespace
 
-PrepController::PrepController(AppDatabase& database, PreferencesStore& preferences, QObject* parent)
-    : QObject(parent), m_database(database), m_preferences(preferences),
-      m_preps(
-          recipeOf, [this](const Prep& prep) { commit(prep); }, this) {
+PrepController::PrepController(AppDatabase& database, QObject* parent)
+    : QObject(parent), m_database(database), m_preps(
+                                                 recipeOf, [this](const Prep& prep) { commit(prep); }, this) {
     hydrate();
 }
 
@@ -93,7 +91,7 @@ QCoro::Task<> PrepController::hydrate() {
     QList<DbPrep> loaded;
     try {
         auto loading = loadAfterOneTimePurge<QList<DbPrep>>(this, database, AppDatabase::PurgedTable::Preps,
-                                                            m_preferences, QString::fromLatin1(purgedFlagKey),
+                                                            QStringLiteral("PrepController: "),
                                                             [&database] { return database.allPreps(); });
         const std::optional<QList<DbPrep>> rows = co_await loading;
         if (!rows)

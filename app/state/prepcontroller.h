@@ -2,8 +2,8 @@
 // The preps: cooked batches in the fridge, one per recipe, mirrored write by
 // write into the preps table. No flow creates a prep; the views work on the rows
 // the table holds. The first load on an installation empties the table once;
-// the database records that it did (state/purgedload.h). Earlier versions noted
-// it as the preferences flag "preps_purged_v1", read while there is no record.
+// the database records that it did (state/purgedload.h). A store an earlier
+// version made keeps its rows.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on
@@ -19,7 +19,6 @@
 #include <optional>
 
 class AppDatabase;
-class PreferencesStore;
 
 using PrepModel = RecordListModel<Prep>;
 
@@ -30,11 +29,8 @@ class PrepController : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
-    // The flag of earlier versions, only ever read.
-    static constexpr const char* purgedFlagKey = "preps_purged_v1";
-
     // Starts loading; does not wait for it.
-    PrepController(AppDatabase& database, PreferencesStore& preferences, QObject* parent = nullptr);
+    explicit PrepController(AppDatabase& database, QObject* parent = nullptr);
 
     // A copy in list order: it does not follow later changes.
     [[nodiscard]] QList<Prep> preps() const { return m_preps.items(); }
@@ -66,6 +62,5 @@ private:
     QCoro::Task<> hydrate();
 
     AppDatabase& m_database;
-    PreferencesStore& m_preferences;
     Preps m_preps;
 };

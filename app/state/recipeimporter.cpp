@@ -4,11 +4,13 @@
 #include "platform/appdirectories.h"
 #include "platform/atomicfile.h"
 #include "platform/imagepicker.h"
+#include "platform/storedfiles.h"
 #include "services/mediatype.h"
 #include "state/recipecatalog.h"
 #include "state/savedcontroller.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,12 +49,14 @@ void stripImageUrls(Json& recipe) {
 }
 
 void removePicturesWithoutRow(const QString& folder, const QSet<QString>& ids) {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        if (!ids.contains(dot < 0 ? name : name.left(dot)))
-            QFile::remove(dir.filePath(name));
-    }
+    const QFileInfo info(folder);
+    const Sweep sweep =
+        removeOwnFiles(info.absolutePath(), info.absoluteFilePath(), [&ids](const QString& name, const auto&) {
+            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+            return !ids.contains(dot < 0 ? name : name.left(dot));
+        });
+    if (!sweep.refused.isEmpty())
+        qDebug().noquote() << QStringLiteral("[import] pictures without a recipe left in place: ") + sweep.refused;
 }
 
 } // namespace ImportedRecipeFiles
@@ -66,13 +70,12 @@ struct ReadPhoto {
 
 // Off the UI thread.
 ReadPhoto readAndEncode(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
+    const StoredFile file = readStoredFile(path, FileLimits::photo);
+    if (!file.isRead())
+        return {std::nullopt, file.problem.isEmpty() ? QStringLiteral("The photo is gone.") : file.problem};
+    if (file.bytes.isEmpty())
         return {std::nullopt, QStringLiteral("The photo is empty.")};
-    return {UploadPhoto{QString::fromLatin1(bytes.toBase64()), photoMediaType(bytes, path)}, {}};
+    return {UploadPhoto{QString::fromLatin1(file.bytes.toBase64()), photoMediaType(file.bytes, path)}, {}};
 }
 
 } // namespace
@@ -132,7 +135,7 @@ QCoro::Task<Recipe> RecipeImporter::addToLibrary(Json recipe, std::optional<QStr
             co_await sweep;
         }
         const QString target = QDir(imagesFolder()).filePath(id + QLatin1Char('.') + photoExtension(*imagePath));
-        const QFuture<QString> copying = QtConcurrent::run(copyFileAtomically, *imagePath, target);
+        const QFuture<QString> copying = QtConcurrent::run(copyFileAtomically, *imagePath, target, FileLimits::photo);
         const QString error = co_await copying;
         if (!error.isEmpty())
             throw PhotoNotCopied(error.toStdString());

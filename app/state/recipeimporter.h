@@ -60,6 +60,8 @@ namespace ImportedRecipeFiles {
 void stripImageUrls(strictjson::Json& recipe);
 // Removes the files of `folder` whose name before its last "." is none of
 // `ids` (pictures of recipes that were never stored, and unfinished copies).
+// Only regular files go, and only from a folder of the user's own that is no
+// link (removeOwnFiles); else nothing is removed, with a log line.
 void removePicturesWithoutRow(const QString& folder, const QSet<QString>& ids);
 } // namespace ImportedRecipeFiles
 

@@ -3,11 +3,11 @@
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
 #include "platform/preferencesstore.h"
+#include "platform/storedfiles.h"
 #include "services/backendservice.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
@@ -269,15 +269,25 @@ void ScanQueueController::removeUnusedPhotos(QSet<QString> candidates, const QLi
     for (const ScanJob& job : std::as_const(m_jobs)) // queued before the load
         if (job.imagePath)
             candidates.remove(*job.imagePath);
+    // By folder: each is reached from the documents folder without following a
+    // link, and only regular files are removed from it.
     const QString documents = m_directories.documentsPath();
-    QStringList files;
+    QHash<QString, QSet<QString>> byFolder;
     for (const QString& path : std::as_const(candidates))
-        if (isInside(path, documents))
-            files.append(path);
-    if (!files.isEmpty())
-        (void)QtConcurrent::run([files] {
-            for (const QString& file : files)
-                QFile::remove(file);
+        if (isInside(path, documents)) {
+            const QFileInfo file(path);
+            byFolder[file.absolutePath()].insert(file.fileName());
+        }
+    if (!byFolder.isEmpty())
+        (void)QtConcurrent::run([documents, byFolder] {
+            for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder) {
+                const QSet<QString>& names = folder.value();
+                const Sweep sweep = removeOwnFiles(documents, folder.key(), [&names](const QString& name, const auto&) {
+                    return names.contains(name);
+                });
+                if (!sweep.refused.isEmpty())
+                    log(QStringLiteral("[scan] photos of dropped jobs left in place: ") + sweep.refused);
+            }
         });
 }
 

@@ -1,8 +1,10 @@
 #include "widgets/roundedimageitem.h"
 
+#include "platform/storedfiles.h"
 #include "utils/qmlscope.h"
 #include "widgets/imagesourcepolicy.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -221,7 +223,20 @@ void RoundedImageItem::decodeLocal(const QString& path) {
         decodeAgainIfGrown(); // the item may have grown while this decode ran
     });
     watcher->setFuture(QtConcurrent::run(pictureDecoders(), [path, wanted, fit] {
-        QImageReader reader(path);
+        // A file on disk is read whole first, and only a regular file: a FIFO in
+        // a picture's place would keep a decoder, and the engine's end that
+        // waits for it, for good. (Bundled pictures are resources.)
+        QImageReader reader;
+        QBuffer bytes;
+        if (path.startsWith(QLatin1Char(':'))) {
+            reader.setFileName(path);
+        } else {
+            const StoredFile file = readStoredFile(path, FileLimits::photo);
+            if (!file.isRead())
+                return Decoded{};
+            bytes.setData(file.bytes);
+            reader.setDevice(&bytes);
+        }
         reader.setAutoTransform(true);
         Decoded decoded{reader.read()};
         const QSize held = heldSize(decoded.image.size(), wanted, fit);

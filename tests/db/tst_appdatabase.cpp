@@ -501,18 +501,20 @@ private slots:
     }
 
     // The record of a one-time purge is written with it, in the database, and a
-    // recorded purge never runs again; asking writes nothing.
+    // recorded purge never runs again; asking writes nothing. A table is never
+    // emptied for want of a record: rows there were written after an earlier
+    // version's purge, and are kept.
     void oneTimePurgesAreRecordedWithTheRows_data() {
         QTest::addColumn<bool>("pantry"); // else preps
-        QTest::addColumn<bool>("keepRows");
-        QTest::newRow("pantry, first start") << true << false;
-        QTest::newRow("pantry, purged by an earlier version") << true << true;
-        QTest::newRow("preps, first start") << false << false;
-        QTest::newRow("preps, purged by an earlier version") << false << true;
+        QTest::addColumn<bool>("filled"); // rows an earlier version wrote, no record
+        QTest::newRow("pantry, new store") << true << false;
+        QTest::newRow("pantry, a store made before") << true << true;
+        QTest::newRow("preps, new store") << false << false;
+        QTest::newRow("preps, a store made before") << false << true;
     }
     void oneTimePurgesAreRecordedWithTheRows() {
         QFETCH(bool, pantry);
-        QFETCH(bool, keepRows);
+        QFETCH(bool, filled);
         Fixture f;
         const auto table = pantry ? AppDatabase::PurgedTable::PantryItems : AppDatabase::PurgedTable::Preps;
         const auto other = pantry ? AppDatabase::PurgedTable::Preps : AppDatabase::PurgedTable::PantryItems;
@@ -523,20 +525,21 @@ private slots:
         const auto counts = [&] {
             return QList<qsizetype>{awaitTask(f.db->allPantryItems()).size(), awaitTask(f.db->allPreps()).size()};
         };
-        fill(flour, chili);
+        const qsizetype stored = filled ? 1 : 0;
+        if (filled)
+            fill(flour, chili);
         QCOMPARE(awaitTask(f.db->hasPurged(table)), false);
         QCOMPARE(f.raw().value("SELECT count(*) FROM sqlite_master WHERE name = 'purges'"), QStringLiteral("0"));
 
-        awaitTask(f.db->purgeOnce(table, keepRows));
-        const qsizetype left = keepRows ? 1 : 0;
-        QCOMPARE(counts(), pantry ? (QList<qsizetype>{left, 1}) : (QList<qsizetype>{1, left}));
+        QCOMPARE(awaitTask(f.db->purgeOnce(table)), std::int64_t(stored));
+        QCOMPARE(counts(), (QList<qsizetype>{stored, stored}));
         QCOMPARE(awaitTask(f.db->hasPurged(table)), true);
         QCOMPARE(awaitTask(f.db->hasPurged(other)), false);
 
         fill(eggs, DbPrep{"soup", 4, 4, 4});
         f.reopen();
-        awaitTask(f.db->purgeOnce(table, false)); // recorded: nothing happens
-        QCOMPARE(counts(), pantry ? (QList<qsizetype>{left + 1, 2}) : (QList<qsizetype>{2, left + 1}));
+        QCOMPARE(awaitTask(f.db->purgeOnce(table)), std::int64_t(0)); // recorded: nothing happens
+        QCOMPARE(counts(), (QList<qsizetype>{stored + 1, stored + 1}));
         QCOMPARE(f.raw().column("SELECT table_name FROM purges"),
                  QStringList{pantry ? QStringLiteral("pantry_items") : QStringLiteral("preps")});
     }

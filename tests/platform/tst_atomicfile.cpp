@@ -1,20 +1,27 @@
 // Replacing a file on a disk that fills up: the old file stays whole, the
 // writer learns of the failure, and no half-written file is left beside it;
 // once there is room again the write goes through. Files come out readable by
-// their owner only, in folders only their owner may enter.
+// their owner only, in folders only their owner may enter. No other writer
+// is used in the app's code.
 
 #include "platform/atomicfile.h"
 #include "platform/desktopnotifications.h"
 #include "platform/filepreferencesstore.h"
+#include "platform/shareservice.h"
 
 #include "awaittask.h"
+#include "recordingclipboard.h"
 #include "smallfilesystem.h"
 #include "testsupport.h"
 
 #include <QCoroTask>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -54,6 +61,8 @@ public:
             m_schedule = std::make_unique<DesktopNotifications>(m_dirs, m_clock, [](const QString&, const QString&) {});
         else if (kind == u"preferences")
             m_preferences = std::make_unique<FilePreferencesStore>(path());
+        else if (kind == u"share")
+            m_share = std::make_unique<DesktopShareService>(m_clipboard);
     }
 
     [[nodiscard]] QString path() const {
@@ -65,6 +74,8 @@ public:
     bool write(int round, const QByteArray& value) {
         if (m_preferences)
             return QCoro::waitFor(m_preferences->setString(QStringLiteral("profile"), QString::fromLatin1(value)));
+        if (m_share) // "Save image" of a card drawn on another disk
+            return saveShared(round, value);
         if (m_schedule) {
             try {
                 awaitTask(m_schedule->schedule(reminder(200 + round)));
@@ -77,8 +88,25 @@ public:
     }
 
 private:
+    bool saveShared(int round, const QByteArray& value) {
+        const QString card = m_cards.filePath(QStringLiteral("card-%1.png").arg(round));
+        QFile file(card);
+        if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size())
+            return false;
+        file.close();
+        QSignalSpy requested(m_share.get(), &DesktopShareService::requested);
+        QCoro::Task<> sharing = m_share->share({card, "image/png", "Lemon Pasta", "card.png"});
+        const int id = requested.first().at(0).toInt();
+        const bool saved = m_share->saveTo(id, QUrl::fromLocalFile(path()));
+        m_share->complete(id);
+        return waitUntil([&] { return sharing.isReady(); }) && saved;
+    }
+
     QString m_kind;
     FixedAppDirectories m_dirs;
+    QTemporaryDir m_cards;
+    RecordingClipboard m_clipboard;
+    std::unique_ptr<DesktopShareService> m_share;
     FakeClock m_clock{QDateTime(QDate(2024, 5, 16), QTime(9, 0), QTimeZone("Europe/Berlin"))};
     std::unique_ptr<FilePreferencesStore> m_preferences;
     std::unique_ptr<DesktopNotifications> m_schedule;
@@ -99,6 +127,8 @@ private slots:
         QTest::newRow("reminder schedule, disk full") << "schedule" << qint64(0) << 0;
         QTest::newRow("plain file, disk full") << "plain" << qint64(0) << 100;
         QTest::newRow("plain file, larger than the room left") << "plain" << qint64(8192) << 200 * 1024;
+        QTest::newRow("saved picture, disk full") << "share" << qint64(0) << 9000;
+        QTest::newRow("saved picture, larger than the room left") << "share" << qint64(8192) << 200 * 1024;
     }
     void fullDiskKeepsTheOldFile() {
         QFETCH(QString, writer);
@@ -132,7 +162,7 @@ private slots:
         QCOMPARE(writeFileAtomically(path, "{}"), QString());
         const QString source = root.filePath(QStringLiteral("photo.jpg"));
         QFile(source).open(QIODevice::WriteOnly);
-        QCOMPARE(copyFileAtomically(source, root.filePath(QStringLiteral("copies/photo.jpg"))), QString());
+        QCOMPARE(copyFileAtomically(source, root.filePath(QStringLiteral("copies/photo.jpg")), 1024), QString());
         ::umask(previous);
         QCOMPARE(modeOf(path), 0600);
         QCOMPARE(modeOf(root.filePath(QStringLiteral("new"))), 0700);
@@ -144,8 +174,30 @@ private slots:
     void copyOfAMissingFileFailsAndWritesNothing() {
         QTemporaryDir root;
         const QString target = root.filePath(QStringLiteral("copy.jpg"));
-        QVERIFY(copyFileAtomically(root.filePath(QStringLiteral("gone.jpg")), target).startsWith("cannot read "));
+        QVERIFY(copyFileAtomically(root.filePath(QStringLiteral("gone.jpg")), target, 1024).startsWith("cannot read "));
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Qt's save file reports a commit as done after its last write failed for
+    // want of room (Qt 6.4): the app writes every file through the writer above.
+    void noOtherWriterInTheApp() {
+        const QString root = qEnvironmentVariable("LARDERLY_SOURCE_DIR");
+        QVERIFY2(!root.isEmpty(), "LARDERLY_SOURCE_DIR not set");
+        QStringList found;
+        int read = 0;
+        for (const char* folder : {"app", "host", "activity", "json"}) {
+            QDirIterator it(root + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                            QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                ++read;
+                if (file.readAll().contains("QSaveFile"))
+                    found.append(file.fileName().mid(root.size() + 1));
+            }
+        }
+        QVERIFY(read > 100);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/imagepicker.h"
 
 #include "awaittask.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -14,11 +15,14 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 QString writePicture(const QString& path, QSize size, QImageIOHandler::Transformations transformation = {}) {
@@ -147,6 +151,56 @@ private slots:
         file.write("hello");
         file.close();
         QVERIFY_THROWS_EXCEPTION(ImagePickError, awaitTask(PickedImage::reencode(file.fileName(), dir.path())));
+    }
+
+    // A FIFO or a device chosen as a picture (or a link to one) fails the pick
+    // at once instead of being read for ever.
+    void notAFileFails_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a device") << "device";
+    }
+    void notAFileFails() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.jpg");
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QVERIFY_THROWS_EXCEPTION(ImagePickError, awaitTask(PickedImage::reencode(path, dir.filePath("tmp"))));
+        QCOMPARE(QDir(dir.filePath("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // The re-encoded copy goes to a temporary folder that fills up: the pick
+    // fails and leaves nothing there, never a cut or empty picture.
+    void aFullDiskFailsThePick_data() {
+        QTest::addColumn<qint64>("room"); // bytes left on the disk
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("disk full, a small picture") << qint64(0) << QSize(64, 64);
+        QTest::newRow("room for part of it") << qint64(8192) << QSize(600, 600);
+    }
+    void aFullDiskFailsThePick() {
+        QFETCH(qint64, room);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QImage noise(size, QImage::Format_RGB32); // compresses badly: a large JPEG
+        QRandomGenerator random(7);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xff000000u);
+        const QString source = dir.filePath("photo.png");
+        QVERIFY(noise.save(source));
+        SmallFileSystem disk;
+        QVERIFY(disk.isValid());
+        const QString folder = QDir(disk.path()).filePath("tmp");
+        QVERIFY(QDir().mkpath(folder));
+        disk.fill(room);
+        QVERIFY_THROWS_EXCEPTION(ImagePickError, awaitTask(PickedImage::reencode(source, folder)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        disk.release();
+        const QString picked = awaitTask(PickedImage::reencode(source, folder));
+        QCOMPARE(QImageReader(picked).size(), size);
     }
 
     void desktopPickerWaitsForItsDialog() {

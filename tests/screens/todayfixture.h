@@ -69,8 +69,7 @@ struct TodayFixture {
             row.daysLeft = p.daysLeft;
             awaitTask(db.database->upsertPrep(row));
         }
-        db.preferences.put(PrepController::purgedFlagKey, true);
-        preps = std::make_unique<PrepController>(*db.database, db.preferences);
+        preps = std::make_unique<PrepController>(*db.database);
         QVERIFY(waitUntil([this] { return preps->isLoaded(); }));
     }
 };

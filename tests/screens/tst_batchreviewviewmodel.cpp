@@ -40,7 +40,7 @@ struct Rig {
     DbFixture db;
     BackendService service{*f.connection, f.analytics};
     ScanQueueController queue{service, f.preferences, f.clock, dirs};
-    PantryController pantry{*db.database, db.preferences};
+    PantryController pantry{*db.database};
     CatalogService ingredients{*f.connection, f.preferences, dirs};
     RecordingHaptics haptics;
     HapticFeedback feedback{haptics};

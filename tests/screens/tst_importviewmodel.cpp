@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -626,6 +627,35 @@ private slots:
         QCOMPARE(QFileInfo(kept).fileName(), QStringLiteral("kept.jpg"));
         QCOMPARE(QFileInfo(fresh).fileName(), QStringLiteral("fresh.jpg"));
         QVERIFY(ownerOnly(fresh));
+    }
+
+    // The start-up sweep never deletes through a link: where "imported_images"
+    // is a link to a folder of the user's own, nothing there goes, whatever its
+    // names, and the log says why.
+    void theSweepLeavesALinkedFolderAlone() {
+        ImportFixture f;
+        QVERIFY(waitUntil([&] { return f.saved.isLoaded(); }));
+        QTemporaryDir mine;
+        for (const char* name : {"holiday.jpg", "notes.txt"}) {
+            QFile file(mine.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        QVERIFY(QFile::link(mine.path(), f.importer.imagesFolder()));
+
+        LogCapture log;
+        FakeAssetBundle assets;
+        assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
+        Catalog catalog(*f.db.database, assets);
+        awaitTask(catalog.initRecipes());
+        RecipeCatalog recipes(catalog);
+        RecipeImporter next(f.service, recipes, f.saved, f.db.directories);
+        QVERIFY(waitUntil([&] {
+            return log.startingWith(QStringLiteral("[import] pictures without a recipe left in place: ") +
+                                    f.importer.imagesFolder() + QStringLiteral(" is a link"))
+                       .size() == 1;
+        }));
+        QCOMPARE(QDir(mine.path()).entryList(QDir::Files), (QStringList{"holiday.jpg", "notes.txt"}));
     }
 
     void addOnceAndConfirm() {

@@ -56,7 +56,7 @@ struct Rig {
     CatalogService ingredients{*services.connection, services.preferences, dirs};
     PantryScreenViewModel vm;
 
-    // Preps as {recipe id, remaining, total, days left}; the table counts as purged.
+    // Preps as {recipe id, remaining, total, days left}.
     explicit Rig(const QList<Prep>& seeded = {}) {
         catalog.addImported(recipe("soup", "Tomato soup", 4));
         catalog.addImported(recipe("stew", "Bean stew", 5));
@@ -68,9 +68,8 @@ struct Rig {
             row.daysLeft = p.daysLeft;
             awaitTask(db.database->upsertPrep(row));
         }
-        db.preferences.put(PrepController::purgedFlagKey, true);
-        pantry = std::make_unique<PantryController>(*db.database, db.preferences);
-        preps = std::make_unique<PrepController>(*db.database, db.preferences);
+        pantry = std::make_unique<PantryController>(*db.database);
+        preps = std::make_unique<PrepController>(*db.database);
         QVERIFY(waitUntil([this] { return pantry->isLoaded() && preps->isLoaded(); }));
         ingredients.parseAndCache(strictjson::parse(
             R"([{"slug":"tomato","name":"Tomato","unit":"piece","daysFresh":5,"aliases":[]},

@@ -53,7 +53,7 @@ struct Rig {
     Catalog catalog{*db.database, assets};
     RecipeCatalog recipes{catalog};
     CartController cart;
-    PantryController pantry{*db.database, db.preferences};
+    PantryController pantry{*db.database};
     ServiceFixture services;
     BackendService backendService{*services.connection, services.analytics};
     std::unique_ptr<BackendController> backend;

@@ -44,7 +44,7 @@ struct Rig {
     RecipeCatalog recipes{catalog};
     CartController cart;
     SavedController saved{*db.database};
-    PantryController pantry{*db.database, db.preferences};
+    PantryController pantry{*db.database};
     Config config;
     RecordingAnalyticsSdk sdk;
     Analytics analytics{config, sdk};

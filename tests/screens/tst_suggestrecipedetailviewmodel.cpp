@@ -65,7 +65,7 @@ QStringList describe(const RecordListModel<SuggestIngredientRow>& model) {
 }
 
 struct Rig : RecipeScreenFixture {
-    PantryController pantry{*db.database, db.preferences};
+    PantryController pantry{*db.database};
 
     explicit Rig(const Recipe& recipe = curry()) {
         catalog.addImported(recipe);

@@ -4,6 +4,7 @@
 
 #include "logcapture.h"
 #include "recordinganalyticssdk.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
 
 #include "platform/fileanalyticssdk.h"
@@ -215,6 +216,65 @@ private slots:
         QCOMPARE(json["event"].get<std::string>(), std::string("recipe_view"));
         // What the user did is theirs alone to read.
         QVERIFY(ownerOnly(file.fileName()));
+    }
+
+    // Every line of the events file is one whole event: one the disk refused
+    // part way (a full disk) is taken back, and so is the half line a kill
+    // left, so the next event is never glued to a broken one.
+    void eachEventIsAWholeLine_data() {
+        QTest::addColumn<QByteArray>("before"); // the file as an earlier run left it
+        QTest::addColumn<qint64>("room");       // bytes left for the second event; -1: room enough
+        QTest::addColumn<QStringList>("events");
+        const QByteArray earlier = "{\"event\":\"earlier\",\"time\":1,\"properties\":{}}\n";
+        QTest::newRow("a full disk") << QByteArray() << qint64(0) << QStringList{"first", "third"};
+        QTest::newRow("room for part of it") << QByteArray() << qint64(4096) << QStringList{"first", "third"};
+        QTest::newRow("half a line left by a kill")
+            << earlier + "{\"event\":\"cut\",\"ti" << qint64(-1) << QStringList{"earlier", "first", "second", "third"};
+    }
+    void eachEventIsAWholeLine() {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, room);
+        QFETCH(QStringList, events);
+        SmallFileSystem disk;
+        QVERIFY(disk.isValid());
+        const FixedAppDirectories dirs(disk.path());
+        const QString path = dirs.documentsPath() + "/analytics_events.jsonl";
+        if (!before.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        FakeClock clock;
+        LogCapture log;
+        {
+            FileAnalyticsSdk sdk(dirs, clock);
+            QCoro::waitFor(sdk.initialize("token", false, false));
+            sdk.track("first", {});
+        }
+        {
+            FileAnalyticsSdk sdk(dirs, clock);
+            QCoro::waitFor(sdk.initialize("token", false, false));
+            if (room >= 0)
+                disk.fill(room);
+            sdk.track("second", {{"notes", QString(64 * 1024, QLatin1Char('n'))}});
+        } // waits for the append
+        disk.release();
+        {
+            FileAnalyticsSdk sdk(dirs, clock);
+            QCoro::waitFor(sdk.initialize("token", false, false));
+            sdk.track("third", {});
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith('\n'));
+        QStringList seen;
+        for (const QByteArray& line : text.chopped(1).split('\n')) {
+            const auto json = strictjson::parse(line); // throws on a broken line
+            seen.append(QString::fromStdString(json["event"].get<std::string>()));
+        }
+        QCOMPARE(seen, events);
+        QCOMPARE(log.startingWith("[analytics] events are not written: ").size(), room >= 0 ? 1 : 0);
     }
 };
 

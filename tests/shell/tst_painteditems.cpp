@@ -8,10 +8,17 @@
 #include "widgets/roundedimageitem.h"
 #include "widgets/svgiconitem.h"
 
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class TestPaintedItems : public QObject {
     Q_OBJECT
@@ -321,6 +328,43 @@ private slots:
         QFETCH(RoundedImageItem::Fit, fit);
         QFETCH(QSize, held);
         QCOMPARE(RoundedImageItem::heldSize(image, wanted, fit), held);
+    }
+
+    // A picture of the app's folders that is no regular file (a FIFO, a device
+    // where an imported picture goes) fails to load instead of keeping a
+    // decoder, and the end of the app with it, waiting for good.
+    void aPictureThatIsNoFileFails_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a picture") << "picture" << int(RoundedImageItem::Status::Ready);
+        QTest::newRow("a FIFO") << "fifo" << int(RoundedImageItem::Status::Error);
+        QTest::newRow("a device") << "device" << int(RoundedImageItem::Status::Error);
+    }
+    void aPictureThatIsNoFileFails() {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        TempAppDirectories dirs;
+        const QString path = QDir(dirs.documentsPath()).filePath(QStringLiteral("imported_images/r1.jpg"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == u"picture") {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(path, "JPEG"));
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+            QSKIP("no device nodes can be made here");
+        }
+        struct Picture : RoundedImageItem {
+            void complete() { componentComplete(); }
+        } item;
+        ImageSourcePolicy policy(dirs);
+        item.setSize(QSizeF(40, 40));
+        item.setPolicy(&policy);
+        item.setSource(path);
+        item.complete();
+        QTRY_COMPARE(int(item.status()), status);
     }
 };
 

@@ -2,15 +2,23 @@
 // it (configuration asset missing or empty) and those that do not
 // (notifications, analytics); the app state's creation and disposal order; the
 // first screen, decided by the stored profile, in place when the root is built,
-// and compiled without the screens that follow it.
+// and compiled without the screens that follow it. What the data folder holds
+// is outside input: a store an earlier version made keeps its rows, special
+// files there do not stop a start, and leftovers of writes a kill cut short go.
 
 #include "app.h"
 #include "appstate.h"
 #include "awaittask.h"
 #include "db/appdatabase.h"
+#include "db/databaseconnection.h"
 #include "fakecamera.h"
+#include "logcapture.h"
 #include "memorypreferences.h"
+#include "platform/desktopnotifications.h"
+#include "platform/fileanalyticssdk.h"
+#include "platform/filepreferencesstore.h"
 #include "platform/networkhttpclient.h"
+#include "platform/storedfiles.h"
 #include "recordingclipboard.h"
 #include "recordinghaptics.h"
 #include "recordingmethodchannels.h"
@@ -18,6 +26,8 @@
 #include "recordingstorereview.h"
 #include "recordingurllauncher.h"
 #include "screens/shell/rootrouterviewmodel.h"
+#include "services/answerlimits.h"
+#include "services/catalogservice.h"
 #include "services/config.h"
 #include "startupdoubles.h"
 #include "state/pantrycontroller.h"
@@ -27,6 +37,7 @@
 #include "testsupport.h"
 #include "theme/themecontroller.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -38,6 +49,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // The controllers' loading has finished (so the app can be taken down).
 static bool settled(const AppState& state) {
@@ -65,12 +81,41 @@ class TestStartup : public QObject {
         RecordingUrlLauncher urls;
         FakeCamera camera{QString()};
         FakeImagePicker imagePicker;
+        // The desktop's own preferences, reminders and analytics over the files
+        // in `directories`, in place of the doubles above (useFiles()).
+        std::unique_ptr<FilePreferencesStore> filePreferences;
+        std::unique_ptr<DesktopNotifications> fileNotifications;
+        std::unique_ptr<FileAnalyticsSdk> fileAnalytics;
+
+        void useFiles() {
+            filePreferences = std::make_unique<FilePreferencesStore>(directories);
+            fileNotifications =
+                std::make_unique<DesktopNotifications>(directories, clock, [](const QString&, const QString&) {});
+            fileAnalytics = std::make_unique<FileAnalyticsSdk>(directories, clock);
+        }
+        [[nodiscard]] QString file(const char* name) const {
+            return QDir(directories.documentsPath()).filePath(QString::fromLatin1(name));
+        }
 
         PlatformSeams seams() {
-            return {directories, assets, clock,     preferences, notifications, analytics, channels,   haptics,
-                    http,        share,  clipboard, storeReview, urls,          camera,    imagePicker};
+            PreferencesStore& stored = filePreferences ? *filePreferences : static_cast<PreferencesStore&>(preferences);
+            LocalNotifications& reminders =
+                fileNotifications ? *fileNotifications : static_cast<LocalNotifications&>(notifications);
+            AnalyticsSdk& events = fileAnalytics ? *fileAnalytics : static_cast<AnalyticsSdk&>(analytics);
+            return {directories, assets, clock,     stored,      reminders, events, channels,   haptics,
+                    http,        share,  clipboard, storeReview, urls,      camera, imagePicker};
         }
     };
+
+    // A start to the loaded app state, then its end.
+    static bool startAndSettle(Rig& rig) {
+        LarderlyApp app(rig.seams());
+        awaitTask(app.start());
+        (void)awaitTask(app.readProfileAhead());
+        QQmlEngine engine;
+        const AppState& state = app.createState(engine);
+        return waitUntil([&] { return settled(state); });
+    }
 
 private slots:
     void stepsRunInOrderEachAwaited() {
@@ -282,6 +327,136 @@ private slots:
         QVERIFY(waitUntil([&] { return settled(state); }));
         app.reset();
         QCOMPARE(*disposed, expected);
+    }
+
+    // A store the version before this one made: pantry and prep rows, and no
+    // record of their purge (it noted the purge as two flags in its
+    // preferences). Whatever became of those preferences, the first start here
+    // keeps every row, and so does the next.
+    void aStoreMadeBeforeKeepsItsRows_data() {
+        QTest::addColumn<QByteArray>("preferences"); // as the first start here finds them
+        QTest::newRow("as that version left them")
+            << QByteArray("{\"pantry_purged_v1\":true,\"preps_purged_v1\":true,\"welcome_dismissed\":true}");
+        QTest::newRow("unreadable") << QByteArray("{\"pantry_purged_v1\":true,\"preps_pur");
+        QTest::newRow("empty, as a full disk left them") << QByteArray();
+        QTest::newRow("without the flags") << QByteArray("{\"welcome_dismissed\":true}");
+    }
+    void aStoreMadeBeforeKeepsItsRows() {
+        QFETCH(QByteArray, preferences);
+        Rig rig;
+        {
+            AppDatabase database(openConnection(rig.directories));
+            for (int i = 0; i < 15; ++i) {
+                PantryItemsCompanion row;
+                row.slug = QStringLiteral("item-%1").arg(i);
+                row.name = row.slug;
+                row.unit = QStringLiteral("pcs");
+                row.count = 1 + i % 3;
+                row.daysLeft = 4;
+                awaitTask(database.upsertPantryItem(row));
+            }
+            for (int i = 0; i < 3; ++i) {
+                PrepsCompanion row;
+                row.recipeId = QStringLiteral("prep-%1").arg(i);
+                row.remaining = 1;
+                row.totalPortions = 4;
+                row.daysLeft = 2;
+                awaitTask(database.upsertPrep(row));
+            }
+        }
+        QFile file(rig.file(FilePreferencesStore::fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(preferences);
+        file.close();
+        for (int start = 0; start < 2; ++start) {
+            rig.useFiles();
+            LarderlyApp app(rig.seams());
+            awaitTask(app.start());
+            QQmlEngine engine;
+            const AppState& state = app.createState(engine);
+            QVERIFY(waitUntil([&] { return settled(state); }));
+            QCOMPARE(state.pantry().items().size(), 15);
+            QCOMPARE(state.preps().preps().size(), 3);
+        }
+    }
+
+    // A device, a FIFO or a file far past its bound in the place of one of the
+    // app's files: the start goes on, and the log says what was found.
+    void specialFilesInTheDataFolder_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("line"); // the start of the log line
+        const qint64 catalogBound = AnswerLimits().catalog;
+        const struct {
+            const char* file;
+            qint64 bound; // 0: none
+            const char* line;
+        } files[] = {
+            {FilePreferencesStore::fileName, FileLimits::preferences,
+             "[prefs] unreadable preferences file set aside: "},
+            {DesktopNotifications::fileName, FileLimits::reminders, "[notifications] schedule file unreadable: "},
+            {CatalogService::cacheFileName, catalogBound, "[catalog] cache load failed: "},
+            {FileAnalyticsSdk::fileName, 0, "[analytics] events are not written: "},
+            {"larderly.db", 0, "[database] "},
+        };
+        for (const auto& f : files)
+            for (const char* kind : {"device", "FIFO", "oversize"})
+                if (f.bound > 0 || qstrcmp(kind, "oversize") != 0)
+                    QTest::addRow("%s, %s", f.file, kind)
+                        << QString::fromLatin1(f.file) << QString::fromLatin1(kind) << QString::fromLatin1(f.line);
+    }
+    void specialFilesInTheDataFolder() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, line);
+        Rig rig;
+        const QByteArray path = QFile::encodeName(QDir(rig.directories.documentsPath()).filePath(file));
+        if (kind == u"device") { // a node of /dev/zero, where one can be made; else a link to it
+            if (::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(path)));
+        } else if (kind == u"FIFO") {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else { // sparse: it takes no room
+            QFile sparse(QFile::decodeName(path));
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(1) << 30));
+        }
+        LogCapture log;
+        rig.useFiles();
+        QVERIFY(startAndSettle(rig));
+        QVERIFY2(waitUntil([&] { return !log.startingWith(line).isEmpty(); }), qPrintable(log.lines().join(u'\n')));
+    }
+
+    // What a kill left of writes it cut short (hidden beside their files) goes
+    // at the next start, and what an earlier version made open to others is
+    // narrowed to the user.
+    void theStartTidiesTheDataFolder() {
+        Rig rig;
+        const QString leftover = rig.file(".catalog_v1.json.Ab12Cd");
+        const QString pictures = rig.file("imported_images");
+        QVERIFY(QDir().mkpath(pictures));
+        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7"),
+                                    rig.file(DesktopNotifications::fileName), pictures + QStringLiteral("/r1.jpg")}) {
+            QFile made(path);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.write("[]");
+            made.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        QFile(pictures).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7")}) {
+            const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+            const timespec times[2] = {{time_t(hourAgo), 0}, {time_t(hourAgo), 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+        LogCapture log;
+        LarderlyApp app(rig.seams());
+        awaitTask(app.start());
+        QVERIFY(waitUntil([&] { return log.contains("[files] 2 temporary files of interrupted writes removed"); }));
+        QVERIFY(!QFile::exists(leftover));
+        QCOMPARE(modeOf(rig.file(DesktopNotifications::fileName)), 0600);
+        QCOMPARE(modeOf(pictures), 0700);
+        QCOMPARE(modeOf(pictures + QStringLiteral("/r1.jpg")), 0600);
     }
 
     // Closing the moment the state is made (the controllers still loading, a read

@@ -2,7 +2,6 @@
 // before the load, and failures of the database.
 
 #include "state/pantrycontroller.h"
-#include "state/prepcontroller.h"
 
 #include "dbfixture.h"
 
@@ -40,7 +39,9 @@ QStringList storedRows(AppDatabase& database) {
     return lines;
 }
 
-void seed(DbFixture& f, const QList<PantryItem>& items, bool purged = true) {
+// Stored rows; `recorded`: the purge is recorded as this version records it (a
+// later start), else the store is one an earlier version made (no record).
+void seed(DbFixture& f, const QList<PantryItem>& items, bool recorded = true) {
     for (const PantryItem& i : items) {
         PantryItemsCompanion row;
         row.slug = i.slug;
@@ -51,8 +52,8 @@ void seed(DbFixture& f, const QList<PantryItem>& items, bool purged = true) {
         row.neededQty = i.neededQty;
         awaitTask(f.database->upsertPantryItem(row));
     }
-    if (purged)
-        f.preferences.put(PantryController::purgedFlagKey, true);
+    if (recorded)
+        awaitTask(f.database->purgeOnce(AppDatabase::PurgedTable::PantryItems));
 }
 
 // "add|slug|count|unit|needed|name", "update|slug|count|unit|name|days", "count|slug|n",
@@ -87,12 +88,11 @@ private slots:
     void teardownDuringFirstLoad() {
         DbFixture f;
         LogCapture log;
-        auto controller = std::make_unique<PantryController>(*f.database, f.preferences);
+        auto controller = std::make_unique<PantryController>(*f.database);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
         QVERIFY(drainPostedEvents());
-        // The load ended where it resumed: the purge is not marked done, no log line.
-        QVERIFY(!f.preferences.contains(PantryController::purgedFlagKey));
+        // The load ended where it resumed: no log line.
         QVERIFY(log.lines().isEmpty());
     }
 
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, notifications);
         DbFixture f;
         seed(f, {item("tomato", 3), item("flour", 0, "g", QStringLiteral("500 g"))});
-        PantryController pantry(*f.database, f.preferences);
+        PantryController pantry(*f.database);
         QAbstractItemModelTester tester(pantry.itemModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QSignalSpy changed(&pantry, &PantryController::itemsChanged);
@@ -152,7 +152,7 @@ private slots:
     void bySlugComparesExactly() {
         DbFixture f;
         seed(f, {item("tomato", 3)});
-        PantryController pantry(*f.database, f.preferences);
+        PantryController pantry(*f.database);
         QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QVERIFY(pantry.bySlug(QStringLiteral("tomato")));
         QVERIFY(!pantry.bySlug(QStringLiteral("Tomato")));
@@ -161,97 +161,65 @@ private slots:
         QCOMPARE(before.size(), 1); // a copy
     }
 
-    void firstStartEmptiesTheTableOnce() {
+    // A new installation's table is empty: its purge is recorded, once, and
+    // what is added afterwards stays.
+    void aNewStoreRecordsItsPurgeOnce() {
         DbFixture f;
-        seed(f, {item("tomato", 3)}, /*purged*/ false);
         {
-            PantryController pantry(*f.database, f.preferences);
+            PantryController pantry(*f.database);
             QSignalSpy changed(&pantry, &PantryController::loadedChanged);
             QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
             QCOMPARE(changed.count(), 1);
             QVERIFY(pantry.items().isEmpty());
             QVERIFY(awaitTask(f.database->hasPurged(AppDatabase::PurgedTable::PantryItems)));
-            QVERIFY(storedRows(*f.database).isEmpty());
             pantry.add(item("basil", 1));
         }
-        PantryController second(*f.database, f.preferences);
+        PantryController second(*f.database);
         QVERIFY(waitUntil([&] { return second.isLoaded(); }));
         QCOMPARE(describe(second.items()), QStringList{"basil:1:pcs:basil:5:-"});
     }
 
-    // The record of the purge lives with the rows: starting again with the
-    // preferences lost (set aside as unreadable, or a full disk that emptied
-    // them) keeps the pantry and the preps. A store made by an earlier version
-    // has only the preferences flag; it is carried over on its first start.
-    void aLostPreferencesFileNeverEmptiesATable_data() {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<bool>("earlierVersion"); // rows and the flag stored before the first start
-        QTest::addColumn<int>("rowsAfterFirstStart");
-        for (const char* table : {"pantry_items", "preps"}) {
-            QTest::addRow("%s: first start, then the preferences lost", table) << table << false << 1;
-            QTest::addRow("%s: a store made before, then the preferences lost", table) << table << true << 2;
-        }
-    }
-    void aLostPreferencesFileNeverEmptiesATable() {
-        QFETCH(QString, table);
-        QFETCH(bool, earlierVersion);
-        QFETCH(int, rowsAfterFirstStart);
+    // Rows in a table whose purge is not recorded were written after an
+    // earlier version's purge (noted only in its preferences): the first start
+    // records the purge and keeps them, with a log line, and so does every
+    // start after it.
+    void rowsWithoutARecordAreKept() {
         DbFixture f;
-        const bool pantry = table == u"pantry_items";
-        // A start that loads the table, then ends.
-        const auto start = [&](PreferencesStore& preferences) {
-            if (pantry) {
-                PantryController controller(*f.database, preferences);
-                return waitUntil([&] { return controller.isLoaded(); });
-            }
-            PrepController controller(*f.database, preferences);
-            return waitUntil([&] { return controller.isLoaded(); });
-        };
-        const auto storedCount = [&] {
-            return pantry ? awaitTask(f.database->allPantryItems()).size() : awaitTask(f.database->allPreps()).size();
-        };
-        const auto storeRow = [&](const QString& key) {
-            if (pantry) {
-                seed(f, {item(key, 1)}, false);
-                return;
-            }
-            PrepsCompanion row;
-            row.recipeId = key;
-            row.remaining = 1;
-            row.totalPortions = 2;
-            row.daysLeft = 3;
-            awaitTask(f.database->upsertPrep(row));
-        };
-        storeRow(QStringLiteral("stock"));
-        if (earlierVersion)
-            f.preferences.put(pantry ? PantryController::purgedFlagKey : PrepController::purgedFlagKey, true);
-
-        QVERIFY(start(f.preferences));
-        storeRow(QStringLiteral("later")); // written after the first start's load
-        QCOMPARE(storedCount(), rowsAfterFirstStart);
-
-        MemoryPreferences lost; // a fresh, empty preferences file
-        QVERIFY(start(lost));
-        QCOMPARE(storedCount(), rowsAfterFirstStart);
-        QVERIFY(lost.values().isEmpty()); // nothing is noted there any more
+        seed(f, {item("tomato", 3), item("flour", 0, "g", QStringLiteral("500 g"))}, /*recorded*/ false);
+        const QStringList stored = storedRows(*f.database);
+        LogCapture log;
+        for (int start = 0; start < 2; ++start) {
+            PantryController pantry(*f.database);
+            QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
+            QCOMPARE(pantry.items().size(), 2);
+            QCOMPARE(storedRows(*f.database), stored);
+        }
+        QVERIFY(awaitTask(f.database->hasPurged(AppDatabase::PurgedTable::PantryItems)));
+        QCOMPARE(log.lines(), QStringList{"PantryController: the one-time purge is recorded now; the 2 stored rows "
+                                          "were written after an earlier one and are kept"});
     }
 
     void changesBeforeTheLoadAreKept_data() {
-        QTest::addColumn<bool>("purged");
+        QTest::addColumn<bool>("stored");   // tomato:3 in the table
+        QTest::addColumn<bool>("recorded"); // its purge recorded
         QTest::addColumn<QStringList>("items");
         // Loaded stock plus the early add, counted once.
-        QTest::newRow("later start") << true << QStringList{"tomato:5:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
-        // The purge runs first; the early changes are written after it.
-        QTest::newRow("first start") << false << QStringList{"tomato:2:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
+        const QStringList added{"tomato:5:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
+        QTest::newRow("later start") << true << true << added;
+        QTest::newRow("a store made before") << true << false << added;
+        // The purge is recorded first; the early changes are written after it.
+        QTest::newRow("first start") << false << false
+                                     << QStringList{"tomato:2:pcs:tomato:5:-", "basil:1:pcs:basil:5:-"};
     }
 
     void changesBeforeTheLoadAreKept() {
-        QFETCH(bool, purged);
+        QFETCH(bool, stored);
+        QFETCH(bool, recorded);
         QFETCH(QStringList, items);
         DbFixture f;
-        seed(f, {item("tomato", 3)}, purged);
+        seed(f, stored ? QList<PantryItem>{item("tomato", 3)} : QList<PantryItem>{}, recorded);
         const auto hold = f.holdWorker();
-        PantryController pantry(*f.database, f.preferences);
+        PantryController pantry(*f.database);
         QAbstractItemModelTester tester(pantry.itemModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         pantry.add(item("tomato", 2));
         pantry.add(item("basil", 1));
@@ -268,10 +236,9 @@ private slots:
 
     void aBrokenDatabaseLeavesAnEmptyPantry() {
         DbFixture f;
-        f.preferences.put(PantryController::purgedFlagKey, true);
         f.spoilFile();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^PantryController: hydrate failed \\(.+\\)$"));
-        PantryController pantry(*f.database, f.preferences);
+        PantryController pantry(*f.database);
         QSignalSpy changed(&pantry, &PantryController::loadedChanged);
         QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
@@ -281,7 +248,7 @@ private slots:
     void aFailedWriteIsLoggedAndKeptInMemory() {
         DbFixture f;
         seed(f, {item("tomato", 3)});
-        PantryController pantry(*f.database, f.preferences);
+        PantryController pantry(*f.database);
         QVERIFY(waitUntil([&] { return pantry.isLoaded(); }));
         f.refuseWrites(QStringLiteral("pantry_items"));
         LogCapture log;

@@ -30,8 +30,10 @@ QStringList storedRows(AppDatabase& database) {
     return lines;
 }
 
-// Preps as "id:remaining/total:days".
-void seed(DbFixture& f, const QStringList& preps, bool purged = true) {
+// Preps as "id:remaining/total:days"; `recorded`: the purge is recorded as this
+// version records it (a later start), else the store is one an earlier version
+// made (no record).
+void seed(DbFixture& f, const QStringList& preps, bool recorded = true) {
     for (const QString& text : preps) {
         const QStringList p = text.split(QRegularExpression("[:/]"));
         PrepsCompanion row;
@@ -41,8 +43,8 @@ void seed(DbFixture& f, const QStringList& preps, bool purged = true) {
         row.daysLeft = p[3].toInt();
         awaitTask(f.database->upsertPrep(row));
     }
-    if (purged)
-        f.preferences.put(PrepController::purgedFlagKey, true);
+    if (recorded)
+        awaitTask(f.database->purgeOnce(AppDatabase::PurgedTable::Preps));
 }
 
 } // namespace
@@ -56,12 +58,11 @@ private slots:
     void teardownDuringFirstLoad() {
         DbFixture f;
         LogCapture log;
-        auto controller = std::make_unique<PrepController>(*f.database, f.preferences);
+        auto controller = std::make_unique<PrepController>(*f.database);
         controller.reset();
         f.database.reset(); // finishes the queued purge, which resumes the load
         QVERIFY(drainPostedEvents());
-        // The load ended where it resumed: the purge is not marked done, no log line.
-        QVERIFY(!f.preferences.contains(PrepController::purgedFlagKey));
+        // The load ended where it resumed: no log line.
         QVERIFY(log.lines().isEmpty());
     }
 
@@ -84,7 +85,7 @@ private slots:
         QFETCH(int, notifications);
         DbFixture f;
         seed(f, {"curry:1/4:2"});
-        PrepController preps(*f.database, f.preferences);
+        PrepController preps(*f.database);
         QAbstractItemModelTester tester(preps.prepModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QSignalSpy changed(&preps, &PrepController::prepsChanged);
@@ -104,7 +105,7 @@ private slots:
     void activeOrder() {
         DbFixture f;
         seed(f, {"a:2/4:3", "b:1/2:1", "c:0/3:0", "d:3/3:2", "e:1/1:1"});
-        PrepController preps(*f.database, f.preferences);
+        PrepController preps(*f.database);
         QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QStringList active;
         for (const Prep& p : preps.active())
@@ -119,24 +120,39 @@ private slots:
         QCOMPARE(preps.preps().size(), 5);
     }
 
-    void firstStartEmptiesTheTableOnce() {
+    // A new installation's table is empty: its purge is recorded, once. Rows
+    // in a table whose purge is not recorded (a store an earlier version made)
+    // were written after that version's purge: they are kept, with a log line.
+    void theFirstStartRecordsThePurge_data() {
+        QTest::addColumn<QStringList>("stored"); // by an earlier version, no purge recorded
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("a new store") << QStringList{} << QStringList{};
+        QTest::newRow("a store made before")
+            << QStringList{"curry:1/4:2", "stew:0/2:1"}
+            << QStringList{"PrepController: the one-time purge is recorded now; the 2 stored rows were written "
+                           "after an earlier one and are kept"};
+    }
+    void theFirstStartRecordsThePurge() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, log);
         DbFixture f;
-        seed(f, {"curry:1/4:2"}, /*purged*/ false);
-        PrepController preps(*f.database, f.preferences);
+        seed(f, stored, /*recorded*/ false);
+        LogCapture lines;
+        PrepController preps(*f.database);
         QSignalSpy changed(&preps, &PrepController::loadedChanged);
         QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
-        QVERIFY(preps.preps().isEmpty());
-        QVERIFY(preps.active().isEmpty());
+        QCOMPARE(preps.preps().size(), stored.size());
         QVERIFY(awaitTask(f.database->hasPurged(AppDatabase::PurgedTable::Preps)));
-        QVERIFY(storedRows(*f.database).isEmpty());
+        QCOMPARE(storedRows(*f.database), stored);
+        QCOMPARE(lines.lines(), log);
     }
 
     void changesBeforeTheLoadAreKept() {
         DbFixture f;
         seed(f, {"curry:2/4:2"});
         const auto hold = f.holdWorker();
-        PrepController preps(*f.database, f.preferences);
+        PrepController preps(*f.database);
         preps.markEaten(QStringLiteral("curry")); // nothing shown yet, applied on the loaded prep
         QVERIFY(!preps.isLoaded());
         hold->release();
@@ -149,7 +165,7 @@ private slots:
         DbFixture f;
         f.spoilFile();
         LogCapture log;
-        PrepController preps(*f.database, f.preferences);
+        PrepController preps(*f.database);
         QSignalSpy changed(&preps, &PrepController::loadedChanged);
         QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         QCOMPARE(changed.count(), 1);
@@ -160,7 +176,7 @@ private slots:
     void aFailedWriteIsLogged() {
         DbFixture f;
         seed(f, {"curry:2/4:2"});
-        PrepController preps(*f.database, f.preferences);
+        PrepController preps(*f.database);
         QVERIFY(waitUntil([&] { return preps.isLoaded(); }));
         f.refuseWrites(QStringLiteral("preps"));
         LogCapture log;

@@ -5,6 +5,7 @@
 #include "platform/atomicfile.h"
 #include "platform/barcodereader.h"
 #include "platform/privatefiles.h"
+#include "platform/storedfiles.h"
 
 #include <QCoroFuture>
 #include <QDebug>
@@ -28,7 +29,7 @@ Stored storePhoto(const QString& source, const QString& folder, qint64 micros, b
     do // two photos in one microsecond (or a clock standing still) keep both
         target = QDir(folder).filePath(QStringLiteral("scan_%1.jpg").arg(micros++));
     while (QFile::exists(target));
-    if (const QString error = copyFileAtomically(source, target); !error.isEmpty())
+    if (const QString error = copyFileAtomically(source, target, FileLimits::photo); !error.isEmpty())
         return {{}, QStringLiteral("Cannot copy the photo: ") + error};
     if (removeSource)
         QFile::remove(source); // a temporary photo that stays is harmless
