@@ -350,6 +350,32 @@ private slots:
         QVERIFY(pieces >= 2); // not buffered to the end
     }
 
+    // However fast a stream arrives, it is handed over whole and in order, in
+    // small pieces, one per turn of the event loop.
+    void aFastStreamComesInSmallPiecesOnePerTurn() {
+        FakeBackend backend;
+        QByteArray body;
+        for (int i = 0; body.size() < 1024 * 1024; ++i)
+            body += QByteArray::number(i) + '\n';
+        backend.setReply("/s", FakeReply::events({body}));
+        NetworkHttpClient client;
+        auto stream = client.openStream(get(backend.baseUrl() + "/s", 0));
+        QByteArray received;
+        qsizetype largest = 0;
+        TurnCounter pieces;
+        bool finished = false;
+        connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray& b) {
+            received += b;
+            largest = std::max(largest, b.size());
+            pieces.count();
+        });
+        connect(stream.get(), &HttpStream::finished, this, [&] { finished = true; });
+        QVERIFY(waitUntil([&] { return finished; }, 30000));
+        QCOMPARE(received, body);
+        QVERIFY2(largest <= HttpStream::pieceBytes, QByteArray::number(largest));
+        QCOMPARE(pieces.most(), 1);
+    }
+
     void streamFailures_data() {
         QTest::addColumn<bool>("cut");
         QTest::addColumn<int>("kind");
