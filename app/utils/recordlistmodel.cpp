@@ -53,7 +53,8 @@ void GadgetListModel::announceChange(qsizetype row, const QList<int>& roles) {
 
 namespace RecordListRows {
 
-Plan plan(const QList<QString>& before, const QList<QString>& after, qsizetype first) {
+std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& after, qsizetype first, qsizetype rows) {
+    const qsizetype most = maxStepWork / std::max<qsizetype>(rows, 1);
     Plan plan;
     // The old rows that stay, and runs of those that go.
     const QSet<QString> wanted(after.cbegin(), after.cend());
@@ -66,8 +67,10 @@ Plan plan(const QList<QString>& before, const QList<QString>& after, qsizetype f
         }
         if (!plan.removals.empty() && plan.removals.back().first + plan.removals.back().count == first + i)
             ++plan.removals.back().count;
-        else
+        else if (qsizetype(plan.removals.size()) < most)
             plan.removals.push_back({first + i, 1});
+        else
+            return std::nullopt;
     }
 
     // The rows that stay, by key: the first of each key, and after each row the
@@ -99,8 +102,10 @@ Plan plan(const QList<QString>& before, const QList<QString>& after, qsizetype f
         if (it == firstWithKey.end() || *it < 0) {
             if (adjoins && last->from < 0)
                 ++last->count;
-            else
+            else if (plan.changes() < most)
                 plan.steps.push_back({row, 1, -1});
+            else
+                return std::nullopt;
             continue;
         }
         const qsizetype old = *it;
@@ -112,10 +117,14 @@ Plan plan(const QList<QString>& before, const QList<QString>& after, qsizetype f
             continue;
         if (adjoins && last->from >= 0 && last->from + last->count == found)
             ++last->count;
-        else
+        else if (plan.changes() < most)
             plan.steps.push_back({row, 1, found});
+        else
+            return std::nullopt;
     }
     plan.leftover = kept.size() - placed;
+    if (plan.changes() > most)
+        return std::nullopt;
     return plan;
 }
 

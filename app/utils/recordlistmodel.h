@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace RecordListRows {
@@ -42,14 +43,16 @@ struct Plan {
     }
 };
 
-// The plan for the old rows' keys `before` to become `after`, both starting at
-// row `first`.
-[[nodiscard]] Plan plan(const QList<QString>& before, const QList<QString>& after, qsizetype first);
-
 // Each step shifts the rows after it, so steps cost about their number times
 // the list's length; above this much, a change is told as a reset instead, which
 // costs one copy of the list (a view then makes only the rows it shows again).
 inline constexpr qsizetype maxStepWork = qsizetype(1) << 20;
+
+// The plan for the old rows' keys `before` to become `after`, both starting at
+// row `first`, in a list of `rows` rows at the most; none when it would take
+// more work than a reset.
+[[nodiscard]] std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& after, qsizetype first,
+                                       qsizetype rows);
 
 // Rows 0..count-1 of the old list that still wait for their place, and how many
 // of them come before a given one (a Fenwick tree: both in logarithmic time).
@@ -131,9 +134,10 @@ public:
             ++tail;
         const qsizetype targetEnd = target.size() - tail;
 
-        const RecordListRows::Plan plan =
-            RecordListRows::plan(keys(m_rows, head, m_rows.size() - tail), keys(target, head, targetEnd), head);
-        if (plan.changes() > RecordListRows::maxStepWork / std::max<qsizetype>(1, std::max(before, target.size()))) {
+        const std::optional<RecordListRows::Plan> plan =
+            RecordListRows::plan(keys(m_rows, head, m_rows.size() - tail), keys(target, head, targetEnd), head,
+                                 std::max(before, target.size()));
+        if (!plan) {
             beginResetModel();
             m_rows = target;
             endResetModel();
@@ -145,10 +149,10 @@ public:
         // The head first: the changes a view hears go top to bottom.
         for (qsizetype row = 0; row < head; ++row)
             update(row, target.at(row));
-        for (auto run = plan.removals.crbegin(); run != plan.removals.crend(); ++run)
+        for (auto run = plan->removals.crbegin(); run != plan->removals.crend(); ++run)
             removeRows(run->first, run->count);
         qsizetype row = head;
-        for (const RecordListRows::Plan::Step& step : plan.steps) {
+        for (const RecordListRows::Plan::Step& step : plan->steps) {
             for (; row < step.row; ++row)
                 update(row, target.at(row));
             const qsizetype end = step.row + step.count;
@@ -168,8 +172,8 @@ public:
         }
         for (; row < targetEnd; ++row)
             update(row, target.at(row));
-        if (plan.leftover > 0)
-            removeRows(targetEnd, plan.leftover);
+        if (plan->leftover > 0)
+            removeRows(targetEnd, plan->leftover);
         for (row = targetEnd; row < target.size(); ++row)
             update(row, target.at(row));
         if (m_rows.size() != before)
