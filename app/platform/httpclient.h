@@ -81,12 +81,14 @@ private:
 //
 // A piece holds at most `pieceBytes`, and at most one is handed over per turn
 // of the event loop, however fast the server sends: the work a piece causes
-// stays small enough for the window to keep drawing, and what has not been
-// handed over yet stays small too (a faster server waits on the connection).
+// stays small enough for the window to keep drawing. What has arrived but not
+// been handed over yet stays below `readAheadBytes`: a faster server waits on
+// the connection.
 class HttpStream : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 pieceBytes = 4 * 1024;
+    static constexpr qint64 readAheadBytes = 16 * pieceBytes;
 
     using QObject::QObject;
     ~HttpStream() override = default;

@@ -11,9 +11,6 @@ namespace {
 
 // The largest piece of an answer Qt's HTTP thread hands to a reply at once.
 constexpr qint64 kLargestBlock = 128 * 1024;
-// How far Qt reads a stream ahead of the app: past it, the HTTP thread stops
-// reading the connection until the app has taken what waits.
-constexpr qint64 kStreamReadAhead = 16 * HttpStream::pieceBytes;
 
 // The address must be absolute, over http or https, and name a host.
 std::optional<HttpError> addressError(const HttpRequest& request) {
@@ -104,15 +101,23 @@ public:
                 connected();
         });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { dataArrived(); });
-        if (reading == Reading::Streamed)
-            reply->setReadBufferSize(kStreamReadAhead);
-        else if (m_maxBytes > 0)
-            // Room for one more of the blocks Qt's HTTP thread hands over (at
-            // most 128 KiB) past the bound: with a buffer of the bound and one
-            // byte, blocks that add up to the bound exactly leave that byte
-            // unsent until the buffer is read, which a request does only at its
-            // end, and the answer waited for its time-out instead of failing.
-            reply->setReadBufferSize(m_maxBytes + kLargestBlock + 1);
+        // A stream's bound keeps a fast server waiting for the app. A whole
+        // answer's has room for one more of the blocks Qt's HTTP thread hands
+        // over (at most 128 KiB) past its size bound: with a buffer of the bound
+        // and one byte, blocks that add up to the bound exactly leave that byte
+        // unsent until the buffer is read, which a request does only at its end,
+        // and the answer waited for its time-out instead of failing.
+        const qint64 readAhead = reading == Reading::Streamed ? HttpStream::readAheadBytes
+                                 : m_maxBytes > 0             ? m_maxBytes + kLargestBlock + 1
+                                                              : 0;
+        if (readAhead > 0) {
+            reply->setReadBufferSize(readAhead);
+            // Qt hands the bound on to the reply's worker in its HTTP thread
+            // only once that worker exists, which for a request with a body
+            // is later: it is told again once the request is out.
+            for (const auto sent : {&QNetworkReply::requestSent, &QNetworkReply::metaDataChanged})
+                QObject::connect(reply, sent, &m_idle, [reply, readAhead] { reply->setReadBufferSize(readAhead); });
+        }
         if (m_maxBytes > 0) {
             QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_idle, [this] { checkSize(); });
             QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { checkSize(); });
