@@ -1,12 +1,16 @@
 // A list model over a long list, synced with the next state of its owner's list:
 // 50,000 scan jobs (a queue grown by a long run of captures) and one job more,
-// one fewer, moved to the front or changed, as one scan changes the queue.
-// Target: at most 16 ms (one frame) per sync of one added row.
+// one fewer, moved to the front or changed, as one scan changes the queue; and
+// changes of many rows at once, every other job gone or the order reversed.
+// Targets: at most 16 ms (one frame) per sync of one added row, 50 ms for the
+// changes of many rows.
 
 #include "data/scanjob.h"
 #include "utils/recordlistmodel.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +36,7 @@ QList<ScanJob> jobs() {
     return list;
 }
 
-enum class Change { Added, Removed, MovedToFront, Changed };
+enum class Change { Added, Removed, MovedToFront, Changed, EveryOtherRemoved, Reversed };
 
 // Each round syncs the changed list (timed) and then the list back (not timed).
 void syncOneChange(benchmark::State& state, Change change) {
@@ -51,6 +55,14 @@ void syncOneChange(benchmark::State& state, Change change) {
     case Change::Changed:
         changed[rowCount / 2] = changed[rowCount / 2].copyWith(ScanJobStatus::discarded);
         break;
+    case Change::EveryOtherRemoved:
+        changed.clear();
+        for (int i = 0; i < rowCount; i += 2)
+            changed.append(base.at(i));
+        break;
+    case Change::Reversed:
+        std::reverse(changed.begin(), changed.end());
+        break;
     }
     RecordListModel<ScanJob> model([](const ScanJob& j) { return j.id; });
     model.sync(base);
@@ -67,11 +79,15 @@ void oneRowAdded(benchmark::State& state) { syncOneChange(state, Change::Added);
 void oneRowRemoved(benchmark::State& state) { syncOneChange(state, Change::Removed); }
 void oneRowMovedToTheFront(benchmark::State& state) { syncOneChange(state, Change::MovedToFront); }
 void oneRowChanged(benchmark::State& state) { syncOneChange(state, Change::Changed); }
+void everyOtherRowRemoved(benchmark::State& state) { syncOneChange(state, Change::EveryOtherRemoved); }
+void orderReversed(benchmark::State& state) { syncOneChange(state, Change::Reversed); }
 
 BENCHMARK(oneRowAdded)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneRowRemoved)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneRowMovedToTheFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneRowChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(everyOtherRowRemoved)->Unit(benchmark::kMillisecond);
+BENCHMARK(orderReversed)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -48,10 +49,16 @@ int main(int argc, char* argv[]) {
     }
 
     // The self-test runs on fresh files of its own, or on the folder it was
-    // given, never the user's.
-    QTemporaryDir selfTestRoot;
-    const QString selfTestFolder = SelfTest::dataFolder(argc, argv);
-    DesktopPlatform platform(!selfTest ? QString() : selfTestFolder.isEmpty() ? selfTestRoot.path() : selfTestFolder);
+    // given, never the user's. Other runs make no folder for it: a killed run
+    // would leave it behind.
+    std::optional<QTemporaryDir> selfTestRoot;
+    QString selfTestFolder;
+    if (selfTest) {
+        selfTestFolder = SelfTest::dataFolder(argc, argv);
+        if (selfTestFolder.isEmpty())
+            selfTestFolder = selfTestRoot.emplace().path();
+    }
+    DesktopPlatform platform(selfTestFolder);
     const auto liveActivity = installLiveActivityHost(platform.channels());
 
     LarderlyApp larderly(platform.seams());

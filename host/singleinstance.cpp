@@ -20,6 +20,14 @@ bool ourOwnPeer(const QLocalSocket& socket) {
     return peer && *peer == ::geteuid();
 }
 
+// Why the lock at `path` cannot be taken: what keeps the folder from taking a
+// file, when anything does (a full folder also keeps a lock left by a killed
+// run in place, as taking it over writes a file beside it), else `otherwise`.
+QString lockFailure(const ActivityEndpoint& endpoint, const QString& path, const QString& otherwise) {
+    const QString problem = endpoint.writeProblem();
+    return problem.isEmpty() ? otherwise : QStringLiteral("cannot take the lock %1: %2").arg(path, problem);
+}
+
 int msLeft(const QDeadlineTimer& deadline) { return int(std::max<qint64>(0, deadline.remainingTime())); }
 
 // Asks the instance listening at `path` to come forward; true once it said it did.
@@ -60,21 +68,23 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds timeout, QS
     const QDeadlineTimer deadline(timeout);
     std::chrono::milliseconds wait = 0ms;
     for (;;) {
-        if (lock->tryLock(wait)) {
+        if (tryLockPrivate(*lock, wait)) {
             m_lock = std::move(lock);
             return listen(socketPath, error) ? Role::Primary : Role::Failed;
         }
         if (lock->error() != QLockFile::LockFailedError) {
             if (error)
-                *error = QStringLiteral("cannot take the lock %1").arg(lock->fileName());
+                *error = lockFailure(*endpoint, lock->fileName(),
+                                     QStringLiteral("cannot take the lock %1").arg(lock->fileName()));
             return Role::Failed;
         }
         if (handOver(socketPath, deadline))
             return Role::HandedOver;
         if (deadline.hasExpired()) {
             if (error)
-                *error = QStringLiteral("another larderly holds %1 but does not answer at %2")
-                             .arg(lock->fileName(), socketPath);
+                *error = lockFailure(*endpoint, lock->fileName(),
+                                     QStringLiteral("another larderly holds %1 but does not answer at %2")
+                                         .arg(lock->fileName(), socketPath));
             return Role::Failed;
         }
         // The holder has taken the lock and is about to listen, or is going away.

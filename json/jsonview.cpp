@@ -162,9 +162,10 @@ std::optional<JsonView> JsonView::find(std::string_view key) const {
     return JsonView(value);
 }
 
-ParsedText::ParsedText(std::string_view text) : m_root(simdjson::dom::element()) {
+ParsedText::ParsedText(std::string_view text, Part part) : m_root(simdjson::dom::element()) {
     refuseNulBytes(text);
-    text = withoutByteOrderMark(text);
+    if (part == Part::WholeText)
+        text = withoutByteOrderMark(text);
     ThreadParser& shared = threadParser();
     if (shared.busy || text.size() > sharedParserLimit) {
         m_own = std::make_unique<simdjson::dom::parser>();

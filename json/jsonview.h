@@ -44,12 +44,16 @@ private:
 // Parses text once; syntax errors, invalid UTF-8 and numbers that do not fit are
 // a JsonError with key "$", and so are a NUL byte and nesting deeper than 512
 // levels, with the errors `parse` gives (textrules.h). A leading UTF-8 byte
-// order mark is skipped, as `parse` skips it. Small texts reuse a parser kept
-// per thread, so many small records can be read on many threads without
+// order mark is skipped, as `parse` skips it, at the start of a whole text
+// only: a value cut out of a larger one (an element of an array) is refused
+// with one, as `parse` refuses it there. Small texts reuse a parser kept per
+// thread, so many small records can be read on many threads without
 // allocating a parser each.
 class ParsedText {
 public:
-    explicit ParsedText(std::string_view text);
+    enum class Part { WholeText, Value };
+
+    explicit ParsedText(std::string_view text, Part part = Part::WholeText);
     explicit ParsedText(const QByteArray& utf8) : ParsedText(std::string_view(utf8.constData(), size_t(utf8.size()))) {}
     ~ParsedText();
     ParsedText(const ParsedText&) = delete;

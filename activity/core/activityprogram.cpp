@@ -99,7 +99,7 @@ int runLiveActivity(int idleExitMs) {
         return 1;
     }
     QLockFile lock(endpoint->lockPath());
-    if (!lock.tryLock(0))
+    if (!tryLockPrivate(lock, std::chrono::milliseconds(0)))
         return 0; // another instance shows the activity
 
     ActivityServer server(::geteuid());

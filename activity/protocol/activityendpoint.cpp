@@ -1,9 +1,14 @@
 #include "activityendpoint.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLockFile>
+#include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -69,6 +74,42 @@ std::optional<ActivityEndpoint> ActivityEndpoint::prepare(QString* error) {
 QString ActivityEndpoint::socketPath() const { return m_directory + QStringLiteral("/activity.sock"); }
 
 QString ActivityEndpoint::lockPath() const { return m_directory + QStringLiteral("/activity.lock"); }
+
+QString ActivityEndpoint::writeProblem() const {
+    QByteArray path = QFile::encodeName(m_directory + QStringLiteral("/.write-check-XXXXXX"));
+    const int fd = ::mkstemp(path.data());
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::write(fd, "x", 1) != 1)
+            error = errno;
+        ::close(fd);
+        ::unlink(path.constData());
+    }
+    if (error == 0)
+        return {};
+    // A file-size limit past which nothing fits is as good as a full disk.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return QStringLiteral("no space left in the runtime folder %1").arg(m_directory);
+    return QStringLiteral("cannot write in the runtime folder %1: %2")
+        .arg(m_directory, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool tryLockPrivate(QLockFile& lock, std::chrono::milliseconds wait) {
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        // The mask makes the lock's files (also the one made again over a stale
+        // lock) private from the start. It is the whole process's, so it is
+        // narrowed for one attempt at a time, never for a wait.
+        const mode_t mask = ::umask(0077);
+        const bool locked = lock.tryLock(std::chrono::milliseconds(0));
+        ::umask(mask);
+        if (locked)
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(ulong(std::clamp<qint64>(deadline.remainingTime(), 1, 5)));
+    }
+}
 
 bool listenInPrivate(QLocalServer& server, const QString& socketPath, QString* error) {
     QLocalServer::removeServer(socketPath);

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <sys/types.h>
 
@@ -21,6 +22,9 @@ public:
     [[nodiscard]] QString socketPath() const;
     // Held by the running program so that only one instance listens.
     [[nodiscard]] QString lockPath() const;
+    // Why nothing can be written in the directory (a full disk above all); empty
+    // when a small file can be. For the cause of a lock that cannot be taken.
+    [[nodiscard]] QString writeProblem() const;
 
 private:
     explicit ActivityEndpoint(QString directory) : m_directory(std::move(directory)) {}
@@ -28,6 +32,11 @@ private:
 };
 
 class QLocalServer;
+class QLockFile;
+
+// Takes the lock as QLockFile::tryLock does, waiting up to `wait`, with its file
+// this user's alone (0600), where QLockFile would make it readable by everyone.
+[[nodiscard]] bool tryLockPrivate(QLockFile& lock, std::chrono::milliseconds wait);
 
 // Listens at `socketPath` with access for this user alone, replacing a socket file
 // left there by an earlier run: callers hold the folder's lock for that socket, so

@@ -55,7 +55,7 @@ RecipeAsset readRecipeAsset(QByteArray utf8) {
     const size_t count = asset.elements.size();
     std::vector<std::optional<Recipe>> recipes(count);
     forEachIndex(count, [&](size_t i) {
-        const ParsedText element(asset.elements[i]);
+        const ParsedText element(asset.elements[i], ParsedText::Part::Value);
         recipes[i] = Recipe::fromView(element.root(), int(i));
     });
 

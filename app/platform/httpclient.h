@@ -7,8 +7,9 @@
 //   timer: a trickling answer still ends at the limit);
 // - idle (streams only): the longest silence between two pieces of the answer.
 // Every status is an answer; callers decide which statuses count as success.
-// A request may bound the size of its answer: a longer one (by its declared
-// length, or once more has arrived) fails at once, and the rest is not read.
+// A request may bound the size of its answer, streamed or whole: a longer one
+// (by its declared length, or once more has arrived) fails at once, and the
+// rest is not read.
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -31,7 +32,7 @@ struct HttpRequest {
     int connectTimeoutMs = 10'000; // 0: none
     int receiveTimeoutMs = 0;      // 0: none
     int idleTimeoutMs = 0;         // streams only; 0: none
-    qint64 maxAnswerBytes = 0;     // whole answers only; 0: no bound
+    qint64 maxAnswerBytes = 0;     // 0: no bound
 };
 
 struct HttpResponse {
@@ -77,9 +78,18 @@ private:
 // An answer that arrives piece by piece. Signals come in this order:
 // responseStarted once, dataReceived any number of times, then exactly one of
 // finished or failed. Destroying the stream aborts the request at once.
+//
+// A piece holds at most `pieceBytes`, and at most one is handed over per turn
+// of the event loop, however fast the server sends: the work a piece causes
+// stays small enough for the window to keep drawing. What has arrived but not
+// been handed over yet stays below `readAheadBytes`: a faster server waits on
+// the connection.
 class HttpStream : public QObject {
     Q_OBJECT
 public:
+    static constexpr qint64 pieceBytes = 4 * 1024;
+    static constexpr qint64 readAheadBytes = 16 * pieceBytes;
+
     using QObject::QObject;
     ~HttpStream() override = default;
 

@@ -61,14 +61,17 @@ HttpHeaders headersOf(const QNetworkReply& reply) {
 // The limits of one reply. The connect phase ends with the first sign that
 // the request is on the wire; the receive limit then runs to the end, the idle
 // limit restarts with every piece of the answer. The size bound is checked
-// against the declared length and against what has arrived, and Qt is let to
-// buffer at most one block past it, so a huge answer is never read in full. A
-// limit that passes records its error and aborts the reply on the next turn of
-// the event loop (never from inside the timer's own signal, so the owner may be
-// gone by then).
+// against the declared length and against what has arrived (what a stream has
+// taken and what waits), and Qt is let to buffer at most one block past it (a
+// stream, a few pieces ahead of what it took), so a huge answer is never read
+// in full. A limit that passes records its error
+// and aborts the reply on the next turn of the event loop (never from inside
+// the timer's own signal, so the owner may be gone by then).
 class ReplyLimits {
 public:
-    ReplyLimits(QNetworkReply* reply, const HttpRequest& request)
+    enum class Reading { Whole, Streamed };
+
+    ReplyLimits(QNetworkReply* reply, const HttpRequest& request, Reading reading = Reading::Whole)
         : m_reply(reply), m_receiveMs(request.receiveTimeoutMs), m_idleMs(request.idleTimeoutMs),
           m_maxBytes(request.maxAnswerBytes) {
         // Coarse timers may fire up to 5 % early, which rejects answers that
@@ -98,13 +101,24 @@ public:
                 connected();
         });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { dataArrived(); });
+        // A stream's bound keeps a fast server waiting for the app. A whole
+        // answer's has room for one more of the blocks Qt's HTTP thread hands
+        // over (at most 128 KiB) past its size bound: with a buffer of the bound
+        // and one byte, blocks that add up to the bound exactly leave that byte
+        // unsent until the buffer is read, which a request does only at its end,
+        // and the answer waited for its time-out instead of failing.
+        const qint64 readAhead = reading == Reading::Streamed ? HttpStream::readAheadBytes
+                                 : m_maxBytes > 0             ? m_maxBytes + kLargestBlock + 1
+                                                              : 0;
+        if (readAhead > 0) {
+            reply->setReadBufferSize(readAhead);
+            // Qt hands the bound on to the reply's worker in its HTTP thread
+            // only once that worker exists, which for a request with a body
+            // is later: it is told again once the request is out.
+            for (const auto sent : {&QNetworkReply::requestSent, &QNetworkReply::metaDataChanged})
+                QObject::connect(reply, sent, &m_idle, [reply, readAhead] { reply->setReadBufferSize(readAhead); });
+        }
         if (m_maxBytes > 0) {
-            // Room for one more of the blocks Qt's HTTP thread hands over (at
-            // most 128 KiB) past the bound: with a buffer of the bound and one
-            // byte, blocks that add up to the bound exactly leave that byte
-            // unsent until the buffer is read, which a request does only at its
-            // end, and the answer waited for its time-out instead of failing.
-            reply->setReadBufferSize(m_maxBytes + kLargestBlock + 1);
             QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_idle, [this] { checkSize(); });
             QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { checkSize(); });
         }
@@ -113,6 +127,9 @@ public:
     }
 
     [[nodiscard]] const std::optional<HttpError>& error() const { return m_error; }
+
+    // A stream took `bytes` out of the reply.
+    void taken(qint64 bytes) { m_taken += bytes; }
 
     void stop() {
         m_connect.stop();
@@ -142,7 +159,8 @@ private:
         if (!m_reply || m_error)
             return;
         const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if ((declared.isValid() && declared.toLongLong() > m_maxBytes) || m_reply->bytesAvailable() > m_maxBytes)
+        if ((declared.isValid() && declared.toLongLong() > m_maxBytes) ||
+            m_taken + m_reply->bytesAvailable() > m_maxBytes)
             fail(HttpError(HttpError::Kind::TooLarge,
                            QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes)));
     }
@@ -160,6 +178,7 @@ private:
     int m_receiveMs;
     int m_idleMs;
     qint64 m_maxBytes;
+    qint64 m_taken = 0;
     QTimer m_connect;
     QTimer m_receive;
     QTimer m_idle;
@@ -179,7 +198,10 @@ struct LaterDeleter {
 };
 using ReplyPtr = std::unique_ptr<QNetworkReply, LaterDeleter>;
 
-// One streamed answer: owns its reply; destroying it aborts the reply.
+// One streamed answer: owns its reply; destroying it aborts the reply. Every
+// piece goes out from a call of its own on the event loop, also the first one
+// after a readyRead, so that two never share a turn; the end of the answer is
+// told once all that arrived before it has gone out.
 class NetworkHttpStream final : public HttpStream {
 public:
     NetworkHttpStream(QNetworkAccessManager& network, HttpRequest request) {
@@ -189,10 +211,14 @@ public:
             return;
         }
         m_reply.reset(startReply(network, request));
-        m_limits = std::make_unique<ReplyLimits>(m_reply.get(), request);
+        m_limits = std::make_unique<ReplyLimits>(m_reply.get(), request, ReplyLimits::Reading::Streamed);
         connect(m_reply.get(), &QNetworkReply::metaDataChanged, this, [this] { announce(); });
-        connect(m_reply.get(), &QNetworkReply::readyRead, this, [this] { deliver(); });
-        connect(m_reply.get(), &QNetworkReply::finished, this, [this] { end(); });
+        connect(m_reply.get(), &QNetworkReply::readyRead, this, [this] { deliverLater(); });
+        connect(m_reply.get(), &QNetworkReply::finished, this, [this] {
+            m_limits->stop();
+            m_ended = true;
+            deliverLater();
+        });
     }
 
     ~NetworkHttpStream() override {
@@ -217,21 +243,45 @@ private:
         return !self.isNull();
     }
 
-    bool deliver() {
+    void deliverLater() {
+        if (m_queued)
+            return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_queued = false;
+                deliver();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Hands over the next piece, or the end once nothing waits. A passed limit
+    // stops the pieces: what waits is past the bound or too late.
+    void deliver() {
+        if (m_limits->error()) {
+            if (m_ended)
+                end();
+            return;
+        }
         if (!announce())
-            return false;
-        if (!m_started)
-            return true;
-        const QByteArray bytes = m_reply->readAll();
-        if (bytes.isEmpty())
-            return true;
-        QPointer<NetworkHttpStream> self(this);
-        emit dataReceived(bytes);
-        return !self.isNull();
+            return;
+        if (m_started && m_reply->bytesAvailable() > 0) {
+            const QByteArray bytes = m_reply->read(pieceBytes);
+            m_limits->taken(bytes.size());
+            QPointer<NetworkHttpStream> self(this);
+            emit dataReceived(bytes);
+            if (self && (m_ended || m_reply->bytesAvailable() > 0))
+                deliverLater();
+            return;
+        }
+        if (m_ended)
+            end();
     }
 
     void end() {
-        m_limits->stop();
+        if (std::exchange(m_over, true))
+            return;
         if (const auto& error = m_limits->error()) {
             emit failed(*error);
             return;
@@ -243,14 +293,15 @@ private:
                                   m_reply->errorString()));
             return;
         }
-        if (!deliver())
-            return;
         emit finished();
     }
 
     ReplyPtr m_reply;
     std::unique_ptr<ReplyLimits> m_limits;
     bool m_started = false;
+    bool m_queued = false; // a call of deliver() waits on the event loop
+    bool m_ended = false;  // the reply has finished; what it holds is all there is
+    bool m_over = false;   // finished or failed was emitted
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The largest answer each backend endpoint may send, in bytes. Each is far above
+// The largest answer each backend endpoint may send, in bytes (and for the mix
+// stream, in events too). Each is far above
 // what the endpoint answers, so only a broken or hostile server reaches it; an
 // answer past its limit is refused as soon as that shows (its declared length,
 // or the bytes received so far), without reading the rest, and fails the way
@@ -19,10 +20,13 @@ struct AnswerLimits {
     qint64 import = 4 * MiB;    // a review's questions, or one extracted recipe
     qint64 catalog = 32 * MiB;  // every known grocery (about 10,000 take 2 MiB)
     qint64 mixLine = 4 * MiB;   // one line of the mix stream: the merged timeline comes in one
+    qint64 mix = 8 * MiB;       // the whole mix stream: that line and what comes before it
+    qint64 mixEvents = 10'000;  // data lines of the mix stream: a plan's mix sends tens
     qint64 mixError = 16 * KiB; // the body of a refused mix
 
     [[nodiscard]] AnswerLimits scaled(double factor) const {
         const auto s = [factor](qint64 bytes) { return std::max<qint64>(1, qint64(double(bytes) * factor)); };
-        return {s(stats), s(barcode), s(recognize), s(import), s(catalog), s(mixLine), s(mixError)};
+        return {s(stats),   s(barcode), s(recognize), s(import),  s(catalog),
+                s(mixLine), s(mix),     s(mixEvents), s(mixError)};
     }
 };

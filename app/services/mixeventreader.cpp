@@ -9,7 +9,7 @@ MixEventReader::Result MixEventReader::read(const QString& line) {
         m_event = line.mid(7).trimmed();
         return Nothing{};
     }
-    if (!line.startsWith(u"data: "))
+    if (!isData(line))
         return Nothing{};
     strictjson::Json object = strictjson::parse(line.mid(6).toUtf8());
     strictjson::requireObject(object, "data");

@@ -20,6 +20,8 @@ public:
     // What the line means. Throws strictjson::JsonError when a data line does
     // not hold a JSON object.
     [[nodiscard]] Result read(const QString& line);
+    // Whether the line is a data line (the lines read() parses).
+    [[nodiscard]] static bool isData(const QString& line) { return line.startsWith(u"data: "); }
 
 private:
     QString m_event;

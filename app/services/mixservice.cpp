@@ -58,6 +58,7 @@ QCoro::Task<> MixStream::run() {
     request.connectTimeoutMs = m_connection.timeouts().connect;
     request.receiveTimeoutMs = 0;
     request.idleTimeoutMs = m_connection.timeouts().mixIdle;
+    request.maxAnswerBytes = m_connection.limits().mix;
     m_http = m_connection.http().openStream(std::move(request));
     connect(m_http.get(), &HttpStream::responseStarted, this,
             [this](int status, const HttpHeaders&) { onResponse(status); });
@@ -118,6 +119,10 @@ void MixStream::onFinished() {
 }
 
 bool MixStream::handleLine(const QString& line) {
+    if (MixEventReader::isData(line) && ++m_events > m_connection.limits().mixEvents) {
+        fail({std::nullopt, QStringLiteral("The answer has more than %1 events").arg(m_connection.limits().mixEvents)});
+        return false;
+    }
     MixEventReader::Result result;
     try {
         result = m_reader.read(line);

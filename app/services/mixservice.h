@@ -12,9 +12,12 @@
 //
 // The call has no receive limit (the answer streams as long as the backend
 // works) but gives up when connecting takes 10 s or when 120 s pass without any
-// byte; both are failures that the backend did not report. So is a line longer
-// than the stream's bound, or a refusal whose body passes its own
-// (AnswerLimits): neither is held in memory past that.
+// byte; both are failures that the backend did not report. So is a stream
+// longer than its bound, one with more events than its bound, a line longer
+// than its own, or a refusal whose body passes its own (AnswerLimits): none is
+// held in memory past that. The stream is read in small pieces, one per turn
+// of the event loop (HttpStream), so however fast lines come, the window keeps
+// drawing and the pieces waiting stay few.
 
 #include "data/cartentry.h"
 #include "data/recipe.h"
@@ -77,6 +80,7 @@ private:
     Utf8LineSplitter m_lines;
     MixEventReader m_reader;
     int m_status = 0;
+    qint64 m_events = 0; // data lines so far
     QByteArray m_errorBody;
     bool m_started = false;
     bool m_closed = false;

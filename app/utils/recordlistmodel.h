@@ -4,7 +4,8 @@
 // keeps its own list and hands every new state to `sync`, which turns the
 // difference into removed, moved, inserted and changed rows (rows matched by key;
 // a changed row names only the roles whose values differ), so a delegate stays
-// alive while its row changes.
+// alive while its row changes; only a change too scattered to tell by rows in a
+// long list resets it.
 
 #include <QAbstractListModel>
 #include <QList>
@@ -16,9 +17,43 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace RecordListRows {
+// How the rows between the ends a sync keeps become the target's, in steps a
+// view can follow: runs of rows removed, then runs inserted or moved into
+// place, top to bottom. Rows are counted from the list's start.
+struct Plan {
+    struct Run {
+        qsizetype first;
+        qsizetype count;
+    };
+    struct Step {
+        qsizetype row; // where the run lands
+        qsizetype count;
+        qsizetype from; // where the moved run stands before; -1: target rows inserted
+    };
+    std::vector<Run> removals; // in the old rows, top to bottom
+    std::vector<Step> steps;   // top to bottom, after the removals
+    qsizetype leftover = 0;    // rows of a repeated key that found no place, removed last
+
+    [[nodiscard]] qsizetype changes() const {
+        return qsizetype(removals.size() + steps.size()) + (leftover > 0 ? 1 : 0);
+    }
+};
+
+// Each step shifts the rows after it, so steps cost about their number times
+// the list's length; above this much, a change is told as a reset instead, which
+// costs one copy of the list (a view then makes only the rows it shows again).
+inline constexpr qsizetype maxStepWork = qsizetype(1) << 20;
+
+// The plan for the old rows' keys `before` to become `after`, both starting at
+// row `first`, in a list of `rows` rows at the most; none when it would take
+// more work than a reset.
+[[nodiscard]] std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& after, qsizetype first,
+                                       qsizetype rows);
+
 // Rows 0..count-1 of the old list that still wait for their place, and how many
 // of them come before a given one (a Fenwick tree: both in logarithmic time).
 class Waiting {
@@ -83,8 +118,10 @@ public:
     //
     // Rows whose keys stand at the same places at both ends of the two lists
     // (after a change, most of a long list) are only compared; the keys of the
-    // rows between are taken once and found through an index. So a sync costs
-    // one pass over the lists, plus the rows it inserts, removes or moves.
+    // rows between are taken once and planned into runs: rows removed together
+    // go in one step, and so do rows inserted or moved together. A change of
+    // many separate runs in a long list (a list reversed, every other row gone)
+    // is one reset.
     void sync(const QList<T>& target) {
         const qsizetype before = m_rows.size();
         const qsizetype shorter = std::min(m_rows.size(), target.size());
@@ -97,60 +134,47 @@ public:
             ++tail;
         const qsizetype targetEnd = target.size() - tail;
 
+        const std::optional<RecordListRows::Plan> plan =
+            RecordListRows::plan(keys(m_rows, head, m_rows.size() - tail), keys(target, head, targetEnd), head,
+                                 std::max(before, target.size()));
+        if (!plan) {
+            beginResetModel();
+            m_rows = target;
+            endResetModel();
+            if (m_rows.size() != before)
+                emit countChanged();
+            return;
+        }
+
         // The head first: the changes a view hears go top to bottom.
         for (qsizetype row = 0; row < head; ++row)
             update(row, target.at(row));
-
-        QList<QString> targetKeys;
-        targetKeys.reserve(targetEnd - head);
-        for (qsizetype row = head; row < targetEnd; ++row)
-            targetKeys.append(m_key(target.at(row)));
-        // The rows between the two ends that stay, by key: the first of each key,
-        // and after each row the next one with its key, so a repeated key takes
-        // its rows in order.
-        const QList<QString> keys =
-            removeRowsNotIn(head, m_rows.size() - tail, QSet<QString>(targetKeys.cbegin(), targetKeys.cend()));
-        QHash<QString, qsizetype> firstWithKey;
-        firstWithKey.reserve(keys.size());
-        std::vector<qsizetype> nextWithKey(std::size_t(keys.size()), -1);
-        for (qsizetype i = keys.size() - 1; i >= 0; --i) {
-            const auto it = firstWithKey.find(keys.at(i));
-            if (it == firstWithKey.end()) {
-                firstWithKey.insert(keys.at(i), i);
-                continue;
-            }
-            nextWithKey[std::size_t(i)] = *it;
-            *it = i;
-        }
-
-        // From `row` on wait the rows between the ends not yet placed, in their old order.
-        RecordListRows::Waiting waiting(keys.size());
-        for (qsizetype row = head; row < targetEnd; ++row) {
-            const auto it = firstWithKey.find(targetKeys.at(row - head));
-            if (it == firstWithKey.end() || *it < 0) {
-                beginInsertRows({}, int(row), int(row));
-                m_rows.insert(row, target[row]);
+        for (auto run = plan->removals.crbegin(); run != plan->removals.crend(); ++run)
+            removeRows(run->first, run->count);
+        qsizetype row = head;
+        for (const RecordListRows::Plan::Step& step : plan->steps) {
+            for (; row < step.row; ++row)
+                update(row, target.at(row));
+            const qsizetype end = step.row + step.count;
+            if (step.from < 0) {
+                beginInsertRows({}, int(step.row), int(end - 1));
+                m_rows.insert(step.row, step.count, target.at(step.row));
+                std::copy(target.cbegin() + step.row + 1, target.cbegin() + end, m_rows.begin() + step.row + 1);
                 endInsertRows();
+                row = end;
                 continue;
             }
-            const qsizetype old = *it;
-            *it = nextWithKey[std::size_t(old)];
-            const qsizetype found = row + waiting.before(old);
-            waiting.take(old);
-            if (found != row) {
-                beginMoveRows({}, int(found), int(found), {}, int(row));
-                m_rows.move(found, row);
-                endMoveRows();
-            }
+            beginMoveRows({}, int(step.from), int(step.from + step.count - 1), {}, int(step.row));
+            std::rotate(m_rows.begin() + step.row, m_rows.begin() + step.from, m_rows.begin() + step.from + step.count);
+            endMoveRows();
+            for (; row < end; ++row)
+                update(row, target.at(row));
+        }
+        for (; row < targetEnd; ++row)
             update(row, target.at(row));
-        }
-        // Rows of a repeated key that found no place.
-        if (const qsizetype left = m_rows.size() - target.size(); left > 0) {
-            beginRemoveRows({}, int(targetEnd), int(targetEnd + left - 1));
-            m_rows.remove(targetEnd, left);
-            endRemoveRows();
-        }
-        for (qsizetype row = targetEnd; row < target.size(); ++row)
+        if (plan->leftover > 0)
+            removeRows(targetEnd, plan->leftover);
+        for (row = targetEnd; row < target.size(); ++row)
             update(row, target.at(row));
         if (m_rows.size() != before)
             emit countChanged();
@@ -162,28 +186,18 @@ protected:
     [[nodiscard]] QVariant valueAt(qsizetype row) const override { return QVariant::fromValue(m_rows[row]); }
 
 private:
-    // Removes, last first, the rows from `first` to before `end` whose key is not
-    // wanted; answers the keys of those left, in order.
-    QList<QString> removeRowsNotIn(qsizetype first, qsizetype end, const QSet<QString>& wanted) {
+    QList<QString> keys(const QList<T>& rows, qsizetype first, qsizetype end) const {
         QList<QString> keys;
         keys.reserve(end - first);
         for (qsizetype row = first; row < end; ++row)
-            keys.append(m_key(m_rows.at(row)));
-        std::vector<bool> removed(std::size_t(keys.size()), false);
-        for (qsizetype i = keys.size() - 1; i >= 0; --i) {
-            if (wanted.contains(keys.at(i)))
-                continue;
-            beginRemoveRows({}, int(first + i), int(first + i));
-            m_rows.removeAt(first + i);
-            endRemoveRows();
-            removed[std::size_t(i)] = true;
-        }
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            if (!removed[std::size_t(i)])
-                keys[kept++] = keys.at(i);
-        keys.resize(kept);
+            keys.append(m_key(rows.at(row)));
         return keys;
+    }
+
+    void removeRows(qsizetype first, qsizetype count) {
+        beginRemoveRows({}, int(first), int(first + count - 1));
+        m_rows.remove(first, count);
+        endRemoveRows();
     }
 
     // Takes the record at `row` and names the roles that changed, if any.

@@ -6,9 +6,11 @@
 #include "activityframing.h"
 #include "activityserver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +141,36 @@ private slots:
         QVERIFY(!ActivityEndpoint::prepare(&why));
         QVERIFY(!why.isEmpty());
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    }
+
+    // A lock taken is its user's alone, also where an earlier run left its
+    // lock file readable by everyone.
+    void locksAreOwnerOnly_data() {
+        QTest::addColumn<bool>("leftBehind");
+        QTest::newRow("new") << false;
+        QTest::newRow("left by an earlier run") << true;
+    }
+    void locksAreOwnerOnly() {
+        QFETCH(bool, leftBehind);
+        const auto endpoint = ActivityEndpoint::prepare();
+        QVERIFY(endpoint);
+        const QString path = endpoint->directory() + QStringLiteral("/test.lock");
+        if (leftBehind) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("12345678\n");
+            old.close();
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ReadOther));
+            // Old enough to count as stale whoever wrote it.
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QLockFile lock(path);
+        QVERIFY(tryLockPrivate(lock, std::chrono::milliseconds(0)));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
     }
 
     void requestsOverTheSocket() {

@@ -10,6 +10,7 @@
 #include "liveactivityhost.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using namespace std::chrono_literals;
@@ -390,6 +392,9 @@ private slots:
         auto shown = queryProgram(m_socketPath);
         QVERIFY(shown && shown->live);
         m_programPid = shown->pid;
+        struct stat lock {};
+        QCOMPARE(::stat(QFile::encodeName(ActivityEndpoint::prepare()->lockPath()).constData(), &lock), 0);
+        QCOMPARE(lock.st_mode & 0777, 0600u); // the program's lock is its user's alone
         QVERIFY(processAlive(m_programPid));
         QCOMPARE(shown->live->id, id);
         QCOMPARE(shown->live->attributes.title, QStringLiteral("Chicken Curry"));

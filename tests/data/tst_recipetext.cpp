@@ -1,7 +1,8 @@
 // Recipes read straight from text, as the catalog reads the asset's elements and
 // the stored imported rows: what the text itself may not be (truncated, invalid
-// UTF-8, a key named twice) and the typed rules of the readers, through both ways
-// in; and the compact copy of an asset element that the database keeps.
+// UTF-8, a key named twice, a byte order mark inside it) and the typed rules of
+// the readers, through both ways in; and the compact copy of an asset element
+// that the database keeps.
 
 #include "data/recipeasset.h"
 #include "jsonview.h"
@@ -80,6 +81,38 @@ private slots:
     // Invalid UTF-8 cannot reach a stored row as text; an asset can hold it anywhere.
     void invalidUtf8OutsideStrings() {
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)readRecipeAsset("[{\"id\":\"r\",\"name\":\"R\"}\xFF]"));
+    }
+
+    // A byte order mark may open the asset, never an element inside it: the
+    // asset's reader agrees with the tree reader.
+    void byteOrderMark_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("reads");
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const QByteArray recipe = R"({"id":"r","name":"R"})";
+        QTest::newRow("before the array") << mark + "[" + recipe + "]" << true;
+        QTest::newRow("before the first element") << "[" + mark + recipe + "]" << false;
+        QTest::newRow("after a comma") << "[" + recipe + "," + mark + recipe + "]" << false;
+        QTest::newRow("after a comma and a space") << "[" + recipe + ", " + mark + recipe + "]" << false;
+        QTest::newRow("before the closing bracket") << "[" + recipe + mark + "]" << false;
+    }
+    void byteOrderMark() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, reads);
+        bool treeReads = true;
+        try {
+            (void)parse(text);
+        } catch (const JsonError&) {
+            treeReads = false;
+        }
+        bool assetReads = true;
+        try {
+            (void)readRecipeAsset(text);
+        } catch (const JsonError&) {
+            assetReads = false;
+        }
+        QCOMPARE(treeReads, reads);
+        QCOMPARE(assetReads, reads);
     }
 
     // The database keeps each element as written, only without the whitespace

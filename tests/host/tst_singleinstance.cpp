@@ -1,7 +1,12 @@
 // One larderly per user, with real processes: a later start hands over to the
 // running one (which raises its window) and exits 0, also when several start at
 // once; once the running one has gone, even without cleaning up, the next start
-// runs the app. Each test case has runtime and data folders of its own.
+// runs the app; with no room in the runtime folder a start says so. The lock is
+// its user's alone, and a run leaves nothing in the temporary folder. Each test
+// case has runtime, data and temporary folders of its own.
+
+#include "smallfilesystem.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -32,13 +37,16 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_runtime;
     std::vector<std::unique_ptr<Larderly>> m_started;
 
-    QString runtimeFolder() const { return m_root->filePath(QStringLiteral("run")); }
+    QString runtimeFolder() const { return m_runtime; }
     QString socketPath() const { return runtimeFolder() + QStringLiteral("/larderly/larderly.sock"); }
+    QString lockPath() const { return runtimeFolder() + QStringLiteral("/larderly/larderly.lock"); }
+    QString temporaryFolder() const { return m_root->filePath(QStringLiteral("tmp")); }
     // The process id written into the lock by the process holding it; 0 when none.
     qint64 lockHolder() const {
-        QFile lock(runtimeFolder() + QStringLiteral("/larderly/larderly.lock"));
+        QFile lock(lockPath());
         return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
     }
 
@@ -51,6 +59,7 @@ class TestSingleInstance : public QObject {
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_root->filePath(QStringLiteral("home/data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root->filePath(QStringLiteral("home/config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root->filePath(QStringLiteral("home/cache")));
+        env.insert(QStringLiteral("TMPDIR"), temporaryFolder());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         l->process->setProcessEnvironment(env);
         l->process->setProcessChannelMode(QProcess::MergedChannels);
@@ -61,10 +70,19 @@ class TestSingleInstance : public QObject {
         return *raw;
     }
 
+    // A run that held the lock and was killed.
+    void killedRun() {
+        Larderly& run = start();
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == run.process->processId() && QFile::exists(socketPath()), 60'000);
+        run.process->kill();
+        QVERIFY(run.process->waitForFinished(10'000));
+    }
+
     // The app runs in `l`: it listens, and a later start is handed over to it.
     void expectRunsTheApp(Larderly& l) {
         QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == l.process->processId() || !l.running(), 60'000);
         QVERIFY2(l.running(), l.output.constData());
+        QCOMPARE(modeOf(lockPath()), 0600);
         const int before = l.raises();
         Larderly& later = start();
         QTRY_VERIFY_WITH_TIMEOUT(!later.running(), 60'000);
@@ -77,6 +95,8 @@ private slots:
     void init() {
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());
+        m_runtime = m_root->filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(temporaryFolder()));
         QVERIFY(QDir().mkpath(runtimeFolder()));
         QVERIFY(QFile::setPermissions(runtimeFolder(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -111,14 +131,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(running->raises(), 2, 10'000);
     }
 
-    // Killed, the running app leaves its lock and socket files; the next start takes over.
+    // Killed, the running app leaves its lock and socket files, and nothing in
+    // the temporary folder; the next start takes over.
     void startAfterTheRunningOneWasKilled() {
-        Larderly& first = start();
-        QTRY_VERIFY_WITH_TIMEOUT(lockHolder() == first.process->processId() && QFile::exists(socketPath()), 60'000);
-        first.process->kill();
-        QVERIFY(first.process->waitForFinished(10'000));
+        killedRun();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QFile::exists(socketPath()));
+        QCOMPARE(QDir(temporaryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
         expectRunsTheApp(start());
+    }
+
+    // With no room left in the runtime folder the lock cannot be taken, nor a
+    // killed run's lock taken over: the start says why and fails.
+    void fullRuntimeFolder_data() {
+        QTest::addColumn<bool>("killedRunBefore");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("a killed run's lock in it") << true;
+    }
+    void fullRuntimeFolder() {
+        QFETCH(bool, killedRunBefore);
+        SmallFileSystem small;
+        QVERIFY(small.isValid());
+        m_runtime = small.path();
+        QVERIFY(QDir().mkdir(runtimeFolder() + QStringLiteral("/larderly")));
+        QVERIFY(QFile::setPermissions(runtimeFolder() + QStringLiteral("/larderly"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        if (killedRunBefore)
+            killedRun();
+        if (QTest::currentTestFailed())
+            return;
+        small.fill(0);
+        Larderly& later = start();
+        QTRY_VERIFY_WITH_TIMEOUT(!later.running(), 60'000);
+        small.release();
+        QVERIFY2(later.exitedWith(1), later.output.constData());
+        QVERIFY2(later.output.contains(("no space left in the runtime folder " + runtimeFolder()).toUtf8()),
+                 later.output.constData());
     }
 };
 

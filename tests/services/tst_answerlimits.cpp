@@ -1,7 +1,8 @@
 // Every backend endpoint bounds the size of its answer: an answer of exactly
 // the bound is used, one byte more fails the way the endpoint fails (an empty
 // lookup with its log line, no statistics, a failed import call, a skipped
-// catalog sync that keeps the cache, a mix that falls back), against the fake
+// catalog sync that keeps the cache, a mix that falls back, for a line of its
+// stream and for the whole of it), against the fake
 // backend with the bounds scaled down.
 
 #include "awaittask.h"
@@ -24,6 +25,17 @@ const AnswerLimits limits = AnswerLimits{}.scaled(1.0 / 64);
 // `json` (an object) with spaces before its closing brace, `size` bytes in all.
 QByteArray padded(const QByteArray& json, qint64 size) {
     return json.chopped(1) + QByteArray(size - json.size(), ' ') + '}';
+}
+
+// Comment lines of the event stream, `size` bytes in all, none above a KiB.
+QByteArray commentLines(qint64 size) {
+    QByteArray lines;
+    for (qint64 left = size; left > 0;) {
+        const qint64 line = std::min<qint64>(left, 1024);
+        lines += line == 1 ? QByteArray("\n") : ':' + QByteArray(line - 2, ' ') + '\n';
+        left -= line;
+    }
+    return lines;
 }
 
 QString lastLine(const LogCapture& log, const QString& prefix) {
@@ -74,10 +86,12 @@ QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArra
             return "cache and entries disagree";
         return catalog.entries().isEmpty() ? lastLine(log, "[catalog]") : "used";
     }
-    // The mix: its done event on one line, or a refusal's body.
+    // The mix: its done event on one line, a whole stream, or a refusal's body.
     MixService mix(*f.connection, f.analytics);
     if (endpoint == u"mix line")
         f.backend.setReply("/v1/mix", FakeReply::events({"event: done\n" + body + "\n\n"}));
+    else if (endpoint == u"mix stream")
+        f.backend.setReply("/v1/mix", FakeReply::events({body}));
     else
         f.backend.setReply("/v1/mix", FakeReply::json(429, body));
     Recipe soup;
@@ -123,6 +137,11 @@ private slots:
             << "mix line"
             << "data: " + padded(done, limits.mixLine - 6)
             << QStringLiteral("A line of the answer is longer than %1 characters").arg(limits.mixLine);
+        // Lines of a KiB and then the done event, its line the last and unended,
+        // so that it is read only once the whole stream is in.
+        const QByteArray lastEvent = "event: done\ndata: " + done;
+        QTest::newRow("mix stream") << "mix stream" << commentLines(limits.mix - lastEvent.size()) + lastEvent
+                                    << over(limits.mix);
         QTest::newRow("mix refusal") << "mix refusal" << padded(refusal, limits.mixError) << over(limits.mixError);
     }
     void answersPastTheirBoundFailAsTheEndpointFails() {

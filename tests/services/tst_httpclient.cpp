@@ -350,6 +350,55 @@ private slots:
         QVERIFY(pieces >= 2); // not buffered to the end
     }
 
+    // However fast a stream arrives, it is handed over whole and in order, in
+    // small pieces, one per turn of the event loop.
+    void aFastStreamComesInSmallPiecesOnePerTurn() {
+        FakeBackend backend;
+        QByteArray body;
+        for (int i = 0; body.size() < 1024 * 1024; ++i)
+            body += QByteArray::number(i) + '\n';
+        backend.setReply("/s", FakeReply::events({body}));
+        NetworkHttpClient client;
+        auto stream = client.openStream(get(backend.baseUrl() + "/s", 0));
+        QByteArray received;
+        qsizetype largest = 0;
+        TurnCounter pieces;
+        bool finished = false;
+        connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray& b) {
+            received += b;
+            largest = std::max(largest, b.size());
+            pieces.count();
+        });
+        connect(stream.get(), &HttpStream::finished, this, [&] { finished = true; });
+        QVERIFY(waitUntil([&] { return finished; }, 30000));
+        QCOMPARE(received, body);
+        QVERIFY2(largest <= HttpStream::pieceBytes, QByteArray::number(largest));
+        QCOMPARE(pieces.most(), 1);
+    }
+
+    // A stream past its bound fails as too large once that shows, having
+    // read little ahead of what it handed over, also when the request has a
+    // body (as the mix's has); the rest is not read.
+    void aStreamPastItsBoundIsRefusedReadingLittleAhead() {
+        FakeBackend backend;
+        backend.setReply("/s", FakeReply::events(QList<QByteArray>(1024, QByteArray(64 * 1024, 'x'))));
+        NetworkHttpClient client;
+        HttpRequest request = get(backend.baseUrl() + "/s", 0);
+        request.method = "POST";
+        request.body = QByteArray("{}");
+        request.maxAnswerBytes = 1024 * 1024;
+        auto stream = client.openStream(request);
+        qint64 received = 0;
+        std::optional<HttpError> error;
+        connect(stream.get(), &HttpStream::dataReceived, this, [&](const QByteArray& b) { received += b.size(); });
+        connect(stream.get(), &HttpStream::failed, this, [&](const HttpError& e) { error = e; });
+        QVERIFY(waitUntil([&] { return error.has_value(); }, 30000));
+        QCOMPARE(error->kind(), HttpError::Kind::TooLarge);
+        QCOMPARE(error->message(), QStringLiteral("The answer is larger than 1048576 bytes"));
+        QVERIFY2(received > request.maxAnswerBytes - HttpStream::readAheadBytes, QByteArray::number(received));
+        QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
+    }
+
     void streamFailures_data() {
         QTest::addColumn<bool>("cut");
         QTest::addColumn<int>("kind");

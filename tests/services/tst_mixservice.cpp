@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "servicefixture.h"
 
+#include "platform/httpclient.h"
 #include "platform/utf8linesplitter.h"
 #include "services/mixeventreader.h"
 #include "services/mixpayload.h"
@@ -398,6 +399,52 @@ private slots:
         stream->start(); // the same check sees a start
         QVERIFY(drainPostedEvents());
         QCOMPARE(log.startingWith("[analytics]").size(), 1);
+    }
+
+    // A flood of short lines is read a piece per turn of the event loop, so the
+    // events told between two turns are those one piece can hold.
+    void aFloodOfShortLinesIsReadAPieceATurn() {
+        ServiceFixture f;
+        const QByteArray event = "data: {}\n";
+        const int count = 9000;
+        f.backend.setReply(
+            "/v1/mix", FakeReply::events({"event: progress\n" + event.repeated(count) + "event: done\ndata: {}\n"}));
+        MixService service(*f.connection, f.analytics);
+        auto stream = service.mix(entries(), plan());
+        Transcript t;
+        t.follow(*stream);
+        TurnCounter turn;
+        connect(stream.get(), &MixStream::progress, this, [&] { turn.count(); });
+        stream->start();
+        QVERIFY(waitUntil([&] { return t.over; }, 30000));
+        QCOMPARE(t.lines.size(), count + 1);
+        QCOMPARE(t.lines.constLast(), QStringLiteral("done {}"));
+        QVERIFY2(turn.most() <= (HttpStream::pieceBytes + event.size() - 1) / event.size(),
+                 QByteArray::number(turn.most()));
+    }
+
+    // Data lines past the stream's bound fail it as a stream that is too long;
+    // the bound itself is read.
+    void eventsPastTheirBound_data() {
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("last");
+        const AnswerLimits limits = AnswerLimits{}.scaled(1.0 / 100);
+        QTest::newRow("at the bound") << int(limits.mixEvents) - 1 << "done {}";
+        QTest::newRow("one more") << int(limits.mixEvents) << "other failure";
+    }
+    void eventsPastTheirBound() {
+        QFETCH(int, progress);
+        QFETCH(QString, last);
+        const AnswerLimits limits = AnswerLimits{}.scaled(1.0 / 100);
+        ServiceFixture f({}, {}, limits);
+        f.backend.setReply("/v1/mix",
+                           FakeReply::events({"event: progress\n" + QByteArray("data: {}\n").repeated(progress) +
+                                              "event: done\ndata: {}\n"}));
+        const Transcript t = runMix(f);
+        QCOMPARE(t.lines.size(), progress + 1);
+        QCOMPARE(t.lines.constLast(), last);
+        if (t.failure)
+            QCOMPARE(t.failure->message, QStringLiteral("The answer has more than %1 events").arg(limits.mixEvents));
     }
 
     void silenceEndsTheStream() {

@@ -134,6 +134,27 @@ inline bool drainPostedEvents() {
     return waitUntil([&reached] { return reached; });
 }
 
+// The most of something that happened within one turn of the event loop: a
+// call posted anew each turn (posted events handled in a turn wait for the next
+// one) starts the count again.
+class TurnCounter {
+public:
+    TurnCounter() { turn(); }
+    void count() { m_most = std::max(m_most, ++m_now); }
+    [[nodiscard]] int most() const { return m_most; }
+
+private:
+    void turn() {
+        m_now = 0;
+        QMetaObject::invokeMethod(
+            &m_context, [this] { turn(); }, Qt::QueuedConnection);
+    }
+
+    QObject m_context; // takes the posted call along when the counter goes
+    int m_now = 0;
+    int m_most = 0;
+};
+
 template <typename Pred>
 bool waitUntil(Pred done, int timeoutMs) {
     QElapsedTimer t;

@@ -1,12 +1,14 @@
 // A record list follows its owner's list row by row: after every sync the rows
-// equal the list, and views hear removes, moves, inserts and changes (naming only
-// the roles whose values differ), never a reset.
+// equal the list, and views hear removes, moves and inserts (rows that go
+// together in one step) and changes (naming only the roles whose values
+// differ); only a change of many scattered runs in a long list is a reset.
 
 #include "data/cartentry.h"
 #include "utils/recordlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -18,6 +20,19 @@ QList<CartEntry> entries(const QString& text) {
         const QStringList p = part.split(u':');
         list.append(CartEntry{p[0], p[1].toInt()});
     }
+    return list;
+}
+
+// "3" for one row, "3-5" for a run.
+QString rows(int first, int last) {
+    return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
+}
+
+// `count` entries "k0:0" to "k<count-1>:0".
+QList<CartEntry> numbered(int count) {
+    QList<CartEntry> list;
+    for (int i = 0; i < count; ++i)
+        list.append(CartEntry{QStringLiteral("k%1").arg(i), 0});
     return list;
 }
 
@@ -49,9 +64,8 @@ private slots:
             << QStringList{"a:1,b:2,c:3", "c:3,a:1,b:2"} << QStringList{"move 2>0"};
         QTest::newRow("a moved row that changed is moved, then changed")
             << QStringList{"a:1,b:2", "b:5,a:1"} << QStringList{"move 1>0", "change 0 mealPreps"};
-        QTest::newRow("everything replaced")
-            << QStringList{"a:1,b:2", "c:1"} << QStringList{"remove 1", "remove 0", "insert 0"};
-        QTest::newRow("emptied") << QStringList{"a:1,b:2", ""} << QStringList{"remove 1", "remove 0"};
+        QTest::newRow("everything replaced") << QStringList{"a:1,b:2", "c:1"} << QStringList{"remove 0-1", "insert 0"};
+        QTest::newRow("emptied") << QStringList{"a:1,b:2", ""} << QStringList{"remove 0-1"};
         QTest::newRow("remove, change and insert at once")
             << QStringList{"a:1,b:2,c:3", "b:2,c:4,d:1"} << QStringList{"remove 0", "change 1 mealPreps", "insert 2"};
         QTest::newRow("repeated keys still end equal")
@@ -63,6 +77,15 @@ private slots:
             << QStringList{"a:1,x:1,x:2,b:1", "a:1,x:3,b:1"} << QStringList{"change 1 mealPreps", "remove 2"};
         QTest::newRow("reversed") << QStringList{"a:1,b:2,c:3,d:4", "d:4,c:3,b:2,a:1"}
                                   << QStringList{"move 3>0", "move 3>1", "move 3>2"};
+        QTest::newRow("rows removed together go in one step")
+            << QStringList{"a:1,b:2,c:3,d:4,e:5,f:6", "a:1,e:5"} << QStringList{"remove 5", "remove 1-3"};
+        QTest::newRow("rows inserted together go in one step")
+            << QStringList{"a:1,d:4", "a:1,b:2,c:3,d:4,e:5"} << QStringList{"insert 1-2", "insert 4"};
+        QTest::newRow("rows moved together go in one step")
+            << QStringList{"a:1,b:2,c:3,d:4,e:5,f:6", "d:4,e:5,a:1,b:2,c:3,f:6"} << QStringList{"move 3-4>0"};
+        QTest::newRow("a moved run that changed is moved, then changed row by row")
+            << QStringList{"a:1,b:2,c:3,d:4", "c:5,d:6,a:1,b:2"}
+            << QStringList{"move 2-3>0", "change 0 mealPreps", "change 1 mealPreps"};
     }
 
     void sync() {
@@ -77,12 +100,12 @@ private slots:
 
         QStringList log;
         connect(&model, &QAbstractItemModel::rowsInserted, this,
-                [&](const QModelIndex&, int first, int) { log.append(QStringLiteral("insert %1").arg(first)); });
+                [&](const QModelIndex&, int first, int last) { log.append("insert " + rows(first, last)); });
         connect(&model, &QAbstractItemModel::rowsRemoved, this,
-                [&](const QModelIndex&, int first, int) { log.append(QStringLiteral("remove %1").arg(first)); });
+                [&](const QModelIndex&, int first, int last) { log.append("remove " + rows(first, last)); });
         connect(&model, &QAbstractItemModel::rowsMoved, this,
-                [&](const QModelIndex&, int from, int, const QModelIndex&, int to) {
-                    log.append(QStringLiteral("move %1>%2").arg(from).arg(to));
+                [&](const QModelIndex&, int from, int last, const QModelIndex&, int to) {
+                    log.append(QStringLiteral("move %1>%2").arg(rows(from, last)).arg(to));
                 });
         connect(&model, &QAbstractItemModel::dataChanged, this,
                 [&](const QModelIndex& from, const QModelIndex&, const QList<int>& roles) {
@@ -140,6 +163,44 @@ private slots:
             QCOMPARE(model.count(), next.size());
             list = next;
         }
+    }
+
+    // A long list: a few runs changed are told by rows, many scattered ones
+    // (each a step that shifts the rows after it) as one reset.
+    void longListsResetOnlyForScatteredChanges_data() {
+        QTest::addColumn<QList<CartEntry>>("target");
+        QTest::addColumn<bool>("reset");
+        const QList<CartEntry> base = numbered(2000);
+        QList<CartEntry> reversed = base;
+        std::reverse(reversed.begin(), reversed.end());
+        QList<CartEntry> everyOther;
+        for (qsizetype i = 0; i < base.size(); i += 2)
+            everyOther.append(base.at(i));
+        QList<CartEntry> fewRuns = base;
+        fewRuns.remove(100, 50);
+        fewRuns.move(1500, 3);
+        fewRuns.insert(700, CartEntry{QStringLiteral("new"), 1});
+        fewRuns[1200].mealPreps = 4;
+        QTest::newRow("reversed") << reversed << true;
+        QTest::newRow("every other row removed") << everyOther << true;
+        QTest::newRow("a few runs") << fewRuns << false;
+    }
+    void longListsResetOnlyForScatteredChanges() {
+        QFETCH(QList<CartEntry>, target);
+        QFETCH(bool, reset);
+        RecordListModel<CartEntry> model([](const CartEntry& entry) { return entry.recipeId; });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.sync(numbered(2000));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        int steps = 0;
+        const auto step = [&steps] { ++steps; };
+        connect(&model, &QAbstractItemModel::rowsInserted, this, step);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, step);
+        connect(&model, &QAbstractItemModel::rowsMoved, this, step);
+        model.sync(target);
+        QCOMPARE(model.rows(), target);
+        QCOMPARE(resets.count(), reset ? 1 : 0);
+        QCOMPARE(steps, reset ? 0 : 3);
     }
 
     void recordRoleHoldsTheWholeValue() {
