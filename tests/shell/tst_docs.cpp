@@ -298,10 +298,10 @@ private:
                     walk(path);
                 continue;
             }
-            if (path == QLatin1String(ownSource))
-                continue; // its table holds made-up names
             m_fileNames.insert(name);
             m_identifiers.insert(info.completeBaseName());
+            if (path == QLatin1String(ownSource))
+                continue; // its table holds made-up names
             const QString suffix = info.suffix();
             const bool hash = suffix == QLatin1String("cmake") || suffix == QLatin1String("sh") ||
                               suffix == QLatin1String("py") || name == QLatin1String("CMakeLists.txt");
