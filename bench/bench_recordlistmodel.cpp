@@ -3,10 +3,9 @@
 // one fewer, moved to the front or changed, as one scan changes the queue.
 // Target: at most 16 ms (one frame) per sync of one added row.
 
+#include "benchmain.h"
 #include "data/scanjob.h"
 #include "utils/recordlistmodel.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -74,12 +73,4 @@ BENCHMARK(oneRowMovedToTheFront)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneRowChanged)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }
