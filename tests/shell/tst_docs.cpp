@@ -42,63 +42,71 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isIdentifierChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+    return c.isLetterOrNumber();
+}
 
 // Code without its comments, strings kept. `hash` for CMake, shell and Python
 // (a "#" starts the comment), else C++, QML and JavaScript.
 QString withoutComments(const QString& text, bool hash) {
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* in = text.constData();
     const qsizetype n = text.size();
+    const auto lineEnd = [&](qsizetype from) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        return end < 0 ? n : end;
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < n ? text[i + 1] : QChar();
-        if (hash && c == QLatin1Char('#')) {
-            while (i < n && text[i] != QLatin1Char('\n'))
-                ++i;
-            out += QLatin1Char('\n');
-        } else if (!hash && c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            while (i < n && text[i] != QLatin1Char('\n'))
-                ++i;
-            out += QLatin1Char('\n');
+        const QChar c = in[i];
+        const QChar next = i + 1 < n ? in[i + 1] : QChar();
+        if (hash ? c == QLatin1Char('#') : c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            i = lineEnd(i) - 1; // the line break stays
         } else if (!hash && c == QLatin1Char('/') && next == QLatin1Char('*')) {
             const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? n : end + 1;
-            out += QLatin1Char(' ');
-        } else if (!hash && c == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')) {
+            *o++ = QLatin1Char(' ');
+        } else if (!hash && c == QLatin1Char('"') && i > 0 && in[i - 1] == QLatin1Char('R')) {
             // A raw string: R"delim( ... )delim"
             const qsizetype open = text.indexOf(QLatin1Char('('), i);
             const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
             const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
             const qsizetype last = end < 0 ? n - 1 : end + close.size() - 1;
-            out += text.mid(i, last - i + 1);
-            i = last;
+            for (; i <= last; ++i)
+                *o++ = in[i];
+            --i;
         } else if (c == QLatin1Char('"') ||
-                   (c == QLatin1Char('\'') && !(i > 0 && text[i - 1].isLetterOrNumber() && next.isDigit()))) {
+                   (c == QLatin1Char('\'') && !(i > 0 && in[i - 1].isLetterOrNumber() && next.isDigit()))) {
             // A string or character literal (a quote between digits separates them: 10'000).
-            out += c;
-            for (++i; i < n && text[i] != c && text[i] != QLatin1Char('\n'); ++i) {
-                if (text[i] == QLatin1Char('\\') && i + 1 < n)
-                    out += text[i++];
-                out += text[i];
+            *o++ = c;
+            for (++i; i < n && in[i] != c && in[i] != QLatin1Char('\n'); ++i) {
+                if (in[i] == QLatin1Char('\\') && i + 1 < n)
+                    *o++ = in[i++];
+                *o++ = in[i];
             }
             if (i < n)
-                out += text[i];
+                *o++ = in[i];
         } else {
-            out += c;
+            *o++ = c;
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
-void addIdentifiers(const QString& code, QSet<QString>& into) {
+// The identifiers of `code`, as views into it.
+void addIdentifiers(const QString& code, QSet<QStringView>& into) {
+    const QChar* text = code.constData();
     const qsizetype n = code.size();
     for (qsizetype i = 0; i < n;) {
-        if (isIdentifierChar(code[i]) && !code[i].isDigit()) {
+        if (isIdentifierChar(text[i]) && !text[i].isDigit()) {
             qsizetype end = i;
-            while (end < n && isIdentifierChar(code[end]))
+            while (end < n && isIdentifierChar(text[end]))
                 ++end;
-            into.insert(code.mid(i, end - i));
+            into.insert(QStringView(text + i, end - i));
             i = end;
         } else {
             ++i;
@@ -210,11 +218,11 @@ private:
     }
 
     bool holdsName(const QString& name) const {
-        if (m_identifiers.contains(name))
+        if (m_identifiers.contains(QStringView(name)))
             return true;
         if (name.size() > 1 && name[0] == QLatin1Char('Q') && name[1].isUpper() && qtHeader(name))
             return true;
-        return qtQmlTypes().contains(name);
+        return isQtQmlType(name);
     }
 
     bool holdsMember(const QString& head, const QString& separator, const QString& member) const {
@@ -268,21 +276,17 @@ private:
         return std::nullopt;
     }
 
-    // The types Qt's QML modules export ("QtQuick/ListView 2.0").
-    static const QSet<QString>& qtQmlTypes() {
-        static const QSet<QString> types = [] {
-            QSet<QString> out;
-            static const QRegularExpression exported(QStringLiteral("\"[\\w.]+/(\\w+) \\d"));
+    // Whether one of Qt's QML modules exports a type of this name ("QtQuick/ListView 2.0").
+    static bool isQtQmlType(const QString& name) {
+        static const QString descriptions = [] {
+            QString all;
             QDirIterator it(QLibraryInfo::path(QLibraryInfo::QmlImportsPath), {QStringLiteral("*.qmltypes")},
                             QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString text = readText(it.next());
-                for (auto m = exported.globalMatch(text); m.hasNext();)
-                    out.insert(m.next().captured(1));
-            }
-            return out;
+            while (it.hasNext())
+                all += readText(it.next());
+            return all;
         }();
-        return types;
+        return descriptions.contains('/' + name + ' ');
     }
 
     void walk(const QString& folder) {
@@ -299,7 +303,8 @@ private:
                 continue;
             }
             m_fileNames.insert(name);
-            m_identifiers.insert(info.completeBaseName());
+            m_baseNames << info.completeBaseName();
+            m_identifiers.insert(m_baseNames.constLast());
             if (path == QLatin1String(ownSource))
                 continue; // its table holds made-up names
             const QString suffix = info.suffix();
@@ -309,16 +314,17 @@ private:
                                suffix == QLatin1String("qml") || suffix == QLatin1String("js");
             if (!hash && !cLike)
                 continue;
-            const QString code = withoutComments(readText(info.filePath()), hash);
+            // The identifiers are views into the stored code, which stays as it is.
+            const QString& code = *m_code.insert(path, withoutComments(readText(info.filePath()), hash));
             addIdentifiers(code, m_identifiers);
-            m_code.insert(path, code);
         }
     }
 
     QString m_root;
     QSet<QString> m_fileNames;
-    QSet<QString> m_identifiers;
-    QHash<QString, QString> m_code; // by path from the top, comments removed
+    QStringList m_baseNames;         // file names without their extension
+    QSet<QStringView> m_identifiers; // in m_code and m_baseNames
+    QHash<QString, QString> m_code;  // by path from the top, comments removed
 };
 
 struct Span {
