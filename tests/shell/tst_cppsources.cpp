@@ -1,5 +1,6 @@
-// Checks over the library's C++ sources: every source is found by its header's
-// name, and the database's SQLite pieces stay below AppDatabase.
+// Checks over the programs' and the library's C++ sources: every source is
+// found by its header's name, and the database's SQLite pieces stay below
+// AppDatabase.
 
 #include "sourcefiles.h"
 
@@ -20,8 +21,9 @@ private slots:
     void everySourceHasItsHeader() {
         const QRegularExpression entryPoint(QStringLiteral("^(int main\\(|extern \"C\")"),
                                             QRegularExpression::MultilineOption);
-        const QStringList sources = SourceFiles::below(QStringLiteral("app"), {QStringLiteral("*.cpp")}) +
-                                    SourceFiles::below(QStringLiteral("json"), {QStringLiteral("*.cpp")});
+        QStringList sources;
+        for (const char* folder : {"app", "json", "host", "activity", "tools"})
+            sources += SourceFiles::below(QLatin1String(folder), {QStringLiteral("*.cpp")});
         QVERIFY(sources.size() > 100);
         for (const QString& source : sources) {
             const QString header = source.chopped(4) + QStringLiteral(".h");
