@@ -5,9 +5,7 @@
 
 #include "awaittask.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
+#include <QElapsedTimer>
 
 void AppRig::useRecipes(const QByteArray& recipes) {
     const QString config = QString::fromLatin1(Config::assetPath);
@@ -49,13 +47,32 @@ void ScreenView::close() {
     screen = nullptr;
 }
 
-int runScreenBenchmarks(int argc, char** argv, void (*prepare)()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (prepare)
-        prepare();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+void ScreenView::timeOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        open();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        close();
+    }
+}
+
+void ScreenView::timeChangeAndFrame(benchmark::State& state, const std::function<void(qsizetype round)>& change) {
+    qsizetype round = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        change(round++);
+        draw();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+QStringList typedAndDeleted(const QString& word) {
+    QStringList texts;
+    for (qsizetype n = 1; n <= word.size(); ++n)
+        texts << word.left(n);
+    for (qsizetype n = word.size() - 1; n >= 0; --n)
+        texts << word.left(n);
+    return texts;
 }

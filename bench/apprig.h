@@ -3,8 +3,8 @@
 // fresh data folder of its own, with its state published to `engine`. A
 // benchmark fills `assets` (or the data folder, through `platform`) before it
 // calls start(), and says which of the doubles stand in for the desktop's.
-// `ScreenView` shows one of its screens, and `runScreenBenchmarks` is the
-// benchmark program's main().
+// `ScreenView` shows one of its screens and times what a user does there; the
+// program's main() is runBenchmarks (benchmain.h) with a Gui application.
 
 #include "app.h"
 #include "appstate.h"
@@ -14,12 +14,15 @@
 #include "recordingurllauncher.h"
 #include "testsupport.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 struct AppRig {
@@ -47,6 +50,10 @@ struct AppRig {
     [[nodiscard]] AppState& state() const { return *app->state(); }
 };
 
+// What a search field holds after each keystroke of a user who types `word`
+// and deletes it again, down to the empty field.
+[[nodiscard]] QStringList typedAndDeleted(const QString& word);
+
 // One screen, by its QML type, in an offscreen 390 × 844 window on `engine`.
 // Frames are drawn with a window grab, which renders at once instead of
 // waiting for the display's next tick.
@@ -60,6 +67,24 @@ struct ScreenView {
     void draw() { (void)view.grabWindow(); }
     // The view deletes the screen it held.
     void close();
+
+    // Times opening the screen (made, shown and its first frame drawn), round
+    // after round; closing it between rounds is not timed.
+    void timeOpening(benchmark::State& state);
+    // Times `change(round)` and the frame it brings, round after round, on the
+    // screen as it is.
+    void timeChangeAndFrame(benchmark::State& state, const std::function<void(qsizetype round)>& change);
+    // Opens the screen and times one keystroke after another (`texts`: what
+    // the field holds after each, over and over), each with its frame;
+    // `setText` hands the screen's view model the field's text.
+    template <typename ViewModel>
+    void timeTyping(benchmark::State& state, const QStringList& texts, void (ViewModel::*setText)(const QString&)) {
+        open();
+        ViewModel* vm = viewModel<ViewModel>();
+        timeChangeAndFrame(state, [&](qsizetype round) { (vm->*setText)(texts.at(round % texts.size())); });
+        close();
+    }
+
     [[nodiscard]] QQuickItem* find(const char* objectName) const { return screen->findChild<QQuickItem*>(objectName); }
     template <typename ViewModel>
     [[nodiscard]] ViewModel* viewModel() const {
@@ -70,8 +95,3 @@ struct ScreenView {
     QQmlComponent component;
     QQuickItem* screen = nullptr;
 };
-
-// A screen benchmark's main(): an offscreen application, then `prepare` (what
-// every benchmark shares, made before any of them is timed), then the
-// benchmarks the command line names.
-int runScreenBenchmarks(int argc, char** argv, void (*prepare)() = nullptr);

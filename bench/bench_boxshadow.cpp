@@ -4,11 +4,10 @@
 // looks of the start screen's card, the tab bar and the round button. The
 // counter `bytes` is one picture's size.
 
+#include "benchmain.h"
 #include "widgets/boxshadowitem.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 
 namespace {
 
@@ -54,11 +53,4 @@ BENCHMARK(BM_ShadowPicture)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Gui); }

@@ -17,6 +17,7 @@
 // shipped file's layout.
 
 #include "arrayelements.h"
+#include "benchmain.h"
 #include "data/catalog.h"
 #include "data/recipeasset.h"
 #include "db/appdatabase.h"
@@ -261,6 +262,35 @@ struct Start {
     Catalog catalog;
 };
 
+// A start over a new folder of its own, with no database file yet. The copy
+// of the asset it may have begun ends before it goes.
+struct FreshStart {
+    explicit FreshStart(const AssetBundle& assets) : start(dirs, assets) {}
+    ~FreshStart() { settle(start.catalog); }
+    QTemporaryDir dir;
+    FixedAppDirectories dirs{dir.path()};
+    Start start;
+};
+
+// Rounds of `timed(start)`, on the clock and on `cpu`, each on a FreshStart
+// that `prepare` readies first; making, readying and freeing it are not timed.
+template <typename Prepare, typename Timed>
+void timeFreshStarts(benchmark::State& state, const AssetBundle& assets, ProcessCpu& cpu, Prepare prepare,
+                     Timed timed) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<FreshStart>(assets);
+        prepare(fresh->start);
+        state.ResumeTiming();
+        cpu.start();
+        timed(fresh->start);
+        cpu.stop();
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+}
+
 // A folder whose database already holds the copy of the asset.
 std::unique_ptr<QTemporaryDir> copiedFolder(const AssetBundle& assets) {
     auto dir = std::make_unique<QTemporaryDir>();
@@ -300,22 +330,12 @@ void BM_FirstStart(benchmark::State& state) {
     const QByteArray& bytes = assetFor(state);
     const MemoryAssetBundle assets(bytes);
     ProcessCpu cpu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto dir = std::make_unique<QTemporaryDir>();
-        const FixedAppDirectories dirs(dir->path());
-        auto start = std::make_unique<Start>(dirs, assets);
-        state.ResumeTiming();
-        cpu.start();
-        run(start->catalog.initRecipes());
-        cpu.stop();
-        benchmark::DoNotOptimize(start->catalog.recipes().size());
-        state.PauseTiming();
-        settle(start->catalog);
-        start.reset();
-        dir.reset();
-        state.ResumeTiming();
-    }
+    timeFreshStarts(
+        state, assets, cpu, [](Start&) {},
+        [](Start& start) {
+            run(start.catalog.initRecipes());
+            benchmark::DoNotOptimize(start.catalog.recipes().size());
+        });
     cpu.report(state);
     label(state, bytes);
 }
@@ -359,24 +379,11 @@ void BM_RowsOnly(benchmark::State& state) {
 void BM_CopyOnly(benchmark::State& state) {
     const QByteArray& bytes = assetFor(state);
     const MemoryAssetBundle assets(bytes);
+    const RecipeAsset asset = readRecipeAsset(bytes);
     ProcessCpu cpu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto dir = std::make_unique<QTemporaryDir>();
-        const FixedAppDirectories dirs(dir->path());
-        auto start = std::make_unique<Start>(dirs, assets);
-        run(start->db.allSavedRecipes()); // opens and creates the file
-        auto asset = std::make_unique<RecipeAsset>(readRecipeAsset(bytes));
-        state.ResumeTiming();
-        cpu.start();
-        run(start->db.seedBundledRecipes([&asset] { return bundledRows(*asset); }));
-        cpu.stop();
-        state.PauseTiming();
-        asset.reset();
-        start.reset();
-        dir.reset();
-        state.ResumeTiming();
-    }
+    timeFreshStarts(
+        state, assets, cpu, [](Start& start) { run(start.db.allSavedRecipes()); }, // opens and creates the file
+        [&asset](Start& start) { run(start.db.seedBundledRecipes([&asset] { return bundledRows(asset); })); });
     cpu.report(state);
     label(state, bytes);
 }
@@ -441,12 +448,4 @@ BENCHMARK(BM_SplitOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_CopyOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_PeakMemory10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

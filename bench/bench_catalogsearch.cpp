@@ -3,6 +3,7 @@
 // pantry, 30 for the batch review). Target: at most 200 µs per query, also for
 // queries that match nothing and so scan the whole list.
 
+#include "benchmain.h"
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
 #include "platform/networkhttpclient.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -106,10 +106,4 @@ BENCHMARK_CAPTURE(search, no_match_common_first_letter, "ez", 6)->Unit(benchmark
 BENCHMARK_CAPTURE(search, no_match_single_letter, "z", 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, no_match_common_letters_only, "oe", 30)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

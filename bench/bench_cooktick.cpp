@@ -14,6 +14,7 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -101,4 +102,4 @@ BENCHMARK(BM_CookTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv) { return runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Gui); }

@@ -2,11 +2,11 @@
 // pantry controller issues them) followed by one awaited read, and one full read
 // of a 10,000-row table.
 
+#include "benchmain.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
 #include "platform/appdirectories.h"
 
-#include <QCoreApplication>
 #include <QCoroTask>
 #include <QTemporaryDir>
 
@@ -67,12 +67,4 @@ void readAllRows(benchmark::State& state) {
 BENCHMARK(readAllRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

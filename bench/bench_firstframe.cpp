@@ -9,6 +9,7 @@
 // medians and the ratios to the bare window (see scripts/measure-startup.sh).
 
 #include "app.h"
+#include "benchmain.h"
 #include "platform/desktopplatform.h"
 #include "services/answerlimits.h"
 #include "services/catalogservice.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -309,11 +309,4 @@ BENCHMARK(BM_StartupSideBySide)->Arg(21)->UseManualTime()->Unit(benchmark::kMill
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Gui); }

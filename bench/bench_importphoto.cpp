@@ -18,6 +18,7 @@
 #include "state/savedcontroller.h"
 
 #include "awaittask.h"
+#include "benchmain.h"
 #include "servicefixture.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -146,11 +146,5 @@ BENCHMARK(BM_IdleBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    rig();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
 }

@@ -19,6 +19,7 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "fakebackend.h"
 #include "testsupport.h"
 
@@ -121,4 +122,4 @@ BENCHMARK(BM_MixingOverlayWhileStreaming)->Unit(benchmark::kSecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Gui); }

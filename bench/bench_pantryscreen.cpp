@@ -6,6 +6,7 @@
 // Frames are drawn with a window grab, which renders at once.
 
 #include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
 #include "platform/assetbundle.h"
@@ -17,11 +18,11 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QQmlEngine>
 
 #include <memory>
@@ -96,37 +97,14 @@ struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "PantryScreen") {}
 };
 
-const QStringList& keystrokes() {
-    static const QStringList texts = {"t",     "to",   "tom", "toma", "tomat", "tomato",
-                                      "tomat", "toma", "tom", "to",   "t",     ""};
-    return texts;
-}
+// What the search field holds, keystroke by keystroke.
+const QStringList keystrokes = typedAndDeleted(QStringLiteral("tomato"));
 
-void BM_OpenPantryTab(benchmark::State& state) {
-    Tab tab;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        tab.open();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        tab.close();
-    }
-}
+void BM_OpenPantryTab(benchmark::State& state) { Tab().timeOpening(state); }
 BENCHMARK(BM_OpenPantryTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SearchKeystroke(benchmark::State& state) {
-    Tab tab;
-    tab.open();
-    PantryScreenViewModel* vm = tab.viewModel<PantryScreenViewModel>();
-    qsizetype i = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        vm->setQuery(keystrokes().at(i++ % keystrokes().size()));
-        tab.draw();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
-    tab.close();
+    Tab().timeTyping(state, keystrokes, &PantryScreenViewModel::setQuery);
 }
 BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -135,7 +113,7 @@ void BM_FilterOnly(benchmark::State& state) {
     model.setItems(rig().app->state()->pantry().items());
     qsizetype i = 0;
     for (auto _ : state)
-        model.setFilter(true, keystrokes().at(i++ % keystrokes().size()));
+        model.setFilter(true, keystrokes.at(i++ % keystrokes.size()));
     state.counters["shown"] = model.count();
 }
 BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMicrosecond)->Iterations(120);
@@ -151,5 +129,5 @@ BENCHMARK(BM_SortOnPantryChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runScreenBenchmarks(argc, argv, [] { rig(); });
+    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
 }

@@ -9,11 +9,11 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QQmlEngine>
 
 #include <memory>
@@ -36,16 +36,7 @@ struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "ProfileScreen") {}
 };
 
-void BM_OpenProfileTab(benchmark::State& state) {
-    Tab tab;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        tab.open();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        tab.close();
-    }
-}
+void BM_OpenProfileTab(benchmark::State& state) { Tab().timeOpening(state); }
 BENCHMARK(BM_OpenProfileTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The setter and the page's bindings, without drawing.
@@ -65,14 +56,7 @@ void BM_SetterAndFrame(benchmark::State& state) {
     Tab tab;
     tab.open();
     ProfileController& profile = rig().app->state()->profile();
-    int n = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        profile.setHouseholdSize(1 + (n++ % 19));
-        tab.draw();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
+    tab.timeChangeAndFrame(state, [&profile](qsizetype round) { profile.setHouseholdSize(1 + int(round % 19)); });
     tab.close();
 }
 BENCHMARK(BM_SetterAndFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -80,5 +64,5 @@ BENCHMARK(BM_SetterAndFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 } // namespace
 
 int main(int argc, char** argv) {
-    return runScreenBenchmarks(argc, argv, [] { rig(); });
+    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
 }

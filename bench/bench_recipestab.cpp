@@ -19,11 +19,11 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QQmlEngine>
 
 #include <memory>
@@ -51,38 +51,14 @@ struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "RecipesScreen") {}
 };
 
-// A user typing a word and deleting it again, one change per keystroke.
-const QStringList& keystrokes() {
-    static const QStringList texts = {"c",      "ch",    "chi",  "chic", "chick", "chicke", "chicken",
-                                      "chicke", "chick", "chic", "chi",  "ch",    "c",      ""};
-    return texts;
-}
+// What the search field holds, keystroke by keystroke.
+const QStringList keystrokes = typedAndDeleted(QStringLiteral("chicken"));
 
-void BM_OpenRecipesTab(benchmark::State& state) {
-    Tab tab;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        tab.open();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        tab.close();
-    }
-}
+void BM_OpenRecipesTab(benchmark::State& state) { Tab().timeOpening(state); }
 BENCHMARK(BM_OpenRecipesTab)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SearchKeystroke(benchmark::State& state) {
-    Tab tab;
-    tab.open();
-    RecipesViewModel* vm = tab.viewModel<RecipesViewModel>();
-    qsizetype i = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        vm->setSearchText(keystrokes().at(i++ % keystrokes().size()));
-        tab.draw();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
-    tab.close();
+    Tab().timeTyping(state, keystrokes, &RecipesViewModel::setSearchText);
 }
 BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(140);
 
@@ -94,7 +70,7 @@ void BM_SearchKeystrokeWithoutView(benchmark::State& state) {
     vm.setProfile(&s.profile());
     qsizetype i = 0;
     for (auto _ : state)
-        vm.setSearchText(keystrokes().at(i++ % keystrokes().size()));
+        vm.setSearchText(keystrokes.at(i++ % keystrokes.size()));
     state.counters["shown"] = vm.shownCount();
 }
 BENCHMARK(BM_SearchKeystrokeWithoutView)->Unit(benchmark::kMillisecond)->Iterations(140);
@@ -108,7 +84,7 @@ const QList<QList<int>>& shownRows() {
         vm.setSaved(&s.saved());
         vm.setProfile(&s.profile());
         QList<QList<int>> out;
-        for (const QString& text : keystrokes()) {
+        for (const QString& text : keystrokes) {
             vm.setSearchText(text);
             out.append(vm.grid()->rows());
         }
@@ -145,5 +121,5 @@ BENCHMARK(BM_GridRowsAsRecordList)->Unit(benchmark::kMillisecond)->Iterations(14
 } // namespace
 
 int main(int argc, char** argv) {
-    return runScreenBenchmarks(argc, argv, [] { rig(); });
+    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
 }

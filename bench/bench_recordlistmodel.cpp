@@ -5,10 +5,9 @@
 // Targets: at most 16 ms (one frame) per sync of one added row, 50 ms for the
 // changes of many rows.
 
+#include "benchmain.h"
 #include "data/scanjob.h"
 #include "utils/recordlistmodel.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -90,12 +89,4 @@ BENCHMARK(everyOtherRowRemoved)->Unit(benchmark::kMillisecond);
 BENCHMARK(orderReversed)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

@@ -2,12 +2,12 @@
 // their search ends: 200 pantry items against the built-in recipes and against
 // a generated catalog of 10,000 recipes (the built-ins repeated, names varied).
 
+#include "benchmain.h"
 #include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "screens/suggest/pantryholdings.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -58,9 +58,4 @@ BENCHMARK(rankRecipes)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

@@ -20,6 +20,7 @@
 
 #include "apprig.h"
 #include "awaittask.h"
+#include "benchmain.h"
 #include "testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -133,13 +134,7 @@ void BM_SessionTick(benchmark::State& state) {
         return cards;
     };
     const QList<QQuickItem*> before = prepCards();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        cooking.tick();
-        tab.draw();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
+    tab.timeChangeAndFrame(state, [&cooking](qsizetype) { cooking.tick(); });
     QQuickItem* firstAfter = nullptr;
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstAfter), Q_ARG(int, 0));
     const bool same = firstCard && firstCard == firstAfter && before.size() == 3 && prepCards() == before;
@@ -170,5 +165,5 @@ BENCHMARK(BM_SessionTickWithoutView)->Unit(benchmark::kMicrosecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    return runScreenBenchmarks(argc, argv, [] { rig(); });
+    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
 }

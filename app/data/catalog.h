@@ -1,7 +1,7 @@
 #pragma once
 // The recipe catalog: the built-in recipes, the recipe asset and the imported
 // recipes, in that order, with lookups by id; the picture tables; the small
-// built-in pantry list used to find ingredient pictures.
+// built-in pantry list used to find ingredient pictures (data/ingredientimage.h).
 //
 // One instance lives for the whole process, made by the composition root and
 // handed to whoever reads recipes. It does not notify: readers read `recipes()`
@@ -86,25 +86,3 @@ private:
     std::shared_ptr<int> m_copiesRunning = std::make_shared<int>(0);
     std::optional<QSet<QString>> m_storedImportedIds;
 };
-
-// The first built-in pantry item whose lower-cased name equals, contains or is
-// contained in the lower-cased name; none when no item matches.
-[[nodiscard]] std::optional<PantryItem> pantryMatch(const QString& name);
-// Lower case, every run of characters other than a-z and 0-9 becomes "-", no "-" at the ends.
-[[nodiscard]] QString slugify(const QString& name);
-// The key an item of that name is stored under: its slug when the name has no
-// letter or digit beyond a-z and 0-9; else (or when the slug is empty: "!!") "item-"
-// and the first 12 hex digits of the SHA-256 of the lower-case name with its
-// blanks simplified, the same in every run (qHash is seeded per run). So names
-// that differ in a letter never share a key ("Кефир 2" and "Молоко 2" are not
-// both "2"), and names that differ only in case or blanks do. A stored item
-// keeps the key it was stored under.
-[[nodiscard]] QString itemKey(const QString& name);
-// The picture address of a slug at the ingredient image service; empty when the
-// service's address is not set.
-[[nodiscard]] QString ingredientImageAddress(const QString& slug);
-// The picture key of an ingredient by display name: the matching pantry item's
-// slug, else the name's slug.
-[[nodiscard]] QString ingredientImageKey(const QString& name);
-// The picture address of an ingredient by display name (pantry match, else slug).
-[[nodiscard]] QString ingredientImageUrl(const QString& name);

@@ -1,6 +1,6 @@
 #include "data/catalogentry.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 
 using namespace strictjson;
 

@@ -1,4 +1,4 @@
-// Ingredient picture addresses: pantry matching, slugs and the image service.
+#include "data/ingredientimage.h"
 
 #include "data/catalog.h"
 
@@ -9,7 +9,7 @@
 #define LARDERLY_INGREDIENT_IMAGE_BASE ""
 #endif
 
-std::optional<PantryItem> pantryMatch(const QString& name) {
+std::optional<PantryItem> firstBuiltInItemLike(const QString& name) {
     const QString query = name.toLower();
     for (const PantryItem& item : Catalog::pantry()) {
         const QString itemName = item.name.toLower();
@@ -77,7 +77,7 @@ QString ingredientImageAddress(const QString& slug) {
 }
 
 QString ingredientImageKey(const QString& name) {
-    if (const std::optional<PantryItem> match = pantryMatch(name))
+    if (const std::optional<PantryItem> match = firstBuiltInItemLike(name))
         return match->slug;
     return slugify(name);
 }

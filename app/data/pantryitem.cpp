@@ -1,6 +1,6 @@
 #include "data/pantryitem.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 
 PantryItem PantryItem::copyWith(std::optional<int> newCount, std::optional<QString> newNeededQty) const {
     return PantryItem{

@@ -8,6 +8,7 @@
 // operation catches: SQLite errors, refused records and opening failures fail the
 // returned task.
 
+#include "db/databaseexception.h"
 #include "db/rows.h"
 
 #include <QCoro/QCoroTask>
@@ -15,22 +16,9 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 class DatabaseConnection;
 class AppDirectories;
-
-// An insert record lacks a slot that its table requires.
-class InvalidDataException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// SQLite reported an error, or the file could not be opened at its schema version.
-class DatabaseException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A connection that opens `larderly.db` in the documents directory on its first
 // statement. Making it does no I/O.

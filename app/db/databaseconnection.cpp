@@ -1,6 +1,6 @@
 #include "db/databaseconnection.h"
 
-#include "db/appdatabase.h"
+#include "db/databaseexception.h"
 
 #include <QFileInfo>
 

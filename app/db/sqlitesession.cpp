@@ -1,6 +1,6 @@
 #include "db/sqlitesession.h"
 
-#include "db/appdatabase.h"
+#include "db/databaseexception.h"
 #include "platform/privatefiles.h"
 #include "platform/storedfiles.h"
 

@@ -1,6 +1,6 @@
 #include "db/sqlitestatement.h"
 
-#include "db/appdatabase.h"
+#include "db/databaseexception.h"
 
 #include <sqlite3.h>
 

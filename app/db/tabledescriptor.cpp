@@ -1,6 +1,6 @@
 #include "db/tabledescriptor.h"
 
-#include "db/appdatabase.h"
+#include "db/databaseexception.h"
 
 void TableInfo::validateIntegrity(const InsertSlots& recordSlots) const {
     for (std::size_t i = 0; i < columns.size(); ++i) {

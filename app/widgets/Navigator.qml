@@ -46,11 +46,11 @@ QtObject {
     function openRecipeDetail(recipeId, options) {
         return push(_component("../screens/recipedetail/RecipeDetailScreen.qml"), { recipeId: recipeId }, options)
     }
-    // The "What's next?" sheet over a detail page, whose view model `detail` it
+    // The "What's next?" sheet over a detail page, whose view model `opener` it
     // asks to close the page.
-    function showWhatsNextSheet(detail) {
+    function showWhatsNextSheet(opener) {
         return showModalBottomSheet(_component("../screens/recipedetail/WhatsNextSheet.qml"),
-                                    { detail: detail }, _onBackground(24))
+                                    { opener: opener }, _onBackground(24))
     }
     function openBatchReview() {
         return push(_component("../screens/scan/BatchReviewScanScreen.qml"), {})
@@ -119,18 +119,18 @@ QtObject {
         showModalBottomSheet(_component("../screens/prep/PrepDetailSheet.qml"), { recipeId: recipeId },
                              _onBackground(28, { scrollControlled: true }))
     }
-    // "Wrap it up?" over the cook screen of `viewModel`, which it finishes when
-    // the answer is "Finish & save".
-    function showCookFinishSheet(viewModel) {
-        return showModalBottomSheet(_component("../screens/cook/CookFinishSheet.qml"), { viewModel: viewModel },
+    // "Wrap it up?" over the cook screen of view model `opener`, which it
+    // finishes when the answer is "Finish & save".
+    function showCookFinishSheet(opener) {
+        return showModalBottomSheet(_component("../screens/cook/CookFinishSheet.qml"), { opener: opener },
                                     _onBackground(28))
     }
 
     // --- the pantry's and the scanner's sheets ------------------------------
-    // One item of the pantry (`toBuy`: of the shopping list) of the page's view model `screen`.
-    function showPantryItemSheet(item, toBuy, screen) {
+    // One item of the pantry (`toBuy`: of the shopping list) of the page's view model `opener`.
+    function showPantryItemSheet(item, toBuy, opener) {
         return showModalBottomSheet(_component("../screens/pantry/PantryItemSheet.qml"),
-                                    { item: item, toBuy: toBuy, screen: screen },
+                                    { item: item, toBuy: toBuy, opener: opener },
                                     _onBackground(28, { scrollControlled: true }))
     }
     // An ingredient added by hand to the pantry (`inHome`) or the shopping list.
@@ -138,18 +138,19 @@ QtObject {
         return showModalBottomSheet(_component("../screens/pantry/AddProductSheet.qml"), { inHome: inHome },
                                     _onBackground(28, { scrollControlled: true }))
     }
-    // Another ingredient for a review card, searched from `initialQuery`; the
-    // sheet's `finished(entry)` carries the pick, or nothing.
-    function showReplaceIngredientSheet(initialQuery, viewModel) {
+    // Another ingredient for a review card, searched from `initialQuery` in the
+    // review's view model `opener`; the sheet's `finished(entry)` carries the
+    // pick, or nothing.
+    function showReplaceIngredientSheet(initialQuery, opener) {
         return showModalBottomSheet(_component("../screens/scan/ReplaceIngredientSheet.qml"),
-                                    { initialQuery: initialQuery, viewModel: viewModel },
+                                    { initialQuery: initialQuery, opener: opener },
                                     _onBackground(24, { scrollControlled: true, snapSizes: [0.40, 0.70, 0.92],
                                                         initialSize: 0.70 }))
     }
-    // "Remove from queue" for the scan `jobId` of the scanner's view model `scan`.
-    function showScanRemoveSheet(jobId, resultName, scan) {
+    // "Remove from queue" for the scan `jobId` of the scanner's view model `opener`.
+    function showScanRemoveSheet(jobId, resultName, opener) {
         return showModalBottomSheet(_component("../screens/scan/ScanRemoveSheet.qml"),
-                                    { jobId: jobId, resultName: resultName, scan: scan }, _onBackground(20))
+                                    { jobId: jobId, resultName: resultName, opener: opener }, _onBackground(20))
     }
 
     // A recipe shared as a picture, in a sheet with rounded top corners.

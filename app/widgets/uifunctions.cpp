@@ -1,6 +1,6 @@
 #include "widgets/uifunctions.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>

@@ -1,8 +1,8 @@
 // Ingredient catalog entries: required keys, number cutting and type checks of the
 // keys that are read but not kept.
 
-#include "data/catalog.h"
 #include "data/catalogentry.h"
+#include "data/ingredientimage.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Ingredient picture keys: the built-in pantry match first, else the slug of the name.
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 
 #include <QTest>
 
@@ -42,11 +42,11 @@ private slots:
         QCOMPARE(ingredientImageUrl(name), ingredientImageAddress(key));
     }
 
-    void pantryMatchTakesFirstInListOrder() {
+    void firstBuiltInItemLikeTakesFirstInListOrder() {
         // "chicken" is inside "Chicken breast" (item 4) only.
-        QCOMPARE(pantryMatch("chicken")->slug, QStringLiteral("chicken-breast"));
-        QCOMPARE(pantryMatch("Lemon juice"), std::nullopt);
-        QCOMPARE(pantryMatch("Red onions")->name, QStringLiteral("Red onion"));
+        QCOMPARE(firstBuiltInItemLike("chicken")->slug, QStringLiteral("chicken-breast"));
+        QCOMPARE(firstBuiltInItemLike("Lemon juice"), std::nullopt);
+        QCOMPARE(firstBuiltInItemLike("Red onions")->name, QStringLiteral("Red onion"));
     }
 
     void slugify_data() {

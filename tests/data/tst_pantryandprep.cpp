@@ -1,6 +1,6 @@
 // PantryItem and Prep: copies that keep what is not given, and the quantity text.
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "data/pantryitem.h"
 #include "data/prep.h"
 

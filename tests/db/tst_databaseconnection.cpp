@@ -3,8 +3,8 @@
 // it shut, and draining the queue on request or in the destructor.
 
 #include "awaittask.h"
-#include "db/appdatabase.h"
 #include "db/databaseconnection.h"
+#include "db/databaseexception.h"
 #include "testsupport.h"
 
 #include <QCoroFuture>

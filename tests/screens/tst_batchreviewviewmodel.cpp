@@ -6,7 +6,7 @@
 #include "screens/scan/batchreviewviewmodel.h"
 
 #include "../state/dbfixture.h"
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "recordinghaptics.h"
 #include "servicefixture.h"
 #include "services/backendservice.h"

@@ -9,6 +9,7 @@
 
 #include "../state/dbfixture.h"
 #include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "recordinghaptics.h"
 #include "servicefixture.h"
 #include "services/catalogservice.h"
@@ -96,7 +97,7 @@ struct Rig {
         sheet->setProperty("item", QVariant::fromValue(found));
         sheet->setProperty("toBuy", found.count == 0);
         setInput(sheet.get(), "pantry", pantry.get());
-        setInput(sheet.get(), "screen", &vm);
+        setInput(sheet.get(), "opener", &vm);
         setInput(sheet.get(), "haptics", &feedback);
         sheet->start();
         return sheet;

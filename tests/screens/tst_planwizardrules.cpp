@@ -7,7 +7,7 @@
 #include "screens/planwizard/planpantry.h"
 #include "screens/planwizard/planwizardrules.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "services/mixevents.h"
 #include "utils/quantityscaling.h"
 

@@ -9,15 +9,15 @@ Item {
     id: root
 
     property var route: null
-    property CookScreenViewModel viewModel: null
+    property CookScreenViewModel opener: null
 
     implicitHeight: column.height + 14
 
     Connections {
         target: root.route
         function onFinished(result) {
-            if (result === true && root.viewModel)
-                root.viewModel.finish()
+            if (result === true && root.opener)
+                root.opener.finish()
         }
     }
 
@@ -36,7 +36,7 @@ Item {
             objectName: "finishMessage"
             x: 24
             width: parent.width - 48
-            text: root.viewModel ? root.viewModel.finishMessage : ""
+            text: root.opener ? root.opener.finishMessage : ""
             textStyle: Theme.bodyMedium
             color: Theme.palette.inkSoft
             heightFactor: 1.5
@@ -61,7 +61,7 @@ Item {
                 x: 24
                 y: 10
                 width: parent.width - 24
-                text: root.viewModel ? root.viewModel.finishWarning : ""
+                text: root.opener ? root.opener.finishWarning : ""
                 textStyle: Theme.bodySmall
                 weight: 600
                 color: Theme.palette.warning

@@ -13,7 +13,7 @@ Item {
     property var route: null
     property var item
     property bool toBuy: false
-    property PantryScreenViewModel screen: null
+    property PantryScreenViewModel opener: null
 
     implicitHeight: column.height + 32
 
@@ -22,7 +22,7 @@ Item {
         item: root.item
         toBuy: root.toBuy
         pantry: Pantry
-        screen: root.screen
+        opener: root.opener
         haptics: Haptics
         onCloseRequested: if (root.route) root.route.close(undefined)
     }

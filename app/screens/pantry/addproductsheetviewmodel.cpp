@@ -1,6 +1,6 @@
 #include "screens/pantry/addproductsheetviewmodel.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "screens/pantry/pantryquantity.h"
 
 AddProductSheetViewModel::AddProductSheetViewModel(QObject* parent) : ViewModel(parent) {}

@@ -113,8 +113,8 @@ void PantryItemSheetViewModel::moveToList() {
     if (!m_pantry)
         return;
     m_pantry->setCount(m_item.slug, 0);
-    if (m_screen)
-        m_screen->setInHome(false);
+    if (m_opener)
+        m_opener->setInHome(false);
 }
 
 void PantryItemSheetViewModel::remove() {
@@ -138,6 +138,6 @@ void PantryItemSheetViewModel::markBought() {
     // One write: the quantity bought and the count it makes.
     const QString qty = PantryQuantity::formatQtyStr(m_value, m_unit);
     m_pantry->update(current->copyWith(PantryQuantity::boughtCount(qty), qty));
-    if (m_screen)
-        m_screen->setInHome(true);
+    if (m_opener)
+        m_opener->setInHome(true);
 }

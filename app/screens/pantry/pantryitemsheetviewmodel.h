@@ -6,7 +6,7 @@
 // committed on submit, when the field loses focus, or before another control
 // acts. Its actions write through the pantry controller by the item's slug
 // (nothing happens for a slug that is gone) and then switch the pantry screen
-// (`screen`, when it is still shown) to the list the item went to; closing the
+// (`opener`, when it is still shown) to the list the item went to; closing the
 // sheet otherwise writes nothing.
 
 #include "data/pantryitem.h"
@@ -25,7 +25,7 @@ class PantryItemSheetViewModel : public ViewModel {
     Q_PROPERTY(PantryItem item MEMBER m_item NOTIFY inputsChanged)
     Q_PROPERTY(bool toBuy MEMBER m_toBuy NOTIFY inputsChanged)
     Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
-    Q_PROPERTY(PantryScreenViewModel* screen MEMBER m_screen NOTIFY inputsChanged)
+    Q_PROPERTY(PantryScreenViewModel* opener MEMBER m_opener NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY inputsChanged)
@@ -88,7 +88,7 @@ private:
     PantryItem m_item;
     bool m_toBuy = false;
     QPointer<PantryController> m_pantry;
-    QPointer<PantryScreenViewModel> m_screen;
+    QPointer<PantryScreenViewModel> m_opener;
     QPointer<HapticFeedback> m_haptics;
     double m_value = 1;
     QString m_unit;

@@ -1,6 +1,6 @@
 #include "screens/planwizard/planwizardrules.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "data/pantrymatch.h"
 #include "screens/planwizard/planpantry.h"
 #include "services/mixevents.h"

@@ -12,7 +12,7 @@ Item {
     // The sheet's frame (set by the sheet host) and the view model of the detail
     // page below it, which the sheet's actions close.
     property var route: null
-    property RecipeDetailViewModel detail: null
+    property RecipeDetailViewModel opener: null
 
     // Heading, the whole list, then the buttons; the sheet caps it, and the
     // list takes what the cap leaves.
@@ -24,7 +24,7 @@ Item {
         recipes: Recipes
         tabs: Tabs
         haptics: Haptics
-        detail: root.detail
+        opener: root.opener
         onCloseRequested: {
             if (root.route)
                 root.route.close(undefined)

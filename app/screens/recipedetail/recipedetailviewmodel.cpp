@@ -1,6 +1,7 @@
 #include "screens/recipedetail/recipedetailviewmodel.h"
 
 #include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "utils/quantityscaling.h"
 #include "widgets/uifunctions.h"
 

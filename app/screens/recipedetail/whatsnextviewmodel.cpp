@@ -35,8 +35,8 @@ void WhatsNextViewModel::remove(const QString& recipeId) {
 
 void WhatsNextViewModel::closeSheetAndDetail() {
     emit closeRequested();
-    if (m_detail)
-        m_detail->closePage();
+    if (m_opener)
+        m_opener->closePage();
 }
 
 void WhatsNextViewModel::chooseMore() {

@@ -27,7 +27,7 @@ class WhatsNextViewModel : public ViewModel {
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     // The detail page's view model under the sheet; none when opened on its own.
-    Q_PROPERTY(RecipeDetailViewModel* detail MEMBER m_detail NOTIFY inputsChanged)
+    Q_PROPERTY(RecipeDetailViewModel* opener MEMBER m_opener NOTIFY inputsChanged)
 
     // WhatsNextItem rows, in plan order.
     Q_PROPERTY(GadgetListModel* items READ items CONSTANT)
@@ -79,6 +79,6 @@ private:
     QPointer<RecipeCatalog> m_recipes;
     QPointer<TabRouter> m_tabs;
     QPointer<HapticFeedback> m_haptics;
-    QPointer<RecipeDetailViewModel> m_detail;
+    QPointer<RecipeDetailViewModel> m_opener;
     RecordListModel<WhatsNextItem> m_items{[](const WhatsNextItem& item) { return item.recipeId; }};
 };

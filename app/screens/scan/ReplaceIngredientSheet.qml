@@ -9,8 +9,8 @@ Item {
 
     property var route: null
     property string initialQuery
-    property BatchReviewViewModel viewModel
-    property var results: viewModel ? viewModel.search(initialQuery, 30) : []
+    property BatchReviewViewModel opener: null
+    property var results: opener ? opener.search(initialQuery, 30) : []
 
     Column {
         id: head
@@ -51,7 +51,7 @@ Item {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Search ingredients…"
                 Component.onCompleted: Qt.callLater(() => query.forceActiveFocus())
-                onTextEdited: root.results = root.viewModel.search(text, 30)
+                onTextEdited: root.results = root.opener.search(text, 30)
                 AppText {
                     visible: query.text.length === 0
                     anchors.verticalCenter: parent.verticalCenter

@@ -8,7 +8,7 @@ Item {
     property var route: null
     property string jobId
     property string resultName
-    property ScanScreenViewModel scan: null
+    property ScanScreenViewModel opener: null
 
     implicitHeight: column.height + 16
 
@@ -33,8 +33,8 @@ Item {
             onActivated: {
                 if (root.route)
                     root.route.close(undefined)
-                if (root.scan)
-                    root.scan.removeJob(root.jobId)
+                if (root.opener)
+                    root.opener.removeJob(root.jobId)
             }
             MaterialIcon {
                 x: 24

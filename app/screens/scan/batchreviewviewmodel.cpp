@@ -1,6 +1,6 @@
 #include "screens/scan/batchreviewviewmodel.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "screens/pantry/pantryquantity.h"
 #include "widgets/uifunctions.h"
 

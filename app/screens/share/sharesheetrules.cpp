@@ -1,6 +1,6 @@
 #include "screens/share/sharesheetrules.h"
 
-#include "data/catalog.h"
+#include "data/ingredientimage.h"
 
 namespace ShareSheetRules {
 

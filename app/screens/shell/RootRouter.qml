@@ -35,7 +35,7 @@ ScreenScaffold {
                 shield.settle.restart()
         }
     }
-    MouseArea {
+    TouchBlocker {
         id: shield
         objectName: "switchShield"
         // How long after the tap input still belongs to its gesture.
@@ -44,10 +44,5 @@ ScreenScaffold {
         anchors.fill: parent
         z: 1
         enabled: settle.running
-        acceptedButtons: Qt.AllButtons
-        // Not a control: it only swallows the end of a gesture, so assistive
-        // technologies pass it by.
-        Accessible.name: "Switching screens"
-        Accessible.ignored: true
     }
 }

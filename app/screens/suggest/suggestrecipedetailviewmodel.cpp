@@ -1,6 +1,7 @@
 #include "screens/suggest/suggestrecipedetailviewmodel.h"
 
 #include "data/catalog.h"
+#include "data/ingredientimage.h"
 #include "data/pantrymatch.h"
 
 #include <algorithm>
