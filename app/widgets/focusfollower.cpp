@@ -142,8 +142,41 @@ void FocusFollower::setWindow(QQuickWindow* window) {
         return;
     disconnect(m_connection);
     m_window = window;
+    m_focused = nullptr;
+    m_spot = FocusSpot();
     if (window)
-        m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this,
-                               [this] { FocusFollow::reveal(m_window ? m_window->activeFocusItem() : nullptr); });
+        m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusFollower::focusChanged);
     emit windowChanged();
+}
+
+// Whether the focus is on something a user can be on: a control or an item
+// on the accessibility bus, not the window itself or a plain item around them.
+static bool holdsUser(const QQuickWindow* window, const QQuickItem* item) {
+    return item && item != window->contentItem() && (item->activeFocusOnTab() || PageFocus::isExposed(item));
+}
+
+void FocusFollower::focusChanged() {
+    QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
+    FocusFollow::reveal(focus);
+    if (holdsUser(m_window, focus)) {
+        m_focused = focus;
+        m_spot = FocusSpot(focus);
+        return;
+    }
+    // The focus fell back to what was around the control (or to nothing)
+    // because the control went. Once the change that took it is done (a list
+    // lays its rows out again, a page comes), it goes on from there.
+    const bool fellBack = !focus || m_spot.holds(focus);
+    if (fellBack && !m_spot.isEmpty() && !PageFocus::isLive(m_focused) && !m_recoveryQueued) {
+        m_recoveryQueued = true;
+        QMetaObject::invokeMethod(this, &FocusFollower::recover, Qt::QueuedConnection);
+    }
+}
+
+void FocusFollower::recover() {
+    m_recoveryQueued = false;
+    // Something took the focus meanwhile (a page that came, a layer's opener).
+    if (!m_window || holdsUser(m_window, m_window->activeFocusItem()) || PageFocus::isLive(m_focused))
+        return;
+    m_spot.recover();
 }

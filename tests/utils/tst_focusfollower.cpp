@@ -2,7 +2,9 @@
 // (a table over the item's place against the viewport), and a ListView's
 // footer field scrolled into view when it takes the focus. Keeping a list's
 // items in reading order: Tab goes from its header through its rows to its
-// footer, also after a row was made above the others.
+// footer, also after a row was made above the others. Keeping the focus
+// somewhere: a focused row that goes hands it to the nearest row left (or the
+// list's header), a page switched away to the page shown now.
 
 #include "widgets/focusfollower.h"
 
@@ -158,6 +160,106 @@ private slots:
             return names;
         };
         QTRY_COMPARE(chain(), expected);
+    }
+
+    // The focused row goes (removed, hidden or disabled): the focus goes to
+    // the next row, else the one before, else the list's header.
+    void focusGoesOnWhenItsRowGoes_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("removed: the next row") << "remove" << 3 << 1 << "row2";
+        QTest::newRow("the last removed: the row before") << "remove" << 3 << 2 << "row1";
+        QTest::newRow("the only row removed: the header") << "remove" << 1 << 0 << "search";
+        QTest::newRow("hidden: the next row") << "hide" << 3 << 0 << "row1";
+        QTest::newRow("disabled: the next row") << "disable" << 3 << 1 << "row2";
+    }
+    void focusGoesOnWhenItsRowGoes() {
+        QFETCH(QString, change);
+        QFETCH(int, rows);
+        QFETCH(int, focused);
+        QFETCH(QString, expected);
+        ShownList made(R"(
+            import QtQuick
+            ListView {
+                width: 200; height: 600
+                model: ListModel {}
+                header: Item {
+                    width: 200; height: 40
+                    Item { objectName: "search"; activeFocusOnTab: true; width: 200; height: 30 }
+                }
+                delegate: Item {
+                    required property string name
+                    objectName: name
+                    activeFocusOnTab: true
+                    width: 200; height: 50
+                }
+                function fill(count) { for (let i = 0; i < count; ++i) model.append({ name: "row" + i }) }
+                function removeRow(row) { model.remove(row) }
+            })");
+        QQuickItem* list = made.list;
+        QVERIFY2(list, qPrintable(made.error));
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        made.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QMetaObject::invokeMethod(list, "fill", Q_ARG(QVariant, rows));
+        const QString name = QStringLiteral("row%1").arg(focused);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = list->findChild<QQuickItem*>(name)));
+        row->forceActiveFocus();
+        QTRY_VERIFY(row->hasActiveFocus());
+
+        if (change == QLatin1String("remove"))
+            QMetaObject::invokeMethod(list, "removeRow", Q_ARG(QVariant, focused));
+        else if (change == QLatin1String("hide"))
+            row->setVisible(false);
+        else
+            row->setEnabled(false);
+        const auto focusName = [&] {
+            QQuickItem* item = made.window.activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        QTRY_COMPARE(focusName(), expected);
+    }
+
+    // The page the focus was on is switched away (disabled, as a switcher
+    // fades it out): the page shown now takes the focus on its heading.
+    void focusGoesToThePageShownInItsPlace() {
+        ShownList made(R"(
+            import QtQuick
+            Item {
+                width: 200; height: 400
+                property alias first: first
+                property alias second: second
+                Item {
+                    id: first
+                    anchors.fill: parent
+                    Item { objectName: "firstControl"; y: 300; width: 200; height: 40; activeFocusOnTab: true }
+                }
+                Item {
+                    id: second
+                    anchors.fill: parent
+                    enabled: false
+                    Item { objectName: "secondControl"; width: 200; height: 40; activeFocusOnTab: true }
+                    Text { objectName: "secondHeading"; y: 100; text: "Second"; Accessible.role: Accessible.Heading }
+                }
+            })");
+        QQuickItem* holder = made.list;
+        QVERIFY2(holder, qPrintable(made.error));
+        qobject_cast<PageArrival*>(qmlAttachedPropertiesObject<PageArrival>(holder))->setHoldsPages(true);
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        made.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        auto* control = holder->findChild<QQuickItem*>(QStringLiteral("firstControl"));
+        control->forceActiveFocus();
+        QTRY_VERIFY(control->hasActiveFocus());
+
+        holder->property("second").value<QQuickItem*>()->setEnabled(true);
+        holder->property("first").value<QQuickItem*>()->setEnabled(false);
+        QTRY_COMPARE(made.window.activeFocusItem(), holder->findChild<QQuickItem*>(QStringLiteral("secondHeading")));
     }
 };
 

@@ -1,0 +1,227 @@
+#include "widgets/pagearrival.h"
+
+#include "widgets/modallayer.h"
+
+#include <QAccessible>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace PageFocus {
+
+QObject* accessibleOf(const QQuickItem* item) {
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    return nullptr;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item && ancestor; item = item->parentItem())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+bool isLive(const QQuickItem* item) { return item && item->window() && item->isVisible() && item->isEnabled(); }
+
+bool isExposed(const QQuickItem* item) {
+    const QObject* attached = item ? accessibleOf(item) : nullptr;
+    return attached && !attached->property("ignored").toBool() &&
+           attached->property("role").toInt() != QAccessible::NoRole;
+}
+
+} // namespace PageFocus
+
+using PageFocus::isLive;
+using PageFocus::within;
+
+namespace {
+
+bool isHeading(const QQuickItem* item) {
+    const QObject* attached = PageFocus::accessibleOf(item);
+    return attached && attached->property("role").toInt() == QAccessible::Heading &&
+           !attached->property("ignored").toBool();
+}
+
+bool isControl(const QQuickItem* item) { return item->activeFocusOnTab() && isLive(item); }
+
+// Visits `root` and what lies under it in Tab order (the order of each item's
+// children), leaving out what is hidden or disabled, until `visit` answers true.
+bool visitLive(QQuickItem* root, const std::function<bool(QQuickItem*)>& visit) {
+    if (!isLive(root))
+        return false;
+    if (visit(root))
+        return true;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children)
+        if (visitLive(child, visit))
+            return true;
+    return false;
+}
+
+QQuickItem* firstLive(QQuickItem* root, bool (*wanted)(const QQuickItem*)) {
+    QQuickItem* found = nullptr;
+    visitLive(root, [&](QQuickItem* item) {
+        if (wanted(item))
+            found = item;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// Reading order: top to bottom, then left to right.
+bool readsBefore(QPointF a, QPointF b) {
+    constexpr double same = 0.5;
+    if (a.y() < b.y() - same)
+        return true;
+    if (a.y() > b.y() + same)
+        return false;
+    return a.x() < b.x() - same;
+}
+
+// The control under `level` that reads first at or after `place` (in
+// `level`'s coordinates), else the last one before it.
+QQuickItem* nearestControl(QQuickItem* level, QPointF place) {
+    QQuickItem* after = nullptr;
+    QPointF afterAt;
+    QQuickItem* before = nullptr;
+    QPointF beforeAt;
+    visitLive(level, [&](QQuickItem* item) {
+        if (item == level || !isControl(item))
+            return false;
+        const QPointF at = item->mapToItem(level, QPointF(0, 0));
+        if (!readsBefore(at, place)) {
+            if (!after || readsBefore(at, afterAt)) {
+                after = item;
+                afterAt = at;
+            }
+        } else if (!before || readsBefore(beforeAt, at)) {
+            before = item;
+            beforeAt = at;
+        }
+        return false;
+    });
+    return after ? after : before;
+}
+
+// A heading that took the focus takes Tab while it holds it (Qt Quick moves
+// the focus on from the item that holds it only when that item is a Tab
+// stop), and is none again once the focus has moved on.
+void holdTabWhileFocused(QQuickItem* heading) {
+    heading->setActiveFocusOnTab(true);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(heading, &QQuickItem::focusChanged, heading, [heading, connection](bool focus) {
+        if (focus)
+            return;
+        heading->setActiveFocusOnTab(false);
+        QObject::disconnect(*connection);
+    });
+}
+
+} // namespace
+
+FocusSpot::FocusSpot(QQuickItem* item) {
+    const QQuickItem* top = item && item->window() ? item->window()->contentItem() : nullptr;
+    for (QQuickItem* node = item; node; node = node->parentItem()) {
+        m_path.append(node);
+        m_places.append(item->mapToItem(node, QPointF(0, 0)));
+        if (node == top)
+            break;
+    }
+}
+
+bool FocusSpot::holds(const QQuickItem* item) const {
+    for (const auto& node : m_path)
+        if (node && node == item)
+            return true;
+    return false;
+}
+
+QQuickItem* FocusSpot::successor() const {
+    if (m_path.isEmpty())
+        return nullptr;
+    if (QQuickItem* control = m_path.first(); control && isControl(control))
+        return control;
+    for (qsizetype i = 1; i < m_path.size(); ++i) {
+        QQuickItem* level = m_path.at(i);
+        // Gone, hidden or disabled: so is all it holds.
+        if (!isLive(level))
+            continue;
+        if (PageArrival::holdsPagesOf(level)) {
+            if (QQuickItem* target = PageArrival::shownTarget(level))
+                return target;
+            continue;
+        }
+        if (QQuickItem* near = nearestControl(level, m_places.at(i)))
+            return near;
+    }
+    return nullptr;
+}
+
+bool FocusSpot::recover() const {
+    QQuickItem* next = successor();
+    if (!next)
+        return false;
+    PageArrival::focus(next);
+    return true;
+}
+
+PageArrival::PageArrival(QObject* item) : QObject(item) {}
+
+void PageArrival::setHoldsPages(bool holds) {
+    if (holds == m_holdsPages)
+        return;
+    m_holdsPages = holds;
+    emit holdsPagesChanged();
+}
+
+bool PageArrival::holdsPagesOf(const QQuickItem* item) {
+    const auto* attached = qobject_cast<PageArrival*>(qmlAttachedPropertiesObject<PageArrival>(item, false));
+    return attached && attached->holdsPages();
+}
+
+QQuickItem* PageArrival::shownTarget(const QQuickItem* holder) {
+    if (!holder)
+        return nullptr;
+    // The pages in the order they are painted: the one on top last.
+    QList<QQuickItem*> pages = holder->childItems();
+    std::stable_sort(pages.begin(), pages.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto page = pages.crbegin(); page != pages.crend(); ++page)
+        if (QQuickItem* found = target(*page))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* PageArrival::target(QQuickItem* page) {
+    if (!page)
+        return nullptr;
+    if (QQuickItem* heading = firstLive(page, isHeading))
+        return heading;
+    return firstLive(page, [](const QQuickItem* item) { return item->activeFocusOnTab(); });
+}
+
+bool PageArrival::arrive(QQuickItem* page) {
+    if (!isLive(page))
+        return false;
+    QQuickWindow* window = page->window();
+    if (const QQuickItem* layer = ModalLayer::topOpenItem(window); layer && !within(page, layer))
+        return false;
+    const QQuickItem* holder = window->activeFocusItem();
+    if (holder && holder != page && within(holder, page) &&
+        (holder->activeFocusOnTab() || PageFocus::isExposed(holder)))
+        return false;
+    QQuickItem* next = target(page);
+    if (!next)
+        return false;
+    focus(next);
+    return true;
+}
+
+void PageArrival::focus(QQuickItem* item) {
+    if (!item->activeFocusOnTab())
+        holdTabWhileFocused(item);
+    item->forceActiveFocus(Qt::OtherFocusReason);
+}
