@@ -159,24 +159,42 @@ void FocusFollower::focusChanged() {
     QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
     FocusFollow::reveal(focus);
     if (holdsUser(m_window, focus)) {
-        m_focused = focus;
+        if (focus != m_focused) {
+            disconnect(m_hiding);
+            m_focused = focus;
+            // Hidden, it keeps the focus (Qt Quick moves it only off what is
+            // disabled or taken out of the window).
+            m_hiding = connect(focus, &QQuickItem::visibleChanged, this, [this] {
+                if (m_focused && !m_focused->isVisible())
+                    queueRecovery();
+            });
+        }
         m_spot = FocusSpot(focus);
         return;
     }
-    // The focus fell back to what was around the control (or to nothing)
-    // because the control went. Once the change that took it is done (a list
-    // lays its rows out again, a page comes), it goes on from there.
-    const bool fellBack = !focus || m_spot.holds(focus);
-    if (fellBack && !m_spot.isEmpty() && !PageFocus::isLive(m_focused) && !m_recoveryQueued) {
-        m_recoveryQueued = true;
-        QMetaObject::invokeMethod(this, &FocusFollower::recover, Qt::QueuedConnection);
-    }
+    // The focus fell back to what was around the control (or to nothing):
+    // the control may be going. Once the change that moves it is done (a
+    // list takes a row out and lays the others out again), the focus goes on
+    // from there if it did.
+    if (!focus || m_spot.holds(focus))
+        queueRecovery();
+}
+
+void FocusFollower::queueRecovery() {
+    if (m_recoveryQueued || m_spot.isEmpty())
+        return;
+    m_recoveryQueued = true;
+    QMetaObject::invokeMethod(this, &FocusFollower::recover, Qt::QueuedConnection);
 }
 
 void FocusFollower::recover() {
     m_recoveryQueued = false;
-    // Something took the focus meanwhile (a page that came, a layer's opener).
-    if (!m_window || holdsUser(m_window, m_window->activeFocusItem()) || PageFocus::isLive(m_focused))
+    if (!m_window)
+        return;
+    // The control is still there, or something else took the focus meanwhile
+    // (a page that came, a layer's opener).
+    QQuickItem* focus = m_window->activeFocusItem();
+    if (PageFocus::isLive(m_focused) || (focus != m_focused && holdsUser(m_window, focus)))
         return;
     m_spot.recover();
 }

@@ -80,9 +80,8 @@ private:
 
 // The window's keeper of the focus: it keeps the focused control in sight (see
 // above), and when that control goes while it holds the focus (its row is
-// removed, its page closes, it is hidden or disabled) and the focus falls back
-// to what was around it, the focus goes on to the nearest control that
-// remains (FocusSpot), instead of nowhere.
+// removed, its page closes, it is hidden or disabled), the focus goes on to
+// the nearest control that remains (FocusSpot), instead of nowhere.
 class FocusFollower : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -99,12 +98,14 @@ signals:
 
 private:
     void focusChanged();
+    void queueRecovery();
     void recover();
 
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_connection;
     // The last control that held the focus.
     QPointer<QQuickItem> m_focused;
+    QMetaObject::Connection m_hiding;
     FocusSpot m_spot;
     bool m_recoveryQueued = false;
 };

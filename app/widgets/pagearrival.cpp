@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -82,29 +83,45 @@ bool readsBefore(QPointF a, QPointF b) {
     return a.x() < b.x() - same;
 }
 
-// The control under `level` that reads first at or after `place` (in
-// `level`'s coordinates), else the last one before it.
-QQuickItem* nearestControl(QQuickItem* level, QPointF place) {
-    QQuickItem* after = nullptr;
-    QPointF afterAt;
-    QQuickItem* before = nullptr;
-    QPointF beforeAt;
+// How far apart two rectangles are: the gaps between them across and down
+// (0 when they touch or overlap).
+double gap(const QRectF& a, const QRectF& b) {
+    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return across + down;
+}
+
+// The control under `level` nearest `place` (in `level`'s coordinates): the
+// closest; among equally close ones the first that reads at or after it (the
+// row that took its place, the next row), else the last before it (the row
+// above the last one).
+QQuickItem* nearestControl(QQuickItem* level, const QRectF& place) {
+    struct Candidate {
+        QQuickItem* item = nullptr;
+        double gap = 0;
+        bool after = false;
+        QPointF at;
+    };
+    Candidate best;
+    const auto better = [](const Candidate& c, const Candidate& b) {
+        constexpr double same = 0.5;
+        if (std::abs(c.gap - b.gap) > same)
+            return c.gap < b.gap;
+        if (c.after != b.after)
+            return c.after;
+        return c.after ? readsBefore(c.at, b.at) : readsBefore(b.at, c.at);
+    };
     visitLive(level, [&](QQuickItem* item) {
         if (item == level || !isControl(item))
             return false;
-        const QPointF at = item->mapToItem(level, QPointF(0, 0));
-        if (!readsBefore(at, place)) {
-            if (!after || readsBefore(at, afterAt)) {
-                after = item;
-                afterAt = at;
-            }
-        } else if (!before || readsBefore(beforeAt, at)) {
-            before = item;
-            beforeAt = at;
-        }
+        const QRectF rect = item->mapRectToItem(level, QRectF(0, 0, item->width(), item->height()));
+        const Candidate candidate{item, gap(rect, place), !readsBefore(rect.topLeft(), place.topLeft()),
+                                  rect.topLeft()};
+        if (!best.item || better(candidate, best))
+            best = candidate;
         return false;
     });
-    return after ? after : before;
+    return best.item;
 }
 
 // A heading that took the focus takes Tab while it holds it (Qt Quick moves
@@ -127,7 +144,7 @@ FocusSpot::FocusSpot(QQuickItem* item) {
     const QQuickItem* top = item && item->window() ? item->window()->contentItem() : nullptr;
     for (QQuickItem* node = item; node; node = node->parentItem()) {
         m_path.append(node);
-        m_places.append(item->mapToItem(node, QPointF(0, 0)));
+        m_places.append(item->mapRectToItem(node, QRectF(0, 0, item->width(), item->height())));
         if (node == top)
             break;
     }
@@ -179,7 +196,8 @@ void PageArrival::setHoldsPages(bool holds) {
 }
 
 bool PageArrival::holdsPagesOf(const QQuickItem* item) {
-    const auto* attached = qobject_cast<PageArrival*>(qmlAttachedPropertiesObject<PageArrival>(item, false));
+    // The attached object is a child of its item.
+    const auto* attached = item->findChild<PageArrival*>(QString(), Qt::FindDirectChildrenOnly);
     return attached && attached->holdsPages();
 }
 
@@ -188,7 +206,8 @@ QQuickItem* PageArrival::shownTarget(const QQuickItem* holder) {
         return nullptr;
     // The pages in the order they are painted: the one on top last.
     QList<QQuickItem*> pages = holder->childItems();
-    std::stable_sort(pages.begin(), pages.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (auto page = pages.crbegin(); page != pages.crend(); ++page)
         if (QQuickItem* found = target(*page))
             return found;
@@ -204,6 +223,18 @@ QQuickItem* PageArrival::target(QQuickItem* page) {
 }
 
 bool PageArrival::arrive(QQuickItem* page) {
+    if (page && !page->window()) {
+        // Made before its window (the app's first page): it arrives once shown in one.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection =
+            QObject::connect(page, &QQuickItem::windowChanged, page, [page, connection](QQuickWindow* window) {
+                if (!window)
+                    return;
+                QObject::disconnect(*connection);
+                arrive(page);
+            });
+        return false;
+    }
     if (!isLive(page))
         return false;
     QQuickWindow* window = page->window();

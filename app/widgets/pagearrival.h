@@ -16,9 +16,9 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QtQmlIntegration>
 
 namespace PageFocus {
@@ -49,17 +49,19 @@ public:
 
     // Where the focus goes now: the control itself while it is still there;
     // else, in the nearest ancestor it had that is still shown, the control
-    // nearest its place (the next one in reading order, else the one before:
-    // the next row, else the list's header); once that ancestor holds pages
-    // (a page stack, a switcher), the page it shows now puts the focus where
-    // it does on arrival. Null when nothing is left to take it.
+    // nearest its place: the closest, and among equally close ones the next
+    // in reading order, else the one before (the row that took its place or
+    // the next row; the row above when it was the last; the list's header
+    // when no row is left). Once that ancestor holds pages (a page stack, a
+    // switcher), the page it shows now puts the focus where it does on
+    // arrival. Null when nothing is left to take it.
     [[nodiscard]] QQuickItem* successor() const;
     // Moves the focus to the successor. Answers whether it moved.
     bool recover() const;
 
 private:
     QList<QPointer<QQuickItem>> m_path; // the control, then its ancestors
-    QList<QPointF> m_places;            // the control's top left in each of them
+    QList<QRectF> m_places;             // the control's place in each of them
 };
 
 // Set on an item that shows pages one at a time (the page stack, a switcher):
@@ -91,8 +93,9 @@ public:
     [[nodiscard]] static QQuickItem* target(QQuickItem* page);
     // Moves the focus to the target of `page`, unless the focus is on one of
     // its controls already (its content took it, or Tab went on meanwhile) or
-    // `page` lies under an open layer (a sheet opened meanwhile keeps it).
-    // Answers whether the focus moved.
+    // `page` lies under an open layer (a sheet opened meanwhile keeps it). A
+    // page not in a window yet arrives once it is. Answers whether the focus
+    // moved.
     Q_INVOKABLE static bool arrive(QQuickItem* page);
     // Gives `item` the focus. A heading (no Tab stop) takes Tab while it holds
     // it, so that Tab and Shift+Tab go on from where it is.

@@ -1,8 +1,8 @@
 """A screen reader announces each page as it comes, with nothing pressed: the
 focus moves to the page's heading, and the bus says so. A route (the planner,
-a recipe's page), another mode of the planner, each step of the plan wizard
-and of the onboarding. Tab goes on from a heading to the control after it and
-never comes back to it."""
+a recipe's page), another mode of the planner, each step of the plan wizard.
+Tab goes on from a heading to the control after it and never comes back to
+it. (The onboarding's steps: onboardingarrival_atspitest.py.)"""
 
 import sys
 
@@ -10,15 +10,6 @@ from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 # A recipe of the shipped catalog, as its card on the recipes tab names it.
 RECIPE = "Chicken Burrito Bowl"
-
-
-def arrives(app, mark, heading=None):
-    """Waits for the focus to come to a heading (that one, or any) after the
-    mark, where it stays; answers its name."""
-    at = app.pyatspi
-    event = app.wait_event("focus", at.ROLE_HEADING, heading, since=mark)
-    app.wait_focused(at.ROLE_HEADING, event.name)
-    return event.name
 
 
 def tab_goes_on(app, heading):
@@ -36,7 +27,7 @@ def tab_goes_on(app, heading):
         raise DriveError(f"Shift+Tab came back to the heading {heading!r}: it is a Tab stop")
 
 
-def routes_and_modes(program):
+def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
 
@@ -44,13 +35,13 @@ def routes_and_modes(program):
         app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60)
         mark = app.mark()
         app.act(at.ROLE_PUSH_BUTTON, "Open meal planner", then=app.checked(at.ROLE_PAGE_TAB, "Day"))
-        day = arrives(app, mark)
+        day = app.wait_arrival(mark)
         tab_goes_on(app, day)
 
         # Another mode: its own heading.
         mark = app.mark()
         app.act(at.ROLE_PAGE_TAB, "Week", then=app.checked(at.ROLE_PAGE_TAB, "Week"))
-        week = arrives(app, mark)
+        week = app.wait_arrival(mark)
         if week == day:
             raise DriveError(f"the week view was announced as the day, {day!r}")
         app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_PAGE_TAB, "Week"))
@@ -59,31 +50,12 @@ def routes_and_modes(program):
         app.press(app.find(at.ROLE_PAGE_TAB, "Recipes"), then=app.shown(at.ROLE_PUSH_BUTTON, RECIPE))
         mark = app.mark()
         app.act(at.ROLE_PUSH_BUTTON, RECIPE, then=app.shown(at.ROLE_HEADING, RECIPE))
-        arrives(app, mark, RECIPE)
+        app.wait_arrival(mark, RECIPE)
         for button, step in (("Start cooking", "Your recipes"), ("Continue", "What you'll need"),
                              ("Continue", "Pick your strategy")):
             mark = app.mark()
             app.act(at.ROLE_PUSH_BUTTON, button, then=app.shown(at.ROLE_HEADING, step))
-            arrives(app, mark, step)
-
-
-def onboarding(program):
-    with App(program) as app:
-        at = app.pyatspi
-        # The first page takes the focus as the program opens.
-        app.wait_focused(at.ROLE_HEADING, app.find(at.ROLE_HEADING, timeout=60).name)
-        for button, progress in (("Get started", "Step 1 of 11"), ("Continue", "Step 2 of 11")):
-            if button == "Continue":
-                app.act(at.ROLE_RADIO_BUTTON, "Reddit", then=app.checked(at.ROLE_RADIO_BUTTON, "Reddit"))
-            mark = app.mark()
-            app.act(at.ROLE_PUSH_BUTTON, button, then=app.shown(at.ROLE_PROGRESS_BAR, progress))
-            heading = arrives(app, mark)
-            app.find(at.ROLE_HEADING, heading)
-
-
-def test(program):
-    routes_and_modes(program)
-    onboarding(program)
+            app.wait_arrival(mark, step)
 
 
 if __name__ == "__main__":

@@ -250,6 +250,14 @@ class App:
         what = f"a {kind} event on {self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
         return wait_for(seen, what, timeout)
 
+    def wait_arrival(self, since, heading=None, timeout=60.0):
+        """Waits for a page to announce itself after the mark `since`: a focus
+        event on a heading (that one, or any), where the focus stays; answers
+        the heading's name."""
+        event = self.wait_event("focus", self.pyatspi.ROLE_HEADING, heading, since, timeout)
+        self.wait_focused(self.pyatspi.ROLE_HEADING, event.name, timeout)
+        return event.name
+
     def log(self):
         try:
             with open(os.path.join(self.scratch, "app.log")) as f:

@@ -95,8 +95,7 @@ Item {
             compare(Tabs.index, 1)
             const recipes = findChild(shell, "tabBody").currentItem
             const focused = () => root.Window.activeFocusItem
-            tryVerify(() => focused() && within(focused(), recipes), 3000,
-                      focused() ? focused().objectName + " " + focused().Accessible.name : "nothing")
+            tryVerify(() => focused() && within(focused(), recipes), 3000, "the focus is not on the Recipes tab")
             verify(focused().activeFocusOnTab || focused().Accessible.role === Accessible.Heading)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "shell-choose-more-focus")

@@ -335,11 +335,12 @@ Item {
             const meals = home().meals.model
             for (const name of ["Meal a", "Meal b", "Meal c"])
                 meals.append({ name: name })
+            tryVerify(() => control("Meal c").y > control("Meal b").y) // laid out
             openFrom(data.opener)
             meals.remove(["Meal a", "Meal b", "Meal c"].indexOf(data.opener))
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
-            tryVerify(() => focusedName() === data.next, 3000, focusedName() + ", not " + data.next)
+            tryVerify(() => focusedName() === data.next, 3000, "the focus is not on " + data.next)
         }
 
         // A page pushed puts the focus on its heading once it is in place, or

@@ -286,7 +286,7 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(sheets, "count", 0, 3000)
             verify(rows(page).indexOf(data.removed) < 0)
-            tryVerify(() => focusedName().endsWith(" " + data.next), 3000, focusedName())
+            tryVerify(() => focusedName().endsWith(" " + data.next), 3000, "the focus is not on " + data.next)
             verify(findChild(root.Window.activeFocusItem, "focusOutline").visible)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-removed-focus-" + data.next.toLowerCase())

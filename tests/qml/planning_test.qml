@@ -122,13 +122,14 @@ Item {
         }
 
         // A meal chosen in the add-meal sheet: the focus is on its card, where
-        // the add button was. A card removed: on the card now in its place,
-        // and once none is left on the add button that comes back.
+        // the add button was ("Add another" stays, and keeps it). A card
+        // removed: on the card now in its place, and once none is left on the
+        // add button that comes back.
         function test_focusFollowsTheMeals() {
             const page = open()
             const lunch = section(page, 1)
-            for (let i = 0; i < 2; ++i) {
-                press(findChild(lunch, i === 0 ? "addMeal" : "addAnother"))
+            const choose = opener => {
+                press(opener)
                 compare(sheets.count, 1)
                 const sheet = sheets.current()
                 tryCompare(sheet, "shown", 1, 3000)
@@ -136,24 +137,27 @@ Item {
                 tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null, 2000)
                 press(list.itemAtIndex(0))
                 tryCompare(sheets, "count", 0, 3000)
-                tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
-                          focused() ? focused().objectName : "nothing")
             }
-            compare(Planning.entriesFor(day, 1).length, 2)
+            choose(findChild(lunch, "addMeal"))
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+                      "the focus is not on the new card")
+            const first = focused()
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "planning-meal-chosen-focus")
+            const addAnother = findChild(lunch, "addAnother")
+            choose(addAnother)
+            tryVerify(() => focused() === addAnother, 3000, "the focus is not back on Add another")
+            compare(Planning.entriesFor(day, 1).length, 2)
 
-            const first = focused()
             press(first)
             compare(Planning.entriesFor(day, 1).length, 1)
-            tryVerify(() => focused() && focused() !== first && focused().objectName === "removeMeal"
-                      && within(focused(), lunch), 3000, focused() ? focused().objectName : "nothing")
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+                      "the focus is not on the card left")
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "planning-meal-removed-focus")
             press(focused())
             compare(Planning.entriesFor(day, 1).length, 0)
-            tryVerify(() => focused() === findChild(lunch, "addMeal"), 3000,
-                      focused() ? focused().objectName : "nothing")
+            tryVerify(() => focused() === findChild(lunch, "addMeal"), 3000, "the focus is not on Add meal")
         }
 
         // The close button is a 36 px card-coloured circle on the page,

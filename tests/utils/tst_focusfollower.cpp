@@ -41,6 +41,18 @@ struct ShownList {
     }
 };
 
+// The item named `name` under `root` in the visual tree (a list's rows are
+// not its children in the object tree).
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 class TestFocusFollower : public QObject {
@@ -207,7 +219,7 @@ private slots:
         QMetaObject::invokeMethod(list, "fill", Q_ARG(QVariant, rows));
         const QString name = QStringLiteral("row%1").arg(focused);
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = list->findChild<QQuickItem*>(name)));
+        QTRY_VERIFY((row = itemNamed(list, name)));
         row->forceActiveFocus();
         QTRY_VERIFY(row->hasActiveFocus());
 
@@ -248,7 +260,7 @@ private slots:
             })");
         QQuickItem* holder = made.list;
         QVERIFY2(holder, qPrintable(made.error));
-        qobject_cast<PageArrival*>(qmlAttachedPropertiesObject<PageArrival>(holder))->setHoldsPages(true);
+        (new PageArrival(holder))->setHoldsPages(true); // as `PageArrival.holdsPages: true` makes it
         FocusFollower follower;
         follower.setWindow(&made.window);
         made.window.show();

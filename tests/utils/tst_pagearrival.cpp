@@ -80,7 +80,8 @@ private slots:
                 Item { objectName: "control"; y: 50; width: 40; height: 40; activeFocusOnTab: true }
             })") << "control";
         QTest::newRow("nothing to take it") << QByteArray(R"(
-            Item { width: 300; height: 400; Text { text: "Plain" } })") << "";
+            Item { width: 300; height: 400; Text { text: "Plain" } })")
+                                            << "";
     }
     void target() {
         QFETCH(QByteArray, qml);

@@ -126,8 +126,7 @@ void CookScreenViewModel::refreshRows() {
     for (qsizetype i = 0; m_announcer && i < rows.size() && i < before.size(); ++i) {
         const CookListItem& was = before.at(i);
         const CookListItem& is = rows.at(i);
-        if (was.key == is.key && was.timerState == CookTimerState::Running &&
-            is.timerState == CookTimerState::Finished)
+        if (was.key == is.key && was.timerState == CookTimerState::Running && is.timerState == CookTimerState::Finished)
             m_announcer->tell(is.timerText);
     }
 }
