@@ -91,11 +91,27 @@ double gap(const QRectF& a, const QRectF& b) {
     return across + down;
 }
 
+// The child of `level` that `item` lies in.
+QQuickItem* branchOf(QQuickItem* item, const QQuickItem* level) {
+    while (item && item->parentItem() != level)
+        item = item->parentItem();
+    return item;
+}
+
+// Whether `level` holds a shown child of `kind` (a class) besides `except`.
+bool holdsAlike(const QQuickItem* level, const QByteArray& kind, const QQuickItem* except) {
+    const QList<QQuickItem*> children = level->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [&](const QQuickItem* child) {
+        return child != except && isLive(child) && kind == child->metaObject()->className();
+    });
+}
+
 // The control under `level` nearest `place` (in `level`'s coordinates): the
 // closest; among equally close ones the first that reads at or after it (the
 // row that took its place, the next row), else the last before it (the row
-// above the last one).
-QQuickItem* nearestControl(QQuickItem* level, const QRectF& place) {
+// above the last one). With `kind`, only controls in children of that class
+// count (the other rows of a list, not its header or footer).
+QQuickItem* nearestControl(QQuickItem* level, const QRectF& place, const QByteArray& kind) {
     struct Candidate {
         QQuickItem* item = nullptr;
         double gap = 0;
@@ -113,6 +129,8 @@ QQuickItem* nearestControl(QQuickItem* level, const QRectF& place) {
     };
     visitLive(level, [&](QQuickItem* item) {
         if (item == level || !isControl(item))
+            return false;
+        if (!kind.isEmpty() && kind != branchOf(item, level)->metaObject()->className())
             return false;
         const QRectF rect = item->mapRectToItem(level, QRectF(0, 0, item->width(), item->height()));
         const Candidate candidate{item, gap(rect, place), !readsBefore(rect.topLeft(), place.topLeft()),
@@ -145,6 +163,10 @@ FocusSpot::FocusSpot(QQuickItem* item) {
     for (QQuickItem* node = item; node; node = node->parentItem()) {
         m_path.append(node);
         m_places.append(item->mapRectToItem(node, QRectF(0, 0, item->width(), item->height())));
+        // One of several alike (a list's rows): its own kind first.
+        const QQuickItem* branch = m_path.size() > 1 ? m_path.at(m_path.size() - 2).data() : nullptr;
+        const QByteArray kind = branch ? QByteArray(branch->metaObject()->className()) : QByteArray();
+        m_rowKinds.append(branch && holdsAlike(node, kind, branch) ? kind : QByteArray());
         if (node == top)
             break;
     }
@@ -172,7 +194,11 @@ QQuickItem* FocusSpot::successor() const {
                 return target;
             continue;
         }
-        if (QQuickItem* near = nearestControl(level, m_places.at(i)))
+        const QByteArray& kind = m_rowKinds.at(i);
+        if (!kind.isEmpty())
+            if (QQuickItem* near = nearestControl(level, m_places.at(i), kind))
+                return near;
+        if (QQuickItem* near = nearestControl(level, m_places.at(i), {}))
             return near;
     }
     return nullptr;

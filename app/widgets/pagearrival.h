@@ -14,6 +14,7 @@
 // is open (its row removed, its page closed, hidden or disabled), leaves the
 // focus to the nearest control that remains (FocusSpot).
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -50,9 +51,10 @@ public:
     // Where the focus goes now: the control itself while it is still there;
     // else, in the nearest ancestor it had that is still shown, the control
     // nearest its place: the closest, and among equally close ones the next
-    // in reading order, else the one before (the row that took its place or
-    // the next row; the row above when it was the last; the list's header
-    // when no row is left). Once that ancestor holds pages (a page stack, a
+    // in reading order, else the one before; one of several rows alike goes
+    // to another row first (the row that took its place or the next row; the
+    // row above when it was the last; what lies around the list when no row
+    // is left). Once that ancestor holds pages (a page stack, a
     // switcher), the page it shows now puts the focus where it does on
     // arrival. Null when nothing is left to take it.
     [[nodiscard]] QQuickItem* successor() const;
@@ -62,6 +64,9 @@ public:
 private:
     QList<QPointer<QQuickItem>> m_path; // the control, then its ancestors
     QList<QRectF> m_places;             // the control's place in each of them
+    // In each, the class of the child it lay in, when it held others alike
+    // (rows): those are looked at first. Empty otherwise.
+    QList<QByteArray> m_rowKinds;
 };
 
 // Set on an item that shows pages one at a time (the page stack, a switcher):

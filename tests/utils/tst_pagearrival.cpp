@@ -5,44 +5,15 @@
 
 #include "widgets/pagearrival.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
+#include "shownqml.h"
 
-#include <memory>
+#include <QTest>
 
 namespace {
 
-// A page made from QML, shown in a window of its own size.
-struct ShownPage {
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object;
-    QQuickWindow window;
-    QQuickItem* page = nullptr;
-    QString error;
-
-    explicit ShownPage(const QByteArray& qml) {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\n" + qml, QUrl());
-        object.reset(component.create());
-        page = qobject_cast<QQuickItem*>(object.get());
-        error = component.errorString();
-        if (page) {
-            window.resize(int(page->width()), int(page->height()));
-            page->setParentItem(window.contentItem());
-        }
-    }
-
-    [[nodiscard]] QString focused() const {
-        const QQuickItem* item = window.activeFocusItem();
-        return item ? item->objectName() : QString();
-    }
-};
-
 // A page with a close button, a heading and two controls under it.
 const QByteArray kPage = R"(
+    import QtQuick
     Item {
         width: 300; height: 400
         Item { objectName: "close"; width: 40; height: 40; activeFocusOnTab: true }
@@ -62,35 +33,38 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("the heading, though a control comes first") << kPage << "heading";
         QTest::newRow("a hidden heading is passed over") << QByteArray(R"(
+            import QtQuick
             Item {
                 width: 300; height: 400
                 Item { visible: false; Text { objectName: "hidden"; text: "Gone"; Accessible.role: Accessible.Heading } }
                 Text { objectName: "shown"; y: 50; text: "Here"; Accessible.role: Accessible.Heading }
             })") << "shown";
         QTest::newRow("a heading off the bus is passed over") << QByteArray(R"(
+            import QtQuick
             Item {
                 width: 300; height: 400
                 Text { text: "Ignored"; Accessible.role: Accessible.Heading; Accessible.ignored: true }
                 Item { objectName: "control"; y: 50; width: 40; height: 40; activeFocusOnTab: true }
             })") << "control";
         QTest::newRow("no heading: the first control") << QByteArray(R"(
+            import QtQuick
             Item {
                 width: 300; height: 400
                 Item { width: 40; height: 40; enabled: false; activeFocusOnTab: true }
                 Item { objectName: "control"; y: 50; width: 40; height: 40; activeFocusOnTab: true }
             })") << "control";
         QTest::newRow("nothing to take it") << QByteArray(R"(
+            import QtQuick
             Item { width: 300; height: 400; Text { text: "Plain" } })")
                                             << "";
     }
     void target() {
         QFETCH(QByteArray, qml);
         QFETCH(QString, expected);
-        ShownPage made(qml);
-        QVERIFY2(made.page, qPrintable(made.error));
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
-        const QQuickItem* found = PageArrival::target(made.page);
+        ShownQml made(qml);
+        QVERIFY2(made.item, qPrintable(made.error));
+        QVERIFY(made.show());
+        const QQuickItem* found = PageArrival::target(made.item);
         QCOMPARE(found ? found->objectName() : QString(), expected);
     }
 
@@ -98,11 +72,10 @@ private slots:
     // Shift+Tab from there to the one before it, and the heading is no Tab
     // stop once the focus has left it.
     void tabGoesOnFromTheHeading() {
-        ShownPage made(kPage);
-        QVERIFY2(made.page, qPrintable(made.error));
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
-        QVERIFY(PageArrival::arrive(made.page));
+        ShownQml made(kPage);
+        QVERIFY2(made.item, qPrintable(made.error));
+        QVERIFY(made.show());
+        QVERIFY(PageArrival::arrive(made.item));
         QTRY_COMPARE(made.focused(), QStringLiteral("heading"));
         QTest::keyClick(&made.window, Qt::Key_Tab);
         QTRY_COMPARE(made.focused(), QStringLiteral("first"));
@@ -110,20 +83,19 @@ private slots:
         QTRY_COMPARE(made.focused(), QStringLiteral("close"));
         QTest::keyClick(&made.window, Qt::Key_Tab);
         QTRY_COMPARE(made.focused(), QStringLiteral("first"));
-        QVERIFY(!made.page->findChild<QQuickItem*>(QStringLiteral("heading"))->activeFocusOnTab());
+        QVERIFY(!made.item->findChild<QQuickItem*>(QStringLiteral("heading"))->activeFocusOnTab());
     }
 
     // Its content took the focus (a field that focuses itself), or Tab went on
     // before the page was in place: arriving leaves it there.
     void aControlThatHoldsTheFocusKeepsIt() {
-        ShownPage made(kPage);
-        QVERIFY2(made.page, qPrintable(made.error));
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
-        auto* second = made.page->findChild<QQuickItem*>(QStringLiteral("second"));
+        ShownQml made(kPage);
+        QVERIFY2(made.item, qPrintable(made.error));
+        QVERIFY(made.show());
+        auto* second = made.item->findChild<QQuickItem*>(QStringLiteral("second"));
         second->forceActiveFocus();
         QTRY_VERIFY(second->hasActiveFocus());
-        QVERIFY(!PageArrival::arrive(made.page));
+        QVERIFY(!PageArrival::arrive(made.item));
         QCOMPARE(made.focused(), QStringLiteral("second"));
     }
 };
