@@ -68,10 +68,14 @@ Item {
         }
     }
 
-    // Tab and the accessibility bus can move the focus out of sight: bring it back.
+    // Tab and the accessibility bus can move the focus out of sight: bring it
+    // back; and when its control goes, on to the nearest one left.
     FocusFollower {
         window: root.Window.window
     }
+
+    // Last, over every sheet and dialog: what the app tells a screen reader.
+    AnnouncementView {}
 
     Component.onCompleted: {
         Navigator.pageStack = pages

@@ -4,8 +4,13 @@ import Larderly
 // Shows the component of the current `index`; on a change the new one fades
 // in (ease-out cubic) while the old one fades out (ease-in cubic), and the old
 // one is destroyed afterwards, so a view's state is never kept across switches.
+// With `focusOnSwitch` the views are pages: each one shown puts the focus on
+// its heading (or first control), as a page that opens does (PageArrival).
 Item {
     id: root
+
+    // A control gone with its view hands the focus to the view shown now.
+    PageArrival.holdsPages: true
 
     property int index: 0
     // One component per index, the address of a QML file, or a function that
@@ -17,6 +22,7 @@ Item {
     property int duration: 280
     property var fadeInEasing: Curves.easeOutCubic
     property var fadeOutEasing: Curves.easeInCubic
+    property bool focusOnSwitch: false
     // The item on show (the one fading in during a switch).
     readonly property Item currentItem: front.item
     readonly property bool switching: switchAnimation.running
@@ -71,12 +77,18 @@ Item {
         front = incoming
         back = outgoing
         switchAnimation.restart()
+        if (focusOnSwitch)
+            PageArrival.arrive(incoming)
     }
 
     // The first view is set once: a binding here would also switch this slot
     // at the first change of index, so the old view would vanish at once
     // instead of fading out.
-    Component.onCompleted: a.sourceComponent = _componentFor(index)
+    Component.onCompleted: {
+        a.sourceComponent = _componentFor(index)
+        if (focusOnSwitch)
+            PageArrival.arrive(a)
+    }
 
     Loader {
         id: a

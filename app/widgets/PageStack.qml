@@ -6,10 +6,13 @@ import Larderly
 // forwardMs, reverseMs, opaque } (durationMs sets both). push and replace answer the
 // new route; its `finished(result)` tells what it was closed with. Once a route is
 // in place, the routes below it are hidden, unless it was pushed with `opaque: false`.
-// A new route takes the keyboard focus; a closed one gives it back to the
-// control that opened it.
+// A new route takes the keyboard focus and puts it on its page's heading once
+// in place; a closed one gives it back to the control that opened it.
 Item {
     id: stack
+
+    // A control gone with its route hands the focus to the route now on top.
+    PageArrival.holdsPages: true
 
     // Route frames, bottom to top (reassigned on every change, so bindings follow).
     property var frames: []

@@ -3,8 +3,10 @@ import Larderly
 
 // One route of the page stack: it holds the page, plays the route's entrance
 // and exit, and reports the route's result once the route is gone. A route
-// pushed over another takes the keyboard focus as it comes in and, as it
-// leaves, gives it back to the control that opened it (ModalLayer).
+// pushed over another takes the keyboard focus as it comes in, puts it on its
+// page's heading (or first control) once it is in place, so that a screen
+// reader announces the page (PageArrival), and, as it leaves, gives it back to
+// the control that opened it (ModalLayer).
 //   "standard": slides in from the right (300 ms forward and back)
 //   "slideUp":  slides up from one height below, ease-out cubic; back down when popped
 //   "fade":     fades in and out, linear
@@ -43,7 +45,11 @@ Item {
     // A covered route is neither drawn nor reached by Tab or a screen reader.
     visible: !(stack && stack.isCovered(frame))
 
-    onEntered: inPlace = !leaving
+    onEntered: {
+        inPlace = !leaving
+        if (inPlace && overAnother)
+            PageArrival.arrive(page)
+    }
 
     ModalLayer {
         id: layer

@@ -4,6 +4,7 @@ import Larderly
 // Shows the app's current snack bar (SnackBars) at the bottom of the pages'
 // column: as wide as the column, or floating above `floatingInset` with side
 // margins. Swiping it sideways dismisses it; its action button reports the tap.
+// Each one is told to a screen reader as it shows (Announcer), once.
 Item {
     id: host
 
@@ -12,6 +13,17 @@ Item {
     // Within the pages' column, however wide the window.
     readonly property real columnWidth: Ui.columnWidth(width)
     readonly property real columnX: Math.round((width - columnWidth) / 2)
+
+    property int _toldId: 0
+    Connections {
+        target: SnackBars
+        function onCurrentChanged() {
+            if (SnackBars.showing && SnackBars.currentId !== host._toldId) {
+                host._toldId = SnackBars.currentId
+                Announcer.tell(SnackBars.text)
+            }
+        }
+    }
 
     Rectangle {
         id: bar
@@ -47,7 +59,7 @@ Item {
             letterSpacing: bar.isToast ? 0.2 : textStyle.letterSpacing
             color: bar.isToast ? "white" : Theme.palette.background
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.AlertMessage
+            Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !bar.visible
         }

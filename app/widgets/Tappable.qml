@@ -10,7 +10,9 @@ import Larderly
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
 // One that disables itself while it holds the keyboard focus (a stepper at its
 // limit) hands the focus on to the next control, so the next Tab goes on from
-// there and not from the top.
+// there and not from the top. One that moves a value (a stepper's button)
+// names it in `toldValue`: the value it moved to is told to a screen reader
+// (Announcer), which reads only the focused control's own changes.
 Item {
     id: root
 
@@ -27,6 +29,9 @@ Item {
     // Takes no click or key for now, without looking disabled: what it leads
     // to is still on its way (a page fading in), and input meanwhile goes nowhere.
     property bool inert: false
+    // The value the control moves, as it is read ("4 portions"); told after an
+    // activation that changed it.
+    property string toldValue
 
     signal activated()
 
@@ -54,7 +59,10 @@ Item {
             return
         if (assistive === true && root.activeFocusOnTab && !root.activeFocus)
             root.forceActiveFocus(Qt.OtherFocusReason)
+        const value = root.toldValue
         root.activated()
+        if (root.toldValue !== value)
+            Announcer.tell(root.toldValue)
     }
 
     // Disabling takes the focus away (to the enclosing scope, or nowhere) before

@@ -142,8 +142,59 @@ void FocusFollower::setWindow(QQuickWindow* window) {
         return;
     disconnect(m_connection);
     m_window = window;
+    m_focused = nullptr;
+    m_spot = FocusSpot();
     if (window)
-        m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this,
-                               [this] { FocusFollow::reveal(m_window ? m_window->activeFocusItem() : nullptr); });
+        m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusFollower::focusChanged);
     emit windowChanged();
+}
+
+// Whether the focus is on something a user can be on: a control or an item
+// on the accessibility bus, not the window itself or a plain item around them.
+static bool holdsUser(const QQuickWindow* window, const QQuickItem* item) {
+    return item && item != window->contentItem() && (item->activeFocusOnTab() || PageFocus::isExposed(item));
+}
+
+void FocusFollower::focusChanged() {
+    QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
+    FocusFollow::reveal(focus);
+    if (holdsUser(m_window, focus)) {
+        if (focus != m_focused) {
+            disconnect(m_hiding);
+            m_focused = focus;
+            // Hidden, it keeps the focus (Qt Quick moves it only off what is
+            // disabled or taken out of the window).
+            m_hiding = connect(focus, &QQuickItem::visibleChanged, this, [this] {
+                if (m_focused && !m_focused->isVisible())
+                    queueRecovery();
+            });
+        }
+        m_spot = FocusSpot(focus);
+        return;
+    }
+    // The focus fell back to what was around the control (or to nothing):
+    // the control may be going. Once the change that moves it is done (a
+    // list takes a row out and lays the others out again), the focus goes on
+    // from there if it did.
+    if (!focus || m_spot.holds(focus))
+        queueRecovery();
+}
+
+void FocusFollower::queueRecovery() {
+    if (m_recoveryQueued || m_spot.isEmpty())
+        return;
+    m_recoveryQueued = true;
+    QMetaObject::invokeMethod(this, &FocusFollower::recover, Qt::QueuedConnection);
+}
+
+void FocusFollower::recover() {
+    m_recoveryQueued = false;
+    if (!m_window)
+        return;
+    // The control is still there, or something else took the focus meanwhile
+    // (a page that came, a layer's opener).
+    QQuickItem* focus = m_window->activeFocusItem();
+    if (PageFocus::isLive(m_focused) || (focus != m_focused && holdsUser(m_window, focus)))
+        return;
+    m_spot.recover();
 }

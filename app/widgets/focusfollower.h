@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QtQmlIntegration>
 
+#include "widgets/pagearrival.h"
+
 namespace FocusFollow {
 
 // What a scrolling view shows along one axis: its content offset and viewport
@@ -76,6 +78,10 @@ private:
     QHash<QQuickItem*, QList<QMetaObject::Connection>> m_followed;
 };
 
+// The window's keeper of the focus: it keeps the focused control in sight (see
+// above), and when that control goes while it holds the focus (its row is
+// removed, its page closes, it is hidden or disabled), the focus goes on to
+// the nearest control that remains (FocusSpot), instead of nowhere.
 class FocusFollower : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -91,6 +97,15 @@ signals:
     void windowChanged();
 
 private:
+    void focusChanged();
+    void queueRecovery();
+    void recover();
+
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_connection;
+    // The last control that held the focus.
+    QPointer<QQuickItem> m_focused;
+    QMetaObject::Connection m_hiding;
+    FocusSpot m_spot;
+    bool m_recoveryQueued = false;
 };

@@ -3,23 +3,10 @@
 #include <QHash>
 #include <QQuickWindow>
 
+using PageFocus::accessibleOf;
+using PageFocus::within;
+
 namespace {
-
-bool within(const QQuickItem* item, const QQuickItem* ancestor) {
-    for (; item && ancestor; item = item->parentItem())
-        if (item == ancestor)
-            return true;
-    return false;
-}
-
-// An item's attached `Accessible` object is a child of the item (Qt Quick's
-// type for it is not public).
-QObject* accessibleOf(const QQuickItem* item) {
-    for (QObject* child : item->children())
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    return nullptr;
-}
 
 // The items `item` is drawn over: at each level up to the window's content
 // item, the siblings painted before the item's ancestor at that level.
@@ -244,19 +231,32 @@ void ModalLayer::noteOpener() {
     m_openers.clear();
     QQuickWindow* window = m_item && m_item->window() ? m_item->window() : m_host ? m_host->window() : nullptr;
     QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
-    if (focus && focus != window->contentItem() && !within(focus, m_item)) {
-        m_openers.append(focus);
-        // Should the opener go with the layer it is on, the focus goes where
-        // that layer's would.
-        if (LayerCover* cover = LayerCover::of(window, false)) {
-            for (auto layer = cover->layers.crbegin(); layer != cover->layers.crend(); ++layer) {
-                if (*layer && *layer != this && within(focus, (*layer)->m_item)) {
-                    m_openers += (*layer)->m_openers;
-                    break;
-                }
+    if (!focus || focus == window->contentItem() || within(focus, m_item))
+        return;
+    Opener opener{focus, FocusSpot(focus), nullptr};
+    // Should the opener go with the layer it is on, the focus goes where that
+    // layer's would.
+    if (LayerCover* cover = LayerCover::of(window, false)) {
+        for (auto layer = cover->layers.crbegin(); layer != cover->layers.crend(); ++layer) {
+            if (*layer && *layer != this && within(focus, (*layer)->m_item)) {
+                opener.layer = *layer;
+                m_openers.append(opener);
+                m_openers += (*layer)->m_openers;
+                return;
             }
         }
     }
+    m_openers.append(opener);
+}
+
+QQuickItem* ModalLayer::topOpenItem(const QQuickWindow* window) {
+    LayerCover* cover = LayerCover::of(const_cast<QQuickWindow*>(window), false);
+    if (!cover)
+        return nullptr;
+    for (auto layer = cover->layers.crbegin(); layer != cover->layers.crend(); ++layer)
+        if (*layer && (*layer)->m_item)
+            return (*layer)->m_item;
+    return nullptr;
 }
 
 void ModalLayer::engage() {
@@ -316,18 +316,29 @@ void ModalLayer::release() {
         // The focus goes back unless it has moved on to something else (a
         // layer opened as this one closed).
         const QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
-        if (m_window && (!focus || focus == m_window->contentItem() || within(focus, m_item))) {
-            for (const auto& opener : std::as_const(m_openers)) {
-                if (opener && opener->window() == m_window && opener->isVisible() && opener->isEnabled() &&
-                    !within(opener, m_item)) {
-                    opener->forceActiveFocus(Qt::OtherFocusReason);
-                    break;
-                }
-            }
-        }
+        if (m_window && (!focus || focus == m_window->contentItem() || within(focus, m_item)))
+            focusOpener();
     }
     m_openerNoted = false;
     m_openers.clear();
+}
+
+void ModalLayer::focusOpener() {
+    for (const Opener& opener : std::as_const(m_openers)) {
+        // On a layer that has closed meanwhile: it goes with it.
+        if (opener.layer && !opener.layer->isOpen())
+            continue;
+        QQuickItem* item = opener.item;
+        if (item && item->window() == m_window && item->isVisible() && item->isEnabled() && !within(item, m_item)) {
+            item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Gone: the control nearest its place that remains.
+        if (QQuickItem* next = opener.spot.successor(); next && !within(next, m_item)) {
+            PageArrival::focus(next);
+            return;
+        }
+    }
 }
 
 #include "modallayer.moc"

@@ -9,12 +9,16 @@
 // technology (ignored), so Tab goes round the layer alone and a screen reader
 // offers nothing behind it. Items made behind it while it is open are hidden
 // as they come. Closing, it gives all that back and returns the focus to the
-// opener, or, when the opener has gone, to the control that opened the layer
-// the opener was on.
+// opener; when the opener has gone, to the control nearest its place that
+// remains (FocusSpot: the next row, the page that took its page's place). An
+// opener on a layer that has closed meanwhile (a page closed together with the
+// sheet over it) goes with that layer: the focus goes where that layer's would.
 //
 // What a layer is drawn over: at each level from its item up to the window, the
 // siblings painted before it (lower z, or the same z and earlier). Layers nest:
 // an item covered by two layers comes back when the second one closes.
+
+#include "widgets/pagearrival.h"
 
 #include <QList>
 #include <QObject>
@@ -59,6 +63,9 @@ public:
     // Opening notes it otherwise.
     Q_INVOKABLE void noteOpener();
 
+    // The item of the top layer open in `window` (the latest opened), or null.
+    [[nodiscard]] static QQuickItem* topOpenItem(const QQuickWindow* window);
+
 signals:
     void itemChanged();
     void focusTargetChanged();
@@ -70,6 +77,7 @@ private:
     void engage();
     void release();
     void uncover();
+    void focusOpener();
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_focusTarget;
@@ -78,8 +86,14 @@ private:
     bool m_open = false;
     bool m_engaged = false;
     bool m_openerNoted = false;
+    // A control the focus may go back to, and the layer it is on.
+    struct Opener {
+        QPointer<QQuickItem> item;
+        FocusSpot spot;
+        QPointer<ModalLayer> layer;
+    };
     // The opener first, then the openers of the layers it was on.
-    QList<QPointer<QQuickItem>> m_openers;
+    QList<Opener> m_openers;
     QList<QPointer<QQuickItem>> m_covered;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_windowWait;

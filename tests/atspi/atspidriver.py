@@ -11,8 +11,13 @@ passes (a single read can catch the program between two states, a tab being
 torn down); the deadlines stretch with LARDERLY_ATSPI_TIME_SCALE on a slow
 machine. A press is sent once: when its reply comes late (the program is busy
 doing what was asked), the state it causes confirms it, it is never sent again.
+
+What a screen reader hears comes with the events the program sends: a drive
+notes where it stands (`mark()`) and waits for the event it expects after that
+(`wait_event`): the focus moving to an object, an object coming into view.
 """
 
+import collections
 import json
 import os
 import shutil
@@ -27,6 +32,11 @@ SCALE = float(os.environ.get("LARDERLY_ATSPI_TIME_SCALE", "1"))
 
 class DriveError(AssertionError):
     pass
+
+
+# One event from the program, with what its object was when it came: `kind` is
+# "focus" (the focus moved to it) or "showing" (it came into view).
+Event = collections.namedtuple("Event", "kind role name")
 
 
 class ProgramExited(DriveError):
@@ -166,6 +176,7 @@ class App:
         Atspi.set_timeout(int(10000 * SCALE), int(60000 * SCALE))
         self.pyatspi = pyatspi
         self.root = wait_for(self._find_app, "the program on the accessibility bus", timeout=60)
+        self._listen(Atspi)
         self._focus_window()
 
     def _xdotool(self, *args, check=True):
@@ -192,6 +203,60 @@ class App:
             if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
                 return app
         return None
+
+    def _listen(self, Atspi):
+        """Notes the events a screen reader acts on: the focus moving, and
+        objects coming into view (a notification is read out as it does)."""
+        self.events = []
+
+        def note(event):
+            try:
+                source = event.source
+                if source is None or source.get_process_id() != self.process.pid:
+                    return
+                if event.type.startswith("focus"):
+                    kind = "focus"
+                elif event.type == "object:state-changed:showing" and event.detail1:
+                    kind = "showing"
+                else:
+                    return
+                self.events.append(Event(kind, source.get_role(), source.get_name()))
+            except Exception:  # the object went before it was read
+                pass
+
+        self._listener = Atspi.EventListener.new(note)
+        for kind in ("focus:", "object:state-changed:showing"):
+            self._listener.register(kind)
+
+    def _pump(self):
+        """Takes in the events that have arrived."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def mark(self):
+        """Where the events stand now: `wait_event` looks at those after it."""
+        self._pump()
+        return len(self.events)
+
+    def wait_event(self, kind, role=None, name=None, since=0, timeout=60.0):
+        """Waits for an event of that kind ("focus" or "showing") on an object
+        with that role and name (None: any) after the mark `since`; answers it."""
+        def seen():
+            self._pump()
+            return next((e for e in self.events[since:] if e.kind == kind and (role is None or e.role == role)
+                         and (name is None or e.name == name)), None)
+        what = f"a {kind} event on {self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
+        return wait_for(seen, what, timeout)
+
+    def wait_arrival(self, since, heading=None, timeout=60.0):
+        """Waits for a page to announce itself after the mark `since`: a focus
+        event on a heading (that one, or any), where the focus stays; answers
+        the heading's name."""
+        event = self.wait_event("focus", self.pyatspi.ROLE_HEADING, heading, since, timeout)
+        self.wait_focused(self.pyatspi.ROLE_HEADING, event.name, timeout)
+        return event.name
 
     def log(self):
         try:

@@ -75,6 +75,39 @@ Item {
             TestHelpers.clearHaptics()
         }
 
+        // "Choose more" closes the sheet and the recipe's page and shows the
+        // Recipes tab: the focus goes to that tab's page, not nowhere.
+        function test_chooseMoreFocusesTheRecipesTab() {
+            reachShell()
+            // Opened from the Today tab, which goes.
+            const opener = TestHelpers.findItem(findChild(shell, "tabBody").currentItem, "openPlanner")
+            verify(opener)
+            opener.forceActiveFocus()
+            const detail = Navigator.openRecipeDetail("chicken-curry")
+            tryVerify(() => detail.inPlace, 3000)
+            Navigator.showWhatsNextSheet(detail.page.viewModel)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const chooseMore = findChild(sheets.current().content, "chooseMore")
+            chooseMore.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 0, 3000)
+            tryCompare(pages, "depth", 1, 3000)
+            compare(Tabs.index, 1)
+            const recipes = findChild(shell, "tabBody").currentItem
+            const focused = () => root.Window.activeFocusItem
+            tryVerify(() => focused() && within(focused(), recipes), 3000, "the focus is not on the Recipes tab")
+            verify(focused().activeFocusOnTab || focused().Accessible.role === Accessible.Heading)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "shell-choose-more-focus")
+        }
+
+        function within(item, ancestor) {
+            for (let node = item; node; node = node.parent)
+                if (node === ancestor)
+                    return true
+            return false
+        }
+
         function test_tabsSwitchAndRebuild() {
             reachShell()
             const body = findChild(shell, "tabBody")

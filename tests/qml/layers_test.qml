@@ -6,8 +6,10 @@ import LarderlyTest
 // Open layers own the keyboard and the screen reader: a sheet, a sheet over a
 // sheet and a dialog keep Tab inside them, hide what lies below from the
 // accessibility tree and from input, close top first on Escape, and give the
-// focus back to the control that opened them; a page popped gives it back to
-// the control that pushed it.
+// focus back to the control that opened them, or when it has gone to the
+// nearest control left; a page popped gives it back to the control that pushed
+// it. A page pushed puts the focus on its heading (or first control) once in
+// place, unless its content or a layer over it holds it.
 Item {
     id: root
     width: 390
@@ -33,6 +35,7 @@ Item {
             property alias behindToggle: behindToggle
             property alias lateControl: lateControl
             property alias rows: rows
+            property alias meals: meals
             spacing: 4
             Control { accessibleName: "Open sheet"; onActivated: sheets.open(sheetContent, { level: 1 }, {}) }
             Control { accessibleName: "Open dialog"; onActivated: dialogHolder.dialog.open() }
@@ -51,6 +54,40 @@ Item {
                     required property int index
                     accessibleName: "Row " + index
                 }
+            }
+            // Rows that open a sheet, and can go while it is open.
+            Repeater {
+                id: meals
+                model: ListModel {}
+                Control {
+                    required property string name
+                    accessibleName: name
+                    onActivated: sheets.open(sheetContent, { level: 1 }, {})
+                }
+            }
+        }
+    }
+
+    // Pages that come: with a heading, and with a field that takes the focus.
+    Component {
+        id: headingPage
+        ScreenScaffold {
+            title: "A heading"
+            Control { accessibleName: "Under the heading" }
+        }
+    }
+    Component {
+        id: fieldPage
+        Item {
+            property var route: null
+            Control { accessibleName: "Before the field" }
+            TextInput {
+                objectName: "Field"
+                y: 50
+                width: 200
+                height: 40
+                activeFocusOnTab: true
+                Component.onCompleted: forceActiveFocus()
             }
         }
     }
@@ -130,6 +167,7 @@ Item {
             home().behindToggle.checked = false
             home().lateControl.visible = false
             home().rows.model = 1
+            home().meals.model.clear()
         }
 
         function home() {
@@ -282,6 +320,56 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(pages.depth, 1)
             compare(focusedName(), "Push page")
+        }
+
+        // A row that opened a sheet went while it was open: closing the sheet
+        // puts the focus on the row now in its place, or on the one before
+        // when it was the last.
+        function test_goneOpenerGoesToTheNearestControl_data() {
+            return [
+                { tag: "a row in the middle", opener: "Meal b", next: "Meal c" },
+                { tag: "the last row", opener: "Meal c", next: "Meal b" },
+            ]
+        }
+        function test_goneOpenerGoesToTheNearestControl(data) {
+            const meals = home().meals.model
+            for (const name of ["Meal a", "Meal b", "Meal c"])
+                meals.append({ name: name })
+            tryVerify(() => control("Meal c").y > control("Meal b").y) // laid out
+            openFrom(data.opener)
+            meals.remove(["Meal a", "Meal b", "Meal c"].indexOf(data.opener))
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+            tryVerify(() => focusedName() === data.next, 3000, "the focus is not on " + data.next)
+        }
+
+        // A page pushed puts the focus on its heading once it is in place, or
+        // on its first control without one; a field of its own that took the
+        // focus keeps it.
+        function test_pageArrival_data() {
+            return [
+                { tag: "heading", page: headingPage, focused: "A heading" },
+                { tag: "no heading", page: pushedPage, focused: "On the pushed page" },
+                { tag: "a field that takes the focus", page: fieldPage, focused: "Field" },
+            ]
+        }
+        function test_pageArrival(data) {
+            control("Push page").forceActiveFocus()
+            const route = pages.push(data.page, {})
+            tryVerify(() => route.inPlace, 3000)
+            const item = focused()
+            verify(within(item, route), "the focus is outside the page")
+            compare(item.objectName === "Field" ? "Field" : item.Accessible.name, data.focused)
+        }
+
+        // A sheet opened while a page comes in keeps the focus: the page takes
+        // it only when nothing lies over it.
+        function test_pageUnderASheetLeavesTheFocus() {
+            control("Open sheet").forceActiveFocus()
+            const route = pages.push(headingPage, {})
+            sheets.open(sheetContent, { level: 1 }, {})
+            tryVerify(() => route.inPlace, 3000)
+            verify(within(focused(), sheets.current()), focusedName() + " lies outside the sheet")
         }
 
         // What comes into view or is made below an open layer stays hidden

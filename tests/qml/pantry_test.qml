@@ -5,8 +5,9 @@ import LarderlyTest
 
 // The Pantry tab over the real controllers: the empty tab, the product list
 // across the toggle with its search kept, names of any length kept in their
-// rows, the item sheets (Mark as bought moves an item into the home), the add
-// sheet and the ready meals' portion dots.
+// rows, the item sheets (Mark as bought moves an item into the home; Remove
+// leaves the focus on the row now in its place), the add sheet and the ready
+// meals' portion dots.
 Item {
     id: root
     width: 390
@@ -25,6 +26,10 @@ Item {
     SheetHost {
         id: sheets
         anchors.fill: parent
+    }
+    // As in the app: the focus goes on from a control that goes.
+    FocusFollower {
+        window: root.Window.window
     }
 
     TestCase {
@@ -250,6 +255,41 @@ Item {
                 expected.push(row.qtyText + " " + row.name, "Remove one " + row.name, "Add one " + row.name)
             }
             compare(products, expected)
+        }
+
+        // "Remove from pantry" takes the row the sheet was opened from away:
+        // the focus goes to the row now in its place, or to the one before
+        // when it was the last.
+        function test_removeLeavesTheFocusOnTheNextRow_data() {
+            return [
+                { tag: "a row in the middle", removed: "Eggs", next: "Oats" },
+                { tag: "the last row", removed: "Oats", next: "Eggs" },
+            ]
+        }
+        function test_removeLeavesTheFocusOnTheNextRow(data) {
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            TestHelpers.addPantryItem("Rice", "rice", 1, 1)
+            TestHelpers.addPantryItem("Oats", "oats", 2, 30)
+            const page = open()
+            compare(rows(page), ["Rice", "Eggs", "Oats"])
+            const focusedName = () => root.Window.activeFocusItem ? root.Window.activeFocusItem.Accessible.name : ""
+            findChild(page, "pantrySearch").forceActiveFocus()
+            for (let i = 0; i < 12 && !focusedName().endsWith(" " + data.removed); ++i)
+                keyClick(Qt.Key_Tab)
+            verify(focusedName().endsWith(" " + data.removed), focusedName())
+            keyClick(Qt.Key_Space)
+            compare(sheets.count, 1)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const remove = findChild(sheets.current(), "remove")
+            compare(remove.label, "Remove from pantry")
+            remove.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 0, 3000)
+            verify(rows(page).indexOf(data.removed) < 0)
+            tryVerify(() => focusedName().endsWith(" " + data.next), 3000, "the focus is not on " + data.next)
+            verify(findChild(root.Window.activeFocusItem, "focusOutline").visible)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-removed-focus-" + data.next.toLowerCase())
         }
 
         function test_markAsBoughtMovesIntoTheHome() {

@@ -7,6 +7,8 @@ import LarderlyTest
 // in the day and week views through the add-meal sheet, one prep twice in a
 // slot, the sheet's empty state and centred title, a month pick, the modes'
 // haptics, the close button's look, and a picture of each view and of the sheet.
+// The focus by keyboard: on the heading of the page and of each mode as it
+// comes, on a meal's card once chosen, on what takes a removed card's place.
 Item {
     id: root
     width: 390
@@ -24,6 +26,10 @@ Item {
     SheetHost {
         id: sheets
         anchors.fill: parent
+    }
+    // As in the app: the focus goes on from a control that goes.
+    FocusFollower {
+        window: root.Window.window
     }
 
     TestCase {
@@ -85,6 +91,73 @@ Item {
             verify(row >= 0, recipeId + " offered")
             mouseClick(list.itemAtIndex(row))
             tryCompare(sheets, "count", 0, 3000)
+        }
+
+        function focused() { return root.Window.activeFocusItem }
+        function within(item, ancestor) {
+            for (let node = item; node; node = node.parent)
+                if (node === ancestor)
+                    return true
+            return false
+        }
+        // Presses a control by keyboard.
+        function press(control) {
+            control.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+        }
+
+        // Opened, the planner puts the focus on its day's heading; another
+        // mode puts it on that view's heading.
+        function test_arrivalFocusesTheHeading() {
+            const page = open()
+            compare(focused(), findChild(page, "navTitle"))
+            compare(focused().Accessible.name, "March 26")
+            for (const mode of ["Week", "Month"]) {
+                press(findChild(page, "mode" + mode))
+                const views = findChild(page, "views")
+                tryVerify(() => focused() && focused().Accessible.role === Accessible.Heading
+                          && within(focused(), views.currentItem), 3000, mode)
+                verify(focused().Accessible.name !== "March 26", focused().Accessible.name)
+            }
+        }
+
+        // A meal chosen in the add-meal sheet: the focus is on its card, where
+        // the add button was ("Add another" stays, and keeps it). A card
+        // removed: on the card now in its place, and once none is left on the
+        // add button that comes back.
+        function test_focusFollowsTheMeals() {
+            const page = open()
+            const lunch = section(page, 1)
+            const choose = opener => {
+                press(opener)
+                compare(sheets.count, 1)
+                const sheet = sheets.current()
+                tryCompare(sheet, "shown", 1, 3000)
+                const list = findChild(sheet, "candidates")
+                tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null, 2000)
+                press(list.itemAtIndex(0))
+                tryCompare(sheets, "count", 0, 3000)
+            }
+            choose(findChild(lunch, "addMeal"))
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+                      "the focus is not on the new card")
+            const first = focused()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-meal-chosen-focus")
+            const addAnother = findChild(lunch, "addAnother")
+            choose(addAnother)
+            tryVerify(() => focused() === addAnother, 3000, "the focus is not back on Add another")
+            compare(Planning.entriesFor(day, 1).length, 2)
+
+            press(first)
+            compare(Planning.entriesFor(day, 1).length, 1)
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+                      "the focus is not on the card left")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-meal-removed-focus")
+            press(focused())
+            compare(Planning.entriesFor(day, 1).length, 0)
+            tryVerify(() => focused() === findChild(lunch, "addMeal"), 3000, "the focus is not on Add meal")
         }
 
         // The close button is a 36 px card-coloured circle on the page,

@@ -159,6 +159,26 @@ Item {
             compare(TestHelpers.haptics(), ["selection"])
         }
 
+        // Each step is told as the value it moved to; a press at the limit,
+        // which moves nothing, tells nothing.
+        function test_stepperTellsItsValue() {
+            const page = open()
+            const told = Announcer.count
+            const plus = findChild(card(page), "plus")
+            plus.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(Announcer.text, "5 portions")
+            compare(Announcer.count, told + 1)
+            const minus = findChild(card(page), "minus")
+            minus.forceActiveFocus()
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Space)
+            compare(Announcer.text, "1 portions")
+            compare(Announcer.count, told + 5)
+            minus.Accessible.pressAction()
+            compare(Announcer.count, told + 5)
+        }
+
         function test_collapse() {
             const page = open()
             const flick = findChild(page, "page")

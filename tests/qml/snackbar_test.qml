@@ -3,6 +3,8 @@ import QtTest
 import Larderly
 import LarderlyTest
 
+// The snack bars: plain text, where they sit, the action, the queue, a
+// swipe, and each one told to a screen reader once, as it shows.
 Item {
     id: root
     width: 390
@@ -12,6 +14,14 @@ Item {
         id: host
         anchors.fill: parent
         floatingInset: 100
+    }
+    AnnouncementView {
+        id: announcement
+    }
+    SignalSpy {
+        id: shown
+        target: announcement
+        signalName: "visibleChanged"
     }
 
     SignalSpy {
@@ -27,6 +37,30 @@ Item {
         function cleanup() {
             SnackBars.clear()
             actions.clear()
+            shown.clear()
+        }
+
+        // Each snack bar is told as it shows, not while it waits: the
+        // notification takes its text and comes into view anew, also for the
+        // same text twice.
+        function test_eachIsToldOnceAsItShows() {
+            const before = Announcer.count
+            SnackBars.show("Image copied", { durationMs: 100 })
+            SnackBars.show("Image copied", { durationMs: 0 })
+            compare(Announcer.count, before + 1)
+            compare(Announcer.text, "Image copied")
+            compare(announcement.Accessible.role, Accessible.Notification)
+            compare(announcement.Accessible.name, "Image copied")
+            verify(announcement.visible)
+            shown.clear()
+            TestHelpers.advanceClockMs(100)
+            tryCompare(Announcer, "count", before + 2, 3000)
+            compare(shown.count, 2) // hidden, then shown again
+            verify(announcement.visible)
+            compare(announcement.Accessible.name, "Image copied")
+            // Nothing new shows: nothing more is told.
+            TestHelpers.advanceClockMs(5000)
+            compare(Announcer.count, before + 2)
         }
 
         function test_showsTextPlain() {

@@ -1,10 +1,10 @@
 // The cook screen's view model over a real cook session controller, cart and
 // catalog on a fake clock: the session started after the first frame (or the
 // running one kept), ticks that change values in place and never the list,
-// a toggle that changes one row, the timer pills' haptics, the finish and
-// cancel flows (planner entries, cart, the activity's end) and ids the
-// catalog does not hold; the timeline of a fixed plan in both strategies as
-// golden files (tests/data/golden/).
+// a toggle that changes one row, the timer pills' haptics, a timer that runs
+// out told to a screen reader, the finish and cancel flows (planner entries,
+// cart, the activity's end) and ids the catalog does not hold; the timeline of
+// a fixed plan in both strategies as golden files (tests/data/golden/).
 
 #include "screens/cook/cookscreenviewmodel.h"
 
@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(vm->items()->rows().at(1).timerState, CookTimerState::Finished);
         QCOMPARE(vm->items()->rows().at(1).timerText, QStringLiteral("Ready · 1:00"));
         Q_UNUSED(timedRows)
+    }
+
+    // A timer that runs out is told once, with its pill's text; one that ran
+    // out before the page came is not told.
+    void finishedTimerIsTold() {
+        Rig rig;
+        Announcer announcer;
+        rig.session->startSession({kTimed}, CookStrategy::classic);
+        rig.session->startTimer(QStringLiteral("t-timed:0"), 1);
+        rig.tick(2);
+        auto vm = rig.open({});
+        setInput(vm.get(), "announcer", &announcer);
+        QSignalSpy told(&announcer, &Announcer::told);
+        vm->startTimer(QStringLiteral("t-timed:1"));
+        vm->startTimer(QStringLiteral("t-timed:2"));
+        rig.tick(59);
+        QCOMPARE(told.count(), 0);
+        rig.tick();
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(announcer.text(), QStringLiteral("Ready · 1:00"));
+        rig.tick(5);
+        QCOMPARE(told.count(), 1);
     }
 
     void toggleChangesOneRow() {

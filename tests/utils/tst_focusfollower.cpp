@@ -2,42 +2,48 @@
 // (a table over the item's place against the viewport), and a ListView's
 // footer field scrolled into view when it takes the focus. Keeping a list's
 // items in reading order: Tab goes from its header through its rows to its
-// footer, also after a row was made above the others.
+// footer, also after a row was made above the others. Keeping the focus
+// somewhere: a focused row that goes hands it to the nearest row left, a page
+// switched away to the page shown now.
 
 #include "widgets/focusfollower.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
+#include "shownqml.h"
 
-#include <memory>
+#include <QTest>
 
 using FocusFollow::Viewport;
 
 namespace {
 
-// A list made from QML, shown in a window of its own size.
-struct ShownList {
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object;
-    QQuickWindow window;
-    QQuickItem* list = nullptr;
-    QString error;
-
-    explicit ShownList(const QByteArray& qml) {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl());
-        object.reset(component.create());
-        list = qobject_cast<QQuickItem*>(object.get());
-        error = component.errorString();
-        if (list) {
-            window.resize(int(list->width()), int(list->height()));
-            list->setParentItem(window.contentItem());
+// A list of rows b, c and d under a header with a search field, with a field
+// in its footer.
+const QByteArray kRows = R"(
+    import QtQuick
+    ListView {
+        width: 200; height: 600
+        model: ListModel {
+            ListElement { name: "b" }
+            ListElement { name: "c" }
+            ListElement { name: "d" }
         }
-    }
-};
+        header: Item {
+            width: 200; height: 40
+            Item { objectName: "search"; activeFocusOnTab: true; width: 200; height: 30 }
+        }
+        delegate: Item {
+            required property string name
+            objectName: name
+            activeFocusOnTab: true
+            width: 200; height: 50
+        }
+        footer: Item {
+            width: 200; height: 80
+            Item { objectName: "field"; activeFocusOnTab: true; y: 30; width: 200; height: 30 }
+        }
+        function addAbove() { model.insert(0, { name: "a" }) }
+        function removeRow(row) { model.remove(row) }
+    })";
 
 } // namespace
 
@@ -76,7 +82,7 @@ private slots:
     }
 
     void footerFieldScrolledIntoView() {
-        ShownList made(R"(
+        ShownQml made(R"(
             import QtQuick
             ListView {
                 width: 200; height: 300
@@ -87,7 +93,7 @@ private slots:
                     TextInput { objectName: "field"; y: 30; width: 200; height: 30 }
                 }
             })");
-        QQuickItem* list = made.list;
+        QQuickItem* list = made.item;
         QVERIFY2(list, qPrintable(made.error));
         FocusFollower follower;
         follower.setWindow(&made.window);
@@ -111,32 +117,8 @@ private slots:
     }
     void listTabOrderFollowsReading() {
         QFETCH(bool, rowAddedAbove);
-        ShownList made(R"(
-            import QtQuick
-            ListView {
-                width: 200; height: 600
-                model: ListModel {
-                    ListElement { name: "b" }
-                    ListElement { name: "c" }
-                    ListElement { name: "d" }
-                }
-                header: Item {
-                    width: 200; height: 40
-                    Item { objectName: "search"; activeFocusOnTab: true; width: 200; height: 30 }
-                }
-                delegate: Item {
-                    required property string name
-                    objectName: name
-                    activeFocusOnTab: true
-                    width: 200; height: 50
-                }
-                footer: Item {
-                    width: 200; height: 80
-                    Item { objectName: "field"; activeFocusOnTab: true; y: 30; width: 200; height: 30 }
-                }
-                function addAbove() { model.insert(0, { name: "a" }) }
-            })");
-        QQuickItem* list = made.list;
+        ShownQml made(kRows);
+        QQuickItem* list = made.item;
         QVERIFY2(list, qPrintable(made.error));
         auto* order = new ReadingOrder(list); // as `ReadingOrder.enabled: true` makes it
         order->setEnabled(true);
@@ -158,6 +140,88 @@ private slots:
             return names;
         };
         QTRY_COMPARE(chain(), expected);
+    }
+
+    // The focused row goes (removed, hidden or disabled): the focus goes to
+    // the row that takes its place, else the one above it; the header's and
+    // the footer's fields lie further off.
+    void focusGoesOnWhenItsRowGoes_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("removed: the next row") << "remove"
+                                               << "c"
+                                               << "d";
+        QTest::newRow("the last removed: the row above") << "remove"
+                                                         << "d"
+                                                         << "c";
+        QTest::newRow("hidden: the next row") << "hide"
+                                              << "b"
+                                              << "c";
+        QTest::newRow("disabled: the next row") << "disable"
+                                                << "c"
+                                                << "d";
+    }
+    void focusGoesOnWhenItsRowGoes() {
+        QFETCH(QString, change);
+        QFETCH(QString, row);
+        QFETCH(QString, expected);
+        ShownQml made(kRows);
+        QVERIFY2(made.item, qPrintable(made.error));
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        QVERIFY(made.show());
+        QQuickItem* focused = nullptr;
+        QTRY_VERIFY((focused = made.named(row)));
+        focused->forceActiveFocus();
+        QTRY_COMPARE(made.focused(), row);
+
+        if (change == QLatin1String("remove")) {
+            const int index = int(QStringList{"b", "c", "d"}.indexOf(row));
+            QMetaObject::invokeMethod(made.item, "removeRow", Q_ARG(QVariant, index));
+        } else if (change == QLatin1String("hide")) {
+            focused->setVisible(false);
+        } else {
+            focused->setEnabled(false);
+        }
+        QTRY_COMPARE(made.focused(), expected);
+    }
+
+    // The page the focus was on is switched away (disabled, as a switcher
+    // fades it out): the page shown now takes the focus on its heading.
+    void focusGoesToThePageShownInItsPlace() {
+        ShownQml made(R"(
+            import QtQuick
+            Item {
+                width: 200; height: 400
+                property alias first: first
+                property alias second: second
+                Item {
+                    id: first
+                    anchors.fill: parent
+                    Item { objectName: "firstControl"; y: 300; width: 200; height: 40; activeFocusOnTab: true }
+                }
+                Item {
+                    id: second
+                    anchors.fill: parent
+                    enabled: false
+                    Item { objectName: "secondControl"; width: 200; height: 40; activeFocusOnTab: true }
+                    Text { objectName: "secondHeading"; y: 100; text: "Second"; Accessible.role: Accessible.Heading }
+                }
+            })");
+        QQuickItem* holder = made.item;
+        QVERIFY2(holder, qPrintable(made.error));
+        (new PageArrival(holder))->setHoldsPages(true); // as `PageArrival.holdsPages: true` makes it
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        QVERIFY(made.show());
+        auto* control = made.named(QStringLiteral("firstControl"));
+        control->forceActiveFocus();
+        QTRY_VERIFY(control->hasActiveFocus());
+
+        holder->property("second").value<QQuickItem*>()->setEnabled(true);
+        holder->property("first").value<QQuickItem*>()->setEnabled(false);
+        QTRY_COMPARE(made.focused(), QStringLiteral("secondHeading"));
     }
 };
 

@@ -37,6 +37,7 @@ ScreenScaffold {
         cart: Cart
         haptics: Haptics
         clock: AppClock
+        announcer: Announcer
         onShowFinishSheet: Navigator.showCookFinishSheet(vm)
         onShowCancelDialog: cancelDialog.open()
         onOpenWeekPlanner: plan => Navigator.openWeekPlanner(plan)

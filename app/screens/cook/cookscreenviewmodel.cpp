@@ -121,6 +121,14 @@ void CookScreenViewModel::refreshRows() {
         doneMoved = before.at(i).done != rows.at(i).done;
     if (doneMoved)
         emit progressChanged();
+    // A timer seen running that has run out; one that ran out before the page
+    // came was never seen running.
+    for (qsizetype i = 0; m_announcer && i < rows.size() && i < before.size(); ++i) {
+        const CookListItem& was = before.at(i);
+        const CookListItem& is = rows.at(i);
+        if (was.key == is.key && was.timerState == CookTimerState::Running && is.timerState == CookTimerState::Finished)
+            m_announcer->tell(is.timerText);
+    }
 }
 
 const RecipeStep* CookScreenViewModel::stepOf(const QString& key) const {

@@ -20,6 +20,7 @@
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
 #include "utils/recordlistmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
@@ -40,6 +41,8 @@ class CookScreenViewModel : public ViewModel {
     Q_PROPERTY(CartController* cart MEMBER m_cart NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(AppClock* clock MEMBER m_clock NOTIFY inputsChanged)
+    // Tells a timer that finishes ("Ready · 1:00"), once, as it does.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     // Which session is shown: its recipes, order, rows and timeline.
     Q_PROPERTY(bool active READ active NOTIFY structureChanged)
@@ -176,6 +179,7 @@ private:
     QPointer<CartController> m_cart;
     QPointer<HapticFeedback> m_haptics;
     QPointer<AppClock> m_clock;
+    QPointer<Announcer> m_announcer;
 
     bool m_startPending = false;
     // The session's recipes and strategy that the rows were built for.

@@ -104,6 +104,8 @@ ScreenScaffold {
                 color: Theme.palette.background
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                // An error that comes up is told at once.
+                onTextChanged: Announcer.tell(text)
             }
             AppButton {
                 objectName: "chooseFromLibrary"

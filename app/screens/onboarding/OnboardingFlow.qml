@@ -63,8 +63,8 @@ ScreenScaffold {
         fadeOutEasing: Curves.linear
         // A page per step, in the order of OnboardingStep.
         components: Array.from(vm.steps, step => root.pageFor(step))
-        // Keyboard focus moves into each new page.
-        onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
+        // The focus moves to each new page's heading.
+        focusOnSwitch: true
     }
 
     OnboardingBottomButton {

@@ -58,6 +58,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: 0xF00F1
                 label: "Less"
+                toldValue: vm.displayParts.join(" ")
                 usable: vm.canMinus
                 onActivated: if (usable) vm.minus()
             }
@@ -115,6 +116,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: 0xF537
                 label: "More"
+                toldValue: vm.displayParts.join(" ")
                 usable: vm.canPlus
                 onActivated: if (usable) vm.plus()
             }

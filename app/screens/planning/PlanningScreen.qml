@@ -99,6 +99,7 @@ ScreenScaffold {
         duration: 240
         index: vm.mode
         components: [dayView, weekView, monthView]
+        focusOnSwitch: true
     }
 
     Component {

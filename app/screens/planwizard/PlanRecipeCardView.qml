@@ -98,6 +98,7 @@ EntranceFade {
                             objectName: "fewer"
                             codePoint: 0xF00F1
                             accessibleName: "Fewer portions"
+                            toldValue: Ui.countLabel(root.portions, "portion")
                             enabled: root.canDecrement
                             onActivated: root.decrement()
                         }
@@ -115,6 +116,7 @@ EntranceFade {
                             objectName: "more"
                             codePoint: 0xF537
                             accessibleName: "More portions"
+                            toldValue: Ui.countLabel(root.portions, "portion")
                             onActivated: root.increment()
                         }
                     }

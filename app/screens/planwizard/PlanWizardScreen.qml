@@ -55,6 +55,7 @@ ScreenScaffold {
             fadeInEasing: Curves.linear
             fadeOutEasing: Curves.linear
             components: [recipesStep, pantryStep, strategyStep]
+            focusOnSwitch: true
         }
 
         Item {

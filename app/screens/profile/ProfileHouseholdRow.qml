@@ -51,6 +51,7 @@ Item {
             objectName: "fewerPeople"
             codePoint: 0xF00F1
             accessibleName: "Fewer people"
+            toldValue: "Household " + root.viewModel.household
             enabled: root.viewModel.canDecreaseHousehold
             onActivated: root.viewModel.decreaseHousehold()
         }
@@ -69,6 +70,7 @@ Item {
             objectName: "morePeople"
             codePoint: 0xF537
             accessibleName: "More people"
+            toldValue: "Household " + root.viewModel.household
             enabled: root.viewModel.canIncreaseHousehold
             onActivated: root.viewModel.increaseHousehold()
         }

@@ -103,6 +103,7 @@ Item {
                                 icon: 0xF00F1
                                 enabled: root.model.canDecrement
                                 accessibleName: "Fewer portions"
+                                toldValue: root.model.portions + " portions"
                                 onActivated: root.model.decrement()
                             }
                             AppText {
@@ -120,6 +121,7 @@ Item {
                                 objectName: "plus"
                                 icon: 0xF537
                                 accessibleName: "More portions"
+                                toldValue: root.model.portions + " portions"
                                 onActivated: root.model.increment()
                             }
                         }

@@ -23,6 +23,7 @@ Rectangle {
             height: 38
             focusRadius: 19
             accessibleName: root.value > 1 ? "Less " + root.label : "Less " + root.label + " (unavailable)"
+            toldValue: root.label + " " + root.value
             onActivated: if (root.value > 1) root.step(-1)
             MaterialIcon {
                 anchors.centerIn: parent
@@ -44,6 +45,7 @@ Rectangle {
             height: 38
             focusRadius: 19
             accessibleName: "More " + root.label
+            toldValue: root.label + " " + root.value
             onActivated: root.step(1)
             MaterialIcon { anchors.centerIn: parent; codePoint: 0xF537; size: 16; color: Theme.palette.ink }
         }

@@ -103,6 +103,8 @@ ScreenScaffold {
                     color: Theme.palette.background
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+                    // An error that comes up is told at once.
+                    onTextChanged: Announcer.tell(text)
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -43,6 +43,7 @@ QuestionPage {
                 objectName: "fewerPeople"
                 codePoint: 0xF00F1
                 accessibleName: "Fewer people"
+                toldValue: root.flow.householdLabel
                 enabled: root.flow.canRemovePerson
                 onActivated: root.flow.removePerson()
             }
@@ -50,6 +51,7 @@ QuestionPage {
                 objectName: "morePeople"
                 codePoint: 0xF537
                 accessibleName: "More people"
+                toldValue: root.flow.householdLabel
                 enabled: root.flow.canAddPerson
                 onActivated: root.flow.addPerson()
             }
