@@ -6,7 +6,8 @@ import LarderlyTest
 // The Pantry tab over the real controllers: the empty tab, the product list
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home), the add
-// sheet and the ready meals' portion dots.
+// sheet and its field in the Tab chain, the empty states read out, and the
+// ready meals' portion dots.
 Item {
     id: root
     width: 390
@@ -122,6 +123,17 @@ Item {
             const send = findChild(page, "sendButton")
             compare(send.mapToItem(root, 0, 0).x, 40)
             compare(send.width, root.width - 80)
+        }
+
+        // The empty states read out every sentence they show, at home and to buy.
+        function test_emptyStatesAreRead() {
+            const page = open()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(page), [])
+            mouseClick(findChild(page, "To buy"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(page), [])
+            TestHelpers.saveWindow(root, "pantry-empty-to-buy")
         }
 
         // However long a name is, it stays in its row: two lines at most after
@@ -288,6 +300,41 @@ Item {
             mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
+        }
+
+        // The name field stays in the sheet's Tab chain: Tab leaves it for the
+        // chips or the add button and Shift+Tab comes back to it, the text
+        // kept, to mend a typo.
+        function test_addFieldKeptByTab_data() {
+            return [
+                { tag: "no match: the add button alone", typed: "qqx", steps: 1 },
+                { tag: "matches: the chips, then the button", typed: "tom", steps: 2 },
+            ]
+        }
+        function test_addFieldKeptByTab(data) {
+            const page = open()
+            mouseClick(findChild(page, "addPill"))
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            const field = findChild(sheet, "nameField")
+            tryVerify(() => field.activeFocus)
+            for (const letter of data.typed)
+                keyClick(letter)
+            compare(field.text, data.typed)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const window = root.Window.window
+            for (let i = 0; i < data.steps; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(window.activeFocusItem !== field)
+            }
+            for (let i = 0; i < data.steps; ++i)
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(field.activeFocus, "Shift+Tab is on " + window.activeFocusItem)
+            keyClick(Qt.Key_Backspace)
+            keyClick("p")
+            compare(field.text, data.typed.slice(0, -1) + "p")
+            // And round: Tab from the add button comes back to the field.
+            verify(TestHelpers.tabChain(findChild(sheet, "addButton"), 20).indexOf("Search ingredient…") >= 0)
         }
 
         // A ready meal's portions left are dots in the highlight, the rest pale.

@@ -89,6 +89,13 @@ public:
     // The names of the objects a screen reader finds on the accessibility
     // tree of the window that shows `item` (shown or not), in tree order.
     Q_INVOKABLE QStringList accessibleNames(QQuickItem* item);
+    // The texts shown under `item` that a screen reader does not get: each
+    // shown text (an icon's glyph aside) must be said, whatever the letter
+    // case, by the name or description of the nearest object around it on
+    // the accessibility tree (itself, or the control or label that holds it),
+    // or of a control laid over it. Texts scrolled out of a view count as
+    // shown; those folded away do not.
+    Q_INVOKABLE QStringList unreadTexts(QQuickItem* item);
     // The Tab chain from `start`: the accessible name (else the object name)
     // of each item Tab reaches, until it comes back round or after `limit` steps.
     Q_INVOKABLE QStringList tabChain(QQuickItem* start, int limit = 100);

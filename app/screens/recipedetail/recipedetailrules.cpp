@@ -66,6 +66,15 @@ int planButtonIcon(bool inPlan) { return inPlan ? 0xF636 : 0xF537; }
 
 QString shoppingStatus(bool have) { return have ? QStringLiteral("in pantry") : QStringLiteral("to buy"); }
 
+QString shoppingHeaderName(int have, int total) {
+    QString name = QStringLiteral("Shopping list, %1 items").arg(total);
+    if (have > 0)
+        name += QStringLiteral(", %1 have").arg(have);
+    if (total > have)
+        name += QStringLiteral(", %1 need").arg(total - have);
+    return name;
+}
+
 QString summaryText(int portions, int minutes, int have, int total) {
     return QStringLiteral("%1 portions · %2m · %3 of %4 in pantry").arg(portions).arg(minutes).arg(have).arg(total);
 }

@@ -45,6 +45,9 @@ namespace RecipeDetailRules {
 // A shopping row's status: "in pantry" or "to buy".
 [[nodiscard]] QString shoppingStatus(bool have);
 
+// The shopping list's header as spoken, with the counts it shows:
+// "Shopping list, 7 items, 2 have, 5 need" (a count of none is not shown).
+[[nodiscard]] QString shoppingHeaderName(int have, int total);
 // "3 portions · 35m · 2 of 7 in pantry" ("portions" also for 1).
 [[nodiscard]] QString summaryText(int portions, int minutes, int have, int total);
 // "2 portions", "1 portion".
