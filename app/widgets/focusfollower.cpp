@@ -1,7 +1,7 @@
 #include "widgets/focusfollower.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <optional>
@@ -48,7 +48,8 @@ struct Covered {
 };
 
 Covered coveredOf(const QQuickItem* view) {
-    const auto* bars = qobject_cast<Overlaid*>(qmlAttachedPropertiesObject<Overlaid>(view, false));
+    // The attached object is the view's child.
+    const auto* bars = view->findChild<Overlaid*>(QString(), Qt::FindDirectChildrenOnly);
     return bars ? Covered{bars->coveredTop(), bars->coveredBottom()} : Covered{};
 }
 
@@ -309,22 +310,33 @@ void FocusFollower::setWindow(QQuickWindow* window) {
 void FocusFollower::focusMoved() {
     QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
     FocusFollow::reveal(focus);
-    // A list or grid moves its current item on the arrows that reach it from
-    // a control inside it, and scrolls to that item, wherever the focus is:
-    // those keys scroll the view instead.
-    for (QQuickItem* item = focus ? focus->parentItem() : nullptr; item; item = item->parentItem())
+    // A list or grid moves its current item on the arrows that reach it, and
+    // scrolls to that item wherever the user was: from a control inside it,
+    // or with the focus on the view itself once the focused row has scrolled
+    // away. Those keys scroll the view instead.
+    for (QQuickItem* item = focus; item; item = item->parentItem())
         if (item->inherits("QQuickItemView"))
             item->installEventFilter(this);
 }
+
+namespace {
+
+// A list box (a menu of units) is gone through by its arrows: its current
+// item (which holds the focus while the list does) is the one a user chooses.
+bool isListBox(QQuickItem* view) {
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+    return face && face->role() == QAccessible::List;
+}
+
+} // namespace
 
 bool FocusFollower::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !m_window)
         return false;
     QQuickItem* focus = m_window->activeFocusItem();
     const bool atRoot = watched == m_root;
-    // A view that holds the focus itself moves through its items as it does.
-    const auto* view = qobject_cast<QQuickItem*>(watched);
-    if (!atRoot && (!view || view == focus || !view->isAncestorOf(focus)))
+    auto* view = qobject_cast<QQuickItem*>(watched);
+    if (!atRoot && (!view || isListBox(view) || (view != focus && !view->isAncestorOf(focus))))
         return false;
     const auto scroll = scrollOf(static_cast<QKeyEvent*>(event));
     if (!scroll)

@@ -145,7 +145,8 @@ signals:
 protected:
     // The window's root item gets the keys no item took on their way up
     // from the focused one: the page keys among them scroll the page. So do
-    // those that reach a list from a control inside it.
+    // those that reach a list or a grid from inside it (a list box aside),
+    // which would move its current item instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

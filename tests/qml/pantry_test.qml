@@ -303,38 +303,26 @@ Item {
         }
 
         // The name field stays in the sheet's Tab chain: Tab leaves it for the
-        // chips or the add button and Shift+Tab comes back to it, the text
-        // kept, to mend a typo.
-        function test_addFieldKeptByTab_data() {
-            return [
-                { tag: "no match: the add button alone", typed: "qqx", steps: 1 },
-                { tag: "matches: the chips, then the button", typed: "tom", steps: 2 },
-            ]
-        }
-        function test_addFieldKeptByTab(data) {
+        // add button, Shift+Tab comes back to it with the text kept, to mend a
+        // typo, and Tab from the button comes round to it.
+        function test_addFieldKeptByTab() {
             const page = open()
             mouseClick(findChild(page, "addPill"))
             tryCompare(sheets.current(), "shown", 1, 3000)
             const sheet = sheets.current()
             const field = findChild(sheet, "nameField")
+            const add = findChild(sheet, "addButton")
             tryVerify(() => field.activeFocus)
-            for (const letter of data.typed)
+            for (const letter of "qqx")
                 keyClick(letter)
-            compare(field.text, data.typed)
-            tryVerify(() => TestHelpers.settled(root), 5000)
-            const window = root.Window.window
-            for (let i = 0; i < data.steps; ++i) {
-                keyClick(Qt.Key_Tab)
-                verify(window.activeFocusItem !== field)
-            }
-            for (let i = 0; i < data.steps; ++i)
-                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-            verify(field.activeFocus, "Shift+Tab is on " + window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(add.activeFocus)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(field.activeFocus, "Shift+Tab is on " + root.Window.window.activeFocusItem)
             keyClick(Qt.Key_Backspace)
-            keyClick("p")
-            compare(field.text, data.typed.slice(0, -1) + "p")
-            // And round: Tab from the add button comes back to the field.
-            verify(TestHelpers.tabChain(findChild(sheet, "addButton"), 20).indexOf("Search ingredient…") >= 0)
+            keyClick("z")
+            compare(field.text, "qqz")
+            compare(TestHelpers.tabChain(add, 20), ["Search ingredient…"])
         }
 
         // A ready meal's portions left are dots in the highlight, the rest pale.

@@ -309,8 +309,8 @@ Item {
         }
 
         // With the focus on the way back, outside the page's scrolling part,
-        // Page Down brings the steps into view clear of the card, each press
-        // moving on; End goes to the last step, Home back to the top, the
+        // Page Down brings the first step into full view, each press moving
+        // on; End goes to the last step, Home back to the top, the
         // arrows a line.
         function test_pageKeys() {
             const page = open()
@@ -320,9 +320,11 @@ Item {
             findChild(page, "backButton").forceActiveFocus()
             const step = findChild(flick, "stepBubble")
             const bar = findChild(page, "topBar")
+            // Shown in full: clear of the top bar and the card, and not faded.
             const inSight = () => {
                 const y = step.mapToItem(root, 0, 0).y
                 return y >= bar.mapToItem(root, 0, bar.height).y && y + step.height <= entrance.mapToItem(root, 0, 0).y
+                        && step.parent.parent.opacity === 1
             }
             verify(!inSight())
             let presses = 0

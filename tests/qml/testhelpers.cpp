@@ -24,8 +24,8 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTextDocumentFragment>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <functional>
@@ -260,9 +260,8 @@ namespace {
 // An icon font's glyph: nothing but private-use characters.
 bool isGlyph(const QString& text) {
     const auto codes = text.toUcs4();
-    return std::all_of(codes.cbegin(), codes.cend(), [](char32_t c) {
-        return (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000 || QChar::isSpace(c);
-    });
+    return std::all_of(codes.cbegin(), codes.cend(),
+                       [](char32_t c) { return (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000 || QChar::isSpace(c); });
 }
 
 QString normalised(const QString& text) { return text.simplified().toCaseFolded(); }
@@ -294,6 +293,15 @@ bool isShown(const QQuickItem* item) {
     return true;
 }
 
+// Whether the view says the item is not to be read (`Accessible.ignored: true`
+// on it): its attached object is its child.
+bool leftOut(const QQuickItem* item) {
+    const auto children = item->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
+
 } // namespace
 
 QStringList TestHelpers::unreadTexts(QQuickItem* item) {
@@ -316,7 +324,7 @@ QStringList TestHelpers::unreadTexts(QQuickItem* item) {
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* node) {
         if (!node->isVisible())
             return;
-        if (node->inherits("QQuickText") && isShown(node)) {
+        if (node->inherits("QQuickText") && isShown(node) && !leftOut(node)) {
             const QString text = shownText(node);
             if (!text.isEmpty() && !isGlyph(text)) {
                 const QQuickItem* holder = node;

@@ -94,7 +94,9 @@ public:
     // case, by the name or description of the nearest object around it on
     // the accessibility tree (itself, or the control or label that holds it),
     // or of a control laid over it. Texts scrolled out of a view count as
-    // shown; those folded away do not.
+    // shown; those folded away do not; a text the view marks as not read
+    // (`Accessible.ignored`: said with another, or a picture's stand-in) is
+    // left out.
     Q_INVOKABLE QStringList unreadTexts(QQuickItem* item);
     // The Tab chain from `start`: the accessible name (else the object name)
     // of each item Tab reaches, until it comes back round or after `limit` steps.

@@ -37,6 +37,7 @@ private slots:
     void collapse();
     void stepFade_data();
     void stepFade();
+    void clearBand();
     void buttonScale_data();
     void buttonScale();
     void cells_data();
@@ -137,6 +138,14 @@ void TestRecipeDetailRules::stepFade() {
     QFETCH(double, inset);
     QFETCH(double, expected);
     QVERIFY(qFuzzyCompare(1 + RecipeDetailRules::stepFade(centre, inset, 844), 1 + expected));
+}
+
+// The band between the fades: below the top one and above the bottom one.
+void TestRecipeDetailRules::clearBand() {
+    QCOMPARE(RecipeDetailRules::clearTop(47), 47.0 + 56 + 90);
+    QCOMPARE(RecipeDetailRules::clearBottom(844), 534.0);
+    QCOMPARE(RecipeDetailRules::stepFade(RecipeDetailRules::clearTop(47), 47, 844), 0.0);
+    QCOMPARE(RecipeDetailRules::stepFade(RecipeDetailRules::clearBottom(844), 0, 844), 0.0);
 }
 
 void TestRecipeDetailRules::buttonScale_data() {

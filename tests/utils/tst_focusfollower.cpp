@@ -44,9 +44,21 @@ struct Shown {
     }
 };
 
+// The item of that name under `root`, through the item tree (a view's
+// delegates are not its QObject children).
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
 // Sets the bars over a view, as `Overlaid.top: bar` does.
 void overlay(QQuickItem* view, QQuickItem* top, QQuickItem* bottom) {
-    auto* bars = qmlAttachedPropertiesObject<Overlaid>(view, true);
+    auto* bars = new Overlaid(view);
     bars->setProperty("top", QVariant::fromValue(top));
     bars->setProperty("bottom", QVariant::fromValue(bottom));
 }
@@ -138,7 +150,7 @@ private slots:
 
         // Where a row shows once it has taken the focus.
         const auto focused = [&](const QString& name) {
-            auto* row = made.item->findChild<QQuickItem*>(name);
+            auto* row = itemNamed(made.item, name);
             row->forceActiveFocus();
             return row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
         };
@@ -161,24 +173,18 @@ private slots:
         // The page: 400 high, 2000 of content, at 100; the list inside it, 100
         // high, 1000 of content, at 0; a line is 48, a page of the page 352.
         QTest::newRow("page down from the floating button: the page")
-            << "button" << int(Qt::Key_PageDown) << 0 << false << (452.0) << 0.0;
-        QTest::newRow("page up") << "button" << int(Qt::Key_PageUp) << 0 << false << (0.0) << 0.0;
-        QTest::newRow("down") << "button" << int(Qt::Key_Down) << 0 << false << (148.0) << 0.0;
-        QTest::newRow("up") << "button" << int(Qt::Key_Up) << 0 << false << (52.0) << 0.0;
-        QTest::newRow("end") << "button" << int(Qt::Key_End) << 0 << false << (1600.0) << 0.0;
-        QTest::newRow("home") << "button" << int(Qt::Key_Home) << 0 << false << (0.0) << 0.0;
-        QTest::newRow("from a control on the page")
-            << "onPage" << int(Qt::Key_PageDown) << 0 << false << (452.0) << 0.0;
-        QTest::newRow("the list holding the focus moves its own current item")
-            << "list" << int(Qt::Key_Down) << 0 << false << 100.0 << 0.0;
-        QTest::newRow("from inside the list: the list")
-            << "inList" << int(Qt::Key_Down) << 0 << false << (100.0) << 48.0;
-        QTest::newRow("a key the control takes") << "takesDown" << int(Qt::Key_Down) << 0 << false
-                                                  << (100.0) << 0.0;
-        QTest::newRow("with a modifier") << "button" << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false
-                                         << (100.0) << 0.0;
-        QTest::newRow("the page under a sheet") << "button" << int(Qt::Key_PageDown) << 0 << true
-                                                << (100.0) << 0.0;
+            << "button" << int(Qt::Key_PageDown) << 0 << false << 452.0 << 0.0;
+        QTest::newRow("page up") << "button" << int(Qt::Key_PageUp) << 0 << false << 0.0 << 0.0;
+        QTest::newRow("down") << "button" << int(Qt::Key_Down) << 0 << false << 148.0 << 0.0;
+        QTest::newRow("up") << "button" << int(Qt::Key_Up) << 0 << false << 52.0 << 0.0;
+        QTest::newRow("end") << "button" << int(Qt::Key_End) << 0 << false << 1600.0 << 0.0;
+        QTest::newRow("home") << "button" << int(Qt::Key_Home) << 0 << false << 0.0 << 0.0;
+        QTest::newRow("from a control on the page") << "onPage" << int(Qt::Key_PageDown) << 0 << false << 452.0 << 0.0;
+        QTest::newRow("from inside a list: the list") << "inList" << int(Qt::Key_Down) << 0 << false << 100.0 << 48.0;
+        QTest::newRow("a key the control takes") << "takesDown" << int(Qt::Key_Down) << 0 << false << 100.0 << 0.0;
+        QTest::newRow("with a modifier") << "button" << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false << 100.0
+                                         << 0.0;
+        QTest::newRow("the page under a sheet") << "button" << int(Qt::Key_PageDown) << 0 << true << 100.0 << 0.0;
     }
     void pageKeys() {
         QFETCH(QString, focus);
@@ -231,6 +237,56 @@ private slots:
         QTest::keyClick(&made.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(page->property("contentY").toDouble(), pageY);
         QCOMPARE(list->property("contentY").toDouble(), listY);
+    }
+
+    // A list moves its current item on the arrows and scrolls to it, wherever
+    // the user was: from a row that holds the focus, and from the list
+    // itself once that row has scrolled away, the arrows scroll on instead.
+    // A list box holding the focus goes through its items.
+    void listKeys_data() {
+        QTest::addColumn<bool>("listBox");
+        QTest::addColumn<double>("scrolledTo");
+        QTest::addColumn<double>("contentY");
+        QTest::addColumn<int>("currentIndex");
+        QTest::newRow("from a row") << false << 0.0 << 48.0 << 0;
+        QTest::newRow("the focused row scrolled away") << false << 600.0 << 648.0 << 0;
+        QTest::newRow("a list box") << true << 0.0 << 0.0 << 1;
+    }
+    void listKeys() {
+        QFETCH(bool, listBox);
+        QFETCH(double, scrolledTo);
+        QFETCH(double, contentY);
+        QFETCH(int, currentIndex);
+        Shown made(QByteArray(R"(
+            import QtQuick
+            ListView {
+                width: 200; height: 300
+                model: 40
+                delegate: Item {
+                    required property int index
+                    objectName: "row" + index
+                    width: 200; height: 50
+                    activeFocusOnTab: true
+                }
+                Accessible.role: )") +
+                   (listBox ? "Accessible.List" : "Accessible.Pane") + " }");
+        QQuickItem* list = made.item;
+        QVERIFY2(list, qPrintable(made.error));
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        made.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        // A list box's focus goes to its current item.
+        QQuickItem* focus = listBox ? list : itemNamed(list, QStringLiteral("row1"));
+        focus->forceActiveFocus();
+        QTRY_VERIFY(focus->hasActiveFocus() || focus->isAncestorOf(made.window.activeFocusItem()));
+        if (scrolledTo > 0) {
+            list->setProperty("contentY", scrolledTo);
+            QTRY_VERIFY(list->hasActiveFocus());
+        }
+        QTest::keyClick(&made.window, Qt::Key_Down);
+        QCOMPARE(list->property("contentY").toDouble(), contentY);
+        QCOMPARE(list->property("currentIndex").toInt(), currentIndex);
     }
 
     void footerFieldScrolledIntoView() {

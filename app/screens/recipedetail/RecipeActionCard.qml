@@ -231,6 +231,8 @@ Item {
                                 required property string status
                                 width: shoppingColumn.width
                                 height: Math.max(rowText.implicitHeight, status.implicitHeight) + 8
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: shoppingRow.label + ", " + status.text
                                 Rectangle {
                                     id: dot
                                     anchors.verticalCenter: parent.verticalCenter
@@ -251,8 +253,6 @@ Item {
                                     color: Theme.palette.ink
                                     maximumLineCount: 1
                                     elide: Text.ElideRight
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: shoppingRow.label + ", " + status.text
                                 }
                                 AppText {
                                     id: status

@@ -114,13 +114,28 @@ ScreenScaffold {
         }
     }
 
+    // The steps fade out under the top bar and above the card (stepFade), so
+    // the page shows its text in full only between these bands: the focus is
+    // shown there, and a page key pages by what lies between them.
+    Item {
+        id: topBand
+        width: parent.width
+        height: vm.clearTop(root.topInset)
+    }
+    Item {
+        id: bottomBand
+        width: parent.width
+        y: Math.min(vm.clearBottom(page.height), cardEntrance.y)
+        height: parent.height - y
+    }
+
     Flickable {
         id: page
         objectName: "page"
         anchors.fill: parent
         visible: vm.available
-        Overlaid.top: topBar
-        Overlaid.bottom: cardEntrance
+        Overlaid.top: topBand
+        Overlaid.bottom: bottomBand
         contentWidth: width
         contentHeight: body.height
         boundsBehavior: Flickable.DragOverBounds

@@ -31,14 +31,22 @@ int startPortions(const Recipe& recipe, std::optional<int> planPortions) {
 
 bool isCollapsed(double scrollOffset) { return scrollOffset > 180; }
 
+namespace {
+// How far a step fades over, below the top bar and above the card's region.
+constexpr double fadeZone = 90;
+} // namespace
+
+double clearTop(double topInset) { return topInset + 56 + fadeZone; }
+
+double clearBottom(double viewportHeight) { return viewportHeight - 220 - fadeZone; }
+
 double stepFade(double centre, double topInset, double viewportHeight) {
-    constexpr double zone = 90;
-    const double top = topInset + 56;
-    const double bottom = viewportHeight - 220;
-    if (centre < top + zone)
-        return std::clamp((top + zone - centre) / zone, 0.0, 1.0);
-    if (centre > bottom - zone)
-        return std::clamp((centre - (bottom - zone)) / zone, 0.0, 1.0);
+    const double top = clearTop(topInset);
+    const double bottom = clearBottom(viewportHeight);
+    if (centre < top)
+        return std::clamp((top - centre) / fadeZone, 0.0, 1.0);
+    if (centre > bottom)
+        return std::clamp((centre - bottom) / fadeZone, 0.0, 1.0);
     return 0;
 }
 

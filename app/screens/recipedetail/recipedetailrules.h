@@ -29,6 +29,10 @@ namespace RecipeDetailRules {
 // `centre` in the viewport: within 90 px below the top bar (top inset + 56) or
 // within 90 px above the card's region (viewport height − 220).
 [[nodiscard]] double stepFade(double centre, double topInset, double viewportHeight);
+// Where the steps show in full, between the two bands: the top band's end and
+// the bottom band's start, in the viewport.
+[[nodiscard]] double clearTop(double topInset);
+[[nodiscard]] double clearBottom(double viewportHeight);
 
 // Label scale of the card's two buttons in a row `width` wide.
 [[nodiscard]] double buttonTextScale(double width);

@@ -165,6 +165,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static double stepFade(double centre, double topInset, double viewportHeight) {
         return RecipeDetailRules::stepFade(centre, topInset, viewportHeight);
     }
+    Q_INVOKABLE [[nodiscard]] static double clearTop(double topInset) { return RecipeDetailRules::clearTop(topInset); }
+    Q_INVOKABLE [[nodiscard]] static double clearBottom(double viewportHeight) {
+        return RecipeDetailRules::clearBottom(viewportHeight);
+    }
     Q_INVOKABLE [[nodiscard]] static double buttonTextScale(double width) {
         return RecipeDetailRules::buttonTextScale(width);
     }
