@@ -33,15 +33,16 @@ def test(program):
         app.find(at.ROLE_PUSH_BUTTON, "Add to shopping list (unavailable)")
 
         # The field has the focus as the sheet opens; Tab leaves it for the
-        # add button, Shift+Tab comes back to it with the text kept.
-        field = app.wait_focused(at.ROLE_ENTRY, "Search ingredient…")
+        # add button (usable once a name is typed), Shift+Tab comes back to it
+        # with the text kept.
+        field = app.wait_focused(at.ROLE_TEXT, "Search ingredient…")
         app.type_text(field, "qqx")
         typed = lambda text: lambda: field.queryText().getText(0, -1) == text
         wait_for(typed("qqx"), "the typed name in the field")
         app.key("Tab")
-        app.wait_focused(at.ROLE_PUSH_BUTTON, "Add to shopping list (unavailable)")
+        app.wait_focused(at.ROLE_PUSH_BUTTON, "Add to shopping list")
         app.key("shift+Tab")
-        app.wait_focused(at.ROLE_ENTRY, "Search ingredient…")
+        app.wait_focused(at.ROLE_TEXT, "Search ingredient…")
         app.key("BackSpace")
         wait_for(typed("qq"), "the name mended in the field")
         app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_HEADING, "Add to shopping list"))

@@ -281,6 +281,8 @@ Item {
             }
             for (const instruction of instructions)
                 compare(names.filter(name => name.indexOf(instruction) >= 0).length, 1, instruction)
+            // What the page does not show is not read either.
+            compare(names.indexOf("Recipe unavailable"), -1)
             compare(TestHelpers.tabChain(findChild(page, "backButton")).slice(0, 4),
                     ["Share", "Save recipe", "Fewer portions", "More portions"])
         }

@@ -43,6 +43,7 @@ ScreenScaffold {
         color: Theme.palette.inkSoft
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     // The top bar and the card float over the page, and come before it in
