@@ -45,6 +45,8 @@ Item {
             weight: 600
             heightFactor: 1.0
             size: Ui.fallbackLetterSize(root.imageHeight)
+            // A stand-in for the picture, which is not read either.
+            Accessible.ignored: true
         }
     }
 }

@@ -17,7 +17,8 @@ import Larderly
 //   entranceDelay  ms after creation before it fades in over 300 ms, for a
 //                  staggered entrance; negative (default): shown at once.
 //   accessibleName what a screen reader says for the bubble (one static text
-//                  per step); each look keeps the name its page always gave.
+//                  per step): the number and the instruction. Empty: the bubble
+//                  is not read, for a page whose control around it says the step.
 //   pictureFallback the picture's fallback text (the number; none in Chat).
 //   overline       a line above the number (the cook screen's recipe name); none when empty.
 //   done           a ticked-off step: a check after the number, the
@@ -50,9 +51,7 @@ Item {
     property bool done: false
     default property alias footer: footerSlot.data
     property int entranceDelay: -1
-    property string accessibleName: look === StepBubble.Light ? "Step " + number
-                                    : look === StepBubble.Dark ? "Step " + number + ": " + instruction
-                                    : number + " " + instruction
+    property string accessibleName: chat ? number + " " + instruction : "Step " + number + ": " + instruction
 
     // The looks, side by side.
     readonly property bool dark: look === StepBubble.Dark
@@ -113,6 +112,7 @@ Item {
             height: content.implicitHeight + root.paddingTop + root.paddingBottom
             Accessible.role: Accessible.StaticText
             Accessible.name: root.accessibleName
+            Accessible.ignored: root.accessibleName === ""
 
             // At rest: the rounded panel, its round corner on the bubble's side
             // filled square, then rounded at 6.

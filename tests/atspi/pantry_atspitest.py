@@ -1,11 +1,13 @@
-"""A user with a screen reader keeps the pantry: on the Pantry tab the summary
-and the TODAY card read out, the "To buy" segment is pressed and reads as
-selected, the empty list's "Add ingredient" opens the add sheet for the
-shopping list, and the sheet's "Close" takes it away again."""
+"""A user with a screen reader keeps the pantry: on the Pantry tab the summary,
+the TODAY card and the empty states' sentences read out, the "To buy" segment
+is pressed and reads as selected, the empty list's "Add ingredient" opens the
+add sheet for the shopping list, and the sheet's "Close" takes it away again.
+In the sheet, a keyboard user types a name, Tabs away from the field and comes
+back to it with Shift+Tab to mend the text."""
 
 import sys
 
-from atspidriver import App, completed_profile, main
+from atspidriver import App, completed_profile, main, wait_for
 
 
 def test(program):
@@ -15,6 +17,9 @@ def test(program):
         app.press(app.find(at.ROLE_PAGE_TAB, "Pantry", timeout=60), then=app.shown(at.ROLE_HEADING, "Pantry"))
         app.find(None, "0 portions ready · 0 ingredients")
         app.find(at.ROLE_HEADING, "Today: Everything is fresh")
+        for sentence in ("No meal preps yet.", "Prepare your first batch and it will appear here.",
+                         "Nothing at home yet.", "Add what you currently have in your kitchen."):
+            app.find(None, sentence, showing=False)
 
         def to_buy_chosen():
             return (app.has_state(app.find(at.ROLE_CHECK_BOX, "To buy"), at.STATE_CHECKED)
@@ -22,9 +27,24 @@ def test(program):
 
         app.act(at.ROLE_CHECK_BOX, "To buy", then=to_buy_chosen, what="To buy checked, In home not")
         app.find(None, "Shopping list is empty.")
+        app.find(None, "Add ingredients you need to pick up.")
 
         app.act(at.ROLE_PUSH_BUTTON, "Add ingredient", then=app.shown(at.ROLE_HEADING, "Add to shopping list"))
         app.find(at.ROLE_PUSH_BUTTON, "Add to shopping list (unavailable)")
+
+        # The field has the focus as the sheet opens; Tab leaves it for the
+        # add button (usable once a name is typed), Shift+Tab comes back to it
+        # with the text kept.
+        field = app.wait_focused(at.ROLE_TEXT, "Search ingredient…")
+        app.type_text(field, "qqx")
+        typed = lambda text: lambda: field.queryText().getText(0, -1) == text
+        wait_for(typed("qqx"), "the typed name in the field")
+        app.key("Tab")
+        app.wait_focused(at.ROLE_PUSH_BUTTON, "Add to shopping list")
+        app.key("shift+Tab")
+        app.wait_focused(at.ROLE_TEXT, "Search ingredient…")
+        app.key("BackSpace")
+        wait_for(typed("qq"), "the name mended in the field")
         app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_HEADING, "Add to shopping list"))
 
 if __name__ == "__main__":

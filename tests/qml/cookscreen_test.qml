@@ -131,6 +131,26 @@ Item {
             save("cook-classic")
         }
 
+        // A screen reader meets each step once, as the check box that ticks
+        // it off, which also says its number (and its recipe's name where
+        // several recipes cook).
+        function test_stepsReadOnce_data() {
+            return [
+                { tag: "one recipe", recipes: 1 },
+                { tag: "several recipes", recipes: 2 },
+            ]
+        }
+        function test_stepsReadOnce(data) {
+            const page = open(recipeIds(data.recipes), "optimized")
+            const row = rowItem(page, 0)
+            const names = TestHelpers.accessibleNames(page)
+            compare(names.filter(name => name.indexOf(row.instruction) >= 0), [row.instruction])
+            const tap = findChild(row, "bubbleTap")
+            compare(tap.Accessible.description,
+                    (data.recipes > 1 ? row.recipeName + ", " : "") + "Step " + row.number)
+            compare(TestHelpers.unreadTexts(findChild(row, "cookBubble")), [])
+        }
+
         function test_toggleABubble() {
             const page = open(recipeIds(1), "classic")
             const row = rowItem(page, 1)
@@ -250,7 +270,8 @@ Item {
 
         // Tab reads the page as it is laid out: the top bar, the timeline, the
         // steps from the top, and "Finish cooking" last; also once the list
-        // has made its first bubbles again, after scrolling back to them.
+        // has made its first bubbles again, after scrolling back to them. Each
+        // step and timer it reaches shows clear of the bars over the list.
         function test_tabOrder_data() {
             return [
                 { tag: "as opened", recipes: 1, scrolledBack: false },
@@ -281,6 +302,20 @@ Item {
             if (data.recipes > 1)
                 verify(view.contentHeight > 2 * view.height, "the steps run past the window")
             const isStep = name => steps.indexOf(name) >= 0
+            const inList = item => {
+                for (let it = item; it; it = it.parent)
+                    if (it === view)
+                        return true
+                return false
+            }
+            // Between the bars over the list, where nothing covers it.
+            const top = findChild(page, "topOverlay")
+            const bottom = findChild(page, "bottomOverlay")
+            const clear = item => {
+                const at = item.mapToItem(root, 0, 0)
+                return at.y >= top.mapToItem(root, 0, top.height).y - 0.5
+                        && at.y + item.height <= bottom.mapToItem(root, 0, 0).y + 0.5
+            }
             // Each step in turn, in sight, then the finish bar.
             const back = findChild(page, "backButton")
             back.forceActiveFocus()
@@ -291,10 +326,9 @@ Item {
                 if (focus === back)
                     break
                 names.push(focus.Accessible.name)
-                if (isStep(focus.Accessible.name)) {
-                    const at = focus.mapToItem(view, 0, 0)
-                    verify(at.y >= 0 && at.y + focus.height <= view.height, focus.Accessible.name)
-                }
+                // A step or a timer's pill, never behind a bar.
+                if (inList(focus))
+                    verify(clear(focus), focus.Accessible.name + " at " + focus.mapToItem(root, 0, 0).y)
             }
             compare(names.slice(0, 3), ["Back", "Cancel session", "Timeline"])
             compare(names[names.length - 1], "Finish cooking")
@@ -306,10 +340,13 @@ Item {
             const upward = []
             for (let i = 0; i < 3 * items.count + 8; ++i) {
                 keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-                const name = root.Window.window.activeFocusItem.Accessible.name
+                const focus = root.Window.window.activeFocusItem
+                const name = focus.Accessible.name
                 if (name === "Timeline")
                     break
                 upward.push(name)
+                if (inList(focus))
+                    verify(clear(focus), name + " at " + focus.mapToItem(root, 0, 0).y)
             }
             compare(upward.filter(isStep), steps.slice().reverse())
         }

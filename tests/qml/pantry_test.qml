@@ -6,8 +6,9 @@ import LarderlyTest
 // The Pantry tab over the real controllers: the empty tab, the product list
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home; Remove
-// leaves the focus on the row now in its place), the add sheet and the ready
-// meals' portion dots.
+// leaves the focus on the row now in its place), the add sheet and its field
+// in the Tab chain, the empty states read out, and the ready meals' portion
+// dots.
 Item {
     id: root
     width: 390
@@ -127,6 +128,17 @@ Item {
             const send = findChild(page, "sendButton")
             compare(send.mapToItem(root, 0, 0).x, 40)
             compare(send.width, root.width - 80)
+        }
+
+        // The empty states read out every sentence they show, at home and to buy.
+        function test_emptyStatesAreRead() {
+            const page = open()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(page), [])
+            mouseClick(findChild(page, "To buy"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(page), [])
+            TestHelpers.saveWindow(root, "pantry-empty-to-buy")
         }
 
         // However long a name is, it stays in its row: two lines at most after
@@ -328,6 +340,29 @@ Item {
             mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
+        }
+
+        // The name field stays in the sheet's Tab chain: Tab leaves it for the
+        // add button, Shift+Tab comes back to it with the text kept, to mend a
+        // typo, and Tab from the button comes round to it.
+        function test_addFieldKeptByTab() {
+            const page = open()
+            mouseClick(findChild(page, "addPill"))
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            const field = findChild(sheet, "nameField")
+            const add = findChild(sheet, "addButton")
+            tryVerify(() => field.activeFocus)
+            for (const letter of "qqx")
+                keyClick(letter)
+            keyClick(Qt.Key_Tab)
+            verify(add.activeFocus)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(field.activeFocus, "Shift+Tab is on " + root.Window.window.activeFocusItem)
+            keyClick(Qt.Key_Backspace)
+            keyClick("z")
+            compare(field.text, "qqz")
+            compare(TestHelpers.tabChain(add, 20), ["Search ingredient…"])
         }
 
         // A ready meal's portions left are dots in the highlight, the rest pale.

@@ -6,9 +6,10 @@ import LarderlyTest
 // The planning calendar over the real plan and preps: meals added and removed
 // in the day and week views through the add-meal sheet, one prep twice in a
 // slot, the sheet's empty state and centred title, a month pick, the modes'
-// haptics, the close button's look, and a picture of each view and of the sheet.
-// The focus by keyboard: on the heading of the page and of each mode as it
-// comes, on a meal's card once chosen, on what takes a removed card's place.
+// haptics, the close button's look, a picture of each view and of the sheet,
+// and the day view's texts read out. The focus by keyboard: on the heading of
+// the page and of each mode as it comes, on a meal's card once chosen, on what
+// takes a removed card's place.
 Item {
     id: root
     width: 390
@@ -233,6 +234,16 @@ Item {
             compare(findChild(page, "navTitle").text, "March 27")
             verify(!findChild(page, "todayBadge").visible)
             compare(TestHelpers.haptics(), ["light"])
+        }
+
+        // A planned meal's card reads out its name and its details.
+        function test_dayViewIsRead() {
+            Planning.add(day, 1, ids[0])
+            const page = open()
+            const card = findChild(section(page, 1), "removeMeal").parent
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(card), [])
+            compare(TestHelpers.unreadTexts(page), [])
         }
 
         // With every portion planned, the sheet says so.

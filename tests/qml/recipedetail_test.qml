@@ -5,7 +5,8 @@ import LarderlyTest
 
 // The recipe detail over the real catalog and controllers: portions in and
 // out of the plan, the stepper, the card's collapse, saving, the "What's
-// next?" sheet, and an id the catalog lacks.
+// next?" sheet, and an id the catalog lacks; what a screen reader reads of it
+// and in which order, and the page keys.
 Item {
     id: root
     width: 390
@@ -23,6 +24,10 @@ Item {
     SheetHost {
         id: sheets
         anchors.fill: parent
+    }
+    // As in the app: the focus kept in sight, the page keys.
+    FocusFollower {
+        window: root.Window.window
     }
 
     TestCase {
@@ -268,6 +273,104 @@ Item {
             TestHelpers.saveWindow(root, "recipe-unavailable")
             mouseClick(findChild(page, "backButton"))
             tryCompare(pages, "depth", 1, 2000)
+        }
+
+        // A screen reader reads the page as it shows: the way back, the top
+        // bar and the card (always in sight, over the page), then the recipe
+        // from its name to its last step, each step's number with its whole
+        // text, once. Tab takes the controls in that order.
+        function test_readingOrder() {
+            const page = open()
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const vm = page.viewModel
+            const steps = []
+            const instructions = []
+            for (let i = 0; i < vm.steps.count; ++i) {
+                instructions.push(vm.steps.get(i).instruction)
+                steps.push("Step " + vm.steps.get(i).number + ": " + vm.steps.get(i).instruction)
+            }
+            verify(steps.length > 1)
+            const names = TestHelpers.accessibleNames(page)
+            const order = ["Back", vm.stepCountText, "Share", "Save recipe", "Start cooking", vm.name, vm.description,
+                           "Ingredients", vm.ingredients.get(0).label, "Instructions"].concat(steps)
+            let at = -1
+            for (const name of order) {
+                const next = names.indexOf(name, at + 1)
+                verify(next > at, "\"" + name + "\" after \"" + names[at] + "\" in " + JSON.stringify(names))
+                at = next
+            }
+            for (const instruction of instructions)
+                compare(names.filter(name => name.indexOf(instruction) >= 0).length, 1, instruction)
+            // What the page does not show is not read either.
+            compare(names.indexOf("Recipe unavailable"), -1)
+            compare(TestHelpers.tabChain(findChild(page, "backButton")).slice(0, 4),
+                    ["Share", "Save recipe", "Fewer portions", "More portions"])
+        }
+
+        // Every text the page shows is read: at the top, with the shopping
+        // list open, and with the card folded as the page scrolls.
+        function test_everyTextIsRead_data() {
+            return [
+                { tag: "top" },
+                { tag: "shopping list open", openList: true },
+                { tag: "card folded", scrollTo: 900 },
+            ]
+        }
+        function test_everyTextIsRead(data) {
+            const page = open()
+            if (data.openList) {
+                mouseClick(findChild(card(page), "shoppingHeader"))
+                tryCompare(findChild(card(page), "shoppingList"), "shown", 1, 2000)
+            }
+            if (data.scrollTo) {
+                findChild(page, "page").contentY = data.scrollTo
+                tryCompare(findChild(card(page), "cardDetails"), "shown", 0, 2000)
+            }
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(TestHelpers.unreadTexts(page), [])
+        }
+
+        // With the focus on the way back, outside the page's scrolling part,
+        // Page Down brings the first step into full view, each press moving
+        // on; End goes to the last step, Home back to the top, the
+        // arrows a line.
+        function test_pageKeys() {
+            const page = open()
+            const flick = findChild(page, "page")
+            const entrance = findChild(page, "actionCardEntrance")
+            tryVerify(() => entrance.done, 3000)
+            findChild(page, "backButton").forceActiveFocus()
+            const step = findChild(flick, "stepBubble")
+            const bar = findChild(page, "topBar")
+            // Shown in full: clear of the top bar and the card, and not faded.
+            const inSight = () => {
+                const y = step.mapToItem(root, 0, 0).y
+                return y >= bar.mapToItem(root, 0, bar.height).y && y + step.height <= entrance.mapToItem(root, 0, 0).y
+                        && step.parent.parent.opacity === 1
+            }
+            verify(!inSight())
+            let presses = 0
+            while (!inSight() && presses < 10) {
+                const before = flick.contentY
+                keyClick(Qt.Key_PageDown)
+                verify(flick.contentY > before, "Page Down " + (presses + 1) + " moved the page")
+                ++presses
+                // The card folds as the page leaves its top: the next page is what it leaves in sight.
+                tryVerify(() => TestHelpers.settled(card(page)), 2000)
+            }
+            verify(inSight(), "the first step in sight after " + presses + " presses")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "recipe-detail-page-down")
+
+            const line = flick.contentY
+            keyClick(Qt.Key_Down)
+            compare(flick.contentY, line + 48)
+            keyClick(Qt.Key_Up)
+            compare(flick.contentY, line)
+            keyClick(Qt.Key_End)
+            compare(flick.contentY, flick.contentHeight - flick.height)
+            keyClick(Qt.Key_Home)
+            compare(flick.contentY, 0)
         }
 
         function test_everyControlIsNamed() {

@@ -5,7 +5,7 @@ import LarderlyTest
 
 // The step bubble while it is partly transparent: its panel fades as one
 // shape, so the pointed corner is no brighter than the rest of the panel; its
-// side, its staggered entrance and its accessible name.
+// side, its staggered entrance and what a screen reader reads of it.
 Item {
     id: root
     width: 390
@@ -83,7 +83,25 @@ Item {
             const panelItem = findChild(bubble, "stepBubble")
             compare(panelItem.mapToItem(bubble, panelItem.width, 0).x, bubble.width)
             verify(panelItem.width < bubble.width)
-            compare(panelItem.Accessible.name, "Step 01")
+        }
+
+        // Every look reads out the step's instruction with its number, as one
+        // text; a bubble its page reads otherwise (through the control around
+        // it) is not read at all.
+        function test_readOut_data() {
+            return [
+                { tag: "light", look: StepBubble.Light, name: undefined, said: ["Step 01: Chop the onion."] },
+                { tag: "dark", look: StepBubble.Dark, name: undefined, said: ["Step 01: Chop the onion."] },
+                { tag: "chat", look: StepBubble.Chat, name: undefined, said: ["01 Chop the onion."] },
+                { tag: "read by its page", look: StepBubble.Light, name: "", said: [] },
+            ]
+        }
+        function test_readOut(data) {
+            const props = { look: data.look }
+            if (data.name !== undefined)
+                props.accessibleName = data.name
+            const bubble = createTemporaryObject(bubbleComponent, root, props)
+            compare(TestHelpers.accessibleNames(bubble).filter(name => name.indexOf("Chop") >= 0), data.said)
         }
 
         // The staggered entrance: transparent when made, then fading in.

@@ -25,7 +25,9 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <functional>
 
 QmlTestScope* TestHelpers::scope() {
@@ -275,6 +277,101 @@ QStringList TestHelpers::unnamedAccessibles(QQuickItem* item) {
             unnamed.append(QStringLiteral("%1 (role %2)").arg(object->objectName()).arg(int(node->role())));
     });
     return unnamed;
+}
+
+namespace {
+
+// An icon font's glyph: nothing but private-use characters.
+bool isGlyph(const QString& text) {
+    const auto codes = text.toUcs4();
+    return std::all_of(codes.cbegin(), codes.cend(),
+                       [](char32_t c) { return (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000 || QChar::isSpace(c); });
+}
+
+QString normalised(const QString& text) { return text.simplified().toCaseFolded(); }
+
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+// What a text item shows, markup aside.
+QString shownText(const QQuickItem* item) {
+    const QString text = item->property("text").toString();
+    const int format = item->property("textFormat").toInt();
+    const bool markup = format == 1 /* RichText */ || format == 4 /* StyledText */;
+    return normalised(markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+}
+
+// Shown: visible, not transparent, and not clipped away by a folded part (a
+// scrolling view clips only what its user can scroll to).
+bool isShown(const QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    const QRectF own = sceneRect(item);
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (qFuzzyIsNull(it->opacity()))
+            return false;
+        if (it != item && it->clip() && !it->inherits("QQuickFlickable")) {
+            if (!sceneRect(it).intersects(own))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the view says the item is not to be read (`Accessible.ignored: true`
+// on it): its attached object is its child.
+bool leftOut(const QQuickItem* item) {
+    const auto children = item->children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
+
+} // namespace
+
+QStringList TestHelpers::unreadTexts(QQuickItem* item) {
+    QStringList unread;
+    if (!item || !item->window())
+        return unread;
+    QHash<const QObject*, QString> said;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child)
+                continue;
+            said.insert(child->object(),
+                        normalised(child->text(QAccessible::Name) + u' ' + child->text(QAccessible::Description)));
+            walk(child);
+        }
+    };
+    if (QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->window()))
+        walk(window);
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* node) {
+        if (!node->isVisible())
+            return;
+        if (node->inherits("QQuickText") && isShown(node) && !leftOut(node)) {
+            const QString text = shownText(node);
+            if (!text.isEmpty() && !isGlyph(text)) {
+                const QQuickItem* holder = node;
+                while (holder && !said.contains(holder))
+                    holder = holder->parentItem();
+                const QRectF place = sceneRect(node);
+                // Or a control laid over it (the tap target over a bubble).
+                const auto over = [&](auto entry) {
+                    const auto* control = qobject_cast<const QQuickItem*>(entry.first);
+                    return control && control->isVisible() && entry.second.contains(text) &&
+                           sceneRect(control).adjusted(-0.5, -0.5, 0.5, 0.5).contains(place);
+                };
+                if ((!holder || !said.value(holder).contains(text)) &&
+                    std::none_of(said.keyValueBegin(), said.keyValueEnd(), over))
+                    unread.append(text);
+            }
+        }
+        const auto children = node->childItems();
+        for (QQuickItem* child : children)
+            visit(child);
+    };
+    visit(item);
+    return unread;
 }
 
 QStringList TestHelpers::tabChain(QQuickItem* start, int limit) {

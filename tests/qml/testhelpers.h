@@ -92,6 +92,15 @@ public:
     // The objects under `item` (itself included) on that tree that have no
     // name: a screen reader has nothing to say for them.
     Q_INVOKABLE QStringList unnamedAccessibles(QQuickItem* item);
+    // The texts shown under `item` that a screen reader does not get: each
+    // shown text (an icon's glyph aside) must be said, whatever the letter
+    // case, by the name or description of the nearest object around it on
+    // the accessibility tree (itself, or the control or label that holds it),
+    // or of a control laid over it. Texts scrolled out of a view count as
+    // shown; those folded away do not; a text the view marks as not read
+    // (`Accessible.ignored`: said with another, or a picture's stand-in) is
+    // left out.
+    Q_INVOKABLE QStringList unreadTexts(QQuickItem* item);
     // The Tab chain from `start`: the accessible name (else the object name)
     // of each item Tab reaches, until it comes back round or after `limit` steps.
     Q_INVOKABLE QStringList tabChain(QQuickItem* start, int limit = 100);

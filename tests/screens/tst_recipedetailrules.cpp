@@ -37,6 +37,7 @@ private slots:
     void collapse();
     void stepFade_data();
     void stepFade();
+    void clearBand();
     void buttonScale_data();
     void buttonScale();
     void cells_data();
@@ -139,6 +140,14 @@ void TestRecipeDetailRules::stepFade() {
     QVERIFY(qFuzzyCompare(1 + RecipeDetailRules::stepFade(centre, inset, 844), 1 + expected));
 }
 
+// The band between the fades: below the top one and above the bottom one.
+void TestRecipeDetailRules::clearBand() {
+    QCOMPARE(RecipeDetailRules::clearTop(47), 47.0 + 56 + 90);
+    QCOMPARE(RecipeDetailRules::clearBottom(844), 534.0);
+    QCOMPARE(RecipeDetailRules::stepFade(RecipeDetailRules::clearTop(47), 47, 844), 0.0);
+    QCOMPARE(RecipeDetailRules::stepFade(RecipeDetailRules::clearBottom(844), 0, 844), 0.0);
+}
+
 void TestRecipeDetailRules::buttonScale_data() {
     QTest::addColumn<double>("rowWidth");
     QTest::addColumn<double>("expected");
@@ -190,6 +199,9 @@ void TestRecipeDetailRules::cells() {
 }
 
 void TestRecipeDetailRules::texts() {
+    QCOMPARE(shoppingHeaderName(2, 7), QStringLiteral("Shopping list, 7 items, 2 have, 5 need"));
+    QCOMPARE(shoppingHeaderName(0, 3), QStringLiteral("Shopping list, 3 items, 3 need"));
+    QCOMPARE(shoppingHeaderName(4, 4), QStringLiteral("Shopping list, 4 items, 4 have"));
     QCOMPARE(summaryText(1, 35, 0, 0), QStringLiteral("1 portions · 35m · 0 of 0 in pantry"));
     QCOMPARE(summaryText(4, 20, 2, 7), QStringLiteral("4 portions · 20m · 2 of 7 in pantry"));
     QCOMPARE(portionsText(1), QStringLiteral("1 portion"));

@@ -59,6 +59,7 @@ ScreenScaffold {
     // Top: the bar and the timeline panel on a veil of the background, over
     // the list, and before it in reading (and Tab) order.
     Rectangle {
+        id: topOverlay
         objectName: "topOverlay"
         z: 1
         visible: vm.active
@@ -93,6 +94,9 @@ ScreenScaffold {
         model: vm.items
         topMargin: root.topInset + vm.listTopMargin
         bottomMargin: 108
+        // A focused bubble or timer shows clear of both bars.
+        Overlaid.top: topOverlay
+        Overlaid.bottom: bottomOverlay
         boundsBehavior: Flickable.StopAtBounds
         // Bubbles are made as they come into view (those above last, when
         // scrolling back): Tab still takes them top to bottom.
@@ -106,6 +110,7 @@ ScreenScaffold {
 
     // Bottom: the finish bar.
     Rectangle {
+        id: bottomOverlay
         objectName: "bottomOverlay"
         visible: vm.active
         width: parent.width

@@ -123,7 +123,10 @@ Item {
         opacity: bubble.opacity
         checkable: true
         checked: row.done
+        // The bubble's text is read here, once: the instruction, then its
+        // number (and its recipe's name where several recipes cook).
         accessibleName: row.instruction
+        accessibleDescription: (row.recipeLabel !== "" ? row.recipeName + ", " : "") + "Step " + row.number
         focusRadius: 22
         Keys.onTabPressed: event => row.tab(event)
         Keys.onBacktabPressed: event => row.tab(event)
@@ -144,7 +147,7 @@ Item {
         pictureFallback: row.fallbackLetter
         overline: row.recipeLabel
         done: row.done
-        accessibleName: row.number + " " + row.instruction
+        accessibleName: ""
         opacity: row.visibility
         transform: Translate { x: (row.fromLeft ? -1 : 1) * (1 - row.visibility) * 90 }
 

@@ -51,6 +51,8 @@ Item {
                 selectionColor: Theme.palette.primary
                 clip: true
                 focus: true
+                // Back by Shift+Tab from the chips or the button, to mend a typo.
+                activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Search ingredient…"
                 onTextEdited: vm.nameEdited(text)

@@ -43,6 +43,8 @@ Column {
             text: root.viewModel.emptyLine
             textStyle: Theme.bodyMedium
             color: Theme.palette.inkSoft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { width: 1; height: 16 }
         AppButton {

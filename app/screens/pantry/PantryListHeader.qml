@@ -77,6 +77,8 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             text: "No meal preps yet."
             textStyle: Theme.titleMedium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         AppText {
             width: parent.width
@@ -85,6 +87,8 @@ Column {
             text: "Prepare your first batch and it will appear here."
             textStyle: Theme.bodyMedium
             color: Theme.palette.inkSoft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { width: 1; height: 16 }
         AppButton {

@@ -22,6 +22,8 @@ Rectangle {
             weight: 600
             letterSpacing: 1.6
             color: root.viewModel.todayUrgent ? Theme.palette.warning : Theme.palette.inkMuted
+            // Said with the title: "Today: …".
+            Accessible.ignored: true
         }
         Item { width: 1; height: 10 }
         AppText {

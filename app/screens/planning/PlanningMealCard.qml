@@ -48,6 +48,8 @@ Rectangle {
             weight: 600
             elide: Text.ElideRight
             maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         AppText {
             width: parent.width
@@ -56,6 +58,9 @@ Rectangle {
             color: Theme.palette.inkMuted
             elide: Text.ElideRight
             visible: text !== ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
     Tappable {

@@ -42,6 +42,8 @@ Item {
             property real shown: root.model.collapsed ? 0 : 1
             height: detailColumn.height * shown
             clip: true
+            // Folded away, they are neither read nor reached by Tab.
+            visible: shown > 0
             Behavior on shown { NumberAnimation { duration: 280; easing: Curves.easeOutCubic } }
 
             Column {
@@ -80,6 +82,8 @@ Item {
                         text: "Portions"
                         textStyle: Theme.bodyLarge
                         weight: 600
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     AppText {
                         anchors.left: portionsLabel.right
@@ -88,6 +92,8 @@ Item {
                         text: "fits " + root.model.portions + " containers"
                         textStyle: Theme.bodySmall
                         color: Theme.palette.inkMuted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Rectangle {
                         id: stepper
@@ -135,7 +141,7 @@ Item {
                     height: headerRow.height + 8
                     checkable: true
                     checked: root.model.shoppingOpen
-                    accessibleName: "Shopping list, " + root.model.totalCount + " items"
+                    accessibleName: root.model.shoppingHeaderName
                     onActivated: root.model.toggleShopping()
 
                     AppText {
@@ -210,6 +216,7 @@ Item {
                     property real shown: root.model.shoppingOpen ? 1 : 0
                     height: (shoppingColumn.height + 10) * shown
                     clip: true
+                    visible: shown > 0
                     Behavior on shown { NumberAnimation { duration: 220; easing: Curves.easeOutCubic } }
 
                     Column {
@@ -226,6 +233,8 @@ Item {
                                 required property string status
                                 width: shoppingColumn.width
                                 height: Math.max(rowText.implicitHeight, status.implicitHeight) + 8
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: shoppingRow.label + ", " + status.text
                                 Rectangle {
                                     id: dot
                                     anchors.verticalCenter: parent.verticalCenter
@@ -246,8 +255,6 @@ Item {
                                     color: Theme.palette.ink
                                     maximumLineCount: 1
                                     elide: Text.ElideRight
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: shoppingRow.label + ", " + status.text
                                 }
                                 AppText {
                                     id: status

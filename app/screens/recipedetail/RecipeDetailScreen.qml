@@ -43,6 +43,91 @@ ScreenScaffold {
         color: Theme.palette.inkSoft
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        Accessible.ignored: !visible
+    }
+
+    // The top bar and the card float over the page, and come before it in
+    // reading (and Tab) order: a screen reader meets the recipe's actions
+    // before its long lists.
+    Row {
+        id: topBar
+        objectName: "topBar"
+        z: 1
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        y: root.topInset + 8
+        spacing: 8
+        visible: vm.available
+
+        Rectangle {
+            objectName: "stepCount"
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            width: stepCountText.implicitWidth + 24
+            radius: height / 2
+            color: Theme.palette.card
+            AppText {
+                id: stepCountText
+                anchors.centerIn: parent
+                text: vm.stepCountText
+                textStyle: Theme.labelSmall
+                weight: 500
+                color: Theme.palette.inkMuted
+                letterSpacing: 1.4
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        RecipeIconCircle {
+            objectName: "share"
+            icon: 0xF826
+            accessibleName: "Share"
+            onActivated: vm.share()
+        }
+        RecipeIconCircle {
+            objectName: "save"
+            icon: vm.isSaved ? 0xF01D4 : 0xF01CF
+            checkable: true
+            checked: vm.isSaved
+            accessibleName: "Save recipe"
+            onActivated: vm.toggleSaved()
+        }
+    }
+
+    EntranceFade {
+        id: cardEntrance
+        objectName: "actionCardEntrance"
+        z: 1
+        visible: vm.available
+        x: 16
+        width: parent.width - 32
+        height: card.implicitHeight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        delay: 420
+        rise: 12
+        RecipeActionCard {
+            id: card
+            objectName: "actionCard"
+            width: parent.width
+            height: implicitHeight
+            model: vm
+        }
+    }
+
+    // The steps fade out under the top bar and above the card (stepFade), so
+    // the page shows its text in full only between these bands: the focus is
+    // shown there, and a page key pages by what lies between them.
+    Item {
+        id: topBand
+        width: parent.width
+        height: vm.clearTop(root.topInset)
+    }
+    Item {
+        id: bottomBand
+        width: parent.width
+        y: Math.min(vm.clearBottom(page.height), cardEntrance.y)
+        height: parent.height - y
     }
 
     Flickable {
@@ -50,6 +135,8 @@ ScreenScaffold {
         objectName: "page"
         anchors.fill: parent
         visible: vm.available
+        Overlaid.top: topBand
+        Overlaid.bottom: bottomBand
         contentWidth: width
         contentHeight: body.height
         boundsBehavior: Flickable.DragOverBounds
@@ -112,6 +199,9 @@ ScreenScaffold {
                         heightFactor: 1.5
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: text === ""
                     }
                 }
             }
@@ -133,6 +223,8 @@ ScreenScaffold {
                         weight: 500
                         color: Theme.palette.inkMuted
                         letterSpacing: 1.6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Per portion"
                     }
                     Row {
                         width: parent.width
@@ -218,68 +310,6 @@ ScreenScaffold {
                     }
                 }
             }
-        }
-    }
-
-    Row {
-        x: 20
-        y: root.topInset + 8
-        width: parent.width - 40
-        layoutDirection: Qt.RightToLeft
-        spacing: 8
-        visible: vm.available
-
-        RecipeIconCircle {
-            objectName: "save"
-            icon: vm.isSaved ? 0xF01D4 : 0xF01CF
-            checkable: true
-            checked: vm.isSaved
-            accessibleName: "Save recipe"
-            onActivated: vm.toggleSaved()
-        }
-        RecipeIconCircle {
-            objectName: "share"
-            icon: 0xF826
-            accessibleName: "Share"
-            onActivated: vm.share()
-        }
-        Rectangle {
-            objectName: "stepCount"
-            anchors.verticalCenter: parent.verticalCenter
-            height: 28
-            width: stepCountText.implicitWidth + 24
-            radius: height / 2
-            color: Theme.palette.card
-            AppText {
-                id: stepCountText
-                anchors.centerIn: parent
-                text: vm.stepCountText
-                textStyle: Theme.labelSmall
-                weight: 500
-                color: Theme.palette.inkMuted
-                letterSpacing: 1.4
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-    }
-
-    EntranceFade {
-        objectName: "actionCardEntrance"
-        visible: vm.available
-        x: 16
-        width: parent.width - 32
-        height: card.implicitHeight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        delay: 420
-        rise: 12
-        RecipeActionCard {
-            id: card
-            objectName: "actionCard"
-            width: parent.width
-            height: implicitHeight
-            model: vm
         }
     }
 }

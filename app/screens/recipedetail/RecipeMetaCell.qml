@@ -1,7 +1,8 @@
 import QtQuick
 import Larderly
 
-// A label over a value (the action card's meta row, the page's macro board).
+// A label over a value (the action card's meta row, the page's macro board),
+// read as one text: "Calories 420".
 Column {
     id: root
 
@@ -11,6 +12,8 @@ Column {
     property real labelSpacing: 0.4
 
     spacing: 4
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + " " + value
 
     AppText {
         text: root.label
@@ -22,7 +25,5 @@ Column {
         text: root.value
         textStyle: root.valueStyle
         weight: 600
-        Accessible.role: Accessible.StaticText
-        Accessible.name: root.label + " " + root.value
     }
 }

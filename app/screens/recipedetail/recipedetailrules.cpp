@@ -31,14 +31,22 @@ int startPortions(const Recipe& recipe, std::optional<int> planPortions) {
 
 bool isCollapsed(double scrollOffset) { return scrollOffset > 180; }
 
+namespace {
+// How far a step fades over, below the top bar and above the card's region.
+constexpr double fadeZone = 90;
+} // namespace
+
+double clearTop(double topInset) { return topInset + 56 + fadeZone; }
+
+double clearBottom(double viewportHeight) { return viewportHeight - 220 - fadeZone; }
+
 double stepFade(double centre, double topInset, double viewportHeight) {
-    constexpr double zone = 90;
-    const double top = topInset + 56;
-    const double bottom = viewportHeight - 220;
-    if (centre < top + zone)
-        return std::clamp((top + zone - centre) / zone, 0.0, 1.0);
-    if (centre > bottom - zone)
-        return std::clamp((centre - (bottom - zone)) / zone, 0.0, 1.0);
+    const double top = clearTop(topInset);
+    const double bottom = clearBottom(viewportHeight);
+    if (centre < top)
+        return std::clamp((top - centre) / fadeZone, 0.0, 1.0);
+    if (centre > bottom)
+        return std::clamp((centre - bottom) / fadeZone, 0.0, 1.0);
     return 0;
 }
 
@@ -65,6 +73,15 @@ QString planButtonLabel(bool inPlan) { return inPlan ? QStringLiteral("In plan")
 int planButtonIcon(bool inPlan) { return inPlan ? 0xF636 : 0xF537; }
 
 QString shoppingStatus(bool have) { return have ? QStringLiteral("in pantry") : QStringLiteral("to buy"); }
+
+QString shoppingHeaderName(int have, int total) {
+    QString name = QStringLiteral("Shopping list, %1 items").arg(total);
+    if (have > 0)
+        name += QStringLiteral(", %1 have").arg(have);
+    if (total > have)
+        name += QStringLiteral(", %1 need").arg(total - have);
+    return name;
+}
 
 QString summaryText(int portions, int minutes, int have, int total) {
     return QStringLiteral("%1 portions · %2m · %3 of %4 in pantry").arg(portions).arg(minutes).arg(have).arg(total);

@@ -29,6 +29,10 @@ namespace RecipeDetailRules {
 // `centre` in the viewport: within 90 px below the top bar (top inset + 56) or
 // within 90 px above the card's region (viewport height − 220).
 [[nodiscard]] double stepFade(double centre, double topInset, double viewportHeight);
+// Where the steps show in full, between the two bands: the top band's end and
+// the bottom band's start, in the viewport.
+[[nodiscard]] double clearTop(double topInset);
+[[nodiscard]] double clearBottom(double viewportHeight);
 
 // Label scale of the card's two buttons in a row `width` wide.
 [[nodiscard]] double buttonTextScale(double width);
@@ -45,6 +49,9 @@ namespace RecipeDetailRules {
 // A shopping row's status: "in pantry" or "to buy".
 [[nodiscard]] QString shoppingStatus(bool have);
 
+// The shopping list's header as spoken, with the counts it shows:
+// "Shopping list, 7 items, 2 have, 5 need" (a count of none is not shown).
+[[nodiscard]] QString shoppingHeaderName(int have, int total);
 // "3 portions · 35m · 2 of 7 in pantry" ("portions" also for 1).
 [[nodiscard]] QString summaryText(int portions, int minutes, int have, int total);
 // "2 portions", "1 portion".

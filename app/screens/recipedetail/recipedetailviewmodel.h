@@ -73,6 +73,7 @@ class RecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(int haveCount READ haveCount NOTIFY stateChanged)
     Q_PROPERTY(int missingCount READ missingCount NOTIFY stateChanged)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY stateChanged)
+    Q_PROPERTY(QString shoppingHeaderName READ shoppingHeaderName NOTIFY stateChanged)
     // ShoppingLine rows of the shopping list, scaled to the portions (status:
     // "in pantry" or "to buy").
     Q_PROPERTY(GadgetListModel* shopping READ shopping CONSTANT)
@@ -135,6 +136,9 @@ public:
     [[nodiscard]] int haveCount() const { return int(m_have.count(true)); }
     [[nodiscard]] int missingCount() const { return totalCount() - haveCount(); }
     [[nodiscard]] QString summaryText() const;
+    [[nodiscard]] QString shoppingHeaderName() const {
+        return RecipeDetailRules::shoppingHeaderName(haveCount(), totalCount());
+    }
     [[nodiscard]] RecordListModel<ShoppingLine>* shopping() { return &m_shopping; }
     [[nodiscard]] bool collapsed() const { return m_collapsed; }
     [[nodiscard]] bool shoppingOpen() const { return m_shoppingOpen; }
@@ -160,6 +164,10 @@ public:
 
     Q_INVOKABLE [[nodiscard]] static double stepFade(double centre, double topInset, double viewportHeight) {
         return RecipeDetailRules::stepFade(centre, topInset, viewportHeight);
+    }
+    Q_INVOKABLE [[nodiscard]] static double clearTop(double topInset) { return RecipeDetailRules::clearTop(topInset); }
+    Q_INVOKABLE [[nodiscard]] static double clearBottom(double viewportHeight) {
+        return RecipeDetailRules::clearBottom(viewportHeight);
     }
     Q_INVOKABLE [[nodiscard]] static double buttonTextScale(double width) {
         return RecipeDetailRules::buttonTextScale(width);

@@ -141,6 +141,7 @@ ScreenScaffold {
         anchors.fill: parent
         contentHeight: page.implicitHeight
         boundsBehavior: Flickable.DragAndOvershootBounds
+        Overlaid.bottom: bottomBar
 
         Column {
             id: page
@@ -362,6 +363,7 @@ ScreenScaffold {
 
     // The two ways into the plan.
     Rectangle {
+        id: bottomBar
         objectName: "bottomBar"
         visible: vm.available
         anchors.left: parent.left
