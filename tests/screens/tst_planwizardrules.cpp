@@ -218,7 +218,10 @@ private slots:
     void subtitles() {
         QCOMPARE(PlanWizardRules::recipesSubtitle(1, 2), "1 recipe · 2 portions");
         QCOMPARE(PlanWizardRules::recipesSubtitle(2, 2), "2 recipes · 2 portions");
-        QCOMPARE(PlanWizardRules::recipesSubtitle(1, 1), "1 recipe · 1 portions");
+        QCOMPARE(PlanWizardRules::recipesSubtitle(1, 1), "1 recipe · 1 portion");
+        PantryCheckRow atHome;
+        atHome.inPantry = true;
+        QCOMPARE(PlanWizardRules::pantrySubtitle({atHome}), "You have all 1 ingredient in your pantry");
         QCOMPARE(PlanWizardRules::strategySubtitle(1), "How you want to cook 1 recipe");
         QCOMPARE(PlanWizardRules::nudgeText(1), "1 item not in your pantry");
         QCOMPARE(PlanWizardRules::nudgeText(3), "3 items not in your pantry");

@@ -190,7 +190,7 @@ void TestRecipeDetailRules::cells() {
 }
 
 void TestRecipeDetailRules::texts() {
-    QCOMPARE(summaryText(1, 35, 0, 0), QStringLiteral("1 portions · 35m · 0 of 0 in pantry"));
+    QCOMPARE(summaryText(1, 35, 0, 0), QStringLiteral("1 portion · 35m · 0 of 0 in pantry"));
     QCOMPARE(summaryText(4, 20, 2, 7), QStringLiteral("4 portions · 20m · 2 of 7 in pantry"));
     QCOMPARE(portionsText(1), QStringLiteral("1 portion"));
     QCOMPARE(portionsText(6), QStringLiteral("6 portions"));

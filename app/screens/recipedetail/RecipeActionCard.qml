@@ -85,7 +85,7 @@ Item {
                         anchors.left: portionsLabel.right
                         anchors.leftMargin: 8
                         anchors.baseline: portionsLabel.baseline
-                        text: "fits " + root.model.portions + " containers"
+                        text: root.model.containersText
                         textStyle: Theme.bodySmall
                         color: Theme.palette.inkMuted
                     }
@@ -114,7 +114,7 @@ Item {
                                 textStyle: Theme.titleMedium
                                 weight: 600
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: root.model.portions + " portions"
+                                Accessible.name: root.model.portionsText
                             }
                             RecipeStepperButton {
                                 objectName: "plus"
@@ -133,7 +133,7 @@ Item {
                     height: headerRow.height + 8
                     checkable: true
                     checked: root.model.shoppingOpen
-                    accessibleName: "Shopping list, " + root.model.totalCount + " items"
+                    accessibleName: "Shopping list, " + root.model.itemCountText
                     onActivated: root.model.toggleShopping()
 
                     AppText {
@@ -153,7 +153,7 @@ Item {
                         spacing: 4
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.model.totalCount + " items"
+                            text: root.model.itemCountText
                             textStyle: Theme.bodySmall
                             color: Theme.palette.inkMuted
                         }
