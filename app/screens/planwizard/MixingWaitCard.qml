@@ -20,7 +20,7 @@ Item {
     objectName: "waitCard_" + index
     height: box.height
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + (title !== "" ? ". " + title.replace(/\n/g, " ") : "") + (body !== "" ? ". " + body : "")
+    Accessible.name: Ui.sentences([label, title, body])
 
     // Tilted, sliding and fading as one, shadow and all. The slide is a share
     // of the card's height, animated to none: a binding the animation wrote
