@@ -481,6 +481,11 @@ private slots:
         QCOMPARE(cards[4].title, "Knife and pot.");
         QCOMPARE(cards[5].title, "30 g protein\n500 cal.");
         QCOMPARE(cards[5].body, "Across all 2 recipes.");
+        // Read out, a title or body that ends its sentence gets no second full stop.
+        QCOMPARE(cards[0].spokenName, "TODAY'S COOK. Curry + Stew. 2 recipes · ~75m");
+        QCOMPARE(cards[2].spokenName, "PREP NOW 2 / 3");
+        QCOMPARE(cards[4].spokenName, "GET READY. Knife and pot. Pull these out now.");
+        QCOMPARE(cards[5].spokenName, "PER PORTION. 30 g protein 500 cal. Across all 2 recipes.");
         QCOMPARE(cards[1].tilt, 0.018);
         QCOMPARE(cards[4].tilt, -0.025);
 
