@@ -110,7 +110,9 @@ Item {
     function _groupMembers() {
         const members = []
         const walk = item => {
-            for (const child of item.children) {
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
                 if (child._inGroup === true && child.group === root.group) {
                     if (!child._leaving)
                         members.push(child)
@@ -140,14 +142,14 @@ Item {
             return
         usable[(at + step + usable.length) % usable.length].forceActiveFocus(Qt.TabFocusReason)
     }
-    onCheckedChanged: _updateGroup()
-    onVisibleChanged: _updateGroup()
-    onAccessibleRoleChanged: _updateGroup()
-    onGroupChanged: _updateGroup()
-    Component.onCompleted: _updateGroup()
+    onCheckedChanged: root._updateGroup()
+    onVisibleChanged: root._updateGroup()
+    onAccessibleRoleChanged: root._updateGroup()
+    onGroupChanged: root._updateGroup()
+    Component.onCompleted: root._updateGroup()
     Component.onDestruction: {
-        _leaving = true
-        _updateGroup()
+        root._leaving = true
+        root._updateGroup()
     }
 
     MouseArea {

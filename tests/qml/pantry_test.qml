@@ -6,7 +6,7 @@ import LarderlyTest
 // The Pantry tab over the real controllers: the empty tab, the product list
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home), the add
-// sheet and the ready meals' portion dots.
+// sheet, the ready meals' portion dots and the radio groups of single choices.
 Item {
     id: root
     width: 390
@@ -212,6 +212,47 @@ Item {
             mouseClick(findChild(sheet, "save"))
             tryCompare(sheets, "count", 0, 3000)
             compare(list.model.get(0).count, 7)
+        }
+
+        // One choice of several is a radio group: "In home" / "To buy" and an
+        // item's unit are each one Tab stop, the chosen button; the arrows move
+        // to the others and Space chooses.
+        function test_singleChoicesAreRadioGroups() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 2, 5)
+            const page = open()
+            const inHome = findChild(page, "In home")
+            const toBuy = findChild(page, "To buy")
+            for (const button of [inHome, toBuy])
+                compare(button.Accessible.role, Accessible.RadioButton)
+            verify(inHome.Accessible.checked && !toBuy.Accessible.checked)
+            verify(inHome.activeFocusOnTab && !toBuy.activeFocusOnTab)
+            inHome.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            verify(toBuy.activeFocus)
+            verify(page.viewModel.inHome)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-toggle-focused")
+            keyClick(Qt.Key_Space)
+            verify(!page.viewModel.inHome)
+            verify(toBuy.activeFocusOnTab && !inHome.activeFocusOnTab)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Space)
+            verify(page.viewModel.inHome)
+
+            page.viewModel.openItem("eggs")
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const chips = findChild(sheets.current(), "unitChips")
+            const units = []
+            for (let i = 0; i < chips.count; ++i) {
+                const chip = chips.itemAtIndex(i)
+                if (!chip)
+                    continue
+                compare(chip.Accessible.role, Accessible.RadioButton)
+                if (chip.activeFocusOnTab)
+                    units.push(chip.Accessible.name)
+            }
+            verify(chips.count > 1)
+            compare(units.length, 1)
         }
 
         // A screen reader says which item a stepper changes.

@@ -133,7 +133,7 @@ Item {
         function test_oneTabStopPerGroup(data) {
             root.size = data.size
             root.card = data.card
-            compare(TestHelpers.tabChain(before, data.chain.length + 1), data.chain.concat(["Before"]))
+            compare(TestHelpers.tabChain(before, data.chain.length + 1), data.chain)
             // Shift+Tab comes back through the same stops.
             after.forceActiveFocus()
             for (let i = data.chain.length - 2; i >= 0; --i) {

@@ -64,7 +64,11 @@ Item {
             return [
                 { tag: "showImportMethodSheet", name: "Add recipe", open: () => Navigator.showImportMethodSheet() },
                 { tag: "showImportSourceSheet", name: "Add by image", open: () => Navigator.showImportSourceSheet() },
-                { tag: "showPrepDetailSheet", name: Recipes.recipeName("chili"), open: () => Navigator.showPrepDetailSheet("chili") },
+                { tag: "showPrepDetailSheet", name: Recipes.recipeName(TestHelpers.knownRecipeIds()[0]), open: () => {
+                    const id = TestHelpers.knownRecipeIds()[0]
+                    TestHelpers.seedPreps([{ recipeId: id, remaining: 2, total: 4, daysLeft: 2 }])
+                    return Navigator.showPrepDetailSheet(id)
+                } },
                 { tag: "showShareSheet", name: "Share recipe", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", name: "What's next?", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", name: "Chicken Curry", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
