@@ -1,6 +1,6 @@
 """A user with a screen reader keeps the pantry: on the Pantry tab the summary
-and the TODAY card read out, the "To buy" segment is pressed and reads as
-selected, the empty list's "Add ingredient" opens the add sheet for the
+and the TODAY card read out, the "To buy" radio button is pressed and reads
+as checked (and "In home" not), the empty list's "Add ingredient" opens the add sheet for the
 shopping list, and the sheet's "Close" takes it away again."""
 
 import sys
@@ -17,10 +17,10 @@ def test(program):
         app.find(at.ROLE_HEADING, "Today: Everything is fresh")
 
         def to_buy_chosen():
-            return (app.has_state(app.find(at.ROLE_CHECK_BOX, "To buy"), at.STATE_CHECKED)
-                    and not app.has_state(app.find(at.ROLE_CHECK_BOX, "In home"), at.STATE_CHECKED))
+            return (app.has_state(app.find(at.ROLE_RADIO_BUTTON, "To buy"), at.STATE_CHECKED)
+                    and not app.has_state(app.find(at.ROLE_RADIO_BUTTON, "In home"), at.STATE_CHECKED))
 
-        app.act(at.ROLE_CHECK_BOX, "To buy", then=to_buy_chosen, what="To buy checked, In home not")
+        app.act(at.ROLE_RADIO_BUTTON, "To buy", then=to_buy_chosen, what="To buy checked, In home not")
         app.find(None, "Shopping list is empty.")
 
         app.act(at.ROLE_PUSH_BUTTON, "Add ingredient", then=app.shown(at.ROLE_HEADING, "Add to shopping list"))
