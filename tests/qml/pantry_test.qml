@@ -343,5 +343,17 @@ Item {
             // Eaten up: no longer a ready meal.
             TestHelpers.seedPreps([{ recipeId: id, remaining: 0, total: 4, daysLeft: 3 }])
         }
+
+        // A batch of one portion is read in the singular.
+        function test_zz_batchOfOne() {
+            const id = TestHelpers.knownRecipeIds()[0]
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 1, total: 1, daysLeft: 3 }])
+            const page = open()
+            tryVerify(() => findChild(page, "portionDots") !== null)
+            const names = TestHelpers.accessibleNames(page)
+            verify(names.some(name => name.endsWith(", 1 of 1 portion left")), names)
+            compare(findChild(page, "summary").text, "1 portion ready · 0 ingredients")
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 0, total: 1, daysLeft: 3 }])
+        }
     }
 }
