@@ -52,9 +52,8 @@ Item {
                     height: pill.height
                     accessibleName: modelData.label
                     accessibleRole: Accessible.PageTab
+                    checked: selected
                     focusRadius: height / 2
-                    Accessible.selectable: true
-                    Accessible.selected: selected
                     onActivated: bar.shell.selectTab(index)
 
                     SvgIcon {

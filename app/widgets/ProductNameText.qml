@@ -37,8 +37,11 @@ Item {
     AppText {
         id: nameText
         objectName: "name"
-        // The first line starts after the lead; a lead that changes lays it out again.
-        readonly property real indent: leadText.visible ? Math.min(leadText.implicitWidth, width) : 0
+        // The first line starts after the lead; a lead that changes lays it out
+        // again. (The lead's width alone: capped here by the text's own width,
+        // a relayout that moves the width while the item is still sized by its
+        // content would feed back into this.)
+        readonly property real indent: leadText.visible ? leadText.implicitWidth : 0
         width: root.width
         text: root.name
         textStyle: root.textStyle
@@ -50,8 +53,8 @@ Item {
         onIndentChanged: forceLayout()
         onLineLaidOut: line => {
             if (line.number === 0 && indent > 0) {
-                line.x = indent
-                line.width = width - indent
+                line.x = Math.min(indent, width)
+                line.width = width - line.x
             }
         }
     }

@@ -10,7 +10,8 @@ import Larderly
 // focus moves into the panel, Tab goes round the sheet alone, what lies below
 // (the routes, a sheet under it) can be neither reached nor read out, and once
 // it has gone the focus is back on the control that opened it. Escape closes a
-// dismissible sheet, and a screen reader can press the scrim's "Close".
+// dismissible sheet, and a screen reader can press the scrim's "Close". The
+// panel reads as a dialog named by the content's SheetHeader.
 Item {
     id: sheet
 
@@ -22,6 +23,8 @@ Item {
     property real initialSize: snapSizes.length > 0 ? snapSizes[0] : 0
     property bool dismissible: true
     property Item content: null
+    // The content's header, which names the dialog (it sets itself here).
+    property Item sheetHeader: null
 
     // Shown fraction of the panel's own height (entrance / exit).
     property real shown: 0
@@ -97,6 +100,7 @@ Item {
         id: panel
         objectName: "panel"
         Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.sheetHeader ? sheet.sheetHeader.sheetName : ""
         Keys.onEscapePressed: event => {
             event.accepted = true
             if (sheet.dismissible)

@@ -7,10 +7,13 @@ import Larderly
 // the sheet places it at its side margin and gives it the width. A sheet whose
 // top is its own (a search field, a name beside a picture) leaves the title
 // empty: the header is then the handle, or only the sheet's top margin.
+// The sheet frame it sits in reads as a dialog named `sheetName`: the title,
+// or for a sheet without one, what its opener called it.
 Column {
     id: root
 
     property string title
+    property string sheetName: title
     property string subtitle
     property bool handle: true
     property real handleWidth: 36
@@ -24,6 +27,16 @@ Column {
     property real subtitleSpacing: 2
 
     topPadding: handle ? 12 : 24
+
+    // Made inside its frame's panel: the frame takes its name from here.
+    Component.onCompleted: {
+        for (let item = parent; item; item = item.parent) {
+            if (item.sheetHeader !== undefined) {
+                item.sheetHeader = root
+                return
+            }
+        }
+    }
 
     Rectangle {
         objectName: "handle"

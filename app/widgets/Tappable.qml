@@ -4,8 +4,9 @@ import Larderly
 // The one way a control is tapped, reached by keyboard and read by screen readers.
 // It takes focus in reading order (Tab), activates on a click, Space or Enter and
 // on the accessibility bus's press/toggle action, draws a focus outline while it
-// holds keyboard focus, and exposes its role, name and checked state. A control
-// lays out its look as children and handles `activated`.
+// holds keyboard focus, and exposes its role, name and checked state (a page
+// tab's `checked` reads as selected). A control lays out its look as children
+// and handles `activated`.
 //
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
 // One that disables itself while it holds the keyboard focus (a stepper at its
@@ -13,6 +14,12 @@ import Larderly
 // there and not from the top. One that moves a value (a stepper's button)
 // names it in `toldValue`: the value it moved to is told to a screen reader
 // (Announcer), which reads only the focused control's own changes.
+//
+// A radio button (`accessibleRole: Accessible.RadioButton`) is one of a group:
+// the radio buttons under `group` (by default its parent, so the buttons of a
+// Repeater side by side). The group is one stop of the Tab chain, the chosen
+// button or, before a choice, the first; the arrow keys move the focus round
+// the group's buttons, and Space or Enter chooses, as a tap does.
 Item {
     id: root
 
@@ -32,18 +39,23 @@ Item {
     // The value the control moves, as it is read ("4 portions"); told after an
     // activation that changed it.
     property string toldValue
+    // The item whose radio buttons form this one's group.
+    property Item group: parent
 
     signal activated()
 
     // Kept while it still holds the focus (Qt refuses to drop it then); it
     // goes once the focus has been handed on.
-    activeFocusOnTab: visible && (enabled || activeFocus)
+    activeFocusOnTab: visible && (enabled || activeFocus) && (_groupStop || activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
     Accessible.focusable: visible && enabled
-    Accessible.checkable: checkable
-    Accessible.checked: checked
+    // A page tab reads as selected, not checked.
+    Accessible.checkable: checkable && accessibleRole !== Accessible.PageTab
+    Accessible.checked: checked && accessibleRole !== Accessible.PageTab
+    Accessible.selectable: accessibleRole === Accessible.PageTab
+    Accessible.selected: checked && accessibleRole === Accessible.PageTab
     Accessible.ignored: !visible
     Accessible.onPressAction: root.trigger(true)
     Accessible.onToggleAction: root.trigger(true)
@@ -57,7 +69,7 @@ Item {
     function trigger(assistive: bool) {
         if (!root.enabled || !root.visible || (root.inert && assistive !== true))
             return
-        if (assistive === true && root.activeFocusOnTab && !root.activeFocus)
+        if (assistive === true && (root.activeFocusOnTab || root._inGroup) && !root.activeFocus)
             root.forceActiveFocus(Qt.OtherFocusReason)
         const value = root.toldValue
         root.activated()
@@ -91,7 +103,61 @@ Item {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true
             root.trigger()
+        } else if (root._inGroup && (event.key === Qt.Key_Left || event.key === Qt.Key_Up
+                                     || event.key === Qt.Key_Right || event.key === Qt.Key_Down)) {
+            event.accepted = true
+            root._moveInGroup(event.key === Qt.Key_Right || event.key === Qt.Key_Down ? 1 : -1)
         }
+    }
+
+    // The group: which of its buttons is its Tab stop is kept up to date as
+    // buttons come, go, show, hide or are chosen.
+    readonly property bool _inGroup: accessibleRole === Accessible.RadioButton && group !== null
+    property bool _groupStop: true
+    property bool _leaving: false
+    function _groupMembers() {
+        const members = []
+        const walk = item => {
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (child._inGroup === true && child.group === root.group) {
+                    if (!child._leaving)
+                        members.push(child)
+                } else {
+                    walk(child)
+                }
+            }
+        }
+        if (root.group)
+            walk(root.group)
+        return members
+    }
+    function _updateGroup() {
+        if (!root._inGroup) {
+            root._groupStop = true
+            return
+        }
+        const shown = root._groupMembers().filter(member => member.visible)
+        const stop = shown.find(member => member.checked) || shown[0]
+        for (const member of root._groupMembers())
+            member._groupStop = member === stop
+    }
+    function _moveInGroup(step: int) {
+        const usable = root._groupMembers().filter(member => member.visible && member.enabled)
+        const at = usable.indexOf(root)
+        if (at < 0 || usable.length < 2)
+            return
+        usable[(at + step + usable.length) % usable.length].forceActiveFocus(Qt.TabFocusReason)
+    }
+    onCheckedChanged: root._updateGroup()
+    onVisibleChanged: root._updateGroup()
+    onAccessibleRoleChanged: root._updateGroup()
+    onGroupChanged: root._updateGroup()
+    Component.onCompleted: root._updateGroup()
+    Component.onDestruction: {
+        root._leaving = true
+        root._updateGroup()
     }
 
     MouseArea {
@@ -101,15 +167,8 @@ Item {
         onClicked: root.trigger()
     }
 
-    Rectangle {
-        objectName: "focusOutline"
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: root.focusRadius + 3
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.palette.primary
-        visible: root.activeFocus
-        z: 100
+    FocusOutline {
+        cornerRadius: root.focusRadius
+        shown: root.activeFocus
     }
 }

@@ -38,6 +38,23 @@ QString UiFunctions::countLabel(int count, const QString& noun) {
     return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? QString() : QStringLiteral("s"));
 }
 
+QString UiFunctions::sentences(const QStringList& parts) {
+    QString out;
+    for (const QString& part : parts) {
+        const QString line = part.simplified();
+        if (line.isEmpty())
+            continue;
+        if (!out.isEmpty()) {
+            static const QString ends = QStringLiteral(".…!?:");
+            if (!ends.contains(out.back()))
+                out += u'.';
+            out += u' ';
+        }
+        out += line;
+    }
+    return out;
+}
+
 QColor UiFunctions::buttonPillColor(const QColor& fill, bool enabled) { return enabled ? fill : withAlpha(fill, 0.45); }
 
 QColor UiFunctions::withAlpha(const QColor& color, double alpha) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration>
 
 #include <chrono>
@@ -35,6 +36,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString daysLabel(int daysLeft);
     // "1 step", "2 steps": the count, a blank and the noun, with "s" unless the count is 1.
     Q_INVOKABLE [[nodiscard]] static QString countLabel(int count, const QString& noun);
+    // Texts read one after another as sentences, for a screen reader's name:
+    // the parts that are not blank, each on one line, with a full stop between
+    // them unless a part already ends its sentence ("ready." or "Almost
+    // ready…" are followed by a blank alone). ["TODAY'S COOK", "Chili\n+ Soup"]
+    // reads "TODAY'S COOK. Chili + Soup".
+    Q_INVOKABLE [[nodiscard]] static QString sentences(const QStringList& parts);
 
     // The pill of the shared button: the fill, at alpha 0.45 when disabled
     // (whatever the fill's own alpha).

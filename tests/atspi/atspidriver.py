@@ -330,6 +330,10 @@ class App:
         """An object with that role and name is shown checked."""
         return lambda: any(self.has_state(item, self.pyatspi.STATE_CHECKED) for item in self.find_all(role, name))
 
+    def selected(self, role, name):
+        """An object with that role and name is shown selected."""
+        return lambda: any(self.has_state(item, self.pyatspi.STATE_SELECTED) for item in self.find_all(role, name))
+
     def only_tab_selected(self, label):
         """Of the shown page tabs, the one with that label alone reads as selected."""
         def only_it():

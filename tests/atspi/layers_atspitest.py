@@ -1,10 +1,10 @@
 """A user of the keyboard and a screen reader meets each kind of layer: a sheet
 (the profile's cook days), a sheet over it (the time picker of a cook day) and
-a dialog (cancelling the cook). Each is opened by a press over the bus; Tab
-goes round its own controls alone; nothing of what lies behind it is on the
-bus, shown or not; Escape closes it, the top one first, and the focus is back
-on the control that opened it. Leaving the cook screen gives the focus back to
-the button that opened it."""
+a dialog (cancelling the cook), each read as a dialog named by its title.
+Each is opened by a press over the bus; Tab goes round its own controls alone;
+nothing of what lies behind it is on the bus, shown or not; Escape closes it,
+the top one first, and the focus is back on the control that opened it.
+Leaving the cook screen gives the focus back to the button that opened it."""
 
 import sys
 
@@ -50,7 +50,7 @@ def test(program):
         # A sheet.
         app.act(at.ROLE_PUSH_BUTTON, "Cook days, Not set", then=app.shown(at.ROLE_CHECK_BOX, "Wed"))
         hidden_behind("the cook days", page)
-        reached = tab_round(at.ROLE_DIALOG, "")
+        reached = tab_round(at.ROLE_DIALOG, "Cooking schedule")
         for name in ("Mon", "Sun", "Done"):
             if name not in reached:
                 raise DriveError(f"Tab did not reach {name!r} in the sheet: {reached}")
@@ -59,7 +59,7 @@ def test(program):
         # A sheet over the sheet.
         app.act(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 10"))
         hidden_behind("the time picker", page + [(at.ROLE_CHECK_BOX, "Wed"), (at.ROLE_PUSH_BUTTON, "Done")])
-        reached = tab_round(at.ROLE_DIALOG, "")
+        reached = tab_round(at.ROLE_DIALOG, "Select time")
         for name in ("Hour, 10", "Minute, 00", "AM or PM, AM", "Cancel", "OK"):
             if name not in reached:
                 raise DriveError(f"Tab did not reach {name!r} in the picker: {reached}")

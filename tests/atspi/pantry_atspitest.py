@@ -1,9 +1,9 @@
 """A user with a screen reader keeps the pantry: on the Pantry tab the summary,
-the TODAY card and the empty states' sentences read out, the "To buy" segment
-is pressed and reads as selected, the empty list's "Add ingredient" opens the
-add sheet for the shopping list, and the sheet's "Close" takes it away again.
-In the sheet, a keyboard user types a name, Tabs away from the field and comes
-back to it with Shift+Tab to mend the text."""
+the TODAY card and the empty states' sentences read out, the "To buy" radio
+button is pressed and reads as checked (and "In home" not), the empty list's
+"Add ingredient" opens the add sheet for the shopping list, and the sheet's
+"Close" takes it away again. In the sheet, a keyboard user types a name, Tabs
+away from the field and comes back to it with Shift+Tab to mend the text."""
 
 import sys
 
@@ -22,10 +22,10 @@ def test(program):
             app.find(None, sentence, showing=False)
 
         def to_buy_chosen():
-            return (app.has_state(app.find(at.ROLE_CHECK_BOX, "To buy"), at.STATE_CHECKED)
-                    and not app.has_state(app.find(at.ROLE_CHECK_BOX, "In home"), at.STATE_CHECKED))
+            return (app.has_state(app.find(at.ROLE_RADIO_BUTTON, "To buy"), at.STATE_CHECKED)
+                    and not app.has_state(app.find(at.ROLE_RADIO_BUTTON, "In home"), at.STATE_CHECKED))
 
-        app.act(at.ROLE_CHECK_BOX, "To buy", then=to_buy_chosen, what="To buy checked, In home not")
+        app.act(at.ROLE_RADIO_BUTTON, "To buy", then=to_buy_chosen, what="To buy checked, In home not")
         app.find(None, "Shopping list is empty.")
         app.find(None, "Add ingredients you need to pick up.")
 

@@ -1,8 +1,9 @@
 """A user with a screen reader changes the profile: one more person in the
 household, a goal, an allergy, a cook day and its time, a meal reminder, and
 asks for an improvement by mail. Every control is found by role and name and
-used through its accessible action; the rows read the new summaries and the
-stored profile holds the changes."""
+used through its accessible action (a wheel of the time picker also reads
+its value); the rows read the new summaries and the stored profile holds the
+changes."""
 
 import json
 import os
@@ -44,6 +45,11 @@ def test(program):
         app.act(at.ROLE_CHECK_BOX, "Wed", then=app.shown(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM"))
         app.act(at.ROLE_PUSH_BUTTON, "Wed, 10:00 AM", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 10"))
         app.press(app.find(at.ROLE_SPIN_BUTTON, "Hour, 10"), "Increase", then=app.shown(at.ROLE_SPIN_BUTTON, "Hour, 11"))
+        # The wheel's value is read as a number within its bounds, as well as in its name.
+        hour = app.find(at.ROLE_SPIN_BUTTON, "Hour, 11").queryValue()
+        read = (hour.currentValue, hour.minimumValue, hour.maximumValue)
+        if read != (11, 1, 12):
+            raise DriveError(f"the hour wheel reads {read}, not (11, 1, 12)")
         app.press(app.find(at.ROLE_SPIN_BUTTON, "AM or PM, AM"), "Increase",
                   then=app.shown(at.ROLE_SPIN_BUTTON, "AM or PM, PM"))
         # The row shows the picked time; opened again and cancelled, it keeps it.

@@ -1,13 +1,13 @@
 """A user with a screen reader plans from the Today tab: "Open meal planner"
-opens the planning calendar, its Week and Month modes are page tabs that read
-as selected when pressed, "Add meal" in the day view opens the add-meal sheet,
+opens the planning calendar, whose Day, Week and Month are the page tabs of a
+tab list that read as selected (not checked) when pressed, "Add meal" in the day view opens the add-meal sheet,
 which says that nothing is cooked yet on a first start, and the sheet and the
 calendar close again. Then "Browse recipes" of the welcome checklist switches
 to the Recipes tab."""
 
 import sys
 
-from atspidriver import App, completed_profile, main
+from atspidriver import App, DriveError, completed_profile, main
 
 
 def test(program):
@@ -15,10 +15,13 @@ def test(program):
         at = app.pyatspi
 
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60),
-                  then=app.checked(at.ROLE_PAGE_TAB, "Day"), what="Day selected")
+                  then=app.selected(at.ROLE_PAGE_TAB, "Day"), what="Day selected")
+        modes = app.find(at.ROLE_PAGE_TAB_LIST, "View")
         for mode in ("Week", "Month", "Day"):
-            app.press(app.find(at.ROLE_PAGE_TAB, mode), then=app.checked(at.ROLE_PAGE_TAB, mode),
-                      what=f"{mode} selected")
+            tab = app.find(at.ROLE_PAGE_TAB, mode)
+            if not app.is_within(tab, modes) or app.has_state(tab, at.STATE_CHECKABLE):
+                raise DriveError(f"{mode!r} is not a plain tab of the view tab list")
+            app.press(tab, then=app.selected(at.ROLE_PAGE_TAB, mode), what=f"{mode} selected")
         app.press(app.find(at.ROLE_PUSH_BUTTON, "Add meal, Breakfast"),
                   then=app.shown(None, "Nothing cooked yet"), what="the add-meal sheet")
         # The sheet alone is read out: its scrim's "Close" is the only one, the

@@ -4,7 +4,7 @@ import Larderly
 import LarderlyTest
 
 // The tab shell over the real app state, reached through the root router:
-// its tabs, floating buttons and badge. (Onboarding first is
+// its tabs, floating buttons (covering nothing of the pages) and badge. (Onboarding first is
 // rootrouter_test.qml's, over an app state of its own.)
 Item {
     id: root
@@ -185,6 +185,78 @@ Item {
                 compare(findChild(fab(), "icon").codePoint, data.icon)
                 compare(findChild(fab(), "dot").visible, data.session)
             }
+        }
+
+        // Where `item` shows in the window: its rectangle cut to the tab body.
+        function shownRect(item) {
+            const body = findChild(shell, "tabBody")
+            const r = item.mapToItem(root, 0, 0, item.width, item.height)
+            const b = body.clip ? body.mapToItem(root, 0, 0, body.width, body.height) : Qt.rect(0, 0, root.width, root.height)
+            const x = Math.max(r.x, b.x)
+            const y = Math.max(r.y, b.y)
+            return Qt.rect(x, y, Math.max(0, Math.min(r.x + r.width, b.x + b.width) - x),
+                           Math.max(0, Math.min(r.y + r.height, b.y + b.height) - y))
+        }
+        function overlaps(a, b) {
+            return a.width > 0 && a.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width
+                && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        // At the phone's size the floating button covers nothing of the page
+        // under it: not the pantry's "To buy" (at rest, with ready meals above
+        // it) nor its feedback field (scrolled to the end), not Today's ready
+        // timer on the cook card (under the welcome checklist), not the end of
+        // the recipes. Each state leaves a picture.
+        function test_floatingButtonCoversNothing_data() {
+            const ids = () => TestHelpers.knownRecipeIds()
+            const meals = () => TestHelpers.seedPreps(ids().slice(0, 3).map(
+                id => ({ recipeId: id, remaining: 2, total: 4, daysLeft: 3 })))
+            const found = name => page => findChild(page, name)
+            // Today first, while its welcome checklist still shows (ready meals end it).
+            return [
+                { tag: "today ready timer", tab: 0, item: found("timerPill"), setup: () => {
+                    CookSession.startSession([ids()[0]], "classic")
+                    CookSession.startTimer(CookSession.stepKey(ids()[0], 0), 60)
+                    TestHelpers.advanceClock(90)
+                    CookSession.tick()
+                } },
+                { tag: "pantry to buy", tab: 3, item: found("To buy"), setup: () => {
+                    meals()
+                    Cart.add(ids()[0], 2)
+                } },
+                { tag: "pantry feedback", tab: 3, item: found("feedbackInput"), end: "pantryList", setup: () => {
+                    meals()
+                    Cart.add(ids()[0], 2)
+                } },
+                { tag: "recipes end", tab: 1, end: "recipeGrid", setup: () => {},
+                  item: page => findChild(page, "recipeGrid").itemAtIndex(findChild(page, "recipeGrid").count - 1) },
+            ]
+        }
+        function test_floatingButtonCoversNothing(data) {
+            reachShell()
+            data.setup()
+            Tabs.switchTo(data.tab)
+            tryCompare(findChild(shell, "tabBody"), "switching", false, 3000)
+            const page = findChild(shell, "tabBody").currentItem
+            if (data.end) {
+                const list = findChild(page, data.end)
+                tryVerify(() => TestHelpers.settled(root), 5000)
+                list.positionViewAtEnd()
+                list.returnToBounds()
+            }
+            tryVerify(() => data.item(page) && data.item(page).visible, 5000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            verify(fab().visible)
+            const button = fab().mapToItem(root, 0, 0, fab().width, fab().height)
+            const shown = shownRect(data.item(page))
+            TestHelpers.saveWindow(root, "shell-floating-" + data.tag.replace(/ /g, "-"))
+            const covered = overlaps(shown, button)
+            // The ready meals go again (eaten), for the tests after this one.
+            for (const id of TestHelpers.knownRecipeIds().slice(0, 3)) {
+                Preps.markEaten(id)
+                Preps.markEaten(id)
+            }
+            verify(!covered, JSON.stringify([shown, button]))
         }
 
         function test_planBadge() {

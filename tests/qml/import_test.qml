@@ -98,6 +98,20 @@ Item {
             tryCompare(pages, "depth", 3, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-review")
+            // The answers offered for a question are one choice: radio buttons.
+            const choices = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.checkable === true && child.visible)
+                        choices.push(child)
+                    walk(child)
+                }
+            }
+            walk(page())
+            verify(choices.length > 1)
+            for (const choice of choices)
+                compare(choice.Accessible.role, Accessible.RadioButton, choice.Accessible.name)
 
             mouseClick(findChild(page(), "importCta"))
             tryCompare(pages, "depth", 4, 10000)

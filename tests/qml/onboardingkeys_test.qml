@@ -4,8 +4,9 @@ import Larderly
 import LarderlyTest
 
 // The whole questionnaire by keyboard alone, from the welcome page to the
-// shell: Tab moves in reading order, Space activates, focus enters each new
-// page and shows its outline; answers are checkable with the right roles.
+// shell: Tab moves in reading order (a radio group is one stop, its buttons
+// reached by the arrows), Space activates, focus enters each new page and
+// shows its outline; answers are checkable with the right roles.
 Item {
     id: root
     width: 390
@@ -33,7 +34,19 @@ Item {
             // Focus has moved into the new page.
             tryVerify(() => page().activeFocus, 1000)
         }
-        // Tabs until the control named `name` holds the focus, then checks its outline.
+        // Whether `item` is a radio button beside one named `name`: a group is
+        // one Tab stop, whose other buttons the arrow keys reach.
+        function besideInGroup(item, name) {
+            if (!item || item.Accessible.role !== Accessible.RadioButton || !item.parent)
+                return false
+            const siblings = item.parent.children
+            for (let i = 0; i < siblings.length; ++i)
+                if (siblings[i].Accessible.name === name)
+                    return true
+            return false
+        }
+        // Tabs (or, in a radio group, arrows down) until the control named
+        // `name` holds the focus, then checks its outline.
         function focusOn(name) {
             for (let i = 0; i < 80; ++i) {
                 const item = focused()
@@ -41,7 +54,7 @@ Item {
                     verify(findChild(item, "focusOutline").visible, name + " shows no focus outline")
                     return item
                 }
-                keyClick(Qt.Key_Tab)
+                keyClick(besideInGroup(item, name) ? Qt.Key_Down : Qt.Key_Tab)
             }
             fail("no control named " + name + " in the tab order")
         }

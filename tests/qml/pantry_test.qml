@@ -7,8 +7,8 @@ import LarderlyTest
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home; Remove
 // leaves the focus on the row now in its place), the add sheet and its field
-// in the Tab chain, the empty states read out, and the ready meals' portion
-// dots.
+// in the Tab chain, the empty states read out, the ready meals' portion dots
+// and the radio groups of single choices.
 Item {
     id: root
     width: 390
@@ -231,6 +231,47 @@ Item {
             compare(list.model.get(0).count, 7)
         }
 
+        // One choice of several is a radio group: "In home" / "To buy" and an
+        // item's unit are each one Tab stop, the chosen button; the arrows move
+        // to the others and Space chooses.
+        function test_singleChoicesAreRadioGroups() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 2, 5)
+            const page = open()
+            const inHome = findChild(page, "In home")
+            const toBuy = findChild(page, "To buy")
+            for (const button of [inHome, toBuy])
+                compare(button.Accessible.role, Accessible.RadioButton)
+            verify(inHome.Accessible.checked && !toBuy.Accessible.checked)
+            verify(inHome.activeFocusOnTab && !toBuy.activeFocusOnTab)
+            inHome.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            verify(toBuy.activeFocus)
+            verify(page.viewModel.inHome)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-toggle-focused")
+            keyClick(Qt.Key_Space)
+            verify(!page.viewModel.inHome)
+            verify(toBuy.activeFocusOnTab && !inHome.activeFocusOnTab)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Space)
+            verify(page.viewModel.inHome)
+
+            page.viewModel.openItem("eggs")
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const chips = findChild(sheets.current(), "unitChips")
+            const units = []
+            for (let i = 0; i < chips.count; ++i) {
+                const chip = chips.itemAtIndex(i)
+                if (!chip)
+                    continue
+                compare(chip.Accessible.role, Accessible.RadioButton)
+                if (chip.activeFocusOnTab)
+                    units.push(chip.Accessible.name)
+            }
+            verify(chips.count > 1)
+            compare(units.length, 1)
+        }
+
         // A screen reader says which item a stepper changes.
         function test_stepperNames() {
             TestHelpers.addPantryItem("Oat milk", "milk", 2, 5)
@@ -376,6 +417,18 @@ Item {
             verify(Qt.colorEqual(dots.itemAt(2).color, Theme.palette.surfaceMuted))
             // Eaten up: no longer a ready meal.
             TestHelpers.seedPreps([{ recipeId: id, remaining: 0, total: 4, daysLeft: 3 }])
+        }
+
+        // A batch of one portion is read in the singular.
+        function test_zz_batchOfOne() {
+            const id = TestHelpers.knownRecipeIds()[0]
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 1, total: 1, daysLeft: 3 }])
+            const page = open()
+            tryVerify(() => findChild(page, "portionDots") !== null)
+            const names = TestHelpers.accessibleNames(page)
+            verify(names.some(name => name.endsWith(", 1 of 1 portion left")), names)
+            compare(findChild(page, "summary").text, "1 portion ready · 0 ingredients")
+            TestHelpers.seedPreps([{ recipeId: id, remaining: 0, total: 1, daysLeft: 3 }])
         }
     }
 }

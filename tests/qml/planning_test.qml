@@ -6,10 +6,10 @@ import LarderlyTest
 // The planning calendar over the real plan and preps: meals added and removed
 // in the day and week views through the add-meal sheet, one prep twice in a
 // slot, the sheet's empty state and centred title, a month pick, the modes'
-// haptics, the close button's look, a picture of each view and of the sheet,
-// and the day view's texts read out. The focus by keyboard: on the heading of
-// the page and of each mode as it comes, on a meal's card once chosen, on what
-// takes a removed card's place.
+// haptics and tab list, the close button's look, a picture of each view and
+// of the sheet, and the day view's texts read out. The focus by keyboard: on
+// the heading of the page and of each mode as it comes, on a meal's card once
+// chosen, on what takes a removed card's place.
 Item {
     id: root
     width: 390
@@ -284,6 +284,26 @@ Item {
             mouseClick(findChild(page, "modeWeek"))
             compare(TestHelpers.haptics(), ["selection"])
             verify(findChild(page, "weekNav") !== null)
+        }
+
+        // Day, Week and Month read as a tab list whose chosen tab is selected;
+        // a tab is chosen by keyboard as by a tap.
+        function test_modesAreATabList() {
+            const page = open()
+            compare(findChild(page, "modePill").Accessible.role, Accessible.PageTabList)
+            const labels = ["Day", "Week", "Month"]
+            const selected = () => labels.filter(label => findChild(page, "mode" + label).Accessible.selected)
+            for (const label of labels) {
+                const tab = findChild(page, "mode" + label)
+                compare(tab.Accessible.role, Accessible.PageTab)
+                verify(!tab.Accessible.checkable)
+            }
+            compare(selected(), ["Day"])
+            findChild(page, "modeMonth").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(selected(), ["Month"])
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "planning-month-tab-focused")
         }
 
         function test_monthPick() {

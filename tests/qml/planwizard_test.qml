@@ -286,13 +286,27 @@ Item {
         }
 
         function test_mixingOverlayAndEscape() {
+            // Taking the wizard out of play moves the focus out of it first.
+            failOnWarning(/activeFocusOnTab/)
             TestHelpers.setMixAnswer(3, 4000)
             const aborted = TestHelpers.mixAborted()
             const page = openOptimized()
-            tap(child(page, "continueButton"))
+            const wizardNames = TestHelpers.accessibleNames(root)
+            verify(wizardNames.indexOf("Start cooking") >= 0)
+            child(page, "continueButton").forceActiveFocus()
+            keyClick(Qt.Key_Space)
             verify(page.viewModel.mixing)
             const overlay = child(page, "mixingOverlay")
             tryVerify(() => overlay.item !== null, 2000)
+            // The overlay alone is read out and holds the keyboard: nothing of
+            // the wizard beneath is on the accessibility tree or in the Tab chain.
+            verify(overlay.item.activeFocus)
+            compare(overlay.item.Accessible.role, Accessible.Dialog)
+            const names = TestHelpers.accessibleNames(root)
+            verify(names.indexOf(overlay.item.Accessible.name) >= 0)
+            compare(wizardNames.filter(name => names.indexOf(name) >= 0), [])
+            for (const name of TestHelpers.tabChain(overlay.item, 20))
+                verify(wizardNames.indexOf(name) < 0, name)
             tryVerify(() => child(overlay.item, "backdrop").ready, 5000)
             compare(child(overlay.item, "countdown").text.indexOf("Ready in "), 0)
             verify(findChild(overlay.item, "waitCard_0"))

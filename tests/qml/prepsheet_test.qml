@@ -88,6 +88,15 @@ Item {
             compare(dots(sheet), "1 of 6 portions left")
         }
 
+        // A batch of one portion reads in the singular.
+        function test_batchOfOne() {
+            TestHelpers.seedPreps([{ recipeId: ids[1], remaining: 1, total: 1, daysLeft: 2 }])
+            const sheet = open(ids[1])
+            compare(dots(sheet), "1 of 1 portion left")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "prep-sheet-one-portion")
+        }
+
         function test_seeRecipe() {
             TestHelpers.seedPreps([{ recipeId: ids[1], remaining: 1, total: 2, daysLeft: 3 }])
             const sheet = open(ids[1])

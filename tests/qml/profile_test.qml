@@ -282,6 +282,35 @@ Item {
             verify(row("cookDaysRow").activeFocus)
         }
 
+        // Up raises a wheel and Down lowers it, round past its ends; its number
+        // is the value a screen reader reads, within the wheel's bounds.
+        function test_wheelKeysAndValue_data() {
+            return [
+                { tag: "hour", wheel: "hourWheel", min: 1, max: 12, keys: [[Qt.Key_Up, 11], [Qt.Key_Up, 12],
+                  [Qt.Key_Up, 1], [Qt.Key_Down, 12], [Qt.Key_Down, 11]] },
+                { tag: "minute", wheel: "minuteWheel", min: 0, max: 59, keys: [[Qt.Key_Down, 59], [Qt.Key_Up, 0],
+                  [Qt.Key_Up, 1]] },
+                { tag: "meridiem", wheel: "meridiemWheel", min: 0, max: 1, keys: [[Qt.Key_Up, 1], [Qt.Key_Up, 0]] },
+            ]
+        }
+        function test_wheelKeysAndValue(data) {
+            TestHelpers.setCookSchedule([[2, 10, 0]])
+            open()
+            const content = openSheet("cookDaysRow")
+            mouseClick(findChild(content, "entry2"))
+            tryCompare(sheets, "count", 2, 3000)
+            tryCompare(sheet(), "shown", 1, 3000)
+            const wheel = findChild(sheet().content, data.wheel)
+            compare([wheel.minimumValue, wheel.maximumValue, wheel.stepSize], [data.min, data.max, 1])
+            wheel.forceActiveFocus()
+            for (const [key, value] of data.keys) {
+                keyClick(key)
+                compare(wheel.value, value)
+                verify(wheel.Accessible.name.endsWith(", " + wheel.textOf(value - data.min)))
+            }
+            picture("profile-time-picker-" + data.tag + "-turned")
+        }
+
         // Dragged down or dismissed by the scrim, a sheet writes nothing.
         function test_closingWithoutDoneWritesNothing_data() {
             return [{ tag: "drag" }, { tag: "scrim" }]

@@ -3,9 +3,10 @@ import QtTest
 import Larderly
 import LarderlyTest
 
-// Every screen and sheet of the navigator opens, shows its heading and closes
-// again; each leaves a picture of itself, also in the smallest window and in a
-// wide one. A route added to the navigator without a row here fails the last test.
+// Every screen and sheet of the navigator opens, shows its heading (a sheet
+// reads as a dialog named by its title) and closes again; each leaves a
+// picture of itself, also in the smallest window and in a wide one. A route
+// added to the navigator without a row here fails the last test.
 Item {
     id: root
     width: 390
@@ -61,28 +62,32 @@ Item {
 
         function test_sheets_data() {
             return [
-                { tag: "showImportMethodSheet", open: () => Navigator.showImportMethodSheet() },
-                { tag: "showImportSourceSheet", open: () => Navigator.showImportSourceSheet() },
-                { tag: "showPrepDetailSheet", open: () => Navigator.showPrepDetailSheet("chili") },
-                { tag: "showShareSheet", open: () => Navigator.showShareSheet("chicken-curry") },
-                { tag: "showWhatsNextSheet", open: () => Navigator.showWhatsNextSheet(null) },
-                { tag: "showShareChooser", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
-                { tag: "showAddMealSheet", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
-                { tag: "showCookScheduleSheet", open: () => Navigator.showCookScheduleSheet() },
-                { tag: "showGoalSheet", open: () => Navigator.showGoalSheet() },
-                { tag: "showMultiSelectSheet", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
-                { tag: "showExclusionsSheet", open: () => Navigator.showExclusionsSheet() },
-                { tag: "showMeasurementSheet", open: () => Navigator.showMeasurementSheet() },
-                { tag: "showNotificationsSheet", open: () => Navigator.showNotificationsSheet() },
-                { tag: "showTimePicker", open: () => Navigator.showTimePicker(18, 30) },
-                { tag: "showCookFinishSheet", open: () => Navigator.showCookFinishSheet(null) },
-                { tag: "showPantryItemSheet", open: () => {
+                { tag: "showImportMethodSheet", name: "Add recipe", open: () => Navigator.showImportMethodSheet() },
+                { tag: "showImportSourceSheet", name: "Add by image", open: () => Navigator.showImportSourceSheet() },
+                { tag: "showPrepDetailSheet", name: Recipes.recipeName(TestHelpers.knownRecipeIds()[0]), open: () => {
+                    const id = TestHelpers.knownRecipeIds()[0]
+                    TestHelpers.seedPreps([{ recipeId: id, remaining: 2, total: 4, daysLeft: 2 }])
+                    return Navigator.showPrepDetailSheet(id)
+                } },
+                { tag: "showShareSheet", name: "Share recipe", open: () => Navigator.showShareSheet("chicken-curry") },
+                { tag: "showWhatsNextSheet", name: "What's next?", open: () => Navigator.showWhatsNextSheet(null) },
+                { tag: "showShareChooser", name: "Chicken Curry", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
+                { tag: "showAddMealSheet", name: "Add to Lunch", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
+                { tag: "showCookScheduleSheet", name: "Cooking schedule", open: () => Navigator.showCookScheduleSheet() },
+                { tag: "showGoalSheet", name: "Goal", open: () => Navigator.showGoalSheet() },
+                { tag: "showMultiSelectSheet", name: "Allergies", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
+                { tag: "showExclusionsSheet", name: "Excluded ingredients", open: () => Navigator.showExclusionsSheet() },
+                { tag: "showMeasurementSheet", name: "Measurements", open: () => Navigator.showMeasurementSheet() },
+                { tag: "showNotificationsSheet", name: "Notifications", open: () => Navigator.showNotificationsSheet() },
+                { tag: "showTimePicker", name: "Select time", open: () => Navigator.showTimePicker(18, 30) },
+                { tag: "showCookFinishSheet", name: "Wrap it up?", open: () => Navigator.showCookFinishSheet(null) },
+                { tag: "showPantryItemSheet", name: "Oat milk", open: () => {
                     TestHelpers.addPantryItem("Oat milk", "oat-milk", 2, 5)
                     return Navigator.showPantryItemSheet(Pantry.items.get(Pantry.items.count - 1), false, null)
                 } },
-                { tag: "showAddProductSheet", open: () => Navigator.showAddProductSheet(true) },
-                { tag: "showReplaceIngredientSheet", open: () => Navigator.showReplaceIngredientSheet("oat milk", null) },
-                { tag: "showScanRemoveSheet", open: () => Navigator.showScanRemoveSheet("scan-1", "Oat milk", null) },
+                { tag: "showAddProductSheet", name: "Add to pantry", open: () => Navigator.showAddProductSheet(true) },
+                { tag: "showReplaceIngredientSheet", name: "Choose another ingredient", open: () => Navigator.showReplaceIngredientSheet("oat milk", null) },
+                { tag: "showScanRemoveSheet", name: "Oat milk", open: () => Navigator.showScanRemoveSheet("scan-1", "Oat milk", null) },
             ]
         }
         function test_sheets(data) {
@@ -91,6 +96,11 @@ Item {
             compare(sheets.count, 1)
             const sheet = sheets.current()
             tryCompare(sheet, "shown", 1, 3000)
+            // A screen reader hears the dialog by its title.
+            const panel = findChild(sheet, "panel")
+            compare(panel.Accessible.role, Accessible.Dialog)
+            verify(data.name !== "")
+            compare(panel.Accessible.name, data.name)
             saveAtEverySize("sheet-" + data.tag)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)

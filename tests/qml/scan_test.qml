@@ -100,6 +100,10 @@ Item {
 
         function test_barcodeMode() {
             const vm = page().viewModel
+            // Photo or barcode: one choice, two radio buttons.
+            const modes = findChild(page(), "modeToggle")
+            for (const i of [0, 1])
+                compare(modes.children[i].Accessible.role, Accessible.RadioButton)
             mouseClick(findChild(page(), "modeToggle").children[1])
             tryCompare(vm, "mode", ScanScreenViewModel.Barcode)
             tryVerify(() => findChild(page(), "barcodeScanner") !== null, 5000)

@@ -75,12 +75,15 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("remaining");
         QTest::addColumn<bool>("warning");
-        QTest::newRow("limit 5, 7 today: 0 in warning") << true << 5 << 7 << true << 0 << true;
-        QTest::newRow("limit 5, 3 today: 2") << true << 5 << 3 << true << 2 << false;
-        QTest::newRow("limit 5, 4 today: 1 in warning") << true << 5 << 4 << true << 1 << true;
-        QTest::newRow("no statistics: nothing") << false << 5 << 0 << false << 0 << false;
-        QTest::newRow("negative limit counts as 0") << true << -3 << 0 << true << 0 << true;
-        QTest::newRow("negative today stays within the limit") << true << 5 << -2 << true << 5 << false;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("limit 5, 7 today: 0 in warning")
+            << true << 5 << 7 << true << 0 << true << "0 imports left today";
+        QTest::newRow("limit 5, 3 today: 2") << true << 5 << 3 << true << 2 << false << "2 imports left today";
+        QTest::newRow("limit 5, 4 today: 1 in warning") << true << 5 << 4 << true << 1 << true << "1 import left today";
+        QTest::newRow("no statistics: nothing") << false << 5 << 0 << false << 0 << false << "";
+        QTest::newRow("negative limit counts as 0") << true << -3 << 0 << true << 0 << true << "0 imports left today";
+        QTest::newRow("negative today stays within the limit")
+            << true << 5 << -2 << true << 5 << false << "5 imports left today";
     }
 
     void badge() {
@@ -90,11 +93,13 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(int, remaining);
         QFETCH(bool, warning);
+        QFETCH(QString, name);
         const ImportRules::Badge badge = ImportRules::badge(hasStats, limit, today);
         QCOMPARE(badge.shown, shown);
         if (shown) {
             QCOMPARE(badge.remaining, remaining);
             QCOMPARE(badge.warning, warning);
+            QCOMPARE(badge.name, name);
         }
     }
 

@@ -93,7 +93,11 @@ private slots:
                                   << QList<Prep>{prep("a", 2, 0), prep("b", 1, 5)}
                                   << "2 expiring soon · 3 portions ready" << true;
         QTest::newRow("grocery list never expiring")
-            << QList<PantryItem>{item("Milk", 0, -4)} << QList<Prep>{} << "0 portions ready · 1 ingredients" << false;
+            << QList<PantryItem>{item("Milk", 0, -4)} << QList<Prep>{} << "0 portions ready · 1 ingredient" << false;
+        QTest::newRow("one portion") << QList<PantryItem>{} << QList<Prep>{prep("a", 1, 4)}
+                                     << "1 portion ready · 0 ingredients" << false;
+        QTest::newRow("one portion, expiring")
+            << QList<PantryItem>{} << QList<Prep>{prep("a", 1, 1)} << "1 expiring soon · 1 portion ready" << true;
     }
     void header() {
         QFETCH(QList<PantryItem>, items);

@@ -218,7 +218,10 @@ private slots:
     void subtitles() {
         QCOMPARE(PlanWizardRules::recipesSubtitle(1, 2), "1 recipe · 2 portions");
         QCOMPARE(PlanWizardRules::recipesSubtitle(2, 2), "2 recipes · 2 portions");
-        QCOMPARE(PlanWizardRules::recipesSubtitle(1, 1), "1 recipe · 1 portions");
+        QCOMPARE(PlanWizardRules::recipesSubtitle(1, 1), "1 recipe · 1 portion");
+        PantryCheckRow atHome;
+        atHome.inPantry = true;
+        QCOMPARE(PlanWizardRules::pantrySubtitle({atHome}), "You have all 1 ingredient in your pantry");
         QCOMPARE(PlanWizardRules::strategySubtitle(1), "How you want to cook 1 recipe");
         QCOMPARE(PlanWizardRules::nudgeText(1), "1 item not in your pantry");
         QCOMPARE(PlanWizardRules::nudgeText(3), "3 items not in your pantry");
@@ -485,6 +488,11 @@ private slots:
         QCOMPARE(cards[4].title, "Knife and pot.");
         QCOMPARE(cards[5].title, "30 g protein\n500 cal.");
         QCOMPARE(cards[5].body, "Across all 2 recipes.");
+        // Read out, a title or body that ends its sentence gets no second full stop.
+        QCOMPARE(cards[0].spokenName, "TODAY'S COOK. Curry + Stew. 2 recipes · ~75m");
+        QCOMPARE(cards[2].spokenName, "PREP NOW 2 / 3");
+        QCOMPARE(cards[4].spokenName, "GET READY. Knife and pot. Pull these out now.");
+        QCOMPARE(cards[5].spokenName, "PER PORTION. 30 g protein 500 cal. Across all 2 recipes.");
         QCOMPARE(cards[1].tilt, 0.018);
         QCOMPARE(cards[4].tilt, -0.025);
 

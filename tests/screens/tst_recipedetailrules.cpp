@@ -202,7 +202,8 @@ void TestRecipeDetailRules::texts() {
     QCOMPARE(shoppingHeaderName(2, 7), QStringLiteral("Shopping list, 7 items, 2 have, 5 need"));
     QCOMPARE(shoppingHeaderName(0, 3), QStringLiteral("Shopping list, 3 items, 3 need"));
     QCOMPARE(shoppingHeaderName(4, 4), QStringLiteral("Shopping list, 4 items, 4 have"));
-    QCOMPARE(summaryText(1, 35, 0, 0), QStringLiteral("1 portions · 35m · 0 of 0 in pantry"));
+    QCOMPARE(summaryText(1, 35, 0, 0), QStringLiteral("1 portion · 35m · 0 of 0 in pantry"));
+    QCOMPARE(shoppingHeaderName(1, 1), QStringLiteral("Shopping list, 1 item, 1 have"));
     QCOMPARE(summaryText(4, 20, 2, 7), QStringLiteral("4 portions · 20m · 2 of 7 in pantry"));
     QCOMPARE(portionsText(1), QStringLiteral("1 portion"));
     QCOMPARE(portionsText(6), QStringLiteral("6 portions"));

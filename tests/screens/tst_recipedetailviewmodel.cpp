@@ -37,6 +37,24 @@ Recipe soup() {
     return r;
 }
 
+// One ingredient, one step: every count on the page and the card at 1.
+Recipe toast() {
+    Recipe r;
+    r.id = "toast";
+    r.name = "Toast";
+    r.servings = 1;
+    r.minutes = 5;
+    Ingredient bread;
+    bread.qtyDisplay = "1 slice";
+    bread.name = "Bread";
+    r.ingredients.append(bread);
+    RecipeStep step;
+    step.id = "step_0";
+    step.instruction = "Toast the bread.";
+    r.steps.append(step);
+    return r;
+}
+
 struct Rig {
     DbFixture db;
     FakeAssetBundle assets;
@@ -53,6 +71,7 @@ struct Rig {
 
     Rig() {
         catalog.addImported(soup());
+        catalog.addImported(toast());
         config.loadText("MIXPANEL_TOKEN=token\n");
         awaitTask(analytics.init());
         QVERIFY(waitUntil([this] { return saved.isLoaded() && pantry.isLoaded(); }));
@@ -99,6 +118,8 @@ private slots:
     void shoppingRowsFollowPortionsAndPantry();
     void viewIsRecordedOncePerOpening();
     void shoppingListGolden_data();
+    void countsInWords_data();
+    void countsInWords();
     void shoppingListGolden();
 };
 
@@ -171,6 +192,27 @@ void TestRecipeDetailViewModel::oneNoticePerChange() {
     vm->tapPlanButton();
     QCOMPARE(state.count(), 5);
     QCOMPARE(vm->inPlan(), !inPlan);
+}
+
+void TestRecipeDetailViewModel::countsInWords_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("soup for 4") << "soup"
+                                << QStringList{"0 STEPS", "4 portions", "fits 4 containers", "3 items",
+                                               "4 portions · 30m · 0 of 3 in pantry"};
+    QTest::newRow("toast for 1") << "toast"
+                                 << QStringList{"1 STEP", "1 portion", "fits 1 container", "1 item",
+                                                "1 portion · 5m · 0 of 1 in pantry"};
+}
+
+void TestRecipeDetailViewModel::countsInWords() {
+    QFETCH(QString, id);
+    QFETCH(QStringList, texts);
+    Rig rig;
+    auto vm = rig.open(id);
+    QCOMPARE((QStringList{vm->stepCountText(), vm->portionsText(), vm->containersText(), vm->itemCountText(),
+                          vm->summaryText()}),
+             texts);
 }
 
 void TestRecipeDetailViewModel::minusAtOneDoesNothing() {

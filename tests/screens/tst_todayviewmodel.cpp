@@ -208,6 +208,26 @@ private slots:
             QCOMPARE(spy->size(), 0);
     }
 
+    // What a prep's row says is left, in the singular for a batch of one.
+    void portionsLeft_data() {
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("of four") << 3 << 4 << "3 of 4 portions left";
+        QTest::newRow("of one") << 1 << 1 << "1 of 1 portion left";
+    }
+    void portionsLeft() {
+        QFETCH(int, remaining);
+        QFETCH(int, total);
+        QFETCH(QString, text);
+        Rig rig;
+        rig.clock.set(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));
+        rig.loadPreps({prepOf("chili", remaining, total, 2)});
+        auto vm = rig.open();
+        QCOMPARE(vm->prepRows()->count(), 1);
+        QCOMPARE(prepRow(*vm, 0).portionsText, text);
+    }
+
     void eatingLog() {
         Rig rig;
         rig.clock.set(QDateTime(QDate(2025, 3, 20), QTime(9, 0)));

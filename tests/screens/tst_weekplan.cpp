@@ -51,7 +51,7 @@ private slots:
         QTest::newRow("10 and 8: the week is full") << QList<int>{10, 8} << "2222200 0000022"
                                                     << "14 of 18 portions placed";
         QTest::newRow("one portion") << QList<int>{1} << "1000000"
-                                     << "All 1 portions placed · tap any day to adjust";
+                                     << "All 1 portion placed · tap any day to adjust";
         QTest::newRow("0 and negative use no day") << QList<int>{0, -3, 2} << "0000000 0000000 2000000"
                                                    << "All 2 portions placed · tap any day to adjust";
         QTest::newRow("nothing") << QList<int>{} << ""

@@ -1,4 +1,5 @@
-// The shared text forms: elapsed times, times of day, freshness labels.
+// The shared text forms: elapsed times, times of day, freshness labels,
+// counts and texts read as sentences.
 
 #include "widgets/uifunctions.h"
 
@@ -74,6 +75,27 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, text);
         QCOMPARE(UiFunctions::countLabel(count, QStringLiteral("step")), text);
+    }
+
+    // A part that ends its own sentence gets no second full stop.
+    void sentences_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain parts") << QStringList{"GET READY", "Knife and pan", "Pull these out"}
+                                     << "GET READY. Knife and pan. Pull these out";
+        QTest::newRow("full stop") << QStringList{"GET READY", "Knife and pan.", "Pull these out now."}
+                                   << "GET READY. Knife and pan. Pull these out now.";
+        QTest::newRow("ellipsis") << QStringList{"Almost ready…", "Wait"} << "Almost ready… Wait";
+        QTest::newRow("question") << QStringList{"What's next?", "2 recipes"} << "What's next? 2 recipes";
+        QTest::newRow("lines") << QStringList{"PER PORTION", "40 g protein\n500 cal."}
+                               << "PER PORTION. 40 g protein 500 cal.";
+        QTest::newRow("blank parts") << QStringList{"PREP NOW", "", "  ", "Get ready."} << "PREP NOW. Get ready.";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void sentences() {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, text);
+        QCOMPARE(UiFunctions::sentences(parts), text);
     }
 };
 

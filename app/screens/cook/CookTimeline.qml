@@ -61,7 +61,7 @@ Item {
                     width: root.width
                     height: 26
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData.label + ", " + modelData.tasks.length + " blocks"
+                    Accessible.name: modelData.label + ", " + Ui.countLabel(modelData.tasks.length, "block")
                     AppText {
                         width: root.labelWidth
                         anchors.verticalCenter: parent.verticalCenter

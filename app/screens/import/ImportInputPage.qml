@@ -51,7 +51,7 @@ ScreenScaffold {
         weight: Font.DemiBold
         color: vm.badgeWarning ? Theme.palette.warning : Theme.palette.inkMuted
         Accessible.role: Accessible.StaticText
-        Accessible.name: text + " imports left today"
+        Accessible.name: vm.badgeName
     }
 
     Item {
@@ -72,6 +72,13 @@ ScreenScaffold {
             heightFactor: 1.6
             accessibleName: "Recipe text"
             placeholder: "Paste recipe name, ingredients, steps…\n\nExample:\nGreek Chicken Bowls\n1.5 lbs chicken breast\n1 cup rice\nFeta cheese, cucumber…"
+        }
+
+        // The text fills the page: its outline is the text's own area.
+        FocusOutline {
+            anchors.fill: recipeText
+            cornerRadius: 4
+            shown: recipeText.edit.activeFocus
         }
 
         // Image page: the photo and a one-line note.
@@ -98,6 +105,10 @@ ScreenScaffold {
             height: 48
             radius: height / 2
             color: Theme.palette.card
+            FocusOutline {
+                cornerRadius: note.radius
+                shown: noteInput.activeFocus
+            }
             TextInput {
                 id: noteInput
                 objectName: "noteInput"

@@ -88,6 +88,7 @@ ScreenScaffold {
                                 height: pillText.implicitHeight + 20
                                 focusRadius: height / 2
                                 checkable: true
+                                accessibleRole: Accessible.RadioButton
                                 checked: selected
                                 accessibleName: modelData
                                 onActivated: {
@@ -117,6 +118,10 @@ ScreenScaffold {
                         height: 48
                         radius: height / 2
                         color: Theme.palette.card
+                        FocusOutline {
+                            cornerRadius: parent.radius
+                            shown: answer.activeFocus
+                        }
                         TextInput {
                             id: answer
                             anchors.fill: parent

@@ -24,6 +24,7 @@ Item {
             width: parent.width
             topPadding: 20
             handle: false
+            sheetName: "Add by image"
         }
         ImportOptionTile {
             objectName: "takePhoto"

@@ -2,6 +2,7 @@
 
 #include "platform/httpclient.h"
 #include "widgets/curves.h"
+#include "widgets/uifunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,8 @@ Badge badge(bool hasStats, int limit, int today) {
         return {};
     const int cap = std::max(limit, 0);
     const int remaining = std::clamp(cap - today, 0, cap);
-    return {true, remaining, remaining <= 1};
+    return {true, remaining, remaining <= 1,
+            UiFunctions::countLabel(remaining, QStringLiteral("import")) + QStringLiteral(" left today")};
 }
 
 std::optional<int> failureStatus(const std::exception_ptr& failure) {

@@ -29,11 +29,13 @@ inline constexpr int minimumTextLength = 5;
 
 // The remaining imports of today: none without usage figures; otherwise the
 // limit minus today's imports within 0..limit (a negative limit counts as 0),
-// in the warning colour at 1 or less.
+// in the warning colour at 1 or less; a screen reader hears `name`
+// ("1 import left today").
 struct Badge {
     bool shown = false;
     int remaining = 0;
     bool warning = false;
+    QString name;
     friend bool operator==(const Badge&, const Badge&) = default;
 };
 [[nodiscard]] Badge badge(bool hasStats, int limit, int today);

@@ -38,6 +38,7 @@ class ImportViewModel : public ViewModel {
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool badgeShown READ badgeShown NOTIFY badgeChanged)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY badgeChanged)
+    Q_PROPERTY(QString badgeName READ badgeName NOTIFY badgeChanged)
     Q_PROPERTY(bool badgeWarning READ badgeWarning NOTIFY badgeChanged)
 
 public:
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] ImportRules::Badge badge() const;
     [[nodiscard]] bool badgeShown() const { return badge().shown; }
     [[nodiscard]] QString badgeText() const { return QString::number(badge().remaining); }
+    [[nodiscard]] QString badgeName() const { return badge().name; }
     [[nodiscard]] bool badgeWarning() const { return badge().warning; }
 
     // "Build Recipe": the pasted text, or the image page's note.

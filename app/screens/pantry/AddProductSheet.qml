@@ -40,6 +40,10 @@ Item {
             height: nameField.implicitHeight + 32
             radius: 16
             color: Theme.palette.card
+            FocusOutline {
+                cornerRadius: 16
+                shown: nameField.activeFocus
+            }
             TextInput {
                 id: nameField
                 objectName: "nameField"

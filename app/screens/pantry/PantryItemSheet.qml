@@ -66,6 +66,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: vm.editing ? 120 : amount.implicitWidth
                 height: 48
+                FocusOutline {
+                    shown: field.activeFocus
+                }
                 Tappable {
                     id: amount
                     objectName: "amount"
@@ -147,6 +150,7 @@ Item {
                 height: 36
                 width: chipText.implicitWidth + 32
                 checkable: true
+                accessibleRole: Accessible.RadioButton
                 checked: selected
                 accessibleName: vm.unitLabel(modelData)
                 focusRadius: 18

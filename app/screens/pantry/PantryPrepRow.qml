@@ -23,7 +23,8 @@ EntranceFade {
 
     Tappable {
         anchors.fill: parent
-        accessibleName: root.name + ", " + root.dateLine + ", " + root.remaining + " of " + root.total + " portions left"
+        accessibleName: root.name + ", " + root.dateLine + ", " + root.remaining + " of "
+                        + Ui.countLabel(root.total, "portion") + " left"
         focusRadius: 20
         onActivated: root.opened(root.recipeId)
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Larderly
 
-// "In home" / "To buy": which list the products show.
+// "In home" / "To buy": which list the products show, a pair of radio buttons.
 Rectangle {
     id: root
 
@@ -24,6 +24,7 @@ Rectangle {
                 width: root.width / 2
                 height: root.height
                 checkable: true
+                accessibleRole: Accessible.RadioButton
                 checked: selected
                 accessibleName: modelData.label
                 focusRadius: height / 2

@@ -56,9 +56,11 @@ Header header(const QList<PantryItem>& items, const QList<Prep>& active) {
     for (const PantryItem& item : items)
         if (item.count > 0 && item.daysLeft <= 1)
             ++expiring;
+    const QString ready = UiFunctions::countLabel(portions, QStringLiteral("portion")) + QStringLiteral(" ready");
     if (expiring > 0)
-        return {QStringLiteral("%1 expiring soon · %2 portions ready").arg(expiring).arg(portions), true};
-    return {QStringLiteral("%1 portions ready · %2 ingredients").arg(portions).arg(items.size()), false};
+        return {QStringLiteral("%1 expiring soon · ").arg(expiring) + ready, true};
+    return {ready + QStringLiteral(" · ") + UiFunctions::countLabel(int(items.size()), QStringLiteral("ingredient")),
+            false};
 }
 
 TodayCard todayCard(const std::optional<Prep>& prep, const QString& recipeName, const std::optional<PantryItem>& item) {

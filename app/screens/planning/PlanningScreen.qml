@@ -48,6 +48,8 @@ ScreenScaffold {
         height: segments.height + 8
         radius: height / 2
         color: Theme.palette.card
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "View"
 
         Row {
             id: segments
@@ -64,7 +66,6 @@ ScreenScaffold {
                     height: label.height + 14
                     focusRadius: height / 2
                     accessibleRole: Accessible.PageTab
-                    checkable: true
                     checked: segment.modelData.selected
                     accessibleName: segment.modelData.label
                     onActivated: vm.selectMode(segment.index)

@@ -5,8 +5,11 @@ import Larderly
 // Covers the plan wizard while the backend merges the plan: the page beneath
 // blurred and tinted, a pulsing dot, cards about the coming cook that come out
 // one by one, and a 30-second countdown that eases towards "Almost ready…".
-// It takes every tap; what lies beneath is not reached.
-Item {
+// It takes every tap, and while it is up it owns the keyboard and the screen
+// reader (ModalLayer): the focus moves onto it, and the wizard beneath can be
+// neither reached nor read out until it goes, when the focus goes back to the
+// control that started the mix.
+FocusScope {
     id: root
 
     property var recipeIds: []
@@ -48,6 +51,16 @@ Item {
         duration: 30000
         running: true
     }
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: headerText.text
+
+    ModalLayer {
+        id: layer
+        item: root
+        open: true
+    }
+    Component.onDestruction: layer.open = false
 
     TouchBlocker {
         anchors.fill: parent

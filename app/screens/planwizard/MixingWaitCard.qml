@@ -14,13 +14,14 @@ Item {
     required property color accent
     required property string title
     required property string body
+    required property string spokenName
     required property var ingredients
     required property real tilt
 
     objectName: "waitCard_" + index
     height: box.height
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + (title !== "" ? ". " + title.replace(/\n/g, " ") : "") + (body !== "" ? ". " + body : "")
+    Accessible.name: spokenName
 
     // Tilted, sliding and fading as one, shadow and all. The slide is a share
     // of the card's height, animated to none: a binding the animation wrote

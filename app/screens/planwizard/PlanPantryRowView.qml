@@ -24,8 +24,7 @@ EntranceFade {
     rise: 0
     height: box.height
     Accessible.role: Accessible.StaticText
-    Accessible.name: (qty !== "" ? qty + " " : "") + name + ", " + badge.toLowerCase()
-                     + (usedBy !== "" ? ". " + usedBy : "")
+    Accessible.name: Ui.sentences([(qty !== "" ? qty + " " : "") + name + ", " + badge.toLowerCase(), usedBy])
 
     Rectangle {
         id: box

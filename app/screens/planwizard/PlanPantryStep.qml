@@ -39,7 +39,7 @@ Flickable {
                 width: parent.width - 40
                 height: nudgeRow.height + 28
                 focusRadius: 18
-                accessibleName: root.model.nudgeText + ". Add to grocery list"
+                accessibleName: Ui.sentences([root.model.nudgeText, "Add to grocery list"])
                 onActivated: root.model.addToGroceryList()
 
                 Rectangle {

@@ -58,6 +58,8 @@ EntranceFade {
                 checkable: true
                 checked: root.selected
                 accessibleRole: Accessible.RadioButton
+                // One group with the other cards' buttons.
+                group: root.parent
                 accessibleName: root.title + ", " + root.time
                 accessibleDescription: root.subtitle
                 onActivated: root.choose()

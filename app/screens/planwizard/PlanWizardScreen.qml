@@ -33,9 +33,6 @@ ScreenScaffold {
         id: page
         objectName: "wizardPage"
         anchors.fill: parent
-        // Beneath the overlay nothing is reached, also not by Tab or a screen reader.
-        enabled: !vm.mixing
-        Accessible.ignored: vm.mixing
 
         PlanTopBar {
             id: topBar

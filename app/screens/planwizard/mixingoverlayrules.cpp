@@ -1,6 +1,7 @@
 #include "screens/planwizard/mixingoverlayrules.h"
 
 #include "widgets/curves.h"
+#include "widgets/uifunctions.h"
 
 #include <QSet>
 
@@ -41,6 +42,7 @@ WaitCard card(QString label, QRgb accent, QString title, QString body) {
     card.accent = QColor::fromRgba(accent);
     card.title = std::move(title);
     card.body = std::move(body);
+    card.spokenName = UiFunctions::sentences({card.label, card.title, card.body});
     return card;
 }
 

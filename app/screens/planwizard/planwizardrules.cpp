@@ -45,8 +45,8 @@ bool mixesLow(qint64 left) { return left <= 1; }
 // ---- the recipes step -------------------------------------------------------
 
 QString recipesSubtitle(int recipes, int totalPortions) {
-    return UiFunctions::countLabel(recipes, QStringLiteral("recipe")) +
-           QStringLiteral(" · %1 portions").arg(totalPortions);
+    return UiFunctions::countLabel(recipes, QStringLiteral("recipe")) + QStringLiteral(" · ") +
+           UiFunctions::countLabel(totalPortions, QStringLiteral("portion"));
 }
 
 QString metaLine(const Recipe& recipe) {
@@ -206,7 +206,8 @@ QString pantrySubtitle(const QList<PantryCheckRow>& rows) {
     const auto inList = std::count_if(rows.cbegin(), rows.cend(), [](const PantryCheckRow& r) { return r.inList; });
     const auto inPantry = rows.size() - toBuy - inList;
     if (toBuy == 0 && inList == 0)
-        return QStringLiteral("You have all %1 ingredients in your pantry").arg(rows.size());
+        return QStringLiteral("You have all %1 in your pantry")
+            .arg(UiFunctions::countLabel(int(rows.size()), QStringLiteral("ingredient")));
     if (toBuy == 0)
         return QStringLiteral("%1 in grocery list · %2 in pantry").arg(inList).arg(inPantry);
     return QStringLiteral("%1 to buy · %2 in list · %3 in pantry").arg(toBuy).arg(inList).arg(inPantry);

@@ -44,7 +44,7 @@ inline constexpr int stepCount = 3;
 [[nodiscard]] bool mixesLow(qint64 left);
 
 // ---- the recipes step -------------------------------------------------------
-// "1 recipe · 2 portions": "portions" always plural.
+// "1 recipe · 2 portions", "1 recipe · 1 portion".
 [[nodiscard]] QString recipesSubtitle(int recipes, int totalPortions);
 // "35m · 520 cal", or "35m · —" without calories.
 [[nodiscard]] QString metaLine(const Recipe& recipe);

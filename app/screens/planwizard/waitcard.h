@@ -30,6 +30,7 @@ struct WaitCard {
     Q_PROPERTY(QColor accent MEMBER accent)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(QString spokenName MEMBER spokenName)
     Q_PROPERTY(QList<WaitIngredient> ingredients MEMBER ingredients)
     Q_PROPERTY(double tilt MEMBER tilt)
 
@@ -39,6 +40,8 @@ public:
     QColor accent;
     QString title; // empty when none
     QString body;  // empty when none
+    // What a screen reader reads: the tag, the title and the body as sentences.
+    QString spokenName;
     QList<WaitIngredient> ingredients;
     double tilt = 0; // radians, about the card's centre
 

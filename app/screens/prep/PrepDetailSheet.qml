@@ -34,6 +34,7 @@ Item {
         // The name shares its line with the portion dots: the header is the handle.
         SheetHeader {
             width: parent.width
+            sheetName: vm.name
         }
         Item { width: 1; height: 20 }
 
@@ -91,7 +92,7 @@ Item {
                 radius: 14
                 color: Theme.palette.card
                 Accessible.role: Accessible.StaticText
-                Accessible.name: vm.remaining + " of " + vm.total + " portions left"
+                Accessible.name: vm.remaining + " of " + Ui.countLabel(vm.total, "portion") + " left"
                 Flow {
                     id: dotFlow
                     x: 10

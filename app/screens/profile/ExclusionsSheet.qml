@@ -50,6 +50,11 @@ Item {
                 radius: height / 2
                 color: Theme.palette.card
 
+                FocusOutline {
+                    cornerRadius: field.radius
+                    shown: input.activeFocus
+                }
+
                 TextInput {
                     id: input
                     objectName: "exclusionInput"

@@ -66,6 +66,11 @@ Item {
                 radius: 14
                 color: Theme.palette.surfaceMuted
 
+                FocusOutline {
+                    cornerRadius: field.radius
+                    shown: scroller.edit.activeFocus
+                }
+
                 FontMetrics {
                     id: metrics
                     font: scroller.edit.font

@@ -47,6 +47,7 @@ Item {
                 objectName: "hourWheel"
                 model: 12
                 wheelName: "Hour"
+                firstValue: 1
                 textOf: i => String(i + 1)
                 currentIndex: vm.startDialHour - 1
             }

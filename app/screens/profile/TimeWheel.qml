@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Larderly
 
-// One wheel of the time picker. Up and Down turn it by keyboard, the mouse
-// wheel by a step a notch (a touchpad's small steps add up to notches), a
-// screen reader's increase and decrease actions turn it too; it reads as its name
-// and the value it shows. (The wheel itself is a Tumbler, whose own
-// accessible role the controls library resets: this item carries it.)
+// One wheel of the time picker. Up raises it and Down lowers it by keyboard, as
+// a screen reader's increase and decrease actions do; the mouse wheel turns it
+// by a step a notch (a touchpad's small steps add up to notches). It reads as
+// its name and the value it shows, and its number (`value`, from
+// `minimumValue` to `maximumValue`) is the value a screen reader reads and is
+// told of as it changes. (The wheel itself is a Tumbler, whose own accessible
+// role the controls library resets: this item carries it.)
 Item {
     id: root
 
@@ -17,6 +19,12 @@ Item {
     readonly property int count: wheel.count
     // The text of a position.
     property var textOf: i => String(i)
+    // The number of the first position (the hour wheel starts at 1).
+    property int firstValue: 0
+    readonly property int value: currentIndex + firstValue
+    readonly property int minimumValue: firstValue
+    readonly property int maximumValue: firstValue + count - 1
+    readonly property int stepSize: 1
 
     function turn(step: int) {
         wheel.currentIndex = (wheel.currentIndex + step + wheel.count) % wheel.count
@@ -31,8 +39,8 @@ Item {
     Accessible.focusable: true
     Accessible.onIncreaseAction: turn(1)
     Accessible.onDecreaseAction: turn(-1)
-    Keys.onUpPressed: turn(-1)
-    Keys.onDownPressed: turn(1)
+    Keys.onUpPressed: turn(1)
+    Keys.onDownPressed: turn(-1)
 
     Rectangle {
         anchors.fill: parent

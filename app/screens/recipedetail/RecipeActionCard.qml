@@ -89,7 +89,7 @@ Item {
                         anchors.left: portionsLabel.right
                         anchors.leftMargin: 8
                         anchors.baseline: portionsLabel.baseline
-                        text: "fits " + root.model.portions + " containers"
+                        text: root.model.containersText
                         textStyle: Theme.bodySmall
                         color: Theme.palette.inkMuted
                         Accessible.role: Accessible.StaticText
@@ -121,7 +121,7 @@ Item {
                                 textStyle: Theme.titleMedium
                                 weight: 600
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: root.model.portions + " portions"
+                                Accessible.name: root.model.portionsText
                             }
                             RecipeStepperButton {
                                 objectName: "plus"
@@ -161,7 +161,7 @@ Item {
                         spacing: 4
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.model.totalCount + " items"
+                            text: root.model.itemCountText
                             textStyle: Theme.bodySmall
                             color: Theme.palette.inkMuted
                         }

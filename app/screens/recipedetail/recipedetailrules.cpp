@@ -1,6 +1,7 @@
 #include "screens/recipedetail/recipedetailrules.h"
 
 #include "data/pantrymatch.h"
+#include "widgets/uifunctions.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ int planButtonIcon(bool inPlan) { return inPlan ? 0xF636 : 0xF537; }
 QString shoppingStatus(bool have) { return have ? QStringLiteral("in pantry") : QStringLiteral("to buy"); }
 
 QString shoppingHeaderName(int have, int total) {
-    QString name = QStringLiteral("Shopping list, %1 items").arg(total);
+    QString name = QStringLiteral("Shopping list, ") + UiFunctions::countLabel(total, QStringLiteral("item"));
     if (have > 0)
         name += QStringLiteral(", %1 have").arg(have);
     if (total > have)
@@ -84,12 +85,14 @@ QString shoppingHeaderName(int have, int total) {
 }
 
 QString summaryText(int portions, int minutes, int have, int total) {
-    return QStringLiteral("%1 portions · %2m · %3 of %4 in pantry").arg(portions).arg(minutes).arg(have).arg(total);
+    return QStringLiteral("%1 · %2m · %3 of %4 in pantry")
+        .arg(portionsText(portions))
+        .arg(minutes)
+        .arg(have)
+        .arg(total);
 }
 
-QString portionsText(int portions) {
-    return QStringLiteral("%1 portion%2").arg(portions).arg(portions == 1 ? QString() : QStringLiteral("s"));
-}
+QString portionsText(int portions) { return UiFunctions::countLabel(portions, QStringLiteral("portion")); }
 
 QString planCountText(int count) {
     if (count == 0)

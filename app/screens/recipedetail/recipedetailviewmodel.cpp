@@ -48,6 +48,18 @@ QList<FigureCell> RecipeDetailViewModel::metaCells() const {
     return m_recipe ? RecipeDetailRules::metaCells(*m_recipe) : QList<FigureCell>();
 }
 
+QString RecipeDetailViewModel::stepCountText() const {
+    return UiFunctions::countLabel(stepCount(), QStringLiteral("step")).toUpper();
+}
+
+QString RecipeDetailViewModel::containersText() const {
+    return QStringLiteral("fits ") + UiFunctions::countLabel(m_portions, QStringLiteral("container"));
+}
+
+QString RecipeDetailViewModel::itemCountText() const {
+    return UiFunctions::countLabel(totalCount(), QStringLiteral("item"));
+}
+
 QString RecipeDetailViewModel::summaryText() const {
     return RecipeDetailRules::summaryText(m_portions, m_recipe ? m_recipe->minutes : 0, haveCount(), totalCount());
 }

@@ -74,6 +74,10 @@ class RecipeDetailViewModel : public ViewModel {
     Q_PROPERTY(int missingCount READ missingCount NOTIFY stateChanged)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY stateChanged)
     Q_PROPERTY(QString shoppingHeaderName READ shoppingHeaderName NOTIFY stateChanged)
+    // The card's counts in words: "1 portion", "fits 1 container", "3 items".
+    Q_PROPERTY(QString portionsText READ portionsText NOTIFY stateChanged)
+    Q_PROPERTY(QString containersText READ containersText NOTIFY stateChanged)
+    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY stateChanged)
     // ShoppingLine rows of the shopping list, scaled to the portions (status:
     // "in pantry" or "to buy").
     Q_PROPERTY(GadgetListModel* shopping READ shopping CONSTANT)
@@ -120,7 +124,7 @@ public:
     [[nodiscard]] Hero hero() const;
     [[nodiscard]] QString fallbackLetter() const;
     [[nodiscard]] int stepCount() const { return m_recipe ? int(m_recipe->steps.size()) : 0; }
-    [[nodiscard]] QString stepCountText() const { return QStringLiteral("%1 STEPS").arg(stepCount()); }
+    [[nodiscard]] QString stepCountText() const;
     [[nodiscard]] QList<FigureCell> macroCells() const;
     [[nodiscard]] QList<FigureCell> metaCells() const;
     [[nodiscard]] RecordListModel<IngredientLine>* ingredients() { return &m_ingredients; }
@@ -139,6 +143,9 @@ public:
     [[nodiscard]] QString shoppingHeaderName() const {
         return RecipeDetailRules::shoppingHeaderName(haveCount(), totalCount());
     }
+    [[nodiscard]] QString portionsText() const { return RecipeDetailRules::portionsText(m_portions); }
+    [[nodiscard]] QString containersText() const;
+    [[nodiscard]] QString itemCountText() const;
     [[nodiscard]] RecordListModel<ShoppingLine>* shopping() { return &m_shopping; }
     [[nodiscard]] bool collapsed() const { return m_collapsed; }
     [[nodiscard]] bool shoppingOpen() const { return m_shoppingOpen; }

@@ -13,6 +13,11 @@ Rectangle {
     radius: height / 2
     color: Theme.palette.card
 
+    FocusOutline {
+        cornerRadius: root.radius
+        shown: input.activeFocus
+    }
+
     MaterialIcon {
         id: icon
         x: 18

@@ -20,6 +20,7 @@ Item {
             width: parent.width
             topPadding: 8
             handleColor: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
+            sheetName: "Choose another ingredient"
         }
         Item { width: 1; height: 16 }
         Rectangle {
@@ -28,6 +29,10 @@ Item {
             height: 48
             radius: 14
             color: Theme.palette.card
+            FocusOutline {
+                cornerRadius: 14
+                shown: query.activeFocus
+            }
             MaterialIcon {
                 id: icon
                 x: 16

@@ -145,27 +145,36 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 78 - (root.isFirst ? 48 : 0)
                     spacing: 4
-                    TextInput {
-                        id: nameField
-                        objectName: "nameField"
+                    // The line of text is the field's box, its outline round it.
+                    Item {
                         width: parent.width
-                        font: Theme.titleMedium.font
-                        color: Theme.palette.ink
-                        selectionColor: Theme.palette.primary
-                        clip: true
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: "Ingredient name"
-                        // The field shows the name that will be stored: a suggestion
-                        // or a replacement puts its own in; typing leaves it as typed.
-                        readonly property string stored: root.name
-                        onStoredChanged: if (text !== stored) text = stored
-                        Component.onCompleted: text = stored
-                        onTextEdited: root.viewModel.setName(root.index, text)
-                        AppText {
-                            visible: nameField.text.length === 0
-                            text: "Ingredient name"
-                            textStyle: Theme.titleMedium
-                            color: Theme.palette.inkMuted
+                        height: nameField.height
+                        FocusOutline {
+                            cornerRadius: 4
+                            shown: nameField.activeFocus
+                        }
+                        TextInput {
+                            id: nameField
+                            objectName: "nameField"
+                            width: parent.width
+                            font: Theme.titleMedium.font
+                            color: Theme.palette.ink
+                            selectionColor: Theme.palette.primary
+                            clip: true
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: "Ingredient name"
+                            // The field shows the name that will be stored: a suggestion
+                            // or a replacement puts its own in; typing leaves it as typed.
+                            readonly property string stored: root.name
+                            onStoredChanged: if (text !== stored) text = stored
+                            Component.onCompleted: text = stored
+                            onTextEdited: root.viewModel.setName(root.index, text)
+                            AppText {
+                                visible: nameField.text.length === 0
+                                text: "Ingredient name"
+                                textStyle: Theme.titleMedium
+                                color: Theme.palette.inkMuted
+                            }
                         }
                     }
                     Rectangle {
@@ -254,6 +263,10 @@ Item {
                 height: 48
                 radius: height / 2
                 color: Theme.palette.background
+                FocusOutline {
+                    cornerRadius: parent.radius
+                    shown: weightField.activeFocus
+                }
                 TextInput {
                     id: weightField
                     objectName: "weightField"

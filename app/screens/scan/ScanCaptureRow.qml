@@ -32,6 +32,7 @@ Item {
                 width: 49
                 height: 49
                 checkable: true
+                accessibleRole: Accessible.RadioButton
                 checked: selected
                 accessibleName: modelData.name
                 focusRadius: 24

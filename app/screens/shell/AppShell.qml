@@ -2,8 +2,8 @@ import QtQuick
 import Larderly
 
 // The tab shell: the selected tab's page (faded on a switch), the floating tab
-// bar and the one floating button, all in the pages' column. The tabs are the
-// view model's table.
+// bar and the one floating button, all in the pages' column; the page ends
+// above the button's band. The tabs are the view model's table.
 ScreenScaffold {
     id: shell
 
@@ -31,6 +31,11 @@ ScreenScaffold {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: bar.top
+        // The floating button has a band of its own above the tab bar: the
+        // page ends above it and is cut there, so the button covers nothing of
+        // it, wherever the page is scrolled (or the keyboard focus takes it).
+        anchors.bottomMargin: floatingButton.visible ? floatingButton.height + floatingButton.anchors.bottomMargin + 8 : 0
+        clip: floatingButton.visible
         index: vm.tabIndex
         // Today, where every launch starts, compiles with the shell. The other
         // pages compile in the background once the shell is up, so a switch
@@ -51,6 +56,7 @@ ScreenScaffold {
     }
 
     FloatingButton {
+        id: floatingButton
         objectName: "floatingButton"
         anchors.right: parent.right
         anchors.rightMargin: 16

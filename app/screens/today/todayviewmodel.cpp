@@ -157,7 +157,9 @@ void TodayViewModel::refreshPreps() {
                                                     prep.daysLeft);
             row.urgent = PrepRules::isUrgent(prep.daysLeft);
             row.dots = PrepRules::portionDots(prep.remaining, prep.totalPortions);
-            row.portionsText = QStringLiteral("%1 of %2 portions left").arg(prep.remaining).arg(prep.totalPortions);
+            row.portionsText = QStringLiteral("%1 of %2 left")
+                                   .arg(prep.remaining)
+                                   .arg(UiFunctions::countLabel(prep.totalPortions, QStringLiteral("portion")));
             rows.append(row);
         }
     }

@@ -52,9 +52,10 @@ Week tapped(const Week& week, int day, int total) {
 }
 
 QString summary(int placed, int total) {
+    const QString portions = UiFunctions::countLabel(total, QStringLiteral("portion"));
     if (placed == total)
-        return QStringLiteral("All %1 portions placed · tap any day to adjust").arg(total);
-    return QStringLiteral("%1 of %2 portions placed").arg(placed).arg(total);
+        return QStringLiteral("All %1 placed · tap any day to adjust").arg(portions);
+    return QStringLiteral("%1 of %2 placed").arg(placed).arg(portions);
 }
 
 QString status(int placed, int total) {
