@@ -13,7 +13,7 @@
 
 #include "services/mixservice.h"
 
-#include "apprig.h"
+#include "benchmain.h"
 #include "servicefixture.h"
 
 #include <benchmark/benchmark.h>
@@ -154,4 +154,4 @@ BENCHMARK(BM_IdleBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) { return runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Gui); }

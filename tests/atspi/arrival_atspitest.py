@@ -34,13 +34,13 @@ def test(program):
         # A route: the planner, on its day.
         app.find(at.ROLE_PUSH_BUTTON, "Open meal planner", timeout=60)
         mark = app.mark()
-        app.act(at.ROLE_PUSH_BUTTON, "Open meal planner", then=app.checked(at.ROLE_PAGE_TAB, "Day"))
+        app.act(at.ROLE_PUSH_BUTTON, "Open meal planner", then=app.selected(at.ROLE_PAGE_TAB, "Day"))
         day = app.wait_arrival(mark)
         tab_goes_on(app, day)
 
         # Another mode: its own heading.
         mark = app.mark()
-        app.act(at.ROLE_PAGE_TAB, "Week", then=app.checked(at.ROLE_PAGE_TAB, "Week"))
+        app.act(at.ROLE_PAGE_TAB, "Week", then=app.selected(at.ROLE_PAGE_TAB, "Week"))
         week = app.wait_arrival(mark)
         if week == day:
             raise DriveError(f"the week view was announced as the day, {day!r}")

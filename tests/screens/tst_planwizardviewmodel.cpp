@@ -147,7 +147,7 @@ private slots:
         rig.cart.add("ghost", 1); // not in the catalog: left out
         PlanWizardViewModel& vm = rig.open();
         QCOMPARE(vm.recipeCards()->rows().size(), 1);
-        QCOMPARE(vm.recipesSubtitle(), "1 recipe · 1 portions");
+        QCOMPARE(vm.recipesSubtitle(), "1 recipe · 1 portion");
         vm.next();
         QSignalSpy frame(&vm, &PlanWizardViewModel::frameChanged);
         rig.cart.remove("curry");
