@@ -132,8 +132,8 @@ private slots:
     void focusShownClearOfBars() {
         QFETCH(QByteArray, view);
         ShownQml made("import QtQuick\nItem { width: 200; height: 400\n" + view +
-                   "\nRectangle { objectName: 'topBar'; width: 200; height: 60 }"
-                   "\nRectangle { objectName: 'bottomBar'; y: 322; width: 200; height: 78 } }");
+                      "\nRectangle { objectName: 'topBar'; width: 200; height: 60 }"
+                      "\nRectangle { objectName: 'bottomBar'; y: 322; width: 200; height: 78 } }");
         QVERIFY2(made.item, qPrintable(made.error));
         overlay(made.item->childItems().at(0), made.item->findChild<QQuickItem*>(QStringLiteral("topBar")),
                 made.item->findChild<QQuickItem*>(QStringLiteral("bottomBar")));
@@ -263,7 +263,7 @@ private slots:
                     activeFocusOnTab: true
                 }
                 Accessible.role: )") +
-                   (listBox ? "Accessible.List" : "Accessible.Pane") + " }");
+                      (listBox ? "Accessible.List" : "Accessible.Pane") + " }");
         QQuickItem* list = made.item;
         QVERIFY2(list, qPrintable(made.error));
         FocusFollower follower;
