@@ -98,6 +98,23 @@ struct ImportFixture {
     }
 };
 
+// The next start over the same store: the recipe catalog read anew, then an
+// importer, whose sweep of pictures without a recipe runs as it is made.
+struct NextStart {
+    explicit NextStart(ImportFixture& f) {
+        assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
+        catalog = std::make_unique<Catalog>(*f.db.database, assets);
+        awaitTask(catalog->initRecipes());
+        recipes = std::make_unique<RecipeCatalog>(*catalog);
+        importer = std::make_unique<RecipeImporter>(f.service, *recipes, f.saved, f.db.directories);
+    }
+
+    FakeAssetBundle assets;
+    std::unique_ptr<Catalog> catalog;
+    std::unique_ptr<RecipeCatalog> recipes;
+    std::unique_ptr<RecipeImporter> importer;
+};
+
 // Runs "Build Recipe" and waits until the page is idle again.
 bool buildAndSettle(ImportViewModel& vm, const QString& text) {
     vm.build(text);
@@ -615,12 +632,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
 
-        FakeAssetBundle assets;
-        assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
-        Catalog catalog(*f.db.database, assets);
-        awaitTask(catalog.initRecipes());
-        RecipeCatalog recipes(catalog);
-        RecipeImporter next(f.service, recipes, f.saved, f.db.directories);
+        NextStart start(f);
+        RecipeImporter& next = *start.importer;
         recipe["id"] = "fresh";
         const QString fresh = *awaitTask(next.addToLibrary(recipe, f.pickedPhoto("picked_2.jpg"))).imageUrl;
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh.jpg", "kept.jpg"}));
@@ -644,12 +657,7 @@ private slots:
         QVERIFY(QFile::link(mine.path(), f.importer.imagesFolder()));
 
         LogCapture log;
-        FakeAssetBundle assets;
-        assets.put(QString::fromLatin1(Catalog::assetPath), "[]");
-        Catalog catalog(*f.db.database, assets);
-        awaitTask(catalog.initRecipes());
-        RecipeCatalog recipes(catalog);
-        RecipeImporter next(f.service, recipes, f.saved, f.db.directories);
+        const NextStart start(f);
         QVERIFY(waitUntil([&] {
             return log.startingWith(QStringLiteral("[import] pictures without a recipe left in place: ") +
                                     f.importer.imagesFolder() + QStringLiteral(" is a link"))

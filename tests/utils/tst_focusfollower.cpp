@@ -139,8 +139,7 @@ private slots:
                 made.item->findChild<QQuickItem*>(QStringLiteral("bottomBar")));
         FocusFollower follower;
         follower.setWindow(&made.window);
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(made.show());
 
         // Where a row shows once it has taken the focus.
         const auto focused = [&](const QString& name) {
@@ -218,8 +217,7 @@ private slots:
         QVERIFY2(made.item, qPrintable(made.error));
         FocusFollower follower;
         follower.setWindow(&made.window);
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(made.show());
         auto* page = made.item->findChild<QQuickItem*>(QStringLiteral("page"));
         auto* list = made.item->findChild<QQuickItem*>(QStringLiteral("list"));
         made.item->findChild<QQuickItem*>(QStringLiteral("frame"))->setEnabled(!pageDisabled);
@@ -268,8 +266,7 @@ private slots:
         QVERIFY2(list, qPrintable(made.error));
         FocusFollower follower;
         follower.setWindow(&made.window);
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(made.show());
         // A list box's focus goes to its current item.
         QQuickItem* focus = listBox ? list : made.named(QStringLiteral("row1"));
         focus->forceActiveFocus();
@@ -299,8 +296,7 @@ private slots:
         QVERIFY2(list, qPrintable(made.error));
         FocusFollower follower;
         follower.setWindow(&made.window);
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(made.show());
 
         auto* field = list->findChild<QQuickItem*>(QStringLiteral("field"));
         QVERIFY(field);
@@ -324,8 +320,7 @@ private slots:
         QVERIFY2(list, qPrintable(made.error));
         auto* order = new ReadingOrder(list); // as `ReadingOrder.enabled: true` makes it
         order->setEnabled(true);
-        made.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(made.show());
         QStringList expected{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("field")};
         if (rowAddedAbove) {
             QMetaObject::invokeMethod(list, "addAbove");
