@@ -6,6 +6,8 @@
 
 #include "screens/onboarding/recipepicker.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,4 +63,4 @@ void BM_PickNoRecipeFitsTheDiet(benchmark::State& state) {
 BENCHMARK(BM_PickDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickFilteredRanked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickNoRecipeFitsTheDiet)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, BenchApplication::Core); }

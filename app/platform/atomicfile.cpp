@@ -118,8 +118,6 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
 QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes) {
     const StoredFile file = readStoredFile(source, maxBytes);
-    if (file.outcome == StoredFile::Outcome::Missing)
-        return QStringLiteral("cannot read %1: %2").arg(source, QString::fromLocal8Bit(strerror(ENOENT)));
     if (!file.isRead())
         return file.problem;
     return writeFileAtomically(target, file.bytes);

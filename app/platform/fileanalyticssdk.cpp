@@ -81,7 +81,7 @@ void FileAnalyticsSdk::append(const QString& event, const AnalyticsProperties& p
     line["properties"] = std::move(props);
     QByteArray bytes = strictjson::dumpBytes(line);
     bytes.append('\n');
-    (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes, failing = m_failing] {
+    (void)QtConcurrent::run(&m_worker.pool(), [path = m_path, bytes, failing = &m_failing] {
         const QString error = appendLine(path, bytes);
         // Said once while the appends keep failing (a full disk), not at every event.
         if (!error.isEmpty() && !*failing)

@@ -9,8 +9,6 @@
 #include "platform/analyticssdk.h"
 #include "platform/atomicfile.h"
 
-#include <memory>
-
 class AppDirectories;
 class Clock;
 
@@ -34,6 +32,8 @@ private:
     QString m_path;
     bool m_initialized = false;
     bool m_optedOut = false;
-    std::shared_ptr<bool> m_failing = std::make_shared<bool>(false); // touched by the worker only
+    // Touched by the worker only; the worker is declared after it, so it waits
+    // for its last job before this goes.
+    bool m_failing = false;
     SerialFileWorker m_worker;
 };

@@ -31,8 +31,9 @@ Encoded encode(const QString& source, const QString& folder) {
     const StoredFile chosen = readStoredFile(QFileInfo(source).canonicalFilePath(), FileLimits::photo);
     if (!chosen.isRead())
         return {{},
-                QStringLiteral("Not a picture: ") +
-                    (chosen.problem.isEmpty() ? QStringLiteral("cannot read ") + source : chosen.problem)};
+                QStringLiteral("Not a picture: ") + (chosen.outcome == StoredFile::Outcome::Missing
+                                                         ? QStringLiteral("cannot read ") + source
+                                                         : chosen.problem)};
     QBuffer input;
     input.setData(chosen.bytes);
     QImageReader reader(&input);

@@ -38,7 +38,7 @@ StoredFile notRegular(const QString& path, mode_t mode) {
 }
 
 StoredFile failed(const QString& path, int error) {
-    return notRead(StoredFile::Outcome::Failed,
+    return notRead(error == ENOENT ? StoredFile::Outcome::Missing : StoredFile::Outcome::Failed,
                    QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(strerror(error))));
 }
 
@@ -145,13 +145,13 @@ StoredFile readStoredFile(const QString& path, qint64 maxBytes) {
     struct stat status {};
     // Looked at before it is opened: opening a device can do things of its own.
     if (::lstat(native.constData(), &status) != 0)
-        return errno == ENOENT ? StoredFile{} : failed(path, errno);
+        return failed(path, errno);
     if (!S_ISREG(status.st_mode))
         return notRegular(path, status.st_mode);
     // A FIFO put in its place meanwhile must not keep the open waiting for a writer.
     const Descriptor fd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.isOpen())
-        return errno == ENOENT ? StoredFile{} : failed(path, errno);
+        return failed(path, errno);
     if (::fstat(fd.get(), &status) != 0)
         return failed(path, errno);
     if (!S_ISREG(status.st_mode))

@@ -195,5 +195,5 @@ ModalDialog {
     readonly property string stateText: files.status === PictureFolderModel.Loading ? "reading the folder…"
         : files.status === PictureFolderModel.Unreadable ? "this folder can't be opened"
         : files.count === 0 ? "no pictures here"
-        : files.count === 1 ? "1 item" : files.count + " items"
+        : Ui.countLabel(files.count, "item")
 }

@@ -31,7 +31,7 @@ EncodedPhoto encodePhoto(const QString& path) {
         return {{},
                 {},
                 QStringLiteral("Cannot open file ") + path + QStringLiteral(": ") +
-                    (file.problem.isEmpty() ? QStringLiteral("it is gone") : file.problem)};
+                    (file.outcome == StoredFile::Outcome::Missing ? QStringLiteral("it is gone") : file.problem)};
     return {file.bytes.toBase64(), photoMediaType(file.bytes, path), {}};
 }
 

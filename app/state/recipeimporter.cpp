@@ -72,7 +72,8 @@ struct ReadPhoto {
 ReadPhoto readAndEncode(const QString& path) {
     const StoredFile file = readStoredFile(path, FileLimits::photo);
     if (!file.isRead())
-        return {std::nullopt, file.problem.isEmpty() ? QStringLiteral("The photo is gone.") : file.problem};
+        return {std::nullopt,
+                file.outcome == StoredFile::Outcome::Missing ? QStringLiteral("The photo is gone.") : file.problem};
     if (file.bytes.isEmpty())
         return {std::nullopt, QStringLiteral("The photo is empty.")};
     return {UploadPhoto{QString::fromLatin1(file.bytes.toBase64()), photoMediaType(file.bytes, path)}, {}};

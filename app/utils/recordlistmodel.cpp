@@ -53,6 +53,41 @@ void GadgetListModel::announceChange(qsizetype row, const QList<int>& roles) {
 
 namespace RecordListRows {
 
+namespace {
+
+// Rows 0..count-1 of the old list that still wait for their place, and how many
+// of them come before a given one (a Fenwick tree: both in logarithmic time).
+class Waiting {
+public:
+    explicit Waiting(qsizetype count);
+    // How many waiting rows have a smaller index than `row`.
+    [[nodiscard]] qsizetype before(qsizetype row) const;
+    void take(qsizetype row);
+
+private:
+    std::vector<qsizetype> m_tree; // 1-based
+};
+
+Waiting::Waiting(qsizetype count) : m_tree(std::size_t(count) + 1, 0) {
+    // Every row waits: each node counts the rows its range covers.
+    for (qsizetype i = 1; i <= count; ++i)
+        m_tree[std::size_t(i)] = i & -i;
+}
+
+qsizetype Waiting::before(qsizetype row) const {
+    qsizetype sum = 0;
+    for (qsizetype i = row; i > 0; i -= i & -i)
+        sum += m_tree[std::size_t(i)];
+    return sum;
+}
+
+void Waiting::take(qsizetype row) {
+    for (auto i = std::size_t(row) + 1; i < m_tree.size(); i += i & (~i + 1))
+        --m_tree[i];
+}
+
+} // namespace
+
 std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& after, qsizetype first, qsizetype rows) {
     const qsizetype most = maxStepWork / std::max<qsizetype>(rows, 1);
     Plan plan;
@@ -126,24 +161,6 @@ std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& aft
     if (plan.changes() > most)
         return std::nullopt;
     return plan;
-}
-
-Waiting::Waiting(qsizetype count) : m_tree(std::size_t(count) + 1, 0) {
-    // Every row waits: each node counts the rows its range covers.
-    for (qsizetype i = 1; i <= count; ++i)
-        m_tree[std::size_t(i)] = i & -i;
-}
-
-qsizetype Waiting::before(qsizetype row) const {
-    qsizetype sum = 0;
-    for (qsizetype i = row; i > 0; i -= i & -i)
-        sum += m_tree[std::size_t(i)];
-    return sum;
-}
-
-void Waiting::take(qsizetype row) {
-    for (auto i = std::size_t(row) + 1; i < m_tree.size(); i += i & (~i + 1))
-        --m_tree[i];
 }
 
 } // namespace RecordListRows

@@ -13,7 +13,6 @@
 #include <QtQmlIntegration>
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -54,18 +53,6 @@ inline constexpr qsizetype maxStepWork = qsizetype(1) << 20;
 [[nodiscard]] std::optional<Plan> plan(const QList<QString>& before, const QList<QString>& after, qsizetype first,
                                        qsizetype rows);
 
-// Rows 0..count-1 of the old list that still wait for their place, and how many
-// of them come before a given one (a Fenwick tree: both in logarithmic time).
-class Waiting {
-public:
-    explicit Waiting(qsizetype count);
-    // How many waiting rows have a smaller index than `row`.
-    [[nodiscard]] qsizetype before(qsizetype row) const;
-    void take(qsizetype row);
-
-private:
-    std::vector<qsizetype> m_tree; // 1-based
-};
 } // namespace RecordListRows
 
 class GadgetListModel : public QAbstractListModel {

@@ -3,8 +3,8 @@ import Larderly
 
 // The ring round a control that holds the keyboard focus, 3 px outside the
 // item it fills: every Tappable draws it, and a text field draws it round its
-// box (the field itself is only the line of text inside). `radius` is the
-// control's own corner radius.
+// box (the field itself is only the line of text inside). `cornerRadius` is
+// the control's own corner radius.
 Rectangle {
     id: root
 

@@ -138,9 +138,10 @@ Item {
             root._groupStop = true
             return
         }
-        const shown = root._groupMembers().filter(member => member.visible)
+        const members = root._groupMembers()
+        const shown = members.filter(member => member.visible)
         const stop = shown.find(member => member.checked) || shown[0]
-        for (const member of root._groupMembers())
+        for (const member of members)
             member._groupStop = member === stop
     }
     function _moveInGroup(step: int) {

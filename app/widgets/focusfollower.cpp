@@ -296,6 +296,7 @@ void FocusFollower::setWindow(QQuickWindow* window) {
     if (window == m_window)
         return;
     disconnect(m_connection);
+    disconnect(m_hiding);
     if (m_root)
         m_root->removeEventFilter(this);
     m_window = window;
@@ -380,13 +381,13 @@ bool isListBox(QQuickItem* view) {
 bool FocusFollower::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !m_window)
         return false;
+    const auto scroll = scrollOf(static_cast<QKeyEvent*>(event));
+    if (!scroll)
+        return false;
     QQuickItem* focus = m_window->activeFocusItem();
     const bool atRoot = watched == m_root;
     auto* view = qobject_cast<QQuickItem*>(watched);
     if (!atRoot && (!view || isListBox(view) || (view != focus && !view->isAncestorOf(focus))))
-        return false;
-    const auto scroll = scrollOf(static_cast<QKeyEvent*>(event));
-    if (!scroll)
         return false;
     if (FocusFollow::scrollPage(FocusFollow::pageFor(focus), *scroll)) {
         event->accept();

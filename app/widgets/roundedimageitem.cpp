@@ -226,8 +226,9 @@ void RoundedImageItem::decodeLocal(const QString& path) {
         // A file on disk is read whole first, and only a regular file: a FIFO in
         // a picture's place would keep a decoder, and the engine's end that
         // waits for it, for good. (Bundled pictures are resources.)
-        QImageReader reader;
+        // The buffer outlives the reader that reads from it.
         QBuffer bytes;
+        QImageReader reader;
         if (path.startsWith(QLatin1Char(':'))) {
             reader.setFileName(path);
         } else {

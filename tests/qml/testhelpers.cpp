@@ -333,18 +333,10 @@ QStringList TestHelpers::unreadTexts(QQuickItem* item) {
     if (!item || !item->window())
         return unread;
     QHash<const QObject*, QString> said;
-    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface* child = node->child(i);
-            if (!child)
-                continue;
-            said.insert(child->object(),
-                        normalised(child->text(QAccessible::Name) + u' ' + child->text(QAccessible::Description)));
-            walk(child);
-        }
-    };
-    if (QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->window()))
-        walk(window);
+    walkAccessibleTree(item, [&](QAccessibleInterface* node) {
+        said.insert(node->object(),
+                    normalised(node->text(QAccessible::Name) + u' ' + node->text(QAccessible::Description)));
+    });
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* node) {
         if (!node->isVisible())
             return;

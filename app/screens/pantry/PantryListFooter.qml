@@ -67,5 +67,5 @@ Column {
     FeedbackCard {
         width: root.width
     }
-    Item { width: 1; height: 100 }
+    Item { width: 1; height: 20 }
 }

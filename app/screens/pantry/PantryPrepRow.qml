@@ -13,6 +13,7 @@ EntranceFade {
     required property bool urgent
     required property int remaining
     required property int total
+    required property string portionsText
     property PantryScreenViewModel viewModel
     signal opened(string recipeId)
 
@@ -23,8 +24,7 @@ EntranceFade {
 
     Tappable {
         anchors.fill: parent
-        accessibleName: root.name + ", " + root.dateLine + ", " + root.remaining + " of "
-                        + Ui.countLabel(root.total, "portion") + " left"
+        accessibleName: root.name + ", " + root.dateLine + ", " + root.portionsText
         focusRadius: 20
         onActivated: root.opened(root.recipeId)
 

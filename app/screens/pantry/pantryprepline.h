@@ -17,6 +17,7 @@ struct PantryPrepLine {
     Q_PROPERTY(bool urgent MEMBER urgent)
     Q_PROPERTY(int remaining MEMBER remaining)
     Q_PROPERTY(int total MEMBER total)
+    Q_PROPERTY(QString portionsText MEMBER portionsText)
     Q_PROPERTY(int delay MEMBER delay)
 
 public:
@@ -28,7 +29,8 @@ public:
     bool urgent = false; // a day left or less
     int remaining = 0;
     int total = 0;
-    int delay = 0; // entrance delay in ms
+    QString portionsText; // "2 of 4 portions left"
+    int delay = 0;        // entrance delay in ms
 
     friend bool operator==(const PantryPrepLine&, const PantryPrepLine&) = default;
 };

@@ -1,6 +1,7 @@
 #include "screens/pantry/pantryscreenviewmodel.h"
 
 #include "data/catalog.h"
+#include "screens/prep/preprules.h"
 #include "widgets/uifunctions.h"
 
 PantryScreenViewModel::PantryScreenViewModel(QObject* parent) : ViewModel(parent) {}
@@ -43,6 +44,7 @@ void PantryScreenViewModel::refreshOverview() {
         line.urgent = prep.daysLeft <= 1;
         line.remaining = prep.remaining;
         line.total = prep.totalPortions;
+        line.portionsText = PrepRules::portionsLeft(prep.remaining, prep.totalPortions);
         line.delay = PantryRules::prepRowDelay(int(lines.size()));
         lines.append(line);
     }

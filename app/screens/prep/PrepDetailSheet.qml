@@ -92,7 +92,7 @@ Item {
                 radius: 14
                 color: Theme.palette.card
                 Accessible.role: Accessible.StaticText
-                Accessible.name: vm.remaining + " of " + Ui.countLabel(vm.total, "portion") + " left"
+                Accessible.name: vm.portionsText
                 Flow {
                     id: dotFlow
                     x: 10

@@ -1,7 +1,6 @@
 #include "screens/prep/prepdetailviewmodel.h"
 
 #include "data/catalog.h"
-#include "screens/prep/preprules.h"
 #include "widgets/calendarrules.h"
 
 PrepDetailViewModel::PrepDetailViewModel(QObject* parent) : ViewModel(parent) {}

@@ -8,6 +8,7 @@
 // and without a cooked date.
 
 #include "data/recipe.h"
+#include "screens/prep/preprules.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
@@ -35,6 +36,7 @@ class PrepDetailViewModel : public ViewModel {
     Q_PROPERTY(bool hasRecipe READ hasRecipe NOTIFY prepChanged)
     Q_PROPERTY(int remaining READ remaining NOTIFY prepChanged)
     Q_PROPERTY(int total READ total NOTIFY prepChanged)
+    Q_PROPERTY(QString portionsText READ portionsText NOTIFY prepChanged)
     // One flag per portion, filled while it is left.
     Q_PROPERTY(QList<bool> dots READ dots NOTIFY prepChanged)
     // "12 Mar"; "—" without a recipe.
@@ -63,6 +65,7 @@ public:
     [[nodiscard]] bool hasRecipe() const { return m_recipe.has_value(); }
     [[nodiscard]] int remaining() const { return m_prep ? m_prep->remaining : 0; }
     [[nodiscard]] int total() const { return m_prep ? m_prep->totalPortions : 0; }
+    [[nodiscard]] QString portionsText() const { return PrepRules::portionsLeft(remaining(), total()); }
     [[nodiscard]] QList<bool> dots() const;
     [[nodiscard]] QString cookedText() const { return m_cookedText; }
     [[nodiscard]] QString expiresText() const { return m_expiresText; }

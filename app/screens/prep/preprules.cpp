@@ -1,5 +1,7 @@
 #include "screens/prep/preprules.h"
 
+#include "widgets/uifunctions.h"
+
 #include <algorithm>
 
 namespace PrepRules {
@@ -31,6 +33,12 @@ QList<bool> portionDots(int remaining, int total) {
     for (int i = 0; i < total; ++i)
         dots.append(i < remaining);
     return dots;
+}
+
+QString portionsLeft(int remaining, int total) {
+    return QStringLiteral("%1 of %2 left")
+        .arg(remaining)
+        .arg(UiFunctions::countLabel(total, QStringLiteral("portion")));
 }
 
 } // namespace PrepRules

@@ -21,5 +21,7 @@ namespace PrepRules {
 [[nodiscard]] QString daysPill(int daysLeft);
 // One flag per portion of the batch: filled while the portion is left.
 [[nodiscard]] QList<bool> portionDots(int remaining, int total);
+// The portions left of the batch: "2 of 4 portions left", "1 of 1 portion left".
+[[nodiscard]] QString portionsLeft(int remaining, int total);
 
 } // namespace PrepRules

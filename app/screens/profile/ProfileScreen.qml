@@ -197,7 +197,8 @@ ScreenScaffold {
                     viewModel: vm
                 }
             }
-            Item { width: 1; height: 140 }
+            // The shell ends the page above the floating button's band.
+            Item { width: 1; height: 60 }
         }
     }
 }

@@ -48,7 +48,6 @@ Item {
                 model: 12
                 wheelName: "Hour"
                 firstValue: 1
-                textOf: i => String(i + 1)
                 currentIndex: vm.startDialHour - 1
             }
             TimeWheel {

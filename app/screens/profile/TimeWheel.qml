@@ -18,7 +18,7 @@ Item {
     property alias wrap: wheel.wrap
     readonly property int count: wheel.count
     // The text of a position.
-    property var textOf: i => String(i)
+    property var textOf: i => String(i + root.firstValue)
     // The number of the first position (the hour wheel starts at 1).
     property int firstValue: 0
     readonly property int value: currentIndex + firstValue

@@ -52,7 +52,7 @@ namespace RecipeDetailRules {
 // The shopping list's header as spoken, with the counts it shows:
 // "Shopping list, 7 items, 2 have, 5 need" (a count of none is not shown).
 [[nodiscard]] QString shoppingHeaderName(int have, int total);
-// "3 portions · 35m · 2 of 7 in pantry" ("portions" also for 1).
+// "3 portions · 35m · 2 of 7 in pantry", "1 portion · …".
 [[nodiscard]] QString summaryText(int portions, int minutes, int have, int total);
 // "2 portions", "1 portion".
 [[nodiscard]] QString portionsText(int portions);

@@ -157,9 +157,7 @@ void TodayViewModel::refreshPreps() {
                                                     prep.daysLeft);
             row.urgent = PrepRules::isUrgent(prep.daysLeft);
             row.dots = PrepRules::portionDots(prep.remaining, prep.totalPortions);
-            row.portionsText = QStringLiteral("%1 of %2 left")
-                                   .arg(prep.remaining)
-                                   .arg(UiFunctions::countLabel(prep.totalPortions, QStringLiteral("portion")));
+            row.portionsText = PrepRules::portionsLeft(prep.remaining, prep.totalPortions);
             rows.append(row);
         }
     }
