@@ -178,7 +178,7 @@ Item {
             minus.forceActiveFocus()
             for (let i = 0; i < 4; ++i)
                 keyClick(Qt.Key_Space)
-            compare(Announcer.text, "1 portions")
+            compare(Announcer.text, "1 portion")
             compare(Announcer.count, told + 5)
             minus.Accessible.pressAction()
             compare(Announcer.count, told + 5)

@@ -109,7 +109,7 @@ Item {
                                 icon: 0xF00F1
                                 enabled: root.model.canDecrement
                                 accessibleName: "Fewer portions"
-                                toldValue: root.model.portions + " portions"
+                                toldValue: root.model.portionsText
                                 onActivated: root.model.decrement()
                             }
                             AppText {
@@ -127,7 +127,7 @@ Item {
                                 objectName: "plus"
                                 icon: 0xF537
                                 accessibleName: "More portions"
-                                toldValue: root.model.portions + " portions"
+                                toldValue: root.model.portionsText
                                 onActivated: root.model.increment()
                             }
                         }
