@@ -24,13 +24,13 @@
 #include "db/databaseconnection.h"
 #include "platform/appdirectories.h"
 #include "platform/assetbundle.h"
+#include "processmeasures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -402,17 +402,6 @@ void BM_SplitOnly(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "one chunk" : "every core");
 }
 
-qint64 statusKiB(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 // The process's peak resident memory over one later start of 10,000 recipes, and
 // how much above the memory in use before the start that peak lies.
 void BM_PeakMemory10k(benchmark::State& state) {
@@ -423,10 +412,8 @@ void BM_PeakMemory10k(benchmark::State& state) {
     qint64 before = 0, peak = 0;
     for (auto _ : state) {
         malloc_trim(0); // what earlier benchmarks freed is not part of this start
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        if (!resetPeakMemory())
             state.SkipWithError("cannot reset the peak memory");
-        clear.close();
         before = statusKiB("VmRSS:");
         auto start = std::make_unique<Start>(dirs, assets);
         run(start->catalog.initRecipes());

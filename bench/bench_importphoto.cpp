@@ -19,6 +19,7 @@
 
 #include "awaittask.h"
 #include "benchmain.h"
+#include "processmeasures.h"
 #include "servicefixture.h"
 
 #include <benchmark/benchmark.h>
@@ -75,27 +76,6 @@ Rig& rig() {
     static Rig r;
     return r;
 }
-
-// The longest gap between ticks of a 1 ms timer on the UI thread.
-class StallMeter {
-public:
-    StallMeter() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_since.nsecsElapsed());
-            m_since.restart();
-        });
-        m_since.start();
-        m_timer.start();
-    }
-    [[nodiscard]] double longestMs() const { return std::max(m_longest, m_since.nsecsElapsed()) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
 
 void BM_PickToReviewRequest(benchmark::State& state) {
     Rig& r = rig();

@@ -14,13 +14,12 @@
 #include "services/mixservice.h"
 
 #include "benchmain.h"
+#include "processmeasures.h"
 #include "servicefixture.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,43 +27,6 @@
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
-
-// A field of /proc/self/status ("VmRSS", "VmHWM") in MiB.
-double statusMib(const QByteArray& field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return double(line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
-    return 0;
-}
-
-// Starts the high-water mark of the process's memory again from what it holds now.
-void resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-// The UI thread's longest time away from its event loop, from a 1 ms timer.
-struct LongestGap {
-    QTimer timer;
-    QElapsedTimer since;
-    double longestMs = 0;
-
-    LongestGap() {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { tick(); });
-        since.start();
-        timer.start();
-    }
-    void tick() {
-        longestMs = std::max(longestMs, double(since.nsecsElapsed()) / 1e6);
-        since.restart();
-    }
-};
 
 Recipe soup() {
     Recipe recipe;
@@ -88,13 +50,14 @@ void measure(benchmark::State& state, Start start) {
     for (auto _ : state) {
         QEventLoop loop;
         QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
-        resetPeak();
-        const double before = statusMib("VmRSS");
-        LongestGap gap;
+        if (!resetPeakMemory())
+            state.SkipWithError("cannot reset the peak memory");
+        const qint64 before = statusKiB("VmRSS:");
+        StallMeter meter;
         [[maybe_unused]] const auto running = start(loop);
         loop.exec();
-        stall = std::max(stall, gap.longestMs);
-        peak = std::max(peak, statusMib("VmHWM") - before);
+        stall = std::max(stall, meter.longestMs());
+        peak = std::max(peak, double(statusKiB("VmHWM:") - before) / 1024.0);
     }
     state.counters["longest_stall_ms"] = stall;
     state.counters["peak_mib"] = peak;

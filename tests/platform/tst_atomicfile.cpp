@@ -1,8 +1,7 @@
 // Replacing a file on a disk that fills up: the old file stays whole, the
 // writer learns of the failure, and no half-written file is left beside it;
 // once there is room again the write goes through. Files come out readable by
-// their owner only, in folders only their owner may enter. No other writer
-// is used in the app's code.
+// their owner only, in folders only their owner may enter.
 
 #include "platform/atomicfile.h"
 #include "platform/desktopnotifications.h"
@@ -16,7 +15,6 @@
 
 #include <QCoroTask>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -176,28 +174,6 @@ private slots:
         const QString target = root.filePath(QStringLiteral("copy.jpg"));
         QVERIFY(copyFileAtomically(root.filePath(QStringLiteral("gone.jpg")), target, 1024).startsWith("cannot read "));
         QVERIFY(!QFile::exists(target));
-    }
-
-    // Qt's save file reports a commit as done after its last write failed for
-    // want of room (Qt 6.4): the app writes every file through the writer above.
-    void noOtherWriterInTheApp() {
-        const QString root = qEnvironmentVariable("LARDERLY_SOURCE_DIR");
-        QVERIFY2(!root.isEmpty(), "LARDERLY_SOURCE_DIR not set");
-        QStringList found;
-        int read = 0;
-        for (const char* folder : {"app", "host", "activity", "json"}) {
-            QDirIterator it(root + u'/' + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                            QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                QFile file(it.next());
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                ++read;
-                if (file.readAll().contains("QSaveFile"))
-                    found.append(file.fileName().mid(root.size() + 1));
-            }
-        }
-        QVERIFY(read > 100);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 };
 

@@ -1,6 +1,6 @@
 // Checks over the programs' and the library's C++ sources: every source is
-// found by its header's name, and the database's SQLite pieces stay below
-// AppDatabase.
+// found by its header's name, the database's SQLite pieces stay below
+// AppDatabase, and no file is written past the app's checked writer.
 
 #include "sourcefiles.h"
 
@@ -52,6 +52,21 @@ private slots:
                                                             "(the database's errors: db/databaseexception.h)"));
         }
         QVERIFY(includers > 0);
+    }
+
+    // Qt's save file reports a commit as done after its last write failed for
+    // want of room (Qt 6.4): the app writes every file through its own checked
+    // writer (platform/atomicfile.h).
+    void noOtherWriterInTheApp() {
+        QStringList sources;
+        for (const char* folder : {"app", "host", "activity", "json"})
+            sources += SourceFiles::below(QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+        QVERIFY(sources.size() > 100);
+        QStringList found;
+        for (const QString& source : sources)
+            if (SourceFiles::read(source).contains(QLatin1String("QSaveFile")))
+                found.append(source);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 };
 
