@@ -47,15 +47,6 @@ ModalDialog {
         onStatusChanged: if (status === PictureFolderModel.Ready) list.currentIndex = count > 0 ? 0 : -1
     }
 
-    AppText {
-        id: heading
-        width: parent.width
-        text: root.title
-        textStyle: Theme.headlineSmall
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
-
     Item {
         id: place
         width: parent.width
@@ -132,7 +123,7 @@ ModalDialog {
 
     Item {
         width: parent.width
-        height: Math.max(160, root.height - 96 - heading.height - place.height - actions.height - 3 * 16)
+        height: Math.max(160, root.height - 96 - root.titleHeight - place.height - actions.height - 3 * 16)
 
         Rectangle {
             anchors.fill: parent

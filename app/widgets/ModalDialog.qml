@@ -8,7 +8,8 @@ import Larderly
 // nothing behind it can be reached or is read out, and closing gives the focus
 // back to the control that opened it. A tap outside, the scrim's "Close" and
 // Escape report `dismissed`; the card's own buttons call `close()`. The card
-// reads as a dialog named `title`; its content is laid out in its column.
+// reads as a dialog named `title`, shown as its heading; its content is laid
+// out in its column below it.
 FocusScope {
     id: root
 
@@ -17,6 +18,8 @@ FocusScope {
     property Item initialFocus: null
     property real cardWidth: Math.min(width - 48, 320)
     default property alias content: column.data
+    // The height the title takes at the card's top.
+    readonly property alias titleHeight: heading.height
 
     // A tap outside, the scrim's "Close" or Escape.
     signal dismissed()
@@ -82,6 +85,18 @@ FocusScope {
             y: 24
             width: parent.width - 48
             spacing: 16
+
+            // The title, read as the card's heading; the content follows it.
+            AppText {
+                id: heading
+                visible: root.title !== ""
+                width: parent.width
+                text: root.title
+                textStyle: Theme.headlineSmall
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
         }
     }
 }

@@ -64,6 +64,7 @@ Item {
             tryVerify(() => route.inPlace, 3000)
             const page = route.page
             tryVerify(() => page.viewModel.active, 3000)
+            TestHelpers.askFrame(page)
             waitForRendering(page)
             TestHelpers.clearHaptics()
             return page
@@ -195,6 +196,7 @@ Item {
             compare(row.timerText, "Ready · " + idleText)
             compare(findChild(row, "pillLabel").text, "Ready · " + idleText)
             save("cook-timer-ready")
+            TestHelpers.askFrame(page)
             waitForRendering(page)
             mouseClick(findChild(row, "completedPill"))
             compare(TestHelpers.haptics(), ["medium", "light"])
@@ -211,6 +213,7 @@ Item {
             TestHelpers.advanceClock(CookSession.remainingSeconds(row.key) + 5)
             CookSession.tick()
             compare(row.timerState, CookTimerState.Finished)
+            TestHelpers.askFrame(page)
             waitForRendering(page)
             TestHelpers.clearHaptics()
             mouseClick(findChild(row, "timerPill"))
@@ -293,6 +296,7 @@ Item {
                 tryVerify(() => view.itemAtIndex(0) === null, 3000)
                 view.contentY = top
                 tryVerify(() => view.itemAtIndex(0) !== null, 3000)
+                TestHelpers.askFrame(page)
                 waitForRendering(page)
             }
             const steps = []

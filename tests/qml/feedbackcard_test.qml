@@ -28,6 +28,7 @@ Item {
         function open() {
             const card = createTemporaryObject(cardComponent, root)
             verify(card)
+            TestHelpers.askFrame(card)
             waitForRendering(card)
             TestHelpers.clearOpenedUrls()
             TestHelpers.clearHaptics()

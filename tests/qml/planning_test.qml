@@ -270,6 +270,7 @@ Item {
             const area = findChild(page, "weekArea")
             tryVerify(() => TestHelpers.settled(root), 5000)
             area.contentX = wednesday.x - 20
+            TestHelpers.askFrame(page)
             waitForRendering(page)
             const sheet = openSheet(findChild(wednesday, "addTile"))
             pick(sheet, ids[0])

@@ -43,6 +43,7 @@ Item {
         function open() {
             screen = createTemporaryObject(screenComponent, tab)
             verify(screen)
+            TestHelpers.askFrame(screen)
             waitForRendering(screen)
             tryVerify(() => screen.viewModel.deviceIdLoaded, 5000)
             TestHelpers.clearHaptics()

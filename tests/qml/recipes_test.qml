@@ -53,6 +53,7 @@ Item {
         }
 
         function init() {
+            TestHelpers.askFrame(screen())
             waitForRendering(screen())
             TestHelpers.clearHaptics()
             TestHelpers.clearOpenedUrls()
@@ -87,6 +88,7 @@ Item {
             verify(grid().count > 10)
             verify(pill("all").checked)
             verify(!header("countRow").visible)
+            TestHelpers.askFrame(grid())
             waitForRendering(grid())
             TestHelpers.saveWindow(root, "recipes-tab")
         }

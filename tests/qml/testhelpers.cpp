@@ -213,6 +213,11 @@ bool busy(const QObject* object) {
 }
 } // namespace
 
+void TestHelpers::askFrame(QQuickItem* item) {
+    if (item && item->window())
+        item->window()->update();
+}
+
 bool TestHelpers::settled(QQuickItem* item) {
     if (!item)
         return true;

@@ -86,6 +86,11 @@ public:
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
+    // Asks the window that shows `item` for a frame. A window at rest draws
+    // none, so TestCase.waitForRendering would wait its whole timeout for one:
+    // tests ask for the frame first (`TestHelpers.askFrame(page);
+    // waitForRendering(page)`).
+    Q_INVOKABLE void askFrame(QQuickItem* item);
     // The names of the objects a screen reader finds on the accessibility
     // tree of the window that shows `item` (shown or not), in tree order.
     Q_INVOKABLE QStringList accessibleNames(QQuickItem* item);

@@ -50,6 +50,7 @@ Item {
             Navigator.push(below, {}, { transition: "none" })
             const detail = Navigator.openRecipeDetail("chicken-curry", { transition: "none" })
             tryVerify(() => detail.inPlace, 3000)
+            TestHelpers.askFrame(detail.page)
             waitForRendering(detail.page)
             mouseClick(findChild(detail.page, "addToPlan"))
             compare(sheets.count, 1)

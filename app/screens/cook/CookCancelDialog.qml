@@ -21,14 +21,6 @@ ModalDialog {
 
     AppText {
         width: parent.width
-        text: root.title
-        textStyle: Theme.headlineSmall
-        wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
-    AppText {
-        width: parent.width
         text: "All step progress and running timers will be discarded."
         textStyle: Theme.bodyMedium
         color: Theme.palette.inkSoft
