@@ -5,6 +5,7 @@
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
 #include "platform/appdirectories.h"
+#include "platform/atomicfile.h"
 #include "platform/storedfiles.h"
 #include "screens/shell/rootrouterviewmodel.h"
 #include "services/analytics.h"
@@ -70,15 +71,19 @@ LarderlyApp::~LarderlyApp() {
     if (!m)
         return;
     m->state.reset();
-    if (!m->database)
-        return;
-    // A load or write still in flight (the app closed a moment after it started)
-    // finishes here, while the services it runs through are still alive, and the
-    // coroutines awaiting it resume, find their owners gone and end. Left waiting
-    // for an event loop that has stopped, their frames would never be freed.
-    m->database->finishQueuedWork();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A load or write still in flight (the app closed a moment after it started,
+    // or a write was issued just before the end) finishes here, while the
+    // services it runs through are still alive, and the coroutines awaiting it
+    // resume, find their owners gone and end. Left waiting for an event loop that
+    // has stopped, their frames would never be freed. Twice: a coroutine the
+    // first round resumes may queue one job more.
+    for (int round = 0; round < 2; ++round) {
+        if (m->database)
+            m->database->finishQueuedWork();
+        SerialFileWorker::finishAllQueuedJobs();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -154,12 +156,41 @@ QString appendLine(const QString& path, const QByteArray& line) {
     return {};
 }
 
+namespace {
+struct LiveWorkers {
+    QMutex mutex;
+    std::vector<QThreadPool*> pools;
+};
+
+LiveWorkers& liveWorkers() {
+    static LiveWorkers workers;
+    return workers;
+}
+} // namespace
+
 SerialFileWorker::SerialFileWorker() {
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(5000);
+    LiveWorkers& live = liveWorkers();
+    const QMutexLocker lock(&live.mutex);
+    live.pools.push_back(&m_pool);
 }
 
-SerialFileWorker::~SerialFileWorker() { m_pool.waitForDone(); }
+SerialFileWorker::~SerialFileWorker() {
+    {
+        LiveWorkers& live = liveWorkers();
+        const QMutexLocker lock(&live.mutex);
+        std::erase(live.pools, &m_pool);
+    }
+    m_pool.waitForDone();
+}
+
+void SerialFileWorker::finishAllQueuedJobs() {
+    LiveWorkers& live = liveWorkers();
+    const QMutexLocker lock(&live.mutex);
+    for (QThreadPool* pool : live.pools)
+        pool->waitForDone();
+}
 
 QFuture<QString> SerialFileWorker::write(const QString& path, const QByteArray& bytes) {
     return QtConcurrent::run(&m_pool, [path, bytes] { return writeFileAtomically(path, bytes); });

@@ -46,6 +46,11 @@ public:
     [[nodiscard]] QFuture<QString> write(const QString& path, const QByteArray& bytes);
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
 
+    // Waits for the jobs queued on every worker alive. At the end of a run the
+    // coroutines awaiting those jobs can then be resumed by the posted events
+    // (rather than waiting for an event loop that has stopped).
+    static void finishAllQueuedJobs();
+
 private:
     QThreadPool m_pool;
 };

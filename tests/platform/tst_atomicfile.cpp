@@ -16,12 +16,15 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -174,6 +177,27 @@ private slots:
         const QString target = root.filePath(QStringLiteral("copy.jpg"));
         QVERIFY(copyFileAtomically(root.filePath(QStringLiteral("gone.jpg")), target, 1024).startsWith("cannot read "));
         QVERIFY(!QFile::exists(target));
+    }
+
+    // At the end of a run a write may still be on its worker: waiting for every
+    // worker's jobs lets the posted events resume the coroutine awaiting it, so
+    // its frame ends instead of waiting for an event loop that has stopped.
+    void theEndResumesWhoAwaitsAWrite() {
+        QTemporaryDir root;
+        SerialFileWorker worker;
+        QSemaphore gate;
+        (void)QtConcurrent::run(&worker.pool(), [&gate] { gate.acquire(); });
+        bool resumed = false;
+        auto awaiting = [](SerialFileWorker& w, QString path, bool& done) -> QCoro::Task<> {
+            co_await w.write(path, "{}");
+            done = true;
+        };
+        awaiting(worker, root.filePath(QStringLiteral("late.json")), resumed);
+        std::thread opener([&gate] { gate.release(); });
+        SerialFileWorker::finishAllQueuedJobs();
+        QCoreApplication::sendPostedEvents();
+        opener.join();
+        QVERIFY(resumed);
     }
 };
 

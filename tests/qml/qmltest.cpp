@@ -21,6 +21,10 @@ public slots:
         m_scopes.push_back(std::move(scope));
     }
 
+    // After the last test, while the application still runs: a write a test
+    // issued just before its end completes, and the coroutines awaiting it end.
+    void cleanupTestCase() { m_scopes.clear(); }
+
 private:
     std::vector<std::unique_ptr<QmlTestScope>> m_scopes;
 };
