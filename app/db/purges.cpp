@@ -17,12 +17,6 @@ bool purgesTableExists(SqliteSession& session) {
 
 Condition rowOf(const TableInfo& table) { return {"table_name", QString::fromLatin1(table.sqlName)}; }
 
-std::int64_t rowCount(SqliteSession& session, const TableInfo& table) {
-    SqliteStatement statement =
-        session.prepare(QStringLiteral("SELECT count(*) AS n FROM \"%1\"").arg(QLatin1String(table.sqlName)));
-    return statement.step() ? statement.integer("n") : 0;
-}
-
 } // namespace
 
 namespace Purges {
@@ -37,7 +31,7 @@ std::int64_t runOnce(SqliteSession& session, const TableInfo& table) {
         createTable(session, purgesTable);
         if (anyRow(session, purgesTable, rowOf(table)))
             return;
-        kept = rowCount(session, table);
+        kept = countRows(session, table);
         insertRows(session, purgesTable, {{rowOf(table)}});
     });
     return kept;

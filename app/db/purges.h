@@ -1,6 +1,6 @@
 #pragma once
-// The record of the one-time purges (pantry_items and preps are emptied once,
-// on an installation's first start). It lives in the database beside the rows
+// The record of the one-time purges of pantry_items and preps (an installation
+// starts with both empty). It lives in the database beside the rows
 // it guards, in the table `purges`, one row per table that was purged: a lost
 // or unreadable preferences file must never empty a table again. The table is
 // made by the first purge (stores made before it have none), inside the purge's

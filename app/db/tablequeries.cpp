@@ -105,3 +105,9 @@ bool anyRow(SqliteSession& session, const TableInfo& table, const Condition& whe
     statement.bind(1, where.value);
     return statement.step();
 }
+
+std::int64_t countRows(SqliteSession& session, const TableInfo& table) {
+    SqliteStatement statement =
+        session.prepare(QStringLiteral("SELECT count(*) AS n FROM %1").arg(quoted(table.sqlName)));
+    return statement.step() ? statement.integer("n") : 0;
+}

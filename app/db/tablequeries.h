@@ -38,6 +38,9 @@ int deleteRows(SqliteSession& session, const TableInfo& table, const std::option
 // Whether any row matches `where`: a SELECT of a constant that stops at the first match.
 [[nodiscard]] bool anyRow(SqliteSession& session, const TableInfo& table, const Condition& where);
 
+// How many rows the table holds.
+[[nodiscard]] std::int64_t countRows(SqliteSession& session, const TableInfo& table);
+
 template <typename Table>
 QList<typename Table::Row> selectRows(SqliteSession& session, const Table& table,
                                       const std::optional<Condition>& where = std::nullopt) {

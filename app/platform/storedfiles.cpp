@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -192,13 +193,13 @@ bool setAside(const QString& path) {
 }
 
 Sweep removeOwnFiles(const QString& root, const QString& folder,
-                     const std::function<bool(const QString& name, const struct stat& status)>& chosen) {
+                     const std::function<bool(const QString& name)>& chosen) {
     const OwnFolder own = openOwnFolder(root, folder);
     if (!own.fd.isOpen())
         return {0, own.refused};
     Sweep sweep;
     forEachEntry(own.fd.get(), [&](const QByteArray& name, const struct stat& status) {
-        if (S_ISREG(status.st_mode) && chosen(QFile::decodeName(name), status) &&
+        if (S_ISREG(status.st_mode) && chosen(QFile::decodeName(name)) &&
             ::unlinkat(own.fd.get(), name.constData(), 0) == 0)
             ++sweep.removed;
     });

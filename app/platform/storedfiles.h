@@ -12,8 +12,6 @@
 
 #include <functional>
 
-#include <sys/stat.h>
-
 // Each kind of file's bound: far above what the app writes there, so only a
 // file that is not the app's reaches it. (The ingredient catalog's cache is
 // held to the bound of the answer it was: AnswerLimits::catalog.)
@@ -63,12 +61,11 @@ struct Sweep {
     QString refused;
 };
 
-// Removes the regular files directly in `folder` that `chosen(name, status)`
-// picks. `folder` is `root` or lies below it; every step below `root` is taken
-// without following a link, and the folder must belong to this user, or nothing
-// is removed. Links, folders and special files in it are never removed.
+// Removes the regular files directly in `folder` that `chosen(name)` picks. `folder` is `root` or lies below it; every
+// step below `root` is taken without following a link, and the folder must belong to this user, or nothing is removed.
+// Links, folders and special files in it are never removed.
 Sweep removeOwnFiles(const QString& root, const QString& folder,
-                     const std::function<bool(const QString& name, const struct stat& status)>& chosen);
+                     const std::function<bool(const QString& name)>& chosen);
 
 // Tidies `folder` (a folder of the app's own) and the folders below it, each
 // reached without following a link: the writers' hidden temporary files

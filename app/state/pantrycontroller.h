@@ -1,9 +1,9 @@
 #pragma once
 // The pantry and the grocery list in one list (count above 0: at home; count 0: to
 // buy), identified by slug, mirrored write by write into the pantry_items table.
-// The first load on an installation empties the table once, so every
-// installation starts with an empty pantry; the database records that it did
-// (state/purgedload.h). A store an earlier version made keeps its rows.
+// The first load records the one-time purge in the database and keeps the rows
+// (state/purgedload.h): a new installation's table is empty anyway, and a store
+// an earlier version made keeps what it holds.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on

@@ -1,9 +1,9 @@
 #pragma once
 // The preps: cooked batches in the fridge, one per recipe, mirrored write by
 // write into the preps table. No flow creates a prep; the views work on the rows
-// the table holds. The first load on an installation empties the table once;
-// the database records that it did (state/purgedload.h). A store an earlier
-// version made keeps its rows.
+// the table holds. The first load records the one-time purge in the database
+// and keeps the rows (state/purgedload.h): a new installation's table is empty
+// anyway, and a store an earlier version made keeps what it holds.
 //
 // Until the first load completes, changes show at once and are remembered; the
 // loaded rows then replace the list, the remembered changes are applied again on

@@ -1,6 +1,6 @@
 #pragma once
-// The first load of a table that is emptied once, on the first start after
-// install. Whether that purge has run is recorded in the database itself, in
+// The first load of a table that starts empty on an installation's first start.
+// Whether that one-time purge has run is recorded in the database itself, in
 // the purge's own transaction (AppDatabase::purgeOnce), so a preferences file
 // that is lost or set aside as unreadable never empties the table again. A
 // table that holds rows but no record (a store an earlier version made, which

@@ -50,11 +50,10 @@ void stripImageUrls(Json& recipe) {
 
 void removePicturesWithoutRow(const QString& folder, const QSet<QString>& ids) {
     const QFileInfo info(folder);
-    const Sweep sweep =
-        removeOwnFiles(info.absolutePath(), info.absoluteFilePath(), [&ids](const QString& name, const auto&) {
-            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-            return !ids.contains(dot < 0 ? name : name.left(dot));
-        });
+    const Sweep sweep = removeOwnFiles(info.absolutePath(), info.absoluteFilePath(), [&ids](const QString& name) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        return !ids.contains(dot < 0 ? name : name.left(dot));
+    });
     if (!sweep.refused.isEmpty())
         qDebug().noquote() << QStringLiteral("[import] pictures without a recipe left in place: ") + sweep.refused;
 }

@@ -282,9 +282,8 @@ void ScanQueueController::removeUnusedPhotos(QSet<QString> candidates, const QLi
         (void)QtConcurrent::run([documents, byFolder] {
             for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder) {
                 const QSet<QString>& names = folder.value();
-                const Sweep sweep = removeOwnFiles(documents, folder.key(), [&names](const QString& name, const auto&) {
-                    return names.contains(name);
-                });
+                const Sweep sweep = removeOwnFiles(documents, folder.key(),
+                                                   [&names](const QString& name) { return names.contains(name); });
                 if (!sweep.refused.isEmpty())
                     log(QStringLiteral("[scan] photos of dropped jobs left in place: ") + sweep.refused);
             }

@@ -42,9 +42,8 @@ using PageFocus::within;
 namespace {
 
 bool isHeading(const QQuickItem* item) {
-    const QObject* attached = PageFocus::accessibleOf(item);
-    return attached && attached->property("role").toInt() == QAccessible::Heading &&
-           !attached->property("ignored").toBool();
+    return PageFocus::isExposed(item) &&
+           PageFocus::accessibleOf(item)->property("role").toInt() == QAccessible::Heading;
 }
 
 bool isControl(const QQuickItem* item) { return item->activeFocusOnTab() && isLive(item); }
@@ -179,6 +178,30 @@ bool FocusSpot::holds(const QQuickItem* item) const {
     return false;
 }
 
+namespace {
+
+// Whether `item` is marked as holding pages.
+bool holdsPages(const QQuickItem* item) {
+    // The attached object is a child of its item.
+    const auto* attached = item->findChild<PageArrival*>(QString(), Qt::FindDirectChildrenOnly);
+    return attached && attached->holdsPages();
+}
+
+// The target of the page an item that holds pages shows now (its child on top
+// that is shown and has one).
+QQuickItem* shownTarget(const QQuickItem* holder) {
+    // The pages in the order they are painted: the one on top last.
+    QList<QQuickItem*> pages = holder->childItems();
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto page = pages.crbegin(); page != pages.crend(); ++page)
+        if (QQuickItem* found = PageArrival::target(*page))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem* FocusSpot::successor() const {
     if (m_path.isEmpty())
         return nullptr;
@@ -189,8 +212,8 @@ QQuickItem* FocusSpot::successor() const {
         // Gone, hidden or disabled: so is all it holds.
         if (!isLive(level))
             continue;
-        if (PageArrival::holdsPagesOf(level)) {
-            if (QQuickItem* target = PageArrival::shownTarget(level))
+        if (holdsPages(level)) {
+            if (QQuickItem* target = shownTarget(level))
                 return target;
             continue;
         }
@@ -219,25 +242,6 @@ void PageArrival::setHoldsPages(bool holds) {
         return;
     m_holdsPages = holds;
     emit holdsPagesChanged();
-}
-
-bool PageArrival::holdsPagesOf(const QQuickItem* item) {
-    // The attached object is a child of its item.
-    const auto* attached = item->findChild<PageArrival*>(QString(), Qt::FindDirectChildrenOnly);
-    return attached && attached->holdsPages();
-}
-
-QQuickItem* PageArrival::shownTarget(const QQuickItem* holder) {
-    if (!holder)
-        return nullptr;
-    // The pages in the order they are painted: the one on top last.
-    QList<QQuickItem*> pages = holder->childItems();
-    std::stable_sort(pages.begin(), pages.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    for (auto page = pages.crbegin(); page != pages.crend(); ++page)
-        if (QQuickItem* found = target(*page))
-            return found;
-    return nullptr;
 }
 
 QQuickItem* PageArrival::target(QQuickItem* page) {

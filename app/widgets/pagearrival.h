@@ -87,12 +87,6 @@ public:
     [[nodiscard]] bool holdsPages() const { return m_holdsPages; }
     void setHoldsPages(bool holds);
 
-    // Whether `item` is marked as holding pages.
-    [[nodiscard]] static bool holdsPagesOf(const QQuickItem* item);
-    // The target of the page an item that holds pages shows now (its child
-    // on top that is shown and has one).
-    [[nodiscard]] static QQuickItem* shownTarget(const QQuickItem* holder);
-
     // Where `page` puts the focus when it comes: its first heading shown, else
     // its first control in Tab order; null when it has neither.
     [[nodiscard]] static QQuickItem* target(QQuickItem* page);

@@ -250,13 +250,18 @@ class App:
         what = f"a {kind} event on {self.pyatspi.Role(role) if role is not None else 'anything'} named {name!r}"
         return wait_for(seen, what, timeout)
 
+    def wait_focus_event(self, role, name=None, since=0, timeout=60.0):
+        """Waits for a focus event on an object with that role and name (None:
+        any) after the mark `since`, where the focus stays; answers the event."""
+        event = self.wait_event("focus", role, name, since, timeout)
+        self.wait_focused(role, event.name, timeout)
+        return event
+
     def wait_arrival(self, since, heading=None, timeout=60.0):
         """Waits for a page to announce itself after the mark `since`: a focus
         event on a heading (that one, or any), where the focus stays; answers
         the heading's name."""
-        event = self.wait_event("focus", self.pyatspi.ROLE_HEADING, heading, since, timeout)
-        self.wait_focused(self.pyatspi.ROLE_HEADING, event.name, timeout)
-        return event.name
+        return self.wait_focus_event(self.pyatspi.ROLE_HEADING, heading, since, timeout).name
 
     def log(self):
         try:

@@ -22,12 +22,6 @@ def explore_card(app, recipe):
                                  None), f"the Today card of {recipe!r}")
 
 
-def focus_on(app, role, name, since):
-    """Waits for a focus event on that object after the mark, where the focus stays."""
-    app.wait_event("focus", role, name, since=since)
-    return app.wait_focused(role, name)
-
-
 def test(program):
     with App(program, preferences=completed_profile()) as app:
         at = app.pyatspi
@@ -47,7 +41,7 @@ def test(program):
         gone, left = removes[0].name, removes[1].name
         mark = app.mark()
         app.press(removes[0], then=app.gone(at.ROLE_PUSH_BUTTON, gone), what=f"{gone!r} gone")
-        focus_on(app, at.ROLE_PUSH_BUTTON, left, mark)
+        app.wait_focus_event(at.ROLE_PUSH_BUTTON, left, mark)
 
         # "Choose more": the sheet and the page close and the Recipes tab
         # shows; the Today tab the page was opened from has gone, and the focus
@@ -55,7 +49,7 @@ def test(program):
         mark = app.mark()
         app.act(at.ROLE_PUSH_BUTTON, "Choose more", then=app.only_tab_selected("Recipes"))
         app.wait_gone(at.ROLE_HEADING, FROM_TODAY)
-        focus_on(app, at.ROLE_TEXT, SEARCH, mark)
+        app.wait_focus_event(at.ROLE_TEXT, SEARCH, mark)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -43,7 +42,7 @@ void make(const QString& kind, const QString& path, const QByteArray& bytes = {}
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
     } else if (kind == u"device") {
-        if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+        if (!makeZeroDevice(path))
             QSKIP("no device nodes can be made here");
     } else if (kind == u"link") {
         QVERIFY(QFile::link(target, path));
@@ -52,12 +51,6 @@ void make(const QString& kind, const QString& path, const QByteArray& bytes = {}
     } else {
         QFAIL(qPrintable(kind));
     }
-}
-
-void setModified(const QString& path, qint64 secondsAgo) {
-    const qint64 when = QDateTime::currentSecsSinceEpoch() - secondsAgo;
-    const timespec times[2] = {{time_t(when), 0}, {time_t(when), 0}};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 } // namespace
@@ -151,7 +144,7 @@ private slots:
                 QSKIP("only root can give a folder to another user");
             QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
         }
-        const Sweep sweep = removeOwnFiles(app, folder, [](const QString&, const struct stat&) { return true; });
+        const Sweep sweep = removeOwnFiles(app, folder, [](const QString&) { return true; });
         QVERIFY2(refusal.isEmpty() ? sweep.refused.isEmpty() : sweep.refused.contains(refusal),
                  qPrintable(sweep.refused));
         QCOMPARE(QDir(content).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), left);
@@ -198,7 +191,7 @@ private slots:
         make(QStringLiteral("file"), mine.filePath(QStringLiteral("target")), "mine");
         const QString entry = app.filePath(path);
         make(kind, entry, QByteArray(1024, 'x'), mine.filePath(QStringLiteral("target")));
-        setModified(entry, secondsAgo);
+        QVERIFY(setModifiedSecondsAgo(entry, secondsAgo));
         const int gone = tidyOwnFolder(app.path(), QDateTime::currentDateTimeUtc().addSecs(-2));
         QCOMPARE(gone, removed ? 1 : 0);
         QCOMPARE(QFileInfo(entry).exists() || QFileInfo(entry).isSymLink(), !removed);

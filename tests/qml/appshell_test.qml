@@ -95,18 +95,12 @@ Item {
             compare(Tabs.index, 1)
             const recipes = findChild(shell, "tabBody").currentItem
             const focused = () => root.Window.activeFocusItem
-            tryVerify(() => focused() && within(focused(), recipes), 3000, "the focus is not on the Recipes tab")
+            tryVerify(() => focused() && TestHelpers.within(focused(), recipes), 3000, "the focus is not on the Recipes tab")
             verify(focused().activeFocusOnTab || focused().Accessible.role === Accessible.Heading)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "shell-choose-more-focus")
         }
 
-        function within(item, ancestor) {
-            for (let node = item; node; node = node.parent)
-                if (node === ancestor)
-                    return true
-            return false
-        }
 
         function test_tabsSwitchAndRebuild() {
             reachShell()

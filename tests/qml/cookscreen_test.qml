@@ -306,12 +306,6 @@ Item {
             if (data.recipes > 1)
                 verify(view.contentHeight > 2 * view.height, "the steps run past the window")
             const isStep = name => steps.indexOf(name) >= 0
-            const inList = item => {
-                for (let it = item; it; it = it.parent)
-                    if (it === view)
-                        return true
-                return false
-            }
             // Between the bars over the list, where nothing covers it.
             const top = findChild(page, "topOverlay")
             const bottom = findChild(page, "bottomOverlay")
@@ -331,7 +325,7 @@ Item {
                     break
                 names.push(focus.Accessible.name)
                 // A step or a timer's pill, never behind a bar.
-                if (inList(focus))
+                if (TestHelpers.within(focus, view))
                     verify(clear(focus), focus.Accessible.name + " at " + focus.mapToItem(root, 0, 0).y)
             }
             compare(names.slice(0, 3), ["Back", "Cancel session", "Timeline"])
@@ -349,7 +343,7 @@ Item {
                 if (name === "Timeline")
                     break
                 upward.push(name)
-                if (inList(focus))
+                if (TestHelpers.within(focus, view))
                     verify(clear(focus), name + " at " + focus.mapToItem(root, 0, 0).y)
             }
             compare(upward.filter(isStep), steps.slice().reverse())

@@ -185,12 +185,6 @@ Item {
             const item = focused()
             return item ? item.objectName : ""
         }
-        function within(item, ancestor) {
-            for (let node = item; node; node = node.parent)
-                if (node === ancestor)
-                    return true
-            return false
-        }
         // Opens a layer from `name` by keyboard and waits for its entrance.
         function openFrom(name) {
             control(name).forceActiveFocus()
@@ -226,17 +220,17 @@ Item {
             for (const name of data.open)
                 openFrom(name)
             const layer = data.tag === "dialog" ? dialog : sheets.current()
-            verify(within(focused(), layer))
+            verify(TestHelpers.within(focused(), layer))
             const round = tabRound()
             for (const item of round)
-                verify(within(item, layer), item.objectName + " lies outside the layer")
+                verify(TestHelpers.within(item, layer), item.objectName + " lies outside the layer")
             const names = round.map(item => item.objectName).filter(name => name !== "")
             for (const name of data.inside)
                 verify(names.indexOf(name) >= 0, name + " not reached: " + names)
             // Backwards too, and Space goes to nothing behind.
             for (let i = 0; i < 8; ++i) {
                 keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-                verify(within(focused(), layer), focusedName() + " lies outside the layer")
+                verify(TestHelpers.within(focused(), layer), focusedName() + " lies outside the layer")
             }
             verify(!home().behindToggle.checked)
         }
@@ -290,7 +284,7 @@ Item {
                 openFrom(name)
             if (data.tag === "page") {
                 compare(pages.depth, 2)
-                verify(within(focused(), pages.currentRoute))
+                verify(TestHelpers.within(focused(), pages.currentRoute))
             }
             for (let i = data.open.length - 1; i >= 0; --i) {
                 keyClick(Qt.Key_Escape)
@@ -358,7 +352,7 @@ Item {
             const route = pages.push(data.page, {})
             tryVerify(() => route.inPlace, 3000)
             const item = focused()
-            verify(within(item, route), "the focus is outside the page")
+            verify(TestHelpers.within(item, route), "the focus is outside the page")
             compare(item.objectName === "Field" ? "Field" : item.Accessible.name, data.focused)
         }
 
@@ -369,7 +363,7 @@ Item {
             const route = pages.push(headingPage, {})
             sheets.open(sheetContent, { level: 1 }, {})
             tryVerify(() => route.inPlace, 3000)
-            verify(within(focused(), sheets.current()), focusedName() + " lies outside the sheet")
+            verify(TestHelpers.within(focused(), sheets.current()), focusedName() + " lies outside the sheet")
         }
 
         // What comes into view or is made below an open layer stays hidden

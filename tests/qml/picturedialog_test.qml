@@ -57,11 +57,6 @@ Item {
         signalName: "cancelled"
     }
 
-    Component {
-        id: dialog
-        PictureDialog {}
-    }
-
     TestCase {
         name: "PictureDialog"
         when: windowShown
@@ -92,12 +87,6 @@ Item {
         function focusedName() {
             const item = focused()
             return item ? item.Accessible.name : ""
-        }
-        function within(item, ancestor) {
-            for (let node = item; node; node = node.parent)
-                if (node === ancestor)
-                    return true
-            return false
         }
         // Opens the dialog on a folder by the opener, from the keyboard, and
         // waits for the folder's rows.
@@ -178,7 +167,7 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(picker.files, "folderName", "Camera")
             tryVerify(() => focusedName() === up, 5000, focusedName())
-            verify(within(focused(), picker))
+            verify(TestHelpers.within(focused(), picker))
         }
 
         // Escape, Cancel and a picture each close it with the focus back on the opener.

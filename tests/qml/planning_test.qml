@@ -95,12 +95,6 @@ Item {
         }
 
         function focused() { return root.Window.activeFocusItem }
-        function within(item, ancestor) {
-            for (let node = item; node; node = node.parent)
-                if (node === ancestor)
-                    return true
-            return false
-        }
         // Presses a control by keyboard.
         function press(control) {
             control.forceActiveFocus()
@@ -117,7 +111,7 @@ Item {
                 press(findChild(page, "mode" + mode))
                 const views = findChild(page, "views")
                 tryVerify(() => focused() && focused().Accessible.role === Accessible.Heading
-                          && within(focused(), views.currentItem), 3000, mode)
+                          && TestHelpers.within(focused(), views.currentItem), 3000, mode)
                 verify(focused().Accessible.name !== "March 26", focused().Accessible.name)
             }
         }
@@ -140,7 +134,7 @@ Item {
                 tryCompare(sheets, "count", 0, 3000)
             }
             choose(findChild(lunch, "addMeal"))
-            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && TestHelpers.within(focused(), lunch), 3000,
                       "the focus is not on the new card")
             const first = focused()
             tryVerify(() => TestHelpers.settled(root), 5000)
@@ -152,7 +146,7 @@ Item {
 
             press(first)
             compare(Planning.entriesFor(day, 1).length, 1)
-            tryVerify(() => focused() && focused().objectName === "removeMeal" && within(focused(), lunch), 3000,
+            tryVerify(() => focused() && focused().objectName === "removeMeal" && TestHelpers.within(focused(), lunch), 3000,
                       "the focus is not on the card left")
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "planning-meal-removed-focus")

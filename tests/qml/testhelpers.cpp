@@ -7,6 +7,7 @@
 #include "fakemixbackend.h"
 #include "platform/assetbundle.h"
 #include "qmltestscope.h"
+#include "shownqml.h"
 #include "state/pantrycontroller.h"
 #include "state/prepcontroller.h"
 #include "state/profilecontroller.h"
@@ -275,10 +276,7 @@ QStringList TestHelpers::unnamedAccessibles(QQuickItem* item) {
     QStringList unnamed;
     walkAccessibleTree(item, [&](QAccessibleInterface* node) {
         auto* object = qobject_cast<QQuickItem*>(node->object());
-        bool inside = false;
-        for (const QQuickItem* at = object; at && !inside; at = at->parentItem())
-            inside = at == item;
-        if (inside && node->text(QAccessible::Name).isEmpty())
+        if (within(object, item) && node->text(QAccessible::Name).isEmpty())
             unnamed.append(QStringLiteral("%1 (role %2)").arg(object->objectName()).arg(int(node->role())));
     });
     return unnamed;
@@ -386,15 +384,11 @@ QStringList TestHelpers::tabChain(QQuickItem* start, int limit) {
 }
 
 QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    return nullptr;
+    return findItemNamed(root, objectName);
+}
+
+bool TestHelpers::within(QQuickItem* item, QQuickItem* ancestor) {
+    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
 }
 bool TestHelpers::animationClockKeepsTime() { return !qEnvironmentVariableIsSet("LARDERLY_UNPACED_FRAMES"); }
 

@@ -113,6 +113,8 @@ public:
     // searched through the visual tree: it finds what a popup put on the
     // window's overlay, which findChild's object tree does not reach.
     Q_INVOKABLE QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+    // Whether `item` is `ancestor` or lies inside it in the visual tree.
+    Q_INVOKABLE bool within(QQuickItem* item, QQuickItem* ancestor);
 
     // Whether the animation clock (animations, QML timers) keeps to the wall
     // clock, as it does offscreen and on a display. Not on the threaded run's

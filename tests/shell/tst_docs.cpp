@@ -22,6 +22,8 @@
 // "food"), a part with "…", or "<name>" standing for a word; a placeholder path
 // still needs the folders before it.
 
+#include "sourcefiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -361,7 +363,7 @@ class TestDocs : public QObject {
 
 private slots:
     void initTestCase() {
-        m_root = qEnvironmentVariable("LARDERLY_SOURCE_DIR");
+        m_root = SourceFiles::root();
         QVERIFY2(!m_root.isEmpty(), "LARDERLY_SOURCE_DIR not set");
         m_tree.emplace(m_root);
     }
@@ -372,7 +374,7 @@ private slots:
         QStringList missing;
         int checked = 0;
         for (const QString& doc : docs) {
-            for (const Span& span : spans(readText(m_root + QStringLiteral("/docs/") + doc))) {
+            for (const Span& span : spans(SourceFiles::read(QStringLiteral("docs/") + doc))) {
                 ++checked;
                 for (const QString& name : m_tree->missingIn(span.text))
                     missing << QStringLiteral("docs/%1:%2: %3").arg(doc).arg(span.line).arg(name);
@@ -383,7 +385,7 @@ private slots:
     }
 
     void mapStaysShort() {
-        const QString map = readText(m_root + QStringLiteral("/docs/architecture.md"));
+        const QString map = SourceFiles::read(QStringLiteral("docs/architecture.md"));
         const qsizetype words = map.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
         QVERIFY2(words > 0 && words <= 1300,
                  qPrintable(QStringLiteral("docs/architecture.md has %1 words; keep the map under 1,300 (details "

@@ -18,7 +18,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 class TestPaintedItems : public QObject {
     Q_OBJECT
@@ -353,7 +352,7 @@ private slots:
             QVERIFY(picture.save(path, "JPEG"));
         } else if (kind == u"fifo") {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-        } else if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        } else if (!makeZeroDevice(path)) {
             QSKIP("no device nodes can be made here");
         }
         struct Picture : RoundedImageItem {

@@ -52,7 +52,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // The controllers' loading has finished (so the app can be taken down).
@@ -412,7 +411,7 @@ private slots:
         Rig rig;
         const QByteArray path = QFile::encodeName(QDir(rig.directories.documentsPath()).filePath(file));
         if (kind == u"device") { // a node of /dev/zero, where one can be made; else a link to it
-            if (::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            if (!makeZeroDevice(QFile::decodeName(path)))
                 QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(path)));
         } else if (kind == u"FIFO") {
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
@@ -444,11 +443,8 @@ private slots:
         }
         QFile(pictures).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7")}) {
-            const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
-            const timespec times[2] = {{time_t(hourAgo), 0}, {time_t(hourAgo), 0}};
-            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-        }
+        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7")})
+            QVERIFY(setModifiedSecondsAgo(path, 3600));
         LogCapture log;
         LarderlyApp app(rig.seams());
         awaitTask(app.start());

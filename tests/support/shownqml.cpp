@@ -25,14 +25,16 @@ QString ShownQml::focused() const {
     return focus ? focus->objectName() : QString();
 }
 
-static QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+QQuickItem* findItemNamed(QQuickItem* root, const QString& name) {
+    if (!root)
+        return nullptr;
     if (root->objectName() == name)
         return root;
     const QList<QQuickItem*> children = root->childItems();
     for (QQuickItem* child : children)
-        if (QQuickItem* found = itemNamed(child, name))
+        if (QQuickItem* found = findItemNamed(child, name))
             return found;
     return nullptr;
 }
 
-QQuickItem* ShownQml::named(const QString& name) const { return item ? itemNamed(item, name) : nullptr; }
+QQuickItem* ShownQml::named(const QString& name) const { return findItemNamed(item, name); }

@@ -10,6 +10,11 @@
 
 #include <memory>
 
+// The first item under `root` (itself included) with this object name, searched
+// through the visual tree (a list's rows and a popup's content are not children
+// in the object tree), or null.
+[[nodiscard]] QQuickItem* findItemNamed(QQuickItem* root, const QString& name);
+
 struct ShownQml {
     QQmlEngine engine;
     std::unique_ptr<QObject> object;
@@ -23,7 +28,6 @@ struct ShownQml {
     [[nodiscard]] bool show();
     // The object name of the item that holds the keyboard focus ("" for none).
     [[nodiscard]] QString focused() const;
-    // The item named `name` under the shown item in the visual tree (a list's
-    // rows are not its children in the object tree), or null.
+    // findItemNamed under the shown item.
     [[nodiscard]] QQuickItem* named(const QString& name) const;
 };

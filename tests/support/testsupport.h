@@ -15,7 +15,11 @@
 #include <functional>
 #include <vector>
 
+#include <QDateTime>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // A clock the test sets and advances. Advancing moves both clocks and makes
 // the waits (`callAfter`) that end on the way, in the order they end, each at
@@ -111,6 +115,20 @@ inline bool ownerOnly(const QString& path) {
 inline int modeOf(const QString& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
+// A node of the zero device (what /dev/zero is) at `path`; false where no
+// device node can be made.
+inline bool makeZeroDevice(const QString& path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+}
+
+// Dates the entry at `path` (a link itself, not what it points to) `secondsAgo`
+// before now.
+inline bool setModifiedSecondsAgo(const QString& path, qint64 secondsAgo) {
+    const auto when = time_t(QDateTime::currentSecsSinceEpoch() - secondsAgo);
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Runs the event loop until `done` is true or the time-out passes.

@@ -15,6 +15,7 @@ EntranceFade {
     required property string fallbackLetter
     required property string meta
     required property int portions
+    readonly property string portionsLabel: Ui.countLabel(portions, "portion")
     required property bool canDecrement
     required property string haveText
     required property string needText
@@ -98,7 +99,7 @@ EntranceFade {
                             objectName: "fewer"
                             codePoint: 0xF00F1
                             accessibleName: "Fewer portions"
-                            toldValue: Ui.countLabel(root.portions, "portion")
+                            toldValue: root.portionsLabel
                             enabled: root.canDecrement
                             onActivated: root.decrement()
                         }
@@ -110,13 +111,13 @@ EntranceFade {
                             text: root.portions
                             textStyle: Theme.titleSmall
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: Ui.countLabel(root.portions, "portion")
+                            Accessible.name: root.portionsLabel
                         }
                         PlanStepperButton {
                             objectName: "more"
                             codePoint: 0xF537
                             accessibleName: "More portions"
-                            toldValue: Ui.countLabel(root.portions, "portion")
+                            toldValue: root.portionsLabel
                             onActivated: root.increment()
                         }
                     }

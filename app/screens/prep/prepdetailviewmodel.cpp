@@ -1,6 +1,7 @@
 #include "screens/prep/prepdetailviewmodel.h"
 
 #include "data/catalog.h"
+#include "screens/prep/preprules.h"
 #include "widgets/calendarrules.h"
 
 PrepDetailViewModel::PrepDetailViewModel(QObject* parent) : ViewModel(parent) {}
@@ -20,6 +21,8 @@ void PrepDetailViewModel::started() {
 }
 
 QString PrepDetailViewModel::name() const { return m_recipe ? m_recipe->name : QStringLiteral("Recipe unavailable"); }
+
+QString PrepDetailViewModel::portionsText() const { return PrepRules::portionsLeft(remaining(), total()); }
 
 QList<bool> PrepDetailViewModel::dots() const {
     return m_prep ? PrepRules::portionDots(m_prep->remaining, m_prep->totalPortions) : QList<bool>();

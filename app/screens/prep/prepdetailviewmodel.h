@@ -8,7 +8,6 @@
 // and without a cooked date.
 
 #include "data/recipe.h"
-#include "screens/prep/preprules.h"
 #include "state/prepcontroller.h"
 #include "state/recipecatalog.h"
 #include "utils/bindinput.h"
@@ -34,8 +33,6 @@ class PrepDetailViewModel : public ViewModel {
     Q_PROPERTY(bool present READ present NOTIFY prepChanged)
     Q_PROPERTY(QString name READ name NOTIFY prepChanged)
     Q_PROPERTY(bool hasRecipe READ hasRecipe NOTIFY prepChanged)
-    Q_PROPERTY(int remaining READ remaining NOTIFY prepChanged)
-    Q_PROPERTY(int total READ total NOTIFY prepChanged)
     Q_PROPERTY(QString portionsText READ portionsText NOTIFY prepChanged)
     // One flag per portion, filled while it is left.
     Q_PROPERTY(QList<bool> dots READ dots NOTIFY prepChanged)
@@ -65,7 +62,8 @@ public:
     [[nodiscard]] bool hasRecipe() const { return m_recipe.has_value(); }
     [[nodiscard]] int remaining() const { return m_prep ? m_prep->remaining : 0; }
     [[nodiscard]] int total() const { return m_prep ? m_prep->totalPortions : 0; }
-    [[nodiscard]] QString portionsText() const { return PrepRules::portionsLeft(remaining(), total()); }
+    // "2 of 4 portions left".
+    [[nodiscard]] QString portionsText() const;
     [[nodiscard]] QList<bool> dots() const;
     [[nodiscard]] QString cookedText() const { return m_cookedText; }
     [[nodiscard]] QString expiresText() const { return m_expiresText; }

@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property ProfileViewModel viewModel
+    // What either stepper button tells once the size has changed.
+    readonly property string toldSize: "Household " + viewModel.household
 
     implicitHeight: 24 + Math.max(32, texts.height) + 1
 
@@ -51,7 +53,7 @@ Item {
             objectName: "fewerPeople"
             codePoint: 0xF00F1
             accessibleName: "Fewer people"
-            toldValue: "Household " + root.viewModel.household
+            toldValue: root.toldSize
             enabled: root.viewModel.canDecreaseHousehold
             onActivated: root.viewModel.decreaseHousehold()
         }
@@ -70,7 +72,7 @@ Item {
             objectName: "morePeople"
             codePoint: 0xF537
             accessibleName: "More people"
-            toldValue: "Household " + root.viewModel.household
+            toldValue: root.toldSize
             enabled: root.viewModel.canIncreaseHousehold
             onActivated: root.viewModel.increaseHousehold()
         }
