@@ -178,7 +178,7 @@ Item {
             const pill = findChild(row, "timerPill")
             compare(row.timerState, CookTimerState.Idle)
             const idleText = row.timerText
-            compare(pill.Accessible.name, idleText)
+            compare(pill.Accessible.name, row.timerName)
             mouseClick(pill)
             verify(CookSession.hasTimer(row.key))
             compare(TestHelpers.haptics(), [])
@@ -204,6 +204,48 @@ Item {
             verify(CookSession.isStepDone(row.key))
             tryCompare(row, "timerState", CookTimerState.Idle)
             verify(!findChild(row, "completedPill").visible)
+        }
+
+        // A screen reader reads a focused control's new name or description
+        // aloud: a running timer holding the focus keeps both while it counts
+        // down, and its end is told once, with the step it belongs to.
+        function test_focusedTimerIsNotReadEachSecond() {
+            const page = open(recipeIds(1), "classic")
+            const row = rowItem(page, firstTimerRow(page))
+            const pill = findChild(row, "timerPill")
+            compare(pill.Accessible.name, row.timerName)
+            verify(pill.Accessible.name.startsWith("Timer, ") && pill.Accessible.name.endsWith(", " + row.timerText),
+                   pill.Accessible.name)
+            pill.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(row, "timerState", CookTimerState.Running)
+            const name = pill.Accessible.name
+            const description = pill.Accessible.description
+            verify(description.endsWith(" left"), description) // the press is answered
+            const shown = row.timerText
+            for (let t = 0; t < 3; ++t) {
+                TestHelpers.advanceClock(1)
+                CookSession.tick()
+                compare(pill.Accessible.name, name)
+                compare(pill.Accessible.description, description)
+            }
+            verify(row.timerText !== shown, "the pill still counts down on screen")
+            // Reached again, it says the time left then.
+            findChild(page, "finishButton").forceActiveFocus()
+            pill.forceActiveFocus()
+            compare(pill.Accessible.description, row.timeLeft)
+            verify(pill.Accessible.description !== description)
+
+            const told = Announcer.count
+            TestHelpers.advanceClock(CookSession.remainingSeconds(row.key))
+            CookSession.tick()
+            compare(row.timerState, CookTimerState.Finished)
+            compare(pill.Accessible.name, name)
+            compare(Announcer.count, told + 1)
+            compare(Announcer.text, "Timer done: " + row.recipeName + ", step " + row.number)
+            TestHelpers.advanceClock(5)
+            CookSession.tick()
+            compare(Announcer.count, told + 1)
         }
 
         function test_readyPillDismissesTheTimer() {
@@ -255,6 +297,32 @@ Item {
             save("cook-timeline")
             mouseClick(panel)
             verify(!page.viewModel.timelineOpen)
+        }
+
+        // The open timeline hides the steps scrolled under it: it looks the
+        // same with a bubble below as with none.
+        function test_timelineHidesTheStepsUnder() {
+            const page = open(recipeIds(2), "classic")
+            const panel = findChild(page, "timelinePanel")
+            mouseClick(panel)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const view = list(page)
+            const first = rowItem(page, 0)
+            view.positionViewAtBeginning()
+            const panelTop = panel.mapToItem(root, 0, 0).y
+            view.contentY += first.mapToItem(root, 0, 0).y - panelTop - 4
+            const area = Qt.rect(0, panelTop, panel.width, panel.height)
+            const bubble = findChild(first, "cookBubble")
+            const at = bubble.mapToItem(root, 0, 0)
+            verify(at.y < area.y + area.height && at.y + bubble.height > area.y && first.visibility > 0.5,
+                   "a bubble lies under the panel")
+            const withSteps = (tryVerify(() => TestHelpers.settled(root), 5000),
+                               TestHelpers.saveWindow(root, "cook-timeline-over-steps"))
+            view.opacity = 0
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const alone = TestHelpers.saveWindow(root, "cook-timeline-over-nothing")
+            view.opacity = 1
+            compare(TestHelpers.differingPixels(withSteps, alone, area), 0)
         }
 
         // Its focus outline goes all round the panel, not cut to the panel's
@@ -347,6 +415,44 @@ Item {
                     verify(clear(focus), name + " at " + focus.mapToItem(root, 0, 0).y)
             }
             compare(upward.filter(isStep), steps.slice().reverse())
+        }
+
+        // Shift+Tab meets the controls Tab meets, in the opposite order,
+        // wherever the list stands when the user starts: the rows not made
+        // yet (out of sight) are reached going up as going down.
+        function test_tabBothWays_data() {
+            return [
+                { tag: "one recipe, at the top", recipes: 1, at: "top" },
+                { tag: "at the top", recipes: 3, at: "top" },
+                { tag: "scrolled halfway", recipes: 3, at: "middle" },
+                { tag: "at the end", recipes: 3, at: "end" },
+            ]
+        }
+        function test_tabBothWays(data) {
+            const page = open(recipeIds(data.recipes), "classic")
+            const view = list(page)
+            const items = page.viewModel.items
+            const place = () => {
+                if (data.at === "top")
+                    view.positionViewAtBeginning()
+                else if (data.at === "middle")
+                    view.positionViewAtIndex(Math.floor(items.count / 2), ListView.Center)
+                else
+                    view.positionViewAtEnd()
+            }
+            const back = findChild(page, "backButton")
+            place()
+            const down = TestHelpers.pressTabs(back, true)
+            place()
+            const up = TestHelpers.pressTabs(back, false)
+            compare(up, down.slice().reverse())
+            // Every step on the way, and "Finish cooking" last.
+            const steps = []
+            for (let i = 0; i < items.count; ++i)
+                if (!items.get(i).isBreak)
+                    steps.push(items.get(i).instruction)
+            compare(down.map(met => met.split("|")[0]).filter(name => steps.indexOf(name) >= 0), steps)
+            compare(down[down.length - 1], "Finish cooking")
         }
 
         function finishSheet(page) {

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -103,6 +104,18 @@ int TestHelpers::colourCount(const QString& path, const QRect& area) {
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+int TestHelpers::differingPixels(const QString& pathA, const QString& pathB, const QRect& area) {
+    const QImage a = QImage(pathA).copy(area);
+    const QImage b = QImage(pathB).copy(area);
+    if (a.size() != b.size())
+        return area.width() * area.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differing;
 }
 
 namespace {
@@ -381,6 +394,26 @@ QStringList TestHelpers::tabChain(QQuickItem* start, int limit) {
         chain.append(name.isEmpty() ? item->objectName() : name);
     }
     return chain;
+}
+
+QStringList TestHelpers::pressTabs(QQuickItem* start, bool forward, int limit) {
+    QStringList met;
+    QQuickWindow* window = start ? start->window() : nullptr;
+    if (!window)
+        return met;
+    start->forceActiveFocus();
+    for (int i = 0; i < limit; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        QQuickItem* focus = window->activeFocusItem();
+        if (!focus || focus == start)
+            break;
+        const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focus);
+        const QString name = face ? face->text(QAccessible::Name) : focus->objectName();
+        const QString description = face ? face->text(QAccessible::Description) : QString();
+        met.append(description.isEmpty() ? name : name + u'|' + description);
+    }
+    return met;
 }
 
 QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE QSize imageSize(const QString& path);
     // How many different colours the picture file has inside `area` (a drawn picture has many).
     Q_INVOKABLE int colourCount(const QString& path, const QRect& area);
+    // How many pixels of `area` differ between two saved pictures.
+    Q_INVOKABLE int differingPixels(const QString& pathA, const QString& pathB, const QRect& area);
     // Copies a picture into the screenshots folder under `name` and answers the copy's path.
     Q_INVOKABLE QString keepPicture(const QString& path, const QString& name);
     // The colour of the window's pixel at the item's local point.
@@ -109,6 +111,12 @@ public:
     // The Tab chain from `start`: the accessible name (else the object name)
     // of each item Tab reaches, until it comes back round or after `limit` steps.
     Q_INVOKABLE QStringList tabChain(QQuickItem* start, int limit = 100);
+    // What a keyboard user meets pressing Tab (`forward`) or Shift+Tab from
+    // `start` (focused first) until the focus comes back to it, or after
+    // `limit` presses: each focused item's accessible name, with its
+    // description after a bar when it has one. Events are handled between
+    // presses, as they are between a user's.
+    Q_INVOKABLE QStringList pressTabs(QQuickItem* start, bool forward, int limit = 200);
     // The first item under `root` (itself included) with this object name,
     // searched through the visual tree: it finds what a popup put on the
     // window's overlay, which findChild's object tree does not reach.

@@ -193,19 +193,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("progress");
         QTest::addColumn<bool>("completed");
-        QTest::newRow("idle") << false << qint64(0) << false << int(CookTimerState::Idle) << "5:00" << 0.0 << false;
+        QTest::addColumn<QString>("timeLeft");
+        QTest::newRow("idle") << false << qint64(0) << false << int(CookTimerState::Idle) << "5:00" << 0.0 << false
+                              << "";
         QTest::newRow("just started") << true << qint64(0) << false << int(CookTimerState::Running) << "5:00" << 0.0
-                                      << true;
+                                      << true << "5:00 left";
         QTest::newRow("a minute in") << true << qint64(60'000) << false << int(CookTimerState::Running) << "4:00" << 0.2
-                                     << true;
+                                     << true << "4:00 left";
         QTest::newRow("last second") << true << qint64(299'999) << false << int(CookTimerState::Running) << "0:01"
-                                     << 299.0 / 300 << true;
+                                     << 299.0 / 300 << true << "0:01 left";
         QTest::newRow("ready") << true << qint64(300'000) << false << int(CookTimerState::Finished) << "Ready · 5:00"
-                               << 1.0 << true;
-        QTest::newRow("done, running: no Completed")
-            << true << qint64(1000) << true << int(CookTimerState::Running) << "4:59" << 1.0 / 300 << false;
-        QTest::newRow("done, ready: no Completed")
-            << true << qint64(900'000) << true << int(CookTimerState::Finished) << "Ready · 5:00" << 1.0 << false;
+                               << 1.0 << true << "Ready";
+        QTest::newRow("done, running: no Completed") << true << qint64(1000) << true << int(CookTimerState::Running)
+                                                     << "4:59" << 1.0 / 300 << false << "4:59 left";
+        QTest::newRow("done, ready: no Completed") << true << qint64(900'000) << true << int(CookTimerState::Finished)
+                                                   << "Ready · 5:00" << 1.0 << false << "Ready";
     }
     void timerStates() {
         QFETCH(bool, hasTimer);
@@ -223,6 +225,36 @@ private slots:
         QCOMPARE(view.progress, progress);
         QFETCH(bool, completed);
         QCOMPARE(view.showCompleted, completed);
+        QFETCH(QString, timeLeft);
+        QCOMPARE(view.timeLeft, timeLeft);
+    }
+
+    // A timer is named once for what it is: its step's instruction (the start
+    // of a long one) and its whole length, never the time left.
+    void timerNames_data() {
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short, its full stop dropped") << "Rest the dough." << 600 << "Timer, Rest the dough, 10:00";
+        QTest::newRow("long, cut at a word")
+            << "Season with salt and pepper, then stir well." << 60 << "Timer, Season with salt and…, 1:00";
+        QTest::newRow("a word cut with its comma")
+            << "Simmer gently, uncovered, until thick" << 45 << "Timer, Simmer gently…, 0:45";
+        QTest::newRow("one long word") << "Supercalifragilisticexpialidocious" << 5
+                                       << "Timer, Supercalifragilisticexpi…, 0:05";
+        QTest::newRow("spaces folded") << "  Bake\n at 200 °C  " << 1500 << "Timer, Bake at 200 °C, 25:00";
+        QTest::newRow("no instruction") << "" << 90 << "Timer, 1:30";
+    }
+    void timerNames() {
+        QFETCH(QString, instruction);
+        QFETCH(int, seconds);
+        QFETCH(QString, name);
+        QCOMPARE(timerName(instruction, seconds), name);
+    }
+
+    void timerDone() {
+        QCOMPARE(timerDoneText(QStringLiteral("Chicken Curry"), QStringLiteral("02")),
+                 QStringLiteral("Timer done: Chicken Curry, step 02"));
     }
 
     void finishTexts_data() {

@@ -144,6 +144,10 @@ private slots:
         for (const QString& key : {QStringLiteral("t-timed:0"), QStringLiteral("t-timed:2")})
             vm->startTimer(key);
         const int timedRows = 3;
+        const QString timerNameBefore = vm->items()->rows().at(0).timerName;
+        QVERIFY2(timerNameBefore.startsWith(QStringLiteral("Timer, ")) &&
+                     timerNameBefore.endsWith(QStringLiteral(", 5:00")),
+                 qPrintable(timerNameBefore));
         QSignalSpy reset(vm->items(), &QAbstractItemModel::modelReset);
         QSignalSpy inserted(vm->items(), &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(vm->items(), &QAbstractItemModel::rowsRemoved);
@@ -152,9 +156,9 @@ private slots:
         QSignalSpy changed(vm->items(), &QAbstractItemModel::dataChanged);
         QSignalSpy structure(vm.get(), &CookScreenViewModel::structureChanged);
         QSignalSpy elapsed(vm.get(), &CookScreenViewModel::elapsedChanged);
-        const QList<int> valueRoles{vm->items()->roleOf("timerText"), vm->items()->roleOf("progress"),
+        const QList<int> valueRoles{vm->items()->roleOf("timerText"),  vm->items()->roleOf("progress"),
                                     vm->items()->roleOf("timerState"), vm->items()->roleOf("showCompleted"),
-                                    vm->items()->roleOf("record")};
+                                    vm->items()->roleOf("timeLeft"),   vm->items()->roleOf("record")};
         for (int i = 0; i < 10; ++i)
             rig.tick();
         QCOMPARE(reset.count() + inserted.count() + removed.count() + moved.count() + layout.count(), 0);
@@ -169,13 +173,17 @@ private slots:
                 QVERIFY2(valueRoles.contains(role), qPrintable(vm->items()->roleNames().value(role)));
         }
         QCOMPARE(vm->items()->rows().at(0).timerText, QStringLiteral("4:50"));
+        // What the pill is named by stays; the time left is its description.
+        QCOMPARE(vm->items()->rows().at(0).timerName, timerNameBefore);
+        QCOMPARE(vm->items()->rows().at(0).timeLeft, QStringLiteral("4:50 left"));
+        QCOMPARE(vm->items()->rows().at(1).timeLeft, QStringLiteral("Ready"));
         QCOMPARE(vm->items()->rows().at(1).timerState, CookTimerState::Finished);
         QCOMPARE(vm->items()->rows().at(1).timerText, QStringLiteral("Ready · 1:00"));
         Q_UNUSED(timedRows)
     }
 
-    // A timer that runs out is told once, with its pill's text; one that ran
-    // out before the page came is not told.
+    // A timer that runs out is told once, with the step it belongs to; one
+    // that ran out before the page came is not told.
     void finishedTimerIsTold() {
         Rig rig;
         Announcer announcer;
@@ -191,7 +199,7 @@ private slots:
         QCOMPARE(told.count(), 0);
         rig.tick();
         QCOMPARE(told.count(), 1);
-        QCOMPARE(announcer.text(), QStringLiteral("Ready · 1:00"));
+        QCOMPARE(announcer.text(), QStringLiteral("Timer done: Timed Roast, step 02"));
         rig.tick(5);
         QCOMPARE(told.count(), 1);
     }

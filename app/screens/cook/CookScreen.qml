@@ -99,9 +99,11 @@ ScreenScaffold {
         Overlaid.bottom: bottomOverlay
         boundsBehavior: Flickable.StopAtBounds
         // Bubbles are made as they come into view (those above last, when
-        // scrolling back): Tab still takes them top to bottom.
+        // scrolling back): Tab and Shift+Tab still take every step, top to
+        // bottom and back, wherever the list stands.
         cacheBuffer: 0
         ReadingOrder.enabled: true
+        RowTabChain.enabled: true
         delegate: CookStepRow {
             viewModel: vm
             list: cookList

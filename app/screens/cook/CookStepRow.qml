@@ -25,6 +25,8 @@ Item {
     required property string timerText
     required property real progress
     required property bool showCompleted
+    required property string timerName
+    required property string timeLeft
 
     required property CookScreenViewModel viewModel
     required property ListView list
@@ -45,54 +47,6 @@ Item {
     }
     Component.onCompleted: Qt.callLater(recompute)
 
-    // Tab from one row to the next goes by index: the list makes its rows
-    // only as they come into view, and the card between two recipes takes no
-    // focus, so the next step may not exist yet when Tab leaves this row.
-    // Within a row, and past the first or last row, Tab goes its usual way.
-    function tab(event) {
-        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) {
-            event.accepted = false
-            return
-        }
-        const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
-        event.accepted = row.tabToNextRow(forward)
-    }
-    function tabToNextRow(forward: bool): bool {
-        const next = row.Window.activeFocusItem ? row.Window.activeFocusItem.nextItemInFocusChain(forward) : null
-        if (row.holds(next))
-            return false
-        // This row may go once the list has moved on.
-        const view = row.list
-        const step = forward ? 1 : -1
-        for (let i = row.index + step; i >= 0 && i < view.count; i += step) {
-            view.positionViewAtIndex(i, ListView.Contain)
-            const other = view.itemAtIndex(i)
-            const target = other ? other.tabTarget(forward) : null
-            if (target) {
-                target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-                return true
-            }
-        }
-        return false
-    }
-    // Where Tab enters this row: its bubble going down, its last control going up.
-    function tabTarget(forward: bool): Item {
-        if (row.isBreak)
-            return null
-        let target = bubbleTap
-        if (!forward) {
-            for (let next = target.nextItemInFocusChain(true); row.holds(next) && next !== bubbleTap;
-                 next = next.nextItemInFocusChain(true))
-                target = next
-        }
-        return target
-    }
-    function holds(item: Item): bool {
-        for (let it = item; it; it = it.parent)
-            if (it === row)
-                return true
-        return false
-    }
     onYChanged: recompute()
     onHeightChanged: recompute()
     Connections {
@@ -128,8 +82,6 @@ Item {
         accessibleName: row.instruction
         accessibleDescription: (row.recipeLabel !== "" ? row.recipeName + ", " : "") + "Step " + row.number
         focusRadius: 22
-        Keys.onTabPressed: event => row.tab(event)
-        Keys.onBacktabPressed: event => row.tab(event)
         onActivated: row.viewModel.toggleStep(row.key)
     }
 
@@ -161,11 +113,12 @@ Item {
             timerText: row.timerText
             progress: row.progress
             showCompleted: row.showCompleted
+            timerName: row.timerName
+            timeLeft: row.timeLeft
             onStart: row.viewModel.startTimer(row.key)
             onStop: row.viewModel.stopTimer(row.key)
             onDismiss: row.viewModel.dismissTimer(row.key)
             onComplete: row.viewModel.completeTimer(row.key)
-            onTabKey: event => row.tab(event)
         }
     }
 }

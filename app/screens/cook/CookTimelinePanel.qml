@@ -22,6 +22,14 @@ Tappable {
         NumberAnimation { duration: 280; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
     }
 
+    // Solid, unlike the veil under the top bar: the lanes' labels and blocks
+    // are small, and steps scrolled under them would show through.
+    Rectangle {
+        objectName: "timelineBackground"
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
+
     // The content is cut to the panel while its height follows; the focus
     // outline, drawn around the panel, is not.
     Item {

@@ -12,13 +12,15 @@ Flow {
     required property string timerText
     required property real progress
     required property bool showCompleted
+    // What a screen reader hears: the timer's name, which stays put, and the
+    // time left ("4:59 left", "Ready").
+    required property string timerName
+    required property string timeLeft
 
     signal start()
     signal stop()
     signal dismiss()
     signal complete()
-    // Tab or Shift+Tab on a pill: the row moves the focus on.
-    signal tabKey(var event)
 
     spacing: 8
 
@@ -32,9 +34,26 @@ Flow {
                   : root.timerState === CookTimerState.Running ? Theme.palette.ink : Theme.palette.warning
         foreground: root.timerState === CookTimerState.Idle ? Theme.palette.ink : Theme.palette.background
         progress: root.timerState === CookTimerState.Running ? root.progress : -1
-        Keys.onTabPressed: event => root.tabKey(event)
-        Keys.onBacktabPressed: event => root.tabKey(event)
+        accessibleName: root.timerName
+        // A screen reader reads out each change of the focused control's
+        // description, so while the pill holds the focus the time left is the
+        // one it had when the focus came (or after the user's own press), not
+        // a countdown read aloud every second; its end is told instead.
+        accessibleDescription: activeFocus ? heldTimeLeft : root.timeLeft
+        property string heldTimeLeft
+        property bool pressedSince: false
+        onActiveFocusChanged: if (activeFocus) heldTimeLeft = root.timeLeft
+        Connections {
+            target: root
+            function onTimeLeftChanged() {
+                if (first.pressedSince) {
+                    first.pressedSince = false
+                    first.heldTimeLeft = root.timeLeft
+                }
+            }
+        }
         onActivated: {
+            first.pressedSince = true
             if (root.timerState === CookTimerState.Idle)
                 root.start()
             else if (root.timerState === CookTimerState.Running)
@@ -63,8 +82,6 @@ Flow {
         icon: 0xF636
         background: root.timerState === CookTimerState.Finished ? Theme.palette.success : Theme.palette.surfaceMuted
         foreground: root.timerState === CookTimerState.Finished ? Theme.palette.background : Theme.palette.ink
-        Keys.onTabPressed: event => root.tabKey(event)
-        Keys.onBacktabPressed: event => root.tabKey(event)
         onActivated: root.complete()
     }
 }

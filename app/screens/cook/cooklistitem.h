@@ -37,11 +37,13 @@ struct CookListItem {
     Q_PROPERTY(bool fromLeft MEMBER fromLeft)
     Q_PROPERTY(int gapAfter MEMBER gapAfter)
     Q_PROPERTY(bool hasTimer MEMBER hasTimer)
+    Q_PROPERTY(QString timerName MEMBER timerName)
     Q_PROPERTY(bool done MEMBER done)
     Q_PROPERTY(CookTimerState::State timerState MEMBER timerState)
     Q_PROPERTY(QString timerText MEMBER timerText)
     Q_PROPERTY(double progress MEMBER progress)
     Q_PROPERTY(bool showCompleted MEMBER showCompleted)
+    Q_PROPERTY(QString timeLeft MEMBER timeLeft)
 
 public:
     // Fixed while the session runs.
@@ -56,6 +58,7 @@ public:
     bool fromLeft = true;   // the side the bubble hangs from
     int gapAfter = 0;       // space to the next row: 8 next to a card, else 22; 0 after the last
     bool hasTimer = false;  // the step has a timer length, so it shows the timer control
+    QString timerName;      // the timer pill's spoken name: "Timer, Rest the dough, 10:00"
 
     // Changing while the session runs.
     bool done = false;
@@ -63,6 +66,7 @@ public:
     QString timerText;          // the first pill's label: "5:00", "4:59", "Ready · 5:00"
     double progress = 0;        // running: 0 … 1 of the timer's length gone
     bool showCompleted = false; // the "Completed" pill beside a running or finished timer
+    QString timeLeft;           // the timer pill's spoken description: "4:59 left", "Ready", ""
 
     friend bool operator==(const CookListItem&, const CookListItem&) = default;
 };

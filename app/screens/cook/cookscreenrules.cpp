@@ -111,12 +111,34 @@ QString formatTimer(int seconds) {
 
 TimerView timerView(const CookTimer* timer, int seconds, bool done, const QDateTime& now) {
     if (!timer)
-        return {CookTimerState::Idle, formatTimer(seconds), 0, false};
+        return {CookTimerState::Idle, formatTimer(seconds), 0, false, {}};
     if (timer->finished(now))
-        return {CookTimerState::Finished, QStringLiteral("Ready · ") + formatTimer(seconds), 1, !done};
+        return {CookTimerState::Finished, QStringLiteral("Ready · ") + formatTimer(seconds), 1, !done,
+                QStringLiteral("Ready")};
     const int remaining = timer->remainingSeconds(now);
     const double progress = seconds > 0 ? std::clamp(1 - double(remaining) / seconds, 0.0, 1.0) : 0;
-    return {CookTimerState::Running, formatTimer(remaining), progress, !done};
+    return {CookTimerState::Running, formatTimer(remaining), progress, !done,
+            formatTimer(remaining) + QStringLiteral(" left")};
+}
+
+QString timerName(const QString& instruction, int seconds) {
+    constexpr qsizetype longest = 24;
+    const QString text = instruction.simplified();
+    const bool cut = text.size() > longest;
+    // Cut at the last space that keeps a word whole; one long word is cut.
+    const qsizetype space = cut ? text.lastIndexOf(u' ', longest) : -1;
+    QString shown = cut ? text.left(space > 0 ? space : longest) : text;
+    while (!shown.isEmpty() && (shown.back().isPunct() || shown.back().isSpace()))
+        shown.chop(1);
+    if (cut && !shown.isEmpty())
+        shown += u'…';
+    const QString length = formatTimer(seconds);
+    return shown.isEmpty() ? QStringLiteral("Timer, ") + length
+                           : QStringLiteral("Timer, ") + shown + QStringLiteral(", ") + length;
+}
+
+QString timerDoneText(const QString& recipeName, const QString& number) {
+    return QStringLiteral("Timer done: ") + recipeName + QStringLiteral(", step ") + number;
 }
 
 QString finishMessage(int done, int total) {

@@ -80,15 +80,26 @@ struct ListItem {
 // A timer length as minutes and two-digit seconds: 45 → "0:45", 600 → "10:00".
 [[nodiscard]] QString formatTimer(int seconds);
 
-// The timer control of a step with a `seconds`-long timer, as `timer` stands at `now`.
+// The timer control of a step with a `seconds`-long timer, as `timer` stands
+// at `now`: its look, its pill's label and what a screen reader hears when it
+// comes to the pill ("0:42 left", "Ready"; nothing before it starts).
 struct TimerView {
     CookTimerState::State state = CookTimerState::Idle;
     QString text;
     double progress = 0;
     bool showCompleted = false;
+    QString timeLeft;
     friend bool operator==(const TimerView&, const TimerView&) = default;
 };
 [[nodiscard]] TimerView timerView(const CookTimer* timer, int seconds, bool done, const QDateTime& now);
+// The timer pill's spoken name, the same whatever it shows, so that a screen
+// reader does not read it anew each second it holds the focus: what it is, the
+// start of its step's instruction (cut at a word, within 24 characters) and
+// its length: "Timer, Season with salt and…, 1:00".
+[[nodiscard]] QString timerName(const QString& instruction, int seconds);
+// Told once as a timer runs out, with the step it belongs to:
+// "Timer done: Chicken Curry, step 02".
+[[nodiscard]] QString timerDoneText(const QString& recipeName, const QString& number);
 
 // The finish sheet: how many steps are still open, and the warning about
 // running timers ("" with none running).

@@ -79,8 +79,10 @@ void CookScreenViewModel::rebuild() {
             row.fallbackLetter = QString::number(planned.index + 1);
             row.fromLeft = !right.at(i);
             row.hasTimer = step.timerSeconds.value_or(0) > 0;
-            if (row.hasTimer)
+            if (row.hasTimer) {
                 m_timerSeconds.insert(row.key, *step.timerSeconds);
+                row.timerName = CookScreenRules::timerName(step.instruction, *step.timerSeconds);
+            }
         }
         m_rows.append(row);
     }
@@ -112,6 +114,7 @@ void CookScreenViewModel::refreshRows() {
             row.timerText = view.text;
             row.progress = view.progress;
             row.showCompleted = view.showCompleted;
+            row.timeLeft = view.timeLeft;
         }
     }
     const QList<CookListItem> before = m_items.rows();
@@ -127,7 +130,7 @@ void CookScreenViewModel::refreshRows() {
         const CookListItem& was = before.at(i);
         const CookListItem& is = rows.at(i);
         if (was.key == is.key && was.timerState == CookTimerState::Running && is.timerState == CookTimerState::Finished)
-            m_announcer->tell(is.timerText);
+            m_announcer->tell(CookScreenRules::timerDoneText(is.recipeName, is.number));
     }
 }
 

@@ -41,7 +41,7 @@ class CookScreenViewModel : public ViewModel {
     Q_PROPERTY(CartController* cart MEMBER m_cart NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(AppClock* clock MEMBER m_clock NOTIFY inputsChanged)
-    // Tells a timer that finishes ("Ready · 1:00"), once, as it does.
+    // Tells a timer that finishes ("Timer done: Chicken Curry, step 02"), once, as it does.
     Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     // Which session is shown: its recipes, order, rows and timeline.

@@ -1,0 +1,161 @@
+#include "widgets/rowtabchain.h"
+
+#include <QKeyEvent>
+#include <QMetaEnum>
+
+namespace {
+
+// Qt Quick's views keep their API private: they are reached through their
+// meta-object, which ListView and GridView share.
+QQuickItem* itemProperty(const QQuickItem* view, const char* name) { return view->property(name).value<QQuickItem*>(); }
+
+QQuickItem* itemAtIndex(QQuickItem* view, int row) {
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+    return item;
+}
+
+int indexAt(QQuickItem* view, QPointF point) {
+    int row = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, point.x()),
+                              Q_ARG(qreal, point.y()));
+    return row;
+}
+
+// Scrolls just enough for the row to be in view, which makes it.
+void bringIntoBeing(QQuickItem* view, int row) {
+    const QMetaObject* meta = view->metaObject();
+    const int enumIndex = meta->indexOfEnumerator("PositionMode");
+    if (enumIndex < 0)
+        return;
+    const int contain = meta->enumerator(enumIndex).keyToValue("Contain");
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
+}
+
+// The child of `ancestor` on the way up from `item`; null outside it.
+QQuickItem* childHolding(const QQuickItem* ancestor, QQuickItem* item) {
+    for (QQuickItem* it = item; it; it = it->parentItem())
+        if (it->parentItem() == ancestor)
+            return it;
+    return nullptr;
+}
+
+bool holds(const QQuickItem* outer, const QQuickItem* item) {
+    return outer && item && (outer == item || outer->isAncestorOf(item));
+}
+
+} // namespace
+
+RowTabChain::RowTabChain(QObject* view) : QObject(view), m_view(qobject_cast<QQuickItem*>(view)) {
+    if (m_view)
+        connect(m_view, &QQuickItem::windowChanged, this, &RowTabChain::watchWindow);
+}
+
+void RowTabChain::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    watchWindow();
+    emit enabledChanged();
+}
+
+void RowTabChain::watchWindow() {
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = m_enabled && m_view ? m_view->window() : nullptr;
+    // The window sees a key before the focused control, whose own Tab would
+    // follow Qt's chain.
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backward =
+        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!backward && key->key() != Qt::Key_Tab)
+        return false;
+    QQuickItem* target = nextStop(m_window->activeFocusItem(), !backward);
+    if (!target)
+        return false;
+    target->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    event->accept();
+    return true;
+}
+
+QQuickItem* RowTabChain::nextStop(QQuickItem* focus, bool forward) const {
+    if (!m_enabled || !m_view || !focus || !m_view->isVisible() || !m_view->isEnabled())
+        return nullptr;
+    QQuickItem* usual = focus->nextItemInFocusChain(forward);
+    if (!usual)
+        return nullptr;
+    QQuickItem* target = nullptr;
+    const int row = rowOf(focus);
+    if (row >= 0) {
+        if (holds(itemAtIndex(m_view, row), usual))
+            return nullptr;
+        target = stopAfterRow(row, forward);
+        if (!target)
+            target = pastRows(usual, forward);
+    } else if (rowOf(usual) >= 0) {
+        // Into the rows from outside them: at their near end.
+        target = stopAfterRow(forward ? -1 : int(m_view->property("count").toInt()), forward);
+    } else {
+        // Between the header and the footer with no row made in between.
+        const QQuickItem* edge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
+        if (holds(edge, focus) && !holds(edge, usual))
+            target = stopAfterRow(forward ? -1 : int(m_view->property("count").toInt()), forward);
+    }
+    return target == usual ? nullptr : target;
+}
+
+int RowTabChain::rowOf(QQuickItem* item) const {
+    QQuickItem* content = itemProperty(m_view, "contentItem");
+    QQuickItem* delegate = content ? childHolding(content, item) : nullptr;
+    if (!delegate || !delegate->isVisible())
+        return -1;
+    const int row =
+        indexAt(m_view, QPointF(delegate->x() + delegate->width() / 2, delegate->y() + delegate->height() / 2));
+    return row >= 0 && itemAtIndex(m_view, row) == delegate ? row : -1;
+}
+
+QQuickItem* RowTabChain::rowStop(int row, bool forward) const {
+    QQuickItem* delegate = itemAtIndex(m_view, row);
+    if (!delegate) {
+        bringIntoBeing(m_view, row);
+        delegate = itemAtIndex(m_view, row);
+    }
+    if (!delegate || !delegate->isVisible())
+        return nullptr;
+    QQuickItem* first = delegate->nextItemInFocusChain(true);
+    if (!holds(delegate, first) || first == delegate)
+        return nullptr;
+    QQuickItem* stop = first;
+    if (!forward)
+        for (QQuickItem* next = first->nextItemInFocusChain(true); holds(delegate, next) && next != first;
+             next = next->nextItemInFocusChain(true))
+            stop = next;
+    return stop;
+}
+
+QQuickItem* RowTabChain::stopAfterRow(int from, bool forward) const {
+    const int count = m_view->property("count").toInt();
+    for (int row = from + (forward ? 1 : -1); row >= 0 && row < count; row += forward ? 1 : -1)
+        if (QQuickItem* stop = rowStop(row, forward))
+            return stop;
+    return nullptr;
+}
+
+QQuickItem* RowTabChain::pastRows(QQuickItem* item, bool forward) const {
+    for (QQuickItem* it = item; it; it = it->nextItemInFocusChain(forward)) {
+        if (rowOf(it) < 0)
+            return it;
+        if (it->nextItemInFocusChain(forward) == item)
+            break;
+    }
+    return nullptr;
+}
