@@ -248,6 +248,36 @@ Item {
             compare(Announcer.count, told + 1)
         }
 
+        // "Completed" never stands on the first pill, not even before the
+        // next frame has laid the row out: a tap goes to the pill it lands on.
+        function test_pillsNeverOverlap() {
+            const page = open(recipeIds(2), "optimized")
+            const items = page.viewModel.items
+            const apart = (a, b) => {
+                const p = a.mapToItem(root, 0, 0)
+                const q = b.mapToItem(root, 0, 0)
+                return p.x + a.width <= q.x || q.x + b.width <= p.x || p.y + a.height <= q.y || q.y + b.height <= p.y
+            }
+            let checked = 0
+            for (let i = 0; i < items.count; ++i) {
+                if (!items.get(i).hasTimer)
+                    continue
+                const row = rowItem(page, i)
+                const pill = findChild(row, "timerPill")
+                const completed = findChild(row, "completedPill")
+                // No event is handled between the change and the checks.
+                page.viewModel.startTimer(row.key)
+                verify(completed.visible)
+                verify(apart(pill, completed), "running, row " + i)
+                TestHelpers.advanceClock(CookSession.remainingSeconds(row.key))
+                CookSession.tick()
+                compare(row.timerState, CookTimerState.Finished)
+                verify(apart(pill, completed), "ready, row " + i)
+                ++checked
+            }
+            verify(checked >= 2)
+        }
+
         function test_readyPillDismissesTheTimer() {
             const page = open(recipeIds(1), "classic")
             const row = rowItem(page, firstTimerRow(page))

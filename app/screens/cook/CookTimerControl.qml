@@ -5,7 +5,10 @@ import Larderly
 // idle (the step's length, tap to start), running (the countdown with its
 // bar, tap to stop, and "Completed") or finished (the pulsing "Ready" pill,
 // tap to dismiss, and "Completed"). It keeps no state of its own.
-Flow {
+// The pills are placed by bindings, not by a positioner: a Flow places a pill
+// that comes into view only when it next lays out (before the next frame),
+// and until then "Completed" stands on the first pill, taking a tap meant for it.
+Item {
     id: root
 
     required property int timerState
@@ -22,11 +25,21 @@ Flow {
     signal dismiss()
     signal complete()
 
-    spacing: 8
+    property int layoutDirection: Qt.LeftToRight
+    readonly property real spacing: 8
+    readonly property bool rightToLeft: layoutDirection === Qt.RightToLeft
+    // "Completed" beside the first pill where both fit, else under it.
+    readonly property bool oneLine: first.width + spacing + second.width <= width
+
+    implicitWidth: second.visible ? (oneLine ? first.width + spacing + second.width : Math.max(first.width, second.width))
+                                  : first.width
+    implicitHeight: second.visible && !oneLine ? first.height + spacing + second.height
+                                               : Math.max(first.height, second.visible ? second.height : 0)
 
     CookTimerPill {
         id: first
         objectName: "timerPill"
+        x: root.rightToLeft ? root.width - width : 0
         label: root.timerText
         icon: root.timerState === CookTimerState.Idle ? 0xF00A0
             : root.timerState === CookTimerState.Running ? 0xF01DC : 0xF0026
@@ -76,7 +89,11 @@ Flow {
         }
     }
     CookTimerPill {
+        id: second
         objectName: "completedPill"
+        x: root.oneLine ? (root.rightToLeft ? first.x - root.spacing - width : first.x + first.width + root.spacing)
+                        : (root.rightToLeft ? root.width - width : 0)
+        y: root.oneLine ? 0 : first.height + root.spacing
         visible: root.showCompleted
         label: "Completed"
         icon: 0xF636
