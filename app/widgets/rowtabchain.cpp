@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace {
 
 // Qt Quick's views keep their API private: they are reached through their
@@ -46,10 +48,20 @@ bool holds(const QQuickItem* outer, const QQuickItem* item) {
 
 } // namespace
 
+// Every chain set on a view; each window's Tab is routed once, by the first
+// of its chains.
+static QList<RowTabChain*>& chains() {
+    static QList<RowTabChain*> all;
+    return all;
+}
+
 RowTabChain::RowTabChain(QObject* view) : QObject(view), m_view(qobject_cast<QQuickItem*>(view)) {
     if (m_view)
         connect(m_view, &QQuickItem::windowChanged, this, &RowTabChain::watchWindow);
+    chains().append(this);
 }
+
+RowTabChain::~RowTabChain() { chains().removeAll(this); }
 
 void RowTabChain::setEnabled(bool enabled) {
     if (enabled == m_enabled)
@@ -69,6 +81,10 @@ void RowTabChain::watchWindow() {
         m_window->installEventFilter(this);
 }
 
+bool RowTabChain::takesPart(const QQuickWindow* window) const {
+    return m_enabled && m_view && m_window == window && m_view->isVisible() && m_view->isEnabled();
+}
+
 bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_window || event->type() != QEvent::KeyPress)
         return false;
@@ -79,7 +95,12 @@ bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
         key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     if (!backward && key->key() != Qt::Key_Tab)
         return false;
-    QQuickItem* target = nextStop(m_window->activeFocusItem(), !backward);
+    const auto first = std::find_if(chains().cbegin(), chains().cend(), [&](const RowTabChain* chain) {
+        return chain->m_enabled && chain->m_window == m_window;
+    });
+    if (first == chains().cend() || *first != this)
+        return false;
+    QQuickItem* target = nextStop(m_window, m_window->activeFocusItem(), !backward);
     if (!target)
         return false;
     target->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
@@ -87,30 +108,57 @@ bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-QQuickItem* RowTabChain::nextStop(QQuickItem* focus, bool forward) const {
-    if (!m_enabled || !m_view || !focus || !m_view->isVisible() || !m_view->isEnabled())
-        return nullptr;
-    QQuickItem* usual = focus->nextItemInFocusChain(forward);
+QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool forward) {
+    QQuickItem* usual = focus ? focus->nextItemInFocusChain(forward) : nullptr;
     if (!usual)
         return nullptr;
-    QQuickItem* target = nullptr;
-    const int row = rowOf(focus);
-    if (row >= 0) {
-        if (holds(itemAtIndex(m_view, row), usual))
-            return nullptr;
-        target = stopAfterRow(row, forward);
+    QList<const RowTabChain*> taking;
+    for (const RowTabChain* chain : chains())
+        if (chain->takesPart(window))
+            taking.append(chain);
+    // The view whose row holds the focus moves it first.
+    const RowTabChain* owner = nullptr;
+    QQuickItem* target = usual;
+    for (const RowTabChain* chain : taking) {
+        const int row = chain->rowOf(focus);
+        if (row < 0)
+            continue;
+        owner = chain;
+        target = chain->fromRow(row, usual, forward);
         if (!target)
-            target = pastRows(usual, forward);
-    } else if (rowOf(usual) >= 0) {
-        // Into the rows from outside them: at their near end.
-        target = stopAfterRow(forward ? -1 : int(m_view->property("count").toInt()), forward);
-    } else {
-        // Between the header and the footer with no row made in between.
-        const QQuickItem* edge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
-        if (holds(edge, focus) && !holds(edge, usual))
-            target = stopAfterRow(forward ? -1 : int(m_view->property("count").toInt()), forward);
+            return nullptr;
+        break;
+    }
+    // Where that lands in another view's rows, it enters them at their end.
+    for (const RowTabChain* chain : taking) {
+        if (chain == owner)
+            continue;
+        if (QQuickItem* entry = chain->entering(focus, target, forward)) {
+            target = entry;
+            break;
+        }
     }
     return target == usual ? nullptr : target;
+}
+
+QQuickItem* RowTabChain::fromRow(int row, QQuickItem* usual, bool forward) const {
+    if (holds(itemAtIndex(m_view, row), usual))
+        return nullptr;
+    QQuickItem* target = stopAfterRow(row, forward);
+    return target ? target : pastRows(usual, forward);
+}
+
+QQuickItem* RowTabChain::entering(QQuickItem* from, QQuickItem* to, bool forward) const {
+    if (rowOf(from) >= 0)
+        return nullptr;
+    const int end = forward ? -1 : m_view->property("count").toInt();
+    if (rowOf(to) >= 0)
+        return stopAfterRow(end, forward);
+    // Between the header and the footer with no row made in between.
+    const QQuickItem* edge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
+    if (holds(edge, from) && !holds(edge, to))
+        return stopAfterRow(end, forward);
+    return nullptr;
 }
 
 int RowTabChain::rowOf(QQuickItem* item) const {

@@ -25,14 +25,16 @@ class RowTabChain : public QObject {
 
 public:
     explicit RowTabChain(QObject* view);
+    ~RowTabChain() override;
     static RowTabChain* qmlAttachedProperties(QObject* object) { return new RowTabChain(object); }
 
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
     // Where Tab (`forward`) or Shift+Tab goes from `focus` when it does not
-    // go Qt's own way; null when it does.
-    [[nodiscard]] QQuickItem* nextStop(QQuickItem* focus, bool forward) const;
+    // go Qt's own way, with every view of the window that has rows in the
+    // chain (a row of pills over a grid of cards); null when it does.
+    [[nodiscard]] static QQuickItem* nextStop(QQuickWindow* window, QQuickItem* focus, bool forward);
 
 signals:
     void enabledChanged();
@@ -42,6 +44,14 @@ protected:
 
 private:
     void watchWindow();
+    [[nodiscard]] bool takesPart(const QQuickWindow* window) const;
+    // From a row of this view: the stop of the next row that has one; else,
+    // past the last row, the first control outside them. Null within a row.
+    [[nodiscard]] QQuickItem* fromRow(int row, QQuickItem* usual, bool forward) const;
+    // Arriving at `to` from `from` outside the rows: the rows' near end when
+    // `to` is in a row, or when `from` is in the header (the footer going
+    // back) and `to` past the rows; else null.
+    [[nodiscard]] QQuickItem* entering(QQuickItem* from, QQuickItem* to, bool forward) const;
     // The row of the view that holds `item`, or -1.
     [[nodiscard]] int rowOf(QQuickItem* item) const;
     // The first control of a row going down, its last going up; null for a

@@ -87,6 +87,8 @@ ScreenScaffold {
             spacing: 10
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // Pills off to the right are made as the row scrolls to them.
+            RowTabChain.enabled: true
             model: vm.pills
             delegate: RecipeFilterPill {
                 id: pill
@@ -119,8 +121,10 @@ ScreenScaffold {
         // A keystroke moves the rows in place; cards that scroll or filter out
         // are kept for the next rows instead of being made again.
         reuseItems: true
-        // Reused cards come back anywhere among the others: Tab still takes them as they are read.
+        // Reused cards come back anywhere among the others: Tab still takes
+        // them as they are read, and every card both ways, made or not.
         ReadingOrder.enabled: true
+        RowTabChain.enabled: true
         leftMargin: 16
         rightMargin: 4
         bottomMargin: 24

@@ -245,6 +245,8 @@ ScreenScaffold {
                                 rightMargin: 20
                                 model: vm.explore
                                 boundsBehavior: Flickable.StopAtBounds
+                                // Cards off to the right are made as the row scrolls to them.
+                                RowTabChain.enabled: true
                                 delegate: TodayExploreCard {
                                     height: exploreList.height
                                     onOpen: recipeId => vm.openRecipe(recipeId)
