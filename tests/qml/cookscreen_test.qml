@@ -339,15 +339,15 @@ Item {
             const view = list(page)
             const first = rowItem(page, 0)
             view.positionViewAtBeginning()
-            const panelTop = panel.mapToItem(root, 0, 0).y
-            view.contentY += first.mapToItem(root, 0, 0).y - panelTop - 4
-            const area = Qt.rect(0, panelTop, panel.width, panel.height)
+            const corner = panel.mapToItem(root, 0, 0)
+            view.contentY += first.mapToItem(root, 0, 0).y - corner.y - 4
+            const area = Qt.rect(corner.x, corner.y, panel.width, panel.height)
             const bubble = findChild(first, "cookBubble")
             const at = bubble.mapToItem(root, 0, 0)
             verify(at.y < area.y + area.height && at.y + bubble.height > area.y && first.visibility > 0.5,
                    "a bubble lies under the panel")
-            const withSteps = (tryVerify(() => TestHelpers.settled(root), 5000),
-                               TestHelpers.saveWindow(root, "cook-timeline-over-steps"))
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const withSteps = TestHelpers.saveWindow(root, "cook-timeline-over-steps")
             view.opacity = 0
             tryVerify(() => TestHelpers.settled(root), 5000)
             const alone = TestHelpers.saveWindow(root, "cook-timeline-over-nothing")
