@@ -314,7 +314,7 @@ Item {
             const up = TestHelpers.pressTabs(search, false)
             compare(up, down.slice().reverse())
             for (const name of names)
-                verify(down.some(met => met.endsWith(" " + name)), name + " not reached")
+                verify(down.some(met => met.split("|")[0].endsWith(" " + name)), name + " not reached")
         }
 
         // Tab goes from the search field through the products, in their

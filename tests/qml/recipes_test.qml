@@ -260,8 +260,9 @@ Item {
             const names = []
             for (let i = 0; i < vm().grid.rowCount(); ++i)
                 names.push(vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.NameRole))
-            compare(down.map(met => met.split("|")[0]).filter(name => names.indexOf(name) >= 0), names)
-            verify(down.indexOf(pill("middle-eastern").Accessible.name) > 0)
+            const met = down.map(entry => entry.split("|")[0])
+            compare(met.filter(name => names.indexOf(name) >= 0), names)
+            verify(met.indexOf(pill("middle-eastern").Accessible.name) > 0)
         }
 
         function test_everyControlIsNamed() {
