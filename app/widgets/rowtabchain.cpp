@@ -168,7 +168,12 @@ int RowTabChain::rowOf(QQuickItem* item) const {
         return -1;
     const int row =
         indexAt(m_view, QPointF(delegate->x() + delegate->width() / 2, delegate->y() + delegate->height() / 2));
-    return row >= 0 && itemAtIndex(m_view, row) == delegate ? row : -1;
+    if (row >= 0 && itemAtIndex(m_view, row) == delegate)
+        return row;
+    // The current row is kept made out of sight, where the view left it.
+    if (delegate == itemProperty(m_view, "currentItem"))
+        return m_view->property("currentIndex").toInt();
+    return -1;
 }
 
 QQuickItem* RowTabChain::rowStop(int row, bool forward) const {
