@@ -152,7 +152,7 @@ QQuickItem* RowTabChain::entering(QQuickItem* from, QQuickItem* to, bool forward
     if (rowOf(from) >= 0)
         return nullptr;
     const int end = forward ? -1 : m_view->property("count").toInt();
-    if (rowOf(to) >= 0)
+    if (inRows(to))
         return stopAfterRow(end, forward);
     // Between the header and the footer with no row made in between.
     const QQuickItem* edge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
@@ -174,6 +174,18 @@ int RowTabChain::rowOf(QQuickItem* item) const {
     if (delegate == itemProperty(m_view, "currentItem"))
         return m_view->property("currentIndex").toInt();
     return -1;
+}
+
+bool RowTabChain::inRows(QQuickItem* item) const {
+    if (rowOf(item) >= 0)
+        return true;
+    // A row the view keeps for reuse stays in its content, out of sight but
+    // not hidden: it is no stop of its own. Rows have an index; the view's
+    // other content (a header, a footer, an item of the page's) has none.
+    QQuickItem* content = itemProperty(m_view, "contentItem");
+    QQuickItem* delegate = content ? childHolding(content, item) : nullptr;
+    return delegate && delegate != itemProperty(m_view, "headerItem") &&
+           delegate != itemProperty(m_view, "footerItem") && delegate->metaObject()->indexOfProperty("index") >= 0;
 }
 
 QQuickItem* RowTabChain::rowStop(int row, bool forward) const {
@@ -205,7 +217,7 @@ QQuickItem* RowTabChain::stopAfterRow(int from, bool forward) const {
 
 QQuickItem* RowTabChain::pastRows(QQuickItem* item, bool forward) const {
     for (QQuickItem* it = item; it; it = it->nextItemInFocusChain(forward)) {
-        if (rowOf(it) < 0)
+        if (!inRows(it))
             return it;
         if (it->nextItemInFocusChain(forward) == item)
             break;

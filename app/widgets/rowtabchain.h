@@ -54,6 +54,8 @@ private:
     [[nodiscard]] QQuickItem* entering(QQuickItem* from, QQuickItem* to, bool forward) const;
     // The row of the view that holds `item`, or -1.
     [[nodiscard]] int rowOf(QQuickItem* item) const;
+    // Whether `item` lies in a row of the view, shown or kept for reuse.
+    [[nodiscard]] bool inRows(QQuickItem* item) const;
     // The first control of a row going down, its last going up; null for a
     // row with no control.
     [[nodiscard]] QQuickItem* rowStop(int row, bool forward) const;
