@@ -46,6 +46,21 @@ bool holds(const QQuickItem* outer, const QQuickItem* item) {
     return outer && item && (outer == item || outer->isAncestorOf(item));
 }
 
+// The first control within `item` going down, its last going up.
+QQuickItem* stopWithin(QQuickItem* item, bool forward) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    QQuickItem* first = item->nextItemInFocusChain(true);
+    if (!holds(item, first) || first == item)
+        return nullptr;
+    QQuickItem* stop = first;
+    if (!forward)
+        for (QQuickItem* next = first->nextItemInFocusChain(true); holds(item, next) && next != first;
+             next = next->nextItemInFocusChain(true))
+            stop = next;
+    return stop;
+}
+
 } // namespace
 
 // Every chain set on a view; each window's Tab is routed once, by the first
@@ -145,6 +160,10 @@ QQuickItem* RowTabChain::fromRow(int row, QQuickItem* usual, bool forward) const
     if (holds(itemAtIndex(m_view, row), usual))
         return nullptr;
     QQuickItem* target = stopAfterRow(row, forward);
+    // Past the rows: the footer going down, the header going up, whichever
+    // order the view made them in; else what follows the view.
+    if (!target)
+        target = stopWithin(itemProperty(m_view, forward ? "footerItem" : "headerItem"), forward);
     return target ? target : pastRows(usual, forward);
 }
 
@@ -194,17 +213,7 @@ QQuickItem* RowTabChain::rowStop(int row, bool forward) const {
         bringIntoBeing(m_view, row);
         delegate = itemAtIndex(m_view, row);
     }
-    if (!delegate || !delegate->isVisible())
-        return nullptr;
-    QQuickItem* first = delegate->nextItemInFocusChain(true);
-    if (!holds(delegate, first) || first == delegate)
-        return nullptr;
-    QQuickItem* stop = first;
-    if (!forward)
-        for (QQuickItem* next = first->nextItemInFocusChain(true); holds(delegate, next) && next != first;
-             next = next->nextItemInFocusChain(true))
-            stop = next;
-    return stop;
+    return stopWithin(delegate, forward);
 }
 
 QQuickItem* RowTabChain::stopAfterRow(int from, bool forward) const {
