@@ -1,7 +1,7 @@
 """A step timer that runs out while the cook screen shows is told without
-taking the focus: "Ready \u00b7 1:00" comes onto the bus as a notification
-coming into view, as screen readers read it out, while the focus stays where
-it was. The cook screen announces itself first."""
+taking the focus: "Timer done: Salmon Rice Bowl, step 03" (what ended) comes
+onto the bus as a notification coming into view, as screen readers read it
+out, while the focus stays where it was. The cook screen announces itself first."""
 
 import json
 import sys
@@ -29,7 +29,8 @@ def test(program):
         mark = app.mark()
         app.act(at.ROLE_PUSH_BUTTON, "Resume cooking", then=app.shown(at.ROLE_HEADING, RECIPE))
         app.wait_arrival(mark, RECIPE)
-        app.wait_event("showing", at.ROLE_NOTIFICATION, "Ready \u00b7 1:00", since=mark, timeout=TIMER_SECONDS + 60)
+        app.wait_event("showing", at.ROLE_NOTIFICATION, "Timer done: " + RECIPE + ", step 03", since=mark,
+                       timeout=TIMER_SECONDS + 60)
         app.wait_focused(at.ROLE_HEADING, RECIPE)
 
 
