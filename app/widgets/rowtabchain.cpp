@@ -139,7 +139,7 @@ QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool 
         if (row < 0)
             continue;
         owner = chain;
-        target = chain->fromRow(row, usual, forward);
+        target = chain->fromRow(focus, row, usual, forward);
         if (!target)
             return nullptr;
         break;
@@ -156,8 +156,10 @@ QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool 
     return target == usual ? nullptr : target;
 }
 
-QQuickItem* RowTabChain::fromRow(int row, QQuickItem* usual, bool forward) const {
-    if (holds(itemAtIndex(m_view, row), usual))
+QQuickItem* RowTabChain::fromRow(QQuickItem* focus, int row, QQuickItem* usual, bool forward) const {
+    // (The current row out of sight is no item of the view's index.)
+    QQuickItem* content = itemProperty(m_view, "contentItem");
+    if (holds(childHolding(content, focus), usual))
         return nullptr;
     QQuickItem* target = stopAfterRow(row, forward);
     // Past the rows: the footer going down, the header going up, whichever

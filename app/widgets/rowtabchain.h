@@ -47,7 +47,7 @@ private:
     [[nodiscard]] bool takesPart(const QQuickWindow* window) const;
     // From a row of this view: the stop of the next row that has one; else,
     // past the last row, the first control outside them. Null within a row.
-    [[nodiscard]] QQuickItem* fromRow(int row, QQuickItem* usual, bool forward) const;
+    [[nodiscard]] QQuickItem* fromRow(QQuickItem* focus, int row, QQuickItem* usual, bool forward) const;
     // Arriving at `to` from `from` outside the rows: the rows' near end when
     // `to` is in a row, or when `from` is in the header (the footer going
     // back) and `to` past the rows; else null.
