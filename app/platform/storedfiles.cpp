@@ -226,15 +226,17 @@ QList<std::pair<qint64, QString>> setAsideFrom(const QString& folder, const QStr
         if (entry.size() <= first.size() + 1 || entry.at(first.size()) != u'.')
             continue;
         bool number = false;
-        const qint64 n = QStringView(entry).mid(first.size() + 1).toLongLong(&number);
-        if (number && n > 1 && entry.mid(first.size() + 1) == QString::number(n))
+        const QString digits = entry.mid(first.size() + 1);
+        const qint64 n = digits.toLongLong(&number);
+        if (number && n > 1 && digits == QString::number(n))
             found.append({n, entry});
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
-// Renames `from` to `to` unless something is there already (-1: EEXIST).
+// Renames `from` to `to` unless something is there already (EEXIST); answers
+// 0 or the error.
 int renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
