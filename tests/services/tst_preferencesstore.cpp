@@ -190,7 +190,7 @@ private slots:
         }
         QCOMPARE(QFileInfo(path).isSymLink(), followed);
         QCOMPARE(QFileInfo(path + ".unreadable").isSymLink(), !followed);
-        QCOMPARE(readFile(target), followed ? QByteArray("{\"device_id\":\"d-1\",\"user_profile_v1\":\"Ada\"}") : kept);
+        QCOMPARE(readFile(target), followed ? QByteArray("{\"user_profile_v1\":\"Ada\",\"device_id\":\"d-1\"}") : kept);
         FilePreferencesStore next(path);
         QCOMPARE(QCoro::waitFor(next.getString("device_id")), std::optional<QString>("d-1"));
     }
