@@ -87,6 +87,6 @@ Sweep removeOwnFiles(const QString& root, const QString& folder,
 // a crash, are removed (only regular files of this user's), and the regular
 // files (of one link: another name may be a file outside) and folders of this
 // user's that an earlier version made open to others (0644, 0755) are narrowed
-// to their owner. Answers how many leftovers
-// went. Blocking: run it off the UI thread.
+// to their owner. Answers how many leftovers went. Blocking: run it off the UI
+// thread.
 int tidyOwnFolder(const QString& folder, const QDateTime& before);

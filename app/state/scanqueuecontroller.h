@@ -52,7 +52,7 @@ public:
     static constexpr int maxJobs = 500;
     // Of a product's name, unit and slug from an answer. Stored as JSON inside
     // the preferences' JSON, a character may take up to 7 bytes ("\\u0001"):
-    // 500 jobs of such texts keep the queue near 2 MiB.
+    // 500 jobs of such texts keep the queue under 2 MiB, a quarter of the file's bound.
     static constexpr int maxTextLength = 120;
 
     // Starts loading the stored queue without waiting for it.
