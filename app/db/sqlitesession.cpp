@@ -32,9 +32,9 @@ void setAsideUnlessFile(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return;
-    if (setAside(path))
-        qDebug().noquote()
-            << QStringLiteral("[database] %1 is no regular file; set aside, a new database made").arg(path);
+    if (const QString aside = setAside(path); !aside.isEmpty())
+        qDebug().noquote() << QStringLiteral("[database] %1 is no regular file; set aside as %2, a new database made")
+                                  .arg(path, aside);
 }
 } // namespace
 

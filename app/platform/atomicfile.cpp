@@ -81,11 +81,17 @@ int syncFolder(const QByteArray& folder) {
     return error;
 }
 
+// Between the target's name and mkostemp's six letters or digits. A user's
+// ".notes.backup" has the plain form an earlier version used, so only this
+// marks a file as a writer's.
+constexpr const char* temporaryMarker = ".larderly-tmp-";
+
 } // namespace
 
 bool isWriterTemporary(const QString& name) {
-    // mkostemp fills the X's with letters and digits.
-    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression temporary(QStringLiteral("^\\..+") +
+                                              QRegularExpression::escape(QLatin1String(temporaryMarker)) +
+                                              QStringLiteral("[A-Za-z0-9]{6}$"));
     return temporary.match(name).hasMatch();
 }
 
@@ -95,8 +101,8 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (!ensurePrivateFolder(folder))
         return QStringLiteral("cannot create the folder of ") + path;
     // Hidden, and in the same folder, so the rename stays on one file system.
-    QByteArray temporary =
-        QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
+                                             QLatin1String(temporaryMarker) + QStringLiteral("XXXXXX"));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
     if (fd < 0)
         return failure("create a file beside", path, errno);
@@ -116,6 +122,15 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (const int error = syncFolder(QFile::encodeName(folder)))
         return failure("sync the folder of", path, error);
     return {};
+}
+
+QString writeStoredFile(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+    if (bytes.size() > maxBytes)
+        return QStringLiteral("%1 would hold %2 bytes, more than the %3 it may; the old file is kept")
+            .arg(path)
+            .arg(bytes.size())
+            .arg(maxBytes);
+    return writeFileAtomically(path, bytes);
 }
 
 QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes) {
@@ -192,6 +207,6 @@ void SerialFileWorker::finishAllQueuedJobs() {
         pool->waitForDone();
 }
 
-QFuture<QString> SerialFileWorker::write(const QString& path, const QByteArray& bytes) {
-    return QtConcurrent::run(&m_pool, [path, bytes] { return writeFileAtomically(path, bytes); });
+QFuture<QString> SerialFileWorker::write(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+    return QtConcurrent::run(&m_pool, [path, bytes, maxBytes] { return writeStoredFile(path, bytes, maxBytes); });
 }

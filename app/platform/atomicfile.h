@@ -16,6 +16,11 @@
 // for anything but tiny files.
 [[nodiscard]] QString writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The same for a file the app reads back within `maxBytes` (platform/storedfiles.h):
+// bytes past that bound are refused and the old file kept, since the next start
+// would set the file aside unread, and all that was in it with it.
+[[nodiscard]] QString writeStoredFile(const QString& path, const QByteArray& bytes, qint64 maxBytes);
+
 // Copies the file at `source` to `target` the same way. Only a regular file of
 // at most `maxBytes` is copied (platform/storedfiles.h). Answers the empty text
 // on success, else why it failed.
@@ -29,7 +34,8 @@
 [[nodiscard]] QString appendLine(const QString& path, const QByteArray& line);
 
 // Whether `name` is one of the hidden temporary files the writers above make
-// beside their target (".<name>.XXXXXX"); one a kill left behind is a leftover.
+// beside their target (".<name>.larderly-tmp-XXXXXX", a form no one else makes);
+// one a kill left behind is a leftover.
 [[nodiscard]] bool isWriterTemporary(const QString& name);
 
 // One worker thread that runs file jobs strictly one after the other, in the
@@ -42,8 +48,9 @@ public:
     SerialFileWorker(const SerialFileWorker&) = delete;
     SerialFileWorker& operator=(const SerialFileWorker&) = delete;
 
-    // Queues an atomic write; the future holds the error text (empty on success).
-    [[nodiscard]] QFuture<QString> write(const QString& path, const QByteArray& bytes);
+    // Queues an atomic write of a file read back within `maxBytes`
+    // (writeStoredFile); the future holds the error text (empty on success).
+    [[nodiscard]] QFuture<QString> write(const QString& path, const QByteArray& bytes, qint64 maxBytes);
     [[nodiscard]] QThreadPool& pool() { return m_pool; }
 
     // Waits for the jobs queued on every worker alive. At the end of a run the

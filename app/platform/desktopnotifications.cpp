@@ -144,7 +144,7 @@ QCoro::Task<> DesktopNotifications::save() {
         item["next"] = entry.next.toMSecsSinceEpoch();
         list.push_back(std::move(item));
     }
-    const QFuture<QString> writing = m_worker.write(m_path, strictjson::dumpBytes(list));
+    const QFuture<QString> writing = m_worker.write(m_path, strictjson::dumpBytes(list), FileLimits::reminders);
     const QString error = co_await writing;
     if (!error.isEmpty())
         throw std::runtime_error("cannot store the reminder schedule: " + error.toStdString());

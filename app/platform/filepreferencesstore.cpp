@@ -14,6 +14,9 @@ using strictjson::Json;
 // Touched only by the worker thread.
 struct FilePreferencesStore::State {
     QString path;
+    // Where the values are read and written: `path`, or the user's own file it
+    // links to (ownLinkTarget), so the link stays.
+    QString target;
     bool loaded = false;
     Json values = Json::object();
 
@@ -21,7 +24,8 @@ struct FilePreferencesStore::State {
         if (loaded)
             return;
         loaded = true;
-        const StoredFile file = readStoredFile(path, FileLimits::preferences);
+        target = ownLinkTarget(path);
+        const StoredFile file = readStoredFile(target, FileLimits::preferences);
         if (file.outcome == StoredFile::Outcome::Missing)
             return;
         QString problem = file.problem;
@@ -36,13 +40,40 @@ struct FilePreferencesStore::State {
             }
         }
         // Keep what is there aside for inspection (a device or a FIFO too: only
-        // its name moves); start empty.
-        setAside(path);
-        qDebug().noquote() << QStringLiteral("[prefs] unreadable preferences file set aside: ") + problem;
+        // its name moves; of a link, the link, not the user's file); start empty.
+        const QString aside = setAside(path);
+        target = path;
+        qDebug().noquote() << QStringLiteral("[prefs] unreadable preferences file set aside: ") + problem +
+                                  (aside.isEmpty() ? QStringLiteral(" (it could not be moved)")
+                                                   : QStringLiteral(" (kept as ") + aside + u')');
     }
 
-    bool store() {
-        const QString error = writeFileAtomically(path, strictjson::dumpBytes(values));
+    // Sets `key` to `value`, or removes it when there is none, and stores the
+    // whole. A file past the reader's bound would be set aside at the next start
+    // with every value in it: such a change is refused and taken back, so the
+    // stored file and what is read stay the same. (A disk that refuses a write
+    // keeps the change in memory, for the next write to store.)
+    bool change(const QString& key, std::optional<Json> value) {
+        ensureLoaded();
+        const std::string name = strictjson::toStd(key);
+        const auto it = values.find(name);
+        std::optional<Json> before;
+        if (it != values.end())
+            before = *it;
+        else if (!value)
+            return true;
+        if (value)
+            values[name] = std::move(*value);
+        else
+            values.erase(name);
+        const QByteArray bytes = strictjson::dumpBytes(values);
+        if (bytes.size() > FileLimits::preferences) {
+            if (before)
+                values[name] = std::move(*before);
+            else
+                values.erase(name);
+        }
+        const QString error = writeStoredFile(target, bytes, FileLimits::preferences);
         if (!error.isEmpty()) {
             qDebug().noquote() << QStringLiteral("[prefs] write failed: ") + error;
             return false;
@@ -85,31 +116,19 @@ QCoro::Task<std::optional<bool>> FilePreferencesStore::getBool(QString key) {
 }
 
 QCoro::Task<bool> FilePreferencesStore::setString(QString key, QString value) {
-    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] {
-        state->ensureLoaded();
-        state->values[strictjson::toStd(key)] = strictjson::toStd(value);
-        return state->store();
-    });
+    const auto future = QtConcurrent::run(
+        &m_worker.pool(), [state = m_state, key, value] { return state->change(key, Json(strictjson::toStd(value))); });
     co_return co_await future;
 }
 
 QCoro::Task<bool> FilePreferencesStore::setBool(QString key, bool value) {
-    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] {
-        state->ensureLoaded();
-        state->values[strictjson::toStd(key)] = value;
-        return state->store();
-    });
+    const auto future =
+        QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] { return state->change(key, Json(value)); });
     co_return co_await future;
 }
 
 QCoro::Task<bool> FilePreferencesStore::remove(QString key) {
-    const auto future = QtConcurrent::run(&m_worker.pool(), [state = m_state, key] {
-        state->ensureLoaded();
-        const auto it = state->values.find(strictjson::toStd(key));
-        if (it == state->values.end())
-            return true;
-        state->values.erase(it);
-        return state->store();
-    });
+    const auto future =
+        QtConcurrent::run(&m_worker.pool(), [state = m_state, key] { return state->change(key, std::nullopt); });
     co_return co_await future;
 }

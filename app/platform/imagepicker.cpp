@@ -74,7 +74,7 @@ Encoded encode(const QString& source, const QString& folder) {
     // instead of answering a cut picture.
     const QString path = QDir(folder).filePath(QStringLiteral("picked_") + QUuid::createUuid().toString(QUuid::Id128) +
                                                QStringLiteral(".jpg"));
-    if (const QString error = writeFileAtomically(path, jpeg); !error.isEmpty())
+    if (const QString error = writeStoredFile(path, jpeg, FileLimits::photo); !error.isEmpty())
         return {{}, QStringLiteral("Cannot write the picture: ") + error};
     return {path, {}};
 }

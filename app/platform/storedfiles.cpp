@@ -4,6 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <cerrno>
 #include <cstring>
@@ -187,9 +193,88 @@ StoredFile readStoredFile(const QString& path, qint64 maxBytes) {
     return file;
 }
 
-bool setAside(const QString& path) {
-    const QByteArray aside = QFile::encodeName(path + QStringLiteral(".unreadable"));
-    return ::rename(QFile::encodeName(path).constData(), aside.constData()) == 0;
+QString ownLinkTarget(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char* resolved = ::realpath(native.constData(), nullptr);
+    if (!resolved)
+        return path; // a link to nothing
+    const QByteArray target(resolved);
+    ::free(resolved);
+    // Whoever may make a link in the data folder could point it at another
+    // user's file, which the app must neither read as its own nor replace.
+    if (::lstat(target.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid())
+        return path;
+    return QFile::decodeName(target);
+}
+
+namespace {
+
+// The files set aside from `name` in `folder`, oldest first, by their number
+// ("<name>.unreadable" is the first).
+QList<std::pair<qint64, QString>> setAsideFrom(const QString& folder, const QString& name) {
+    const QString first = name + QStringLiteral(".unreadable");
+    QList<std::pair<qint64, QString>> found;
+    for (const QString& entry : QDir(folder).entryList({first + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                           QDir::NoDotAndDotDot)) {
+        if (entry == first) {
+            found.append({1, entry});
+            continue;
+        }
+        if (entry.size() <= first.size() + 1 || entry.at(first.size()) != u'.')
+            continue;
+        bool number = false;
+        const QString digits = entry.mid(first.size() + 1);
+        const qint64 n = digits.toLongLong(&number);
+        if (number && n > 1 && digits == QString::number(n))
+            found.append({n, entry});
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Renames `from` to `to` unless something is there already (EEXIST); answers
+// 0 or the error.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL) // a file system that cannot keep from replacing: looked at first
+        return errno;
+    struct stat status {};
+    if (::lstat(to.constData(), &status) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+QString setAside(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QString first = info.fileName() + QStringLiteral(".unreadable");
+    const QList<std::pair<qint64, QString>> earlier = setAsideFrom(folder, info.fileName());
+    const QByteArray from = QFile::encodeName(info.absoluteFilePath());
+    qint64 number = earlier.isEmpty() ? 1 : earlier.last().first + 1;
+    QString name;
+    for (int attempt = 0;; ++attempt, ++number) {
+        name = number == 1 ? first : first + u'.' + QString::number(number);
+        const int error = renameWithoutReplacing(from, QFile::encodeName(folder + u'/' + name));
+        if (error == 0)
+            break;
+        if (error != EEXIST || attempt == 100)
+            return {};
+    }
+    // The oldest go, as far as they are regular files; the one just set aside stays.
+    const qsizetype over = earlier.size() + 1 - keptSetAside;
+    if (over > 0) {
+        QSet<QString> oldest;
+        for (qsizetype i = 0; i < over; ++i)
+            oldest.insert(earlier.at(i).second);
+        (void)removeOwnFiles(folder, folder, [&oldest](const QString& entry) { return oldest.contains(entry); });
+    }
+    return folder + u'/' + name;
 }
 
 Sweep removeOwnFiles(const QString& root, const QString& folder,
@@ -213,15 +298,17 @@ namespace {
 // place meanwhile is not followed.
 void narrow(int folder, const QByteArray& name, const struct stat& status) {
     const mode_t others = S_IRWXG | S_IRWXO;
+    // A file of more than one link may be a hard link to one outside the app's
+    // folder, whose mode is its owner's business.
     if (status.st_uid != ::getuid() || !(status.st_mode & others) ||
-        !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+        !((S_ISREG(status.st_mode) && status.st_nlink == 1) || S_ISDIR(status.st_mode)))
         return;
     const Descriptor entry(::openat(folder, name.constData(),
                                     (S_ISDIR(status.st_mode) ? O_DIRECTORY : 0) | O_RDONLY | O_NOFOLLOW | O_NONBLOCK |
                                         O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
     if (entry.isOpen() && ::fstat(entry.get(), &opened) == 0 && opened.st_ino == status.st_ino &&
-        opened.st_dev == status.st_dev)
+        opened.st_dev == status.st_dev && (S_ISDIR(opened.st_mode) || opened.st_nlink == 1))
         (void)::fchmod(entry.get(), opened.st_mode & 07777 & ~others);
 }
 

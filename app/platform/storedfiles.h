@@ -50,10 +50,24 @@ struct StoredFile {
 // (a FIFO that appears in a file's place meanwhile is refused, not read).
 [[nodiscard]] StoredFile readStoredFile(const QString& path, qint64 maxBytes);
 
-// Moves `path` aside to "<path>.unreadable" (replacing an earlier one), so the
-// next write starts a new file and the old one stays for inspection. The entry
-// itself is renamed, whatever it is; a link's target is not touched.
-bool setAside(const QString& path);
+// Where the app's file at `path` is read and written: `path` itself, or, when
+// `path` is a link (or a chain of them) to a regular file of this user's, as a
+// user who keeps their data elsewhere makes, that file, so a write replaces it
+// and the link stays. A link to anything else answers `path`: read as a link,
+// it is set aside.
+[[nodiscard]] QString ownLinkTarget(const QString& path);
+
+// How many files set aside are kept of each name; a further one takes the
+// place of the oldest.
+inline constexpr int keptSetAside = 3;
+
+// Moves `path` aside to "<path>.unreadable", or "<path>.unreadable.<n>" when
+// earlier ones are there (each later one numbered higher), so the next write
+// starts a new file and the old one stays for inspection. Never replaces one
+// set aside before; the oldest beyond `keptSetAside` goes (a regular file only).
+// The entry itself is renamed, whatever it is; a link's target is not touched.
+// Answers where it went, or the empty text when it could not be moved.
+QString setAside(const QString& path);
 
 struct Sweep {
     int removed = 0;
@@ -71,7 +85,8 @@ Sweep removeOwnFiles(const QString& root, const QString& folder,
 // reached without following a link: the writers' hidden temporary files
 // (isWriterTemporary) that were last written before `before`, left by a kill or
 // a crash, are removed (only regular files of this user's), and the regular
-// files and folders of this user's that an earlier version made open to
-// others (0644, 0755) are narrowed to their owner. Answers how many leftovers
-// went. Blocking: run it off the UI thread.
+// files (of one link: another name may be a file outside) and folders of this
+// user's that an earlier version made open to others (0644, 0755) are narrowed
+// to their owner. Answers how many leftovers went. Blocking: run it off the UI
+// thread.
 int tidyOwnFolder(const QString& folder, const QDateTime& before);

@@ -221,7 +221,7 @@ QCoro::Task<> CatalogService::syncFromServer() {
         replaceEntries(std::move(decoded.entries), std::move(decoded.searchText));
         // The answer as it came: it read as a catalog, and is within the bound a
         // cache file is held to.
-        const QFuture<QString> writing = m_worker.write(cachePath(), response.body);
+        const QFuture<QString> writing = m_worker.write(cachePath(), response.body, m_connection.limits().catalog);
         const QString error = co_await writing;
         if (!self)
             co_return;

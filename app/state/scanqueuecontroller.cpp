@@ -22,6 +22,30 @@ void log(const QString& line) { qDebug().noquote() << line; }
 
 bool isFinal(ScanJobStatus status) { return status == ScanJobStatus::confirmed || status == ScanJobStatus::discarded; }
 
+// `text` cut to `length` characters, a pair of surrogates kept whole or left out.
+QString cut(const QString& text, qsizetype length) {
+    if (text.size() <= length)
+        return text;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+// The products of an answer with their texts within the queue's bound; says so
+// when one was cut.
+QList<ScanResult> boundedTexts(QList<ScanResult> items, qsizetype length) {
+    bool cutSome = false;
+    for (ScanResult& item : items)
+        for (QString* text : {&item.name, &item.unit, &item.slug})
+            if (text->size() > length) {
+                *text = cut(*text, length);
+                cutSome = true;
+            }
+    if (cutSome)
+        log(QStringLiteral("[scan] an answer's product texts were cut to %1 characters").arg(length));
+    return items;
+}
+
 bool isInside(const QString& path, const QString& folder) {
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString root = QDir(folder).absolutePath() + u'/';
@@ -143,7 +167,7 @@ QCoro::Task<> ScanQueueController::process(QString id) {
         }
         if (!self)
             co_return;
-        applyAnswer(id, items, job.kind);
+        applyAnswer(id, std::move(items), job.kind);
     } catch (const std::exception& e) {
         if (!self)
             co_return;
@@ -155,10 +179,14 @@ QCoro::Task<> ScanQueueController::process(QString id) {
     }
 }
 
-void ScanQueueController::applyAnswer(const QString& id, const QList<ScanResult>& items, ScanJobKind kind) {
+void ScanQueueController::applyAnswer(const QString& id, QList<ScanResult> answer, ScanJobKind kind) {
     const ScanJob* now = find(id);
     if (!now || now->status != ScanJobStatus::processing)
         return; // discarded or confirmed while the request was pending
+    // A barcode's job takes the first product only.
+    if (kind != ScanJobKind::photo && answer.size() > 1)
+        answer.resize(1);
+    const QList<ScanResult> items = boundedTexts(std::move(answer), maxTextLength);
     if (items.isEmpty()) {
         changeJob(id, ScanJobStatus::failed);
         return;

@@ -8,9 +8,11 @@
 // answer is applied only while its job is still processing: a job discarded or
 // confirmed meanwhile keeps its status.
 //
-// Storage stays bounded. One photo yields at most 50 jobs (the further products
-// of its answer are dropped with a log line), and an answer adds jobs only
-// while the queue holds fewer than 500. At start, confirmed and discarded jobs
+// Storage stays bounded, far inside what the preferences file may hold. A
+// product's texts from an answer are cut to 120 characters each (a log line
+// says so), one photo yields at most 50 jobs (the further products of its
+// answer are dropped with a log line), and an answer adds jobs only while the
+// queue holds fewer than 500. At start, confirmed and discarded jobs
 // beyond the newest 50 of them are dropped, then jobs of one photo beyond its
 // first 50, then the oldest jobs beyond 500 (a log line says how many),
 // together with photo files (in the documents folder) that no remaining job
@@ -48,6 +50,10 @@ public:
     static constexpr int keptFinishedJobs = 50;
     static constexpr int maxJobsPerPhoto = 50;
     static constexpr int maxJobs = 500;
+    // Of a product's name, unit and slug from an answer. Stored as JSON inside
+    // the preferences' JSON, a character may take up to 7 bytes ("\\u0001"):
+    // 500 jobs of such texts keep the queue under 2 MiB, a quarter of the file's bound.
+    static constexpr int maxTextLength = 120;
 
     // Starts loading the stored queue without waiting for it.
     ScanQueueController(BackendService& backend, PreferencesStore& preferences, const Clock& clock,
@@ -92,7 +98,7 @@ private:
     QCoro::Task<> write(QByteArray text);
     QCoro::Task<> load();
     QCoro::Task<> process(QString id);
-    void applyAnswer(const QString& id, const QList<ScanResult>& items, ScanJobKind kind);
+    void applyAnswer(const QString& id, QList<ScanResult> answer, ScanJobKind kind);
     QList<ScanJob> pruned(QList<ScanJob> loaded);
     void removeUnusedPhotos(QSet<QString> candidates, const QList<ScanJob>& kept) const;
 

@@ -1,12 +1,14 @@
 // Replacing a file on a disk that fills up: the old file stays whole, the
 // writer learns of the failure, and no half-written file is left beside it;
-// once there is room again the write goes through. Files come out readable by
-// their owner only, in folders only their owner may enter.
+// once there is room again the write goes through. Nothing is written past the
+// bound its reader keeps. Files come out readable by their owner only, in
+// folders only their owner may enter.
 
 #include "platform/atomicfile.h"
 #include "platform/desktopnotifications.h"
 #include "platform/filepreferencesstore.h"
 #include "platform/shareservice.h"
+#include "platform/storedfiles.h"
 
 #include "awaittask.h"
 #include "recordingclipboard.h"
@@ -156,6 +158,58 @@ private slots:
         QCOMPARE(filesIn(folder), filesBefore);
     }
 
+    // A file the app reads back within a bound is never written past it: the
+    // next start would set it aside unread, with all that was in it. The write
+    // is refused, the old file kept, and nothing is left beside it; a store's
+    // refused value is taken back, so what is read stays what is stored.
+    void aWritePastTheReadersBoundKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<qint64>("overBound"); // the bytes the new file would hold past the bound
+        const struct {
+            const char* name;
+            const char* writer;
+        } writers[] = {{"stored file", "stored"}, {"file worker", "worker"}, {"preferences", "preferences"}};
+        for (const auto& w : writers) {
+            QTest::addRow("%s, at the bound", w.name) << w.writer << qint64(0);
+            QTest::addRow("%s, one byte past it", w.name) << w.writer << qint64(1);
+        }
+        QTest::newRow("preferences, twice the bound") << "preferences" << FileLimits::preferences;
+    }
+    void aWritePastTheReadersBoundKeepsTheOldFile() {
+        QFETCH(QString, writer);
+        QFETCH(qint64, overBound);
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QByteArray before = "{\"profile\":\"Ada\"}";
+        QCOMPARE(writeFileAtomically(path, before), QString());
+        const bool stored = overBound <= 0;
+        if (writer == u"preferences") {
+            FilePreferencesStore store(path);
+            // The new file: {"profile":"Ada","cook":"<value>"}
+            const qint64 value =
+                FileLimits::preferences + overBound - before.size() - qint64(sizeof ",\"cook\":\"\"") + 1;
+            QCOMPARE(QCoro::waitFor(store.setString(QStringLiteral("cook"), QString(qsizetype(value), u'x'))), stored);
+            const auto read = QCoro::waitFor(store.getString(QStringLiteral("cook")));
+            QCOMPARE(read ? read->size() : -1, stored ? value : -1);
+            if (!stored) {
+                QCOMPARE(readFile(path), before);
+                // The store goes on: a later change is stored beside what was there.
+                QVERIFY(QCoro::waitFor(store.setBool(QStringLiteral("welcome_dismissed"), true)));
+                QCOMPARE(readFile(path), QByteArray("{\"profile\":\"Ada\",\"welcome_dismissed\":true}"));
+            }
+        } else {
+            const qint64 bound = 4096;
+            const QByteArray bytes(qsizetype(bound + overBound), 'x');
+            const QString error = writer == u"stored" ? writeStoredFile(path, bytes, bound)
+                                                      : SerialFileWorker().write(path, bytes, bound).result();
+            QVERIFY2(error.isEmpty() == stored, qPrintable(error));
+            QCOMPARE(readFile(path), stored ? bytes : before);
+            if (!stored)
+                QVERIFY2(error.startsWith(path + QStringLiteral(" would hold ")), qPrintable(error));
+        }
+        QCOMPARE(filesIn(root.path()), QStringList{QStringLiteral("data.json")});
+    }
+
     void writtenFilesAreTheOwnersAlone() {
         const mode_t previous = ::umask(022); // the usual default, which gave 0644 and 0755
         QTemporaryDir root;
@@ -189,7 +243,7 @@ private slots:
         (void)QtConcurrent::run(&worker.pool(), [&gate] { gate.acquire(); });
         bool resumed = false;
         auto awaiting = [](SerialFileWorker& w, QString path, bool& done) -> QCoro::Task<> {
-            co_await w.write(path, "{}");
+            co_await w.write(path, "{}", 1024);
             done = true;
         };
         awaiting(worker, root.filePath(QStringLiteral("late.json")), resumed);

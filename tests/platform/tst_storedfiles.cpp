@@ -2,7 +2,8 @@
 // within its bound, without waiting on a FIFO; removals reach only regular
 // files in a folder of the user's own, never through a link; the start-up tidy
 // removes only the writers' leftovers and narrows what an earlier version left
-// open.
+// open. What is set aside is kept, a few of each; a link is followed only to
+// a regular file of the user's own.
 
 #include "platform/storedfiles.h"
 
@@ -152,30 +153,37 @@ private slots:
         QVERIFY(QFile::exists(linked));
     }
 
-    // What a kill left of an unfinished write (".<name>.XXXXXX", last written
-    // before the start) goes; nothing else does.
+    // What a kill left of an unfinished write (".<name>.larderly-tmp-XXXXXX",
+    // last written before the start) goes; nothing else does, not even a hidden
+    // file of the user's in the plain form an earlier version's writers used.
     void theTidyRemovesOnlyLeftovers_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("secondsAgo");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("the catalog's") << ".catalog_v1.json.Ab12Cd"
+        QTest::newRow("the catalog's") << ".catalog_v1.json.larderly-tmp-Ab12Cd"
                                        << "file" << 3600 << true;
-        QTest::newRow("the preferences'") << ".preferences.json.x9Y8z7"
+        QTest::newRow("the preferences'") << ".preferences.json.larderly-tmp-x9Y8z7"
                                           << "file" << 60 << true;
-        QTest::newRow("a picture's copy") << "imported_images/.r1.jpg.Ab12Cd"
+        QTest::newRow("a picture's copy") << "imported_images/.r1.jpg.larderly-tmp-Ab12Cd"
                                           << "file" << 3600 << true;
-        QTest::newRow("one this run writes") << ".preferences.json.Ab12Cd"
+        QTest::newRow("one this run writes") << ".preferences.json.larderly-tmp-Ab12Cd"
                                              << "file" << 0 << false;
         QTest::newRow("a hidden file of another name") << ".notes.txt"
                                                        << "file" << 3600 << false;
-        QTest::newRow("not hidden") << "catalog_v1.json.Ab12Cd"
+        QTest::newRow("the user's notes' backup") << ".notes.backup"
+                                                  << "file" << 3600 << false;
+        QTest::newRow("the user's preferences' backup") << ".preferences.json.backup"
+                                                        << "file" << 3600 << false;
+        QTest::newRow("the plain form of an earlier version") << ".catalog_v1.json.Ab12Cd"
+                                                              << "file" << 3600 << false;
+        QTest::newRow("not hidden") << "catalog_v1.json.larderly-tmp-Ab12Cd"
                                     << "file" << 3600 << false;
-        QTest::newRow("a link by that name") << ".catalog_v1.json.Ab12Cd"
+        QTest::newRow("a link by that name") << ".catalog_v1.json.larderly-tmp-Ab12Cd"
                                              << "link" << 3600 << false;
-        QTest::newRow("a FIFO by that name") << ".catalog_v1.json.Ab12Cd"
+        QTest::newRow("a FIFO by that name") << ".catalog_v1.json.larderly-tmp-Ab12Cd"
                                              << "fifo" << 3600 << false;
-        QTest::newRow("in a linked folder") << "linked/.catalog_v1.json.Ab12Cd"
+        QTest::newRow("in a linked folder") << "linked/.catalog_v1.json.larderly-tmp-Ab12Cd"
                                             << "file" << 3600 << false;
     }
     void theTidyRemovesOnlyLeftovers() {
@@ -199,23 +207,32 @@ private slots:
     }
 
     // An earlier version made the files 0644 and the folders 0755: the tidy
-    // narrows the user's own to 0600 and 0700, not through a link.
+    // narrows the user's own to 0600 and 0700, not through a link, hard or not.
     void theTidyNarrowsWhatWasLeftOpen_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("mode");  // made with
         QTest::addColumn<int>("after"); // found with
-        QTest::newRow("the schedule") << "notifications_v1.json" << false << 0644 << 0600;
-        QTest::newRow("the preferences") << "preferences.json" << false << 0640 << 0600;
-        QTest::newRow("the pictures' folder") << "imported_images" << true << 0755 << 0700;
-        QTest::newRow("a picture") << "imported_images/r1.jpg" << false << 0644 << 0600;
-        QTest::newRow("the user's own folder behind a link") << "linked" << true << 0755 << 0755;
-        QTest::newRow("a file behind a link") << "linked/photo.jpg" << false << 0644 << 0644;
-        QTest::newRow("already narrow") << "catalog_v1.json" << false << 0600 << 0600;
+        QTest::newRow("the schedule") << "notifications_v1.json"
+                                      << "file" << 0644 << 0600;
+        QTest::newRow("the preferences") << "preferences.json"
+                                         << "file" << 0640 << 0600;
+        QTest::newRow("the pictures' folder") << "imported_images"
+                                              << "folder" << 0755 << 0700;
+        QTest::newRow("a picture") << "imported_images/r1.jpg"
+                                   << "file" << 0644 << 0600;
+        QTest::newRow("the user's own folder behind a link") << "linked"
+                                                             << "folder" << 0755 << 0755;
+        QTest::newRow("a file behind a link") << "linked/photo.jpg"
+                                              << "file" << 0644 << 0644;
+        QTest::newRow("a file outside, hard linked in") << "notes.txt"
+                                                        << "hard link" << 0644 << 0644;
+        QTest::newRow("already narrow") << "catalog_v1.json"
+                                        << "file" << 0600 << 0600;
     }
     void theTidyNarrowsWhatWasLeftOpen() {
         QFETCH(QString, path);
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
         QFETCH(int, mode);
         QFETCH(int, after);
         QTemporaryDir root;
@@ -223,15 +240,101 @@ private slots:
         const QDir app(root.filePath(QStringLiteral("documents")));
         QDir().mkpath(app.path());
         make(QStringLiteral("link"), app.filePath(QStringLiteral("linked")), {}, mine.path());
-        // Through the link, the entry is made in the user's own folder.
-        const QString made = path == u"linked" ? mine.path() : app.filePath(path);
-        if (folder)
+        // Through a link, the entry is made in the user's own folder.
+        const QString made = path == u"linked" || kind == u"hard link" ? mine.filePath(path) : app.filePath(path);
+        if (kind == u"folder")
             QDir().mkpath(made);
         else
             make(QStringLiteral("file"), made, "{}");
+        if (kind == u"hard link")
+            QCOMPARE(::link(QFile::encodeName(made).constData(), QFile::encodeName(app.filePath(path)).constData()), 0);
         QCOMPARE(::chmod(QFile::encodeName(made).constData(), mode_t(mode)), 0);
         tidyOwnFolder(app.path(), QDateTime::currentDateTimeUtc());
         QCOMPARE(modeOf(made), after);
+    }
+
+    // Each file set aside is kept under a name of its own, numbered in the
+    // order they were set aside; past the few kept, the oldest goes.
+    void everyFileSetAsideIsKept_data() {
+        QTest::addColumn<QStringList>("earlier"); // set aside before, oldest first
+        QTest::addColumn<QString>("aside");       // where the file goes
+        QTest::addColumn<QStringList>("kept");    // of those set aside, oldest first
+        const QString first = QStringLiteral("preferences.json.unreadable");
+        const auto nth = [&](int n) { return first + u'.' + QString::number(n); };
+        QTest::newRow("the first") << QStringList{} << first << QStringList{first};
+        QTest::newRow("a second") << QStringList{first} << nth(2) << QStringList{first, nth(2)};
+        QTest::newRow("a third") << QStringList{first, nth(2)} << nth(3) << QStringList{first, nth(2), nth(3)};
+        QTest::newRow("past the few kept, the oldest goes")
+            << QStringList{first, nth(2), nth(3)} << nth(4) << QStringList{nth(2), nth(3), nth(4)};
+        QTest::newRow("after a gap, the next number")
+            << QStringList{nth(7), nth(12)} << nth(13) << QStringList{nth(7), nth(12), nth(13)};
+        QTest::newRow("names that are not numbered ones are left")
+            << QStringList{first + QStringLiteral(".old"), nth(2) + QStringLiteral("x")} << first
+            << QStringList{first, first + QStringLiteral(".old"), nth(2) + QStringLiteral("x")};
+    }
+    void everyFileSetAsideIsKept() {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, aside);
+        QFETCH(QStringList, kept);
+        QTemporaryDir root;
+        const QDir folder(root.path());
+        for (const QString& name : earlier)
+            make(QStringLiteral("file"), folder.filePath(name), name.toUtf8());
+        const QString path = folder.filePath(QStringLiteral("preferences.json"));
+        make(QStringLiteral("file"), path, "{\"a\":");
+        QCOMPARE(setAside(path), folder.filePath(aside));
+        QVERIFY(!QFile::exists(path));
+        QStringList byName = kept;
+        byName.sort();
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), byName);
+        for (const QString& name : kept) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), name == aside ? QByteArray("{\"a\":") : name.toUtf8());
+        }
+    }
+
+    // A link in the place of one of the app's files is read (and written)
+    // where it leads when that is a regular file of the user's own; else the
+    // link itself is what is found (and set aside).
+    void onlyALinkToTheUsersOwnFileIsFollowed_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("a regular file") << "file" << false;
+        QTest::newRow("a link to the user's file") << "link" << true;
+        QTest::newRow("a link to a link to it") << "chain" << true;
+        QTest::newRow("a link to nothing") << "dangling" << false;
+        QTest::newRow("a link to a folder") << "folder" << false;
+        QTest::newRow("a link to a device") << "device" << false;
+        QTest::newRow("a link to another user's file") << "not mine" << false;
+    }
+    void onlyALinkToTheUsersOwnFileIsFollowed() {
+        QFETCH(QString, layout);
+        QFETCH(bool, followed);
+        QTemporaryDir root;
+        QTemporaryDir mine;
+        const QString path = root.filePath(QStringLiteral("preferences.json"));
+        const QString target = mine.filePath(QStringLiteral("prefs.json"));
+        make(QStringLiteral("file"), target, "{}");
+        if (layout == u"file") {
+            make(QStringLiteral("file"), path, "{}");
+        } else if (layout == u"chain") {
+            make(QStringLiteral("link"), mine.filePath(QStringLiteral("via.json")), {}, target);
+            make(QStringLiteral("link"), path, {}, mine.filePath(QStringLiteral("via.json")));
+        } else {
+            const QString to = layout == u"dangling" ? mine.filePath(QStringLiteral("gone.json"))
+                               : layout == u"folder" ? mine.path()
+                               : layout == u"device" ? QStringLiteral("/dev/zero")
+                                                     : target;
+            make(QStringLiteral("link"), path, {}, to);
+        }
+        if (layout == u"not mine") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
+        const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
+        QCOMPARE(ownLinkTarget(path), followed ? canonicalTarget : path);
     }
 };
 

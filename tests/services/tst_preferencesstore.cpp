@@ -1,5 +1,6 @@
 // The desktop preferences store and atomic file replacement: values survive a
-// restart, writes land in call order, an unreadable file is set aside, and a
+// restart, writes land in call order, an unreadable file is set aside (each
+// kept apart), a link to the user's own file is followed, and a
 // process killed at any moment while writing leaves a file that still parses.
 
 #include "logcapture.h"
@@ -10,10 +11,14 @@
 #include "strictjson.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +120,79 @@ private slots:
             waitUntil([&] { return log.startingWith("[prefs] unreadable preferences file set aside: ").size() == 1; }));
         QVERIFY(QCoro::waitFor(store.setString("a", "b")));
         QCOMPARE(readFile(path), QByteArray("{\"a\":\"b\"}"));
+    }
+
+    // Each start that finds the file unreadable sets it aside under a name of
+    // its own, so an earlier one (perhaps the only profile that still reads
+    // elsewhere) is not lost; the log says where it went. A few are kept, the
+    // oldest going first.
+    void eachUnreadableFileIsKeptApart() {
+        TempAppDirectories dirs;
+        const QString path = dirs.documentsPath() + "/preferences.json";
+        const QStringList asides{path + ".unreadable", path + ".unreadable.2", path + ".unreadable.3",
+                                 path + ".unreadable.4"};
+        for (int start = 0; start < asides.size(); ++start) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"start\":" + QByteArray::number(start));
+            file.close();
+            LogCapture log;
+            FilePreferencesStore store(dirs);
+            QCOMPARE(QCoro::waitFor(store.getString("start")), std::nullopt);
+            const QStringList lines = log.startingWith("[prefs] unreadable preferences file set aside: ");
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].endsWith(" (kept as " + asides[start] + ')'), qPrintable(lines[0]));
+        }
+        QVERIFY(!QFile::exists(asides[0])); // the oldest went
+        for (int start = 1; start < asides.size(); ++start)
+            QCOMPARE(readFile(asides[start]), "{\"start\":" + QByteArray::number(start));
+    }
+
+    // A preferences file that is a link to a regular file of the user's own,
+    // kept elsewhere, is read and written where it leads, and the link stays;
+    // a link to anything else is set aside (the link, not what it leads to)
+    // and a new file begun.
+    void aLinkedFileIsReadWhereItLeads_data() {
+        QTest::addColumn<QString>("leadsTo");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("the user's own file") << "own file" << true;
+        QTest::newRow("another user's file") << "not mine" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+    }
+    void aLinkedFileIsReadWhereItLeads() {
+        QFETCH(QString, leadsTo);
+        QFETCH(bool, followed);
+        TempAppDirectories dirs;
+        QTemporaryDir elsewhere;
+        const QString path = dirs.documentsPath() + "/preferences.json";
+        QDir().mkpath(dirs.documentsPath());
+        const QString target = elsewhere.filePath("preferences.json");
+        const QByteArray kept = "{\"user_profile_v1\":\"Ada\"}";
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kept);
+        file.close();
+        if (leadsTo == u"not mine") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
+        const QString to = leadsTo == u"folder"    ? elsewhere.path()
+                           : leadsTo == u"nothing" ? elsewhere.filePath("gone.json")
+                                                   : target;
+        QVERIFY(QFile::link(to, path));
+        {
+            FilePreferencesStore store(path);
+            QCOMPARE(QCoro::waitFor(store.getString("user_profile_v1")),
+                     followed ? std::optional<QString>("Ada") : std::nullopt);
+            QVERIFY(QCoro::waitFor(store.setString("device_id", "d-1")));
+        }
+        QCOMPARE(QFileInfo(path).isSymLink(), followed);
+        QCOMPARE(QFileInfo(path + ".unreadable").isSymLink(), !followed);
+        QCOMPARE(readFile(target), followed ? QByteArray("{\"user_profile_v1\":\"Ada\",\"device_id\":\"d-1\"}") : kept);
+        FilePreferencesStore next(path);
+        QCOMPARE(QCoro::waitFor(next.getString("device_id")), std::optional<QString>("d-1"));
     }
 
     void failedWriteAnswersFalse() {

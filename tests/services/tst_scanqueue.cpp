@@ -1,13 +1,19 @@
 // The scan queue against the fake backend: processing of photo and barcode
 // jobs, answers that arrive after the user moved on, storing and resuming,
-// jobs queued before the stored queue arrived, and pruning of finished jobs.
+// jobs queued before the stored queue arrived, pruning of finished jobs, and
+// answers kept within what the preferences file may hold.
 
 #include "logcapture.h"
 #include "servicefixture.h"
 
+#include "platform/filepreferencesstore.h"
+#include "platform/storedfiles.h"
+#include "services/answerlimits.h"
 #include "services/backendservice.h"
+#include "services/deviceid.h"
 #include "state/scanqueuecontroller.h"
 
+#include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -354,6 +360,111 @@ private slots:
             QCOMPARE(q.queue->jobs().first().id, firstId);
         QCOMPARE(log.startingWith("[scan]"), QStringList{line});
         QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
+    }
+
+    // A product's texts enter the queue cut to their bound (a pair of
+    // surrogates kept whole or left out), so that even a full queue of the
+    // texts costliest to store stays far inside the preferences file's bound.
+    void answerTextsAreCutToTheirBound_data() {
+        QTest::addColumn<QString>("text"); // the name, unit and slug the answer gives
+        QTest::addColumn<QString>("kept");
+        const int bound = ScanQueueController::maxTextLength;
+        const QString emoji = QStringLiteral("\U0001F959");
+        QTest::newRow("a plain name") << "Oat milk"
+                                      << "Oat milk";
+        QTest::newRow("at the bound") << QString(bound, u'a') << QString(bound, u'a');
+        QTest::newRow("quote marks") << QString(40'000, u'"') << QString(bound, u'"');
+        QTest::newRow("control characters") << QString(10'000, QChar(1)) << QString(bound, QChar(1));
+        QTest::newRow("a pair of surrogates across the bound")
+            << QString(bound - 1, u'a') + emoji.repeated(10) << QString(bound - 1, u'a');
+        QTest::newRow("pairs of surrogates up to the bound") << emoji.repeated(1000) << emoji.repeated(bound / 2);
+    }
+    void answerTextsAreCutToTheirBound() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        Queue q;
+        strictjson::Json item = strictjson::Json::object();
+        for (const char* key : {"name", "unit", "slug"})
+            item[key] = strictjson::toStd(text);
+        item["count"] = 1;
+        item["daysFresh"] = 3;
+        item["confidence"] = 0.5;
+        strictjson::Json answer = strictjson::Json::object();
+        answer["items"] = strictjson::Json::array({item});
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, strictjson::dumpBytes(answer)));
+        q.start();
+        QSignalSpy success(q.queue.get(), &ScanQueueController::scanSucceeded);
+        LogCapture log;
+        const QString photo = q.dirs.documentsPath() + "/scan_1.jpg";
+        QFile(photo).open(QIODevice::WriteOnly);
+        q.queue->enqueuePhoto(photo);
+        QVERIFY(success.wait(10000));
+        const ScanResult result = *q.queue->jobs().at(0).result;
+        QCOMPARE(result.name, kept);
+        QCOMPARE(result.unit, kept);
+        QCOMPARE(result.slug, kept);
+        QCOMPARE(log.startingWith("[scan]"),
+                 kept == text ? QStringList()
+                              : QStringList{QStringLiteral("[scan] an answer's product texts were cut to %1 characters")
+                                                .arg(ScanQueueController::maxTextLength)});
+        // The job as the preferences file holds it (JSON in one of its texts):
+        // a queue full of such jobs stays under a quarter of what it may hold.
+        QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
+        const qint64 stored = qint64(strictjson::dumpBytes(strictjson::toStd(q.stored())).size());
+        QVERIFY2(stored * ScanQueueController::maxJobs < FileLimits::preferences / 4,
+                 qPrintable(QString::number(stored)));
+    }
+
+    // Two photos whose answers keep within their bound but name each of their
+    // 50 products with 40,000 quote marks (4 bytes each, stored as JSON inside
+    // the preferences' JSON): the next start still reads the file they leave,
+    // the profile and the device id beside the queue, and the whole queue.
+    void hostileAnswersLeaveAFileTheNextStartReads() {
+        Queue q;
+        strictjson::Json items = strictjson::Json::array();
+        for (int i = 0; i < ScanQueueController::maxJobsPerPhoto; ++i) {
+            strictjson::Json item = strictjson::Json::object();
+            item["name"] = std::string(40'000, '"');
+            item["count"] = 1;
+            item["unit"] = "pcs";
+            item["daysFresh"] = 3;
+            item["slug"] = "item-" + std::to_string(i);
+            item["confidence"] = 0.5;
+            items.push_back(std::move(item));
+        }
+        strictjson::Json answer = strictjson::Json::object();
+        answer["items"] = std::move(items);
+        const QByteArray body = strictjson::dumpBytes(answer);
+        QVERIFY(body.size() <= AnswerLimits().recognize);
+        q.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(200, body));
+        const QString path = q.dirs.documentsPath() + "/preferences.json";
+        const QString profile = QStringLiteral(R"({"name":"Ada","onboardingComplete":true})");
+        auto store = std::make_unique<FilePreferencesStore>(path);
+        QVERIFY(QCoro::waitFor(store->setString("user_profile_v1", profile)));
+        QVERIFY(QCoro::waitFor(store->setString(DeviceId::preferencesKey, ServiceFixture::knownDeviceId)));
+        QList<ScanJob> jobs;
+        {
+            ScanQueueController queue(q.service, *store, q.f.clock, q.dirs);
+            QSignalSpy success(&queue, &ScanQueueController::scanSucceeded);
+            for (const char* name : {"/scan_1.jpg", "/scan_2.jpg"}) {
+                QFile(q.dirs.documentsPath() + name).open(QIODevice::WriteOnly);
+                queue.enqueuePhoto(q.dirs.documentsPath() + name);
+            }
+            QVERIFY(waitUntil([&] { return success.count() == 2; }, 60'000));
+            jobs = queue.jobs();
+        }
+        QCOMPARE(jobs.size(), 2 * ScanQueueController::maxJobsPerPhoto);
+        // Read after the writes, on the same worker: they are done.
+        (void)QCoro::waitFor(store->getString("user_profile_v1"));
+        store.reset();
+        FilePreferencesStore next(path);
+        QCOMPARE(QCoro::waitFor(next.getString("user_profile_v1")), std::optional<QString>(profile));
+        QCOMPARE(QCoro::waitFor(next.getString(DeviceId::preferencesKey)),
+                 std::optional<QString>(ServiceFixture::knownDeviceId));
+        const std::optional<QString> queue = QCoro::waitFor(next.getString("scan_queue_v1"));
+        QVERIFY(queue.has_value());
+        QCOMPARE(queue->toUtf8(), storedForm(jobs));
+        QVERIFY(!QFile::exists(path + ".unreadable"));
     }
 
     void todayCountsOnlyTodaysReadyAndConfirmedJobs() {

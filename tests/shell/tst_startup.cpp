@@ -48,6 +48,7 @@
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -428,22 +429,31 @@ private slots:
 
     // What a kill left of writes it cut short (hidden beside their files) goes
     // at the next start, and what an earlier version made open to others is
-    // narrowed to the user.
+    // narrowed to the user. The user's own hidden files stay, and a file outside
+    // that a hard link in the folder shares keeps its mode.
     void theStartTidiesTheDataFolder() {
         Rig rig;
-        const QString leftover = rig.file(".catalog_v1.json.Ab12Cd");
+        QTemporaryDir outside;
+        const QString leftover = rig.file(".catalog_v1.json.larderly-tmp-Ab12Cd");
         const QString pictures = rig.file("imported_images");
+        const QString shared = outside.filePath(QStringLiteral("notes.txt"));
+        const QStringList users{rig.file(".notes.backup"), rig.file(".preferences.json.backup"), shared};
         QVERIFY(QDir().mkpath(pictures));
-        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7"),
-                                    rig.file(DesktopNotifications::fileName), pictures + QStringLiteral("/r1.jpg")}) {
-            QFile made(path);
-            QVERIFY(made.open(QIODevice::WriteOnly));
-            made.write("[]");
-            made.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QStringList made =
+            QStringList{leftover, rig.file(".preferences.json.larderly-tmp-x9Y8z7"),
+                        rig.file(DesktopNotifications::fileName), pictures + QStringLiteral("/r1.jpg")} +
+            users;
+        for (const QString& path : made) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[]");
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
+        QCOMPARE(::link(QFile::encodeName(shared).constData(), QFile::encodeName(rig.file("notes.txt")).constData()),
+                 0);
         QFile(pictures).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        for (const QString& path : {leftover, rig.file(".preferences.json.x9Y8z7")})
+        for (const QString& path : made)
             QVERIFY(setModifiedSecondsAgo(path, 3600));
         LogCapture log;
         LarderlyApp app(rig.seams());
@@ -453,6 +463,9 @@ private slots:
         QCOMPARE(modeOf(rig.file(DesktopNotifications::fileName)), 0600);
         QCOMPARE(modeOf(pictures), 0700);
         QCOMPARE(modeOf(pictures + QStringLiteral("/r1.jpg")), 0600);
+        for (const QString& path : users)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(modeOf(shared), 0644);
     }
 
     // Closing the moment the state is made (the controllers still loading, a read
