@@ -32,7 +32,8 @@ Item {
 
     property string _text
     property int _frames: 0
-    readonly property Item _focus: Window.activeFocusItem
+    // Where the focus is: a move while a text waits starts the wait again.
+    readonly property Item focusItem: Window.activeFocusItem
 
     function _askFrame() {
         if (root.Window.window)
@@ -54,7 +55,7 @@ Item {
         hold.restart()
     }
 
-    on_FocusChanged: if (root.waiting) root._wait()
+    onFocusItemChanged: if (root.waiting) root._wait()
 
     // Orca reads a notification out from the labels inside it; other readers
     // take its name.

@@ -155,7 +155,7 @@ private slots:
             awaitTask(PickedImage::reencode(file.fileName(), dir.path()));
             QFAIL("a file that is no picture was taken");
         } catch (const ImagePickError& e) {
-            QCOMPARE(e.cause(), ImagePickError::Cause::Unreadable);
+            QVERIFY(e.cause() == ImagePickError::Cause::Unreadable);
         }
     }
 
@@ -171,7 +171,7 @@ private slots:
             awaitTask(PickedImage::reencode(file.fileName(), dir.filePath("tmp")));
             QFAIL("a file past the bound was taken");
         } catch (const ImagePickError& e) {
-            QCOMPARE(e.cause(), ImagePickError::Cause::TooLarge);
+            QVERIFY(e.cause() == ImagePickError::Cause::TooLarge);
             const QString said = QString::fromUtf8(e.what());
             QVERIFY2(said.startsWith("Too large for a photo: ") &&
                          said.contains(QString::number(FileLimits::photo + 1)),
