@@ -21,6 +21,7 @@ namespace {
 struct Encoded {
     QString path;
     QString error;
+    ImagePickError::Cause cause = ImagePickError::Cause::Unreadable;
 };
 
 // Off the UI thread.
@@ -29,6 +30,8 @@ Encoded encode(const QString& source, const QString& folder) {
     // place is refused instead of read for ever. (A link the user chose is
     // followed: the chosen file is theirs, wherever it lies.)
     const StoredFile chosen = readStoredFile(QFileInfo(source).canonicalFilePath(), FileLimits::photo);
+    if (chosen.outcome == StoredFile::Outcome::TooLarge)
+        return {{}, QStringLiteral("Too large for a photo: ") + chosen.problem, ImagePickError::Cause::TooLarge};
     if (!chosen.isRead())
         return {{},
                 QStringLiteral("Not a picture: ") + (chosen.outcome == StoredFile::Outcome::Missing
@@ -112,7 +115,7 @@ QCoro::Task<QString> reencode(QString source, QString folder) {
     QFuture<Encoded> encoding = QtConcurrent::run(encode, source, folder);
     const Encoded encoded = co_await encoding;
     if (!encoded.error.isEmpty())
-        throw ImagePickError(encoded.error.toStdString());
+        throw ImagePickError(encoded.error.toStdString(), encoded.cause);
     co_return encoded.path;
 }
 

@@ -17,10 +17,17 @@
 
 class AppDirectories;
 
-// The chosen file is no picture that can be read, or the copy cannot be written.
+// The chosen file is no picture that can be read, or the copy cannot be written;
+// or it is larger than any photo (FileLimits::photo), which the user is told as such.
 class ImagePickError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause { Unreadable, TooLarge };
+    explicit ImagePickError(const std::string& what, Cause cause = Cause::Unreadable)
+        : std::runtime_error(what), m_cause(cause) {}
+    [[nodiscard]] Cause cause() const { return m_cause; }
+
+private:
+    Cause m_cause;
 };
 
 class ImagePicker {

@@ -6,7 +6,8 @@
 // do read out is a notification that comes into view, named with its text.
 // The app's root shows each told text as such an object (`AnnouncementView`),
 // anew each time, so a text is read once for each time it is told, the same
-// text twice in a row included.
+// text twice in a row included; it shows once the focus has settled and leaves
+// the bus again soon after.
 
 #include <QObject>
 #include <QString>

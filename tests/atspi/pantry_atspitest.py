@@ -7,7 +7,7 @@ away from the field and comes back to it with Shift+Tab to mend the text."""
 
 import sys
 
-from atspidriver import App, completed_profile, main, wait_for
+from atspidriver import App, DriveError, completed_profile, main, wait_for
 
 
 def test(program):
@@ -30,7 +30,11 @@ def test(program):
         app.find(None, "Add ingredients you need to pick up.")
 
         app.act(at.ROLE_PUSH_BUTTON, "Add ingredient", then=app.shown(at.ROLE_HEADING, "Add to shopping list"))
-        app.find(at.ROLE_PUSH_BUTTON, "Add to shopping list (unavailable)")
+        # Disabled until a name is typed: named by its label alone, and no
+        # stop for the focus.
+        add = app.find(at.ROLE_PUSH_BUTTON, "Add to shopping list")
+        if app.has_state(add, at.STATE_FOCUSABLE):
+            raise DriveError("the add button takes the focus before a name is typed")
 
         # The field has the focus as the sheet opens; Tab leaves it for the
         # add button (usable once a name is typed), Shift+Tab comes back to it

@@ -1,6 +1,7 @@
 """A snack bar is told without taking the focus: it comes onto the bus as a
 notification named with its text, coming into view, as screen readers read
-it out. The page it comes on ("Add by text") announces itself first."""
+it out, and leaves the bus again once told. The page it comes on ("Add by
+text") announces itself first."""
 
 import sys
 
@@ -21,6 +22,7 @@ def test(program):
         mark = app.mark()
         app.act(at.ROLE_PUSH_BUTTON, "Build Recipe", then=app.shown(None, TOO_SHORT))
         app.wait_event("showing", at.ROLE_NOTIFICATION, TOO_SHORT, since=mark)
+        app.wait_gone(at.ROLE_NOTIFICATION, TOO_SHORT)
 
 
 if __name__ == "__main__":

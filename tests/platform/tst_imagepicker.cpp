@@ -4,6 +4,7 @@
 // dialog's filter lists what can be read, in any letter case.
 
 #include "platform/imagepicker.h"
+#include "platform/storedfiles.h"
 
 #include "awaittask.h"
 #include "smallfilesystem.h"
@@ -150,7 +151,33 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("hello");
         file.close();
-        QVERIFY_THROWS_EXCEPTION(ImagePickError, awaitTask(PickedImage::reencode(file.fileName(), dir.path())));
+        try {
+            awaitTask(PickedImage::reencode(file.fileName(), dir.path()));
+            QFAIL("a file that is no picture was taken");
+        } catch (const ImagePickError& e) {
+            QVERIFY(e.cause() == ImagePickError::Cause::Unreadable);
+        }
+    }
+
+    // A file larger than any photo is refused unread, as too large (the user
+    // is told so), and the log names its size rather than calling it no picture.
+    void tooLargeFails() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("huge.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(FileLimits::photo + 1)); // sparse: no disk taken
+        file.close();
+        try {
+            awaitTask(PickedImage::reencode(file.fileName(), dir.filePath("tmp")));
+            QFAIL("a file past the bound was taken");
+        } catch (const ImagePickError& e) {
+            QVERIFY(e.cause() == ImagePickError::Cause::TooLarge);
+            const QString said = QString::fromUtf8(e.what());
+            QVERIFY2(said.startsWith("Too large for a photo: ") &&
+                         said.contains(QString::number(FileLimits::photo + 1)),
+                     qPrintable(said));
+        }
+        QCOMPARE(QDir(dir.filePath("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // A FIFO or a device chosen as a picture (or a link to one) fails the pick

@@ -150,6 +150,47 @@ Item {
             TestHelpers.saveWindow(root, "import-preview-photo")
         }
 
+        // A quantity is shown whole: the quantities' column takes the room the
+        // longest needs (the names stay in line), and one longer than that wraps.
+        function test_longQuantitiesShowWhole() {
+            const long = '{"recipe":{"id":"import-test-chili","name":"Pantry Chili","tagline":"",'
+                + '"ingredients":[{"id":"ing_1","name":"Flour","qtyDisplay":"1 1/2 c"},'
+                + '{"id":"ing_2","name":"Crushed tomatoes","qtyDisplay":"2 (14 oz) cans"},'
+                + '{"id":"ing_3","name":"Olive oil","qtyDisplay":"1 tablespoon plus 2 teaspoons, divided"},'
+                + '{"id":"ing_4","name":"Onion","qtyDisplay":"1"}],"steps":[{"instruction":"Stir."}]},"warnings":[]}'
+            const photo = TestHelpers.writePng(TestHelpers.temporaryPath() + "/import-long.png", 300, 200, "orange")
+            Navigator.openImportPage(photo)
+            tryCompare(pages, "depth", 2)
+            TestHelpers.queueBackendReply("/v1/recipe/extract", 200, long)
+            mouseClick(findChild(page(), "importCta"))
+            tryCompare(pages, "depth", 3, 10000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const shown = {}
+            const nameX = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "quantity") {
+                        shown[child.text] = child
+                        nameX.push(child.parent.children[2].mapToItem(root, 0, 0).x)
+                    }
+                    walk(child)
+                }
+            }
+            walk(page())
+            compare(Object.keys(shown).length, 4)
+            for (const text in shown) {
+                verify(!shown[text].truncated, text)
+                verify(shown[text].contentWidth <= shown[text].width + 0.5, text)
+            }
+            compare(shown["1 1/2 c"].lineCount, 1)
+            compare(shown["2 (14 oz) cans"].lineCount, 1)
+            verify(shown["1 tablespoon plus 2 teaspoons, divided"].lineCount > 1)
+            for (const x of nameX)
+                compare(x, nameX[0])
+            TestHelpers.saveWindow(root, "import-preview-long-quantities")
+        }
+
         // At 360 x 640 a text of 40 lines scrolls: the cursor at its end stays
         // in sight above "Build Recipe". Lines are 1.6 times the text size
         // apart. Tab moves on to the button instead of typing a tab.

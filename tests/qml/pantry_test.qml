@@ -275,6 +275,31 @@ Item {
             compare(units.length, 1)
         }
 
+        // A control that cannot act now is disabled, not renamed: its name
+        // stays its label, and Tab passes it by.
+        function test_unusableControlsAreDisabled_data() {
+            return [
+                { tag: "add, before a name", open: page => mouseClick(findChild(page, "addPill")),
+                  control: "addButton", name: "Add to pantry" },
+                { tag: "less, at the least", open: page => page.viewModel.openItem("eggs"),
+                  control: "qtyMinus", name: "Less" },
+            ]
+        }
+        function test_unusableControlsAreDisabled(data) {
+            TestHelpers.addPantryItem("Eggs", "eggs", 1, 5)
+            const page = open()
+            data.open(page)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const control = findChild(sheets.current(), data.control)
+            verify(!control.enabled)
+            compare(control.Accessible.name, data.name)
+            const start = root.Window.window.activeFocusItem
+            verify(TestHelpers.within(start, sheets.current()))
+            const chain = TestHelpers.tabChain(start, 40)
+            verify(chain.length > 0)
+            verify(chain.indexOf(data.name) < 0, chain.join(" | "))
+        }
+
         // A screen reader says which item a stepper changes.
         function test_stepperNames() {
             TestHelpers.addPantryItem("Oat milk", "milk", 2, 5)

@@ -88,6 +88,26 @@ Item {
             compare(dots(sheet), "1 of 6 portions left")
         }
 
+        // The dots change out of the focus: each press tells the new count
+        // once; a press that changes nothing tells nothing.
+        function test_eachPressTellsTheNewCount() {
+            TestHelpers.seedPreps([{ recipeId: ids[0], remaining: 1, total: 1, daysLeft: 2 }])
+            const sheet = open(ids[0])
+            const presses = [
+                { button: "markEaten", told: "0 of 1 portion left" },
+                { button: "markEaten", told: "" },
+                { button: "addPrep", told: "1 of 1 portion left" },
+                { button: "addPrep", told: "2 of 2 portions left" },
+            ]
+            for (const press of presses) {
+                const before = Announcer.count
+                mouseClick(findChild(sheet, press.button))
+                compare(Announcer.count, before + (press.told === "" ? 0 : 1), press.button)
+                if (press.told !== "")
+                    compare(Announcer.text, press.told)
+            }
+        }
+
         // A batch of one portion reads in the singular.
         function test_batchOfOne() {
             TestHelpers.seedPreps([{ recipeId: ids[1], remaining: 1, total: 1, daysLeft: 2 }])

@@ -274,6 +274,9 @@ Item {
             compare(pill("middle-eastern").Accessible.name, "Middle Eastern")
             const card = grid().itemAtIndex(0).children[0]
             compare(card.Accessible.name, card.name)
+            // Every text on a card is read: the name, the tagline under it, the time.
+            for (let i = 0; i < 2; ++i)
+                compare(TestHelpers.unreadTexts(grid().itemAtIndex(i)), [], "card " + i)
             compare(findChild(grid().itemAtIndex(0), "star").Accessible.name, "Save recipe")
             compare(findChild(screen(), "suggestUs").Accessible.name, "Suggest us")
             compare(findChild(screen(), "searchInput").Accessible.role, Accessible.EditableText)

@@ -50,13 +50,13 @@ Item {
             compare(Announcer.count, before + 1)
             compare(Announcer.text, "Image copied")
             compare(announcement.Accessible.role, Accessible.Notification)
+            tryVerify(() => announcement.visible, 5000)
             compare(announcement.Accessible.name, "Image copied")
-            verify(announcement.visible)
             shown.clear()
             TestHelpers.advanceClockMs(100)
             tryCompare(Announcer, "count", before + 2, 3000)
-            compare(shown.count, 2) // hidden, then shown again
-            verify(announcement.visible)
+            // Shown anew (when the first still showed: hidden, then shown again).
+            tryVerify(() => shown.count > 0 && announcement.visible, 5000)
             compare(announcement.Accessible.name, "Image copied")
             // Nothing new shows: nothing more is told.
             TestHelpers.advanceClockMs(5000)

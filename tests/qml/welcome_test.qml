@@ -37,6 +37,8 @@ Item {
             TestHelpers.clearHaptics()
             verify(item(page, 0).enabled)
             compare(item(page, 1).accessibleName, "Add a recipe to your plan")
+            // The card's line under its heading and the hints are read too.
+            compare(TestHelpers.unreadTexts(findChild(page, "welcomeCard")), [])
             // Each line spans the card inside its 20 px padding: the chevron
             // sits at the padding's edge.
             const card = findChild(page, "welcomeCard")

@@ -267,21 +267,27 @@ private slots:
     void libraryPick_data() {
         QTest::addColumn<QString>("picked"); // empty: nothing chosen
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("tooLarge");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
-        QTest::newRow("picture") << "/tmp/picked_1.jpg" << QString() << "/tmp/picked_1.jpg" << QString();
-        QTest::newRow("nothing chosen") << QString() << QString() << QString() << QString();
-        QTest::newRow("no picture") << QString() << "not an image" << QString() << "Could not read the photo.";
+        QTest::newRow("picture") << "/tmp/picked_1.jpg" << QString() << false << "/tmp/picked_1.jpg" << QString();
+        QTest::newRow("nothing chosen") << QString() << QString() << false << QString() << QString();
+        QTest::newRow("no picture") << QString() << "not an image" << false << QString() << "Could not read the photo.";
+        QTest::newRow("too large") << QString() << "Too large for a photo: huge.jpg holds 70000000 bytes" << true
+                                   << QString() << "The photo is too large.";
     }
     void libraryPick() {
         QFETCH(QString, picked);
         QFETCH(QString, failure);
+        QFETCH(bool, tooLarge);
         QFETCH(QString, opened);
         QFETCH(QString, message);
         ImportFixture f;
         if (!picked.isEmpty())
             f.picker.next = picked;
         f.picker.failure = failure;
+        if (tooLarge)
+            f.picker.failureCause = ImagePickError::Cause::TooLarge;
         ImportPickViewModel vm;
         setInput(&vm, "cameras", &f.cameras);
         setInput(&vm, "snackBars", &f.snackBars);

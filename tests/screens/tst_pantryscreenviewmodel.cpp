@@ -243,9 +243,16 @@ private slots:
         Rig rig;
         rig.pantry->add(item("Eggs", 6, 5));
         rig.pantry->add(item("Rice", 1, 30));
-        rig.sheet("eggs")->moveToList();
+        Announcer announcer;
+        QSignalSpy told(&announcer, &Announcer::told);
+        auto eggs = rig.sheet("eggs");
+        setInput(eggs.get(), "announcer", &announcer);
+        eggs->moveToList();
         QCOMPARE(rig.pantry->bySlug("eggs")->count, 0);
         QVERIFY(!rig.vm.inHome());
+        // The list switched under the sheet: said once.
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(announcer.text(), QStringLiteral("Eggs moved to the shopping list, showing To buy"));
         rig.sheet("rice")->remove();
         QVERIFY(!rig.pantry->bySlug("rice"));
     }

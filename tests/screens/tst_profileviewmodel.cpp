@@ -412,10 +412,16 @@ private slots:
         auto vm = rig.sheet<ExclusionsSheetViewModel>();
         vm->start();
         rig.haptics.clear();
+        Announcer announcer;
+        setInput(vm.get(), "announcer", &announcer);
+        QSignalSpy told(&announcer, &Announcer::told);
         vm->add(QStringLiteral(" Cilantro "));
         vm->add(QStringLiteral("cilantro"));
         vm->add(QStringLiteral("   "));
         QCOMPARE(vm->items(), (QStringList{"mushrooms", "cilantro"}));
+        // The chip that came is told once; entries that add nothing tell nothing.
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(announcer.text(), QStringLiteral("cilantro added to excluded ingredients"));
         QVERIFY(rig.haptics.events().isEmpty());
         vm->remove(QStringLiteral("mushrooms"));
         QCOMPARE(rig.haptics.events(), QStringList{"selection"});

@@ -38,6 +38,7 @@ struct Rig {
     HapticFeedback feedback{haptics};
     SnackBarQueue snackBars{f.clock};
     AppClock clock{f.clock};
+    Announcer announcer;
     std::unique_ptr<ScanScreenViewModel> vm;
 
     Rig() {
@@ -64,6 +65,7 @@ struct Rig {
         setInput(vm.get(), "clock", &clock);
         setInput(vm.get(), "haptics", &feedback);
         setInput(vm.get(), "snackBars", &snackBars);
+        setInput(vm.get(), "announcer", &announcer);
         vm->start();
     }
     bool ready() const { return !vm->initializing(); }
@@ -271,6 +273,10 @@ private slots:
             << "Not a picture: Unsupported image format"
             << "Couldn't read this photo."
             << "[scan] the chosen photo cannot be read: Not a picture: Unsupported image format";
+        QTest::newRow("too large") << "Too large for a photo: huge.jpg holds 70000000 bytes"
+                                   << "This photo is too large."
+                                   << "[scan] the chosen photo cannot be read: Too large for a photo: huge.jpg holds "
+                                      "70000000 bytes";
     }
     void chosenPhotoThatGivesNothing() {
         QFETCH(QString, failure);
@@ -285,6 +291,8 @@ private slots:
         QVERIFY(photo.save(picked, "JPEG"));
         rig.picker.next = picked;
         rig.picker.failure = failure;
+        if (failure.startsWith("Too large"))
+            rig.picker.failureCause = ImagePickError::Cause::TooLarge;
         rig.open();
         rig.vm->switchMode(ScanScreenViewModel::Mode::Barcode);
         QVERIFY(waitUntil([&] { return rig.ready(); }));
@@ -313,6 +321,49 @@ private slots:
         QCOMPARE(rig.queue.jobs().last().status, ScanJobStatus::discarded);
         QCOMPARE(rig.vm->strip()->count(), 1);
         QVERIFY(rig.vm->strip()->rows().first().jobId != newest);
+    }
+
+    // A chip that turns to "Failed" changes out of the focus: a scan the strip
+    // showed in flight that fails is told once, by its kind; one that had
+    // failed before the screen came is only shown.
+    void failedScanIsToldOnce_data() {
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("photo") << true << "Photo scan failed, try again";
+        QTest::newRow("barcode") << false << "Barcode scan failed, try again";
+    }
+    void failedScanIsToldOnce() {
+        QFETCH(bool, photo);
+        QFETCH(QString, told);
+        Rig rig;
+        rig.f.backend.setReply("/v1/pantry/recognize", FakeReply::json(500, "{}"));
+        rig.f.backend.setReply("/v1/pantry/lookup-barcode", FakeReply::json(500, "{}"));
+        const auto failed = [&](int count) {
+            return waitUntil([&] {
+                const QList<ScanJob> jobs = rig.queue.jobs();
+                return jobs.size() == count && jobs.last().status == ScanJobStatus::failed;
+            });
+        };
+        rig.queue.enqueueBarcode("0");
+        QVERIFY(failed(1));
+        rig.open();
+        QSignalSpy tells(&rig.announcer, &Announcer::told);
+        if (photo) {
+            const QString picture = rig.dirs.temporaryPath() + "/shot.jpg";
+            QDir().mkpath(rig.dirs.temporaryPath());
+            QImage shot(64, 48, QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            QVERIFY(shot.save(picture, "JPEG"));
+            rig.queue.enqueuePhoto(picture);
+        } else {
+            rig.queue.enqueueBarcode("1");
+        }
+        QVERIFY(failed(2));
+        QCOMPARE(rig.vm->strip()->rows().first().title, QStringLiteral("Failed"));
+        QCOMPARE(tells.count(), 1);
+        QCOMPARE(rig.announcer.text(), told);
+        rig.vm->undoNewest();
+        QCOMPARE(tells.count(), 1);
     }
 
     void rules() {

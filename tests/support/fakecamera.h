@@ -135,11 +135,12 @@ class FakeImagePicker final : public ImagePicker {
 public:
     std::optional<QString> next;
     QString failure;
+    ImagePickError::Cause failureCause = ImagePickError::Cause::Unreadable;
     int requests = 0;
     QCoro::Task<std::optional<QString>> pickImage() override {
         ++requests;
         if (!failure.isEmpty())
-            throw ImagePickError(failure.toStdString());
+            throw ImagePickError(failure.toStdString(), failureCause);
         co_return next;
     }
 };

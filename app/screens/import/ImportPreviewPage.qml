@@ -97,6 +97,17 @@ ScreenScaffold {
                 }
             }
             Column {
+                id: ingredientList
+                // The quantities' column: as wide as the longest quantity
+                // needs, within two fifths of the row, so the names stay in
+                // line; a quantity longer than that wraps, never cut.
+                readonly property real quantityWidth: {
+                    let widest = 60
+                    for (const row of children)
+                        if (row.quantityWidth !== undefined)
+                            widest = Math.max(widest, row.quantityWidth)
+                    return Math.min(Math.ceil(widest), Math.floor(width * 0.4))
+                }
                 visible: vm.ingredients.length > 0
                 width: parent.width
                 topPadding: 28
@@ -112,6 +123,7 @@ ScreenScaffold {
                     model: vm.ingredients
                     delegate: Row {
                         required property importIngredientRow modelData
+                        readonly property real quantityWidth: quantity.implicitWidth
                         width: column.width
                         spacing: 12
                         IngredientAvatar {
@@ -119,15 +131,17 @@ ScreenScaffold {
                             size: 36
                         }
                         AppText {
-                            width: 72 - 12
+                            id: quantity
+                            objectName: "quantity"
+                            width: ingredientList.quantityWidth
                             anchors.verticalCenter: parent.verticalCenter
                             text: parent.modelData.quantity
                             textStyle: Theme.bodyMedium
                             color: Theme.palette.inkMuted
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
                         AppText {
-                            width: column.width - 36 - 72 - 12
+                            width: column.width - 36 - 12 - ingredientList.quantityWidth - 12
                             anchors.verticalCenter: parent.verticalCenter
                             text: parent.modelData.name
                             textStyle: Theme.bodyMedium

@@ -14,21 +14,21 @@ void ImportPickViewModel::pick() {
 QCoro::Task<> ImportPickViewModel::pickTask() {
     QPointer<ImportPickViewModel> self(this);
     std::optional<QString> picked;
-    bool unreadable = false;
+    const char* problem = nullptr;
     try {
         picked = co_await m_cameras->imagePicker().pickImage();
     } catch (const ImagePickError& e) {
         // The user reads plain words; the reader's own are for the log.
         qDebug().noquote() << QStringLiteral("[import] the chosen photo cannot be read: ") +
                                   QString::fromUtf8(e.what());
-        unreadable = true;
+        problem = e.cause() == ImagePickError::Cause::TooLarge ? ImportRules::tooLargePhotoText
+                                                               : ImportRules::unreadablePhotoText;
     }
     if (!self)
         co_return;
-    if (unreadable) {
+    if (problem) {
         if (m_snackBars)
-            m_snackBars->show(QString::fromUtf8(ImportRules::unreadablePhotoText),
-                              {{QStringLiteral("floating"), true}});
+            m_snackBars->show(QString::fromUtf8(problem), {{QStringLiteral("floating"), true}});
     } else if (picked) {
         emit openImportPage(*picked);
     }

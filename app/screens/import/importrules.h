@@ -46,6 +46,8 @@ enum class Page { Text, Image, Review };
 inline constexpr const char* tooShortText = "Describe the recipe — at least a name and a few ingredients.";
 inline constexpr const char* cannotExtractText = "Add a recipe name and at least one ingredient.";
 inline constexpr const char* unreadablePhotoText = "Could not read the photo.";
+// A chosen file larger than any photo.
+inline constexpr const char* tooLargePhotoText = "The photo is too large.";
 inline constexpr const char* importFailedText = "Import failed. Try again.";
 // The HTTP status a failure carries, when it is the HTTP client's and had an answer.
 [[nodiscard]] std::optional<int> failureStatus(const std::exception_ptr& failure);

@@ -135,7 +135,8 @@ Item {
                     width: 36
                     height: 36
                     focusRadius: 18
-                    accessibleName: vm.count > 1 ? "Remove one" : "Remove one (unavailable)"
+                    enabled: vm.count > 1
+                    accessibleName: "Remove one"
                     onActivated: vm.decrement()
                     MaterialIcon {
                         anchors.centerIn: parent

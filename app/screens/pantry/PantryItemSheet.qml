@@ -24,6 +24,7 @@ Item {
         pantry: Pantry
         opener: root.opener
         haptics: Haptics
+        announcer: Announcer
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Larderly
 
-// A round minus or plus of the item sheets; greyed and inert while not usable
-// (its spoken name says so).
+// A round minus or plus of the item sheets; greyed and disabled while not usable
+// (out of the Tab chain; one that held the focus hands it on).
 Tappable {
     id: root
 
@@ -13,7 +13,8 @@ Tappable {
     width: 52
     height: 52
     focusRadius: 26
-    accessibleName: usable ? label : label + " (unavailable)"
+    enabled: usable
+    accessibleName: label
 
     Rectangle {
         anchors.fill: parent

@@ -2,7 +2,7 @@ import QtQuick
 import Larderly
 
 // The full-width ink pill of the pantry's sheets ("Save", "Mark as bought",
-// "Add to pantry"); greyed and inert while not usable.
+// "Add to pantry"); greyed and disabled while not usable.
 Tappable {
     id: root
 
@@ -11,7 +11,8 @@ Tappable {
 
     implicitHeight: text.implicitHeight + 32
     focusRadius: height / 2
-    accessibleName: usable ? label : label + " (unavailable)"
+    enabled: usable
+    accessibleName: label
 
     Rectangle {
         anchors.fill: parent

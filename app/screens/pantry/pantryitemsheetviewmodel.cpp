@@ -1,6 +1,7 @@
 #include "screens/pantry/pantryitemsheetviewmodel.h"
 
 #include "screens/pantry/pantryquantity.h"
+#include "screens/pantry/pantryrules.h"
 #include "screens/pantry/pantryscreenviewmodel.h"
 
 PantryItemSheetViewModel::PantryItemSheetViewModel(QObject* parent) : ViewModel(parent) {}
@@ -115,6 +116,8 @@ void PantryItemSheetViewModel::moveToList() {
     m_pantry->setCount(m_item.slug, 0);
     if (m_opener)
         m_opener->setInHome(false);
+    if (m_announcer)
+        m_announcer->tell(PantryRules::movedToListText(m_item.name));
 }
 
 void PantryItemSheetViewModel::remove() {

@@ -12,6 +12,7 @@
 #include "data/pantryitem.h"
 #include "screens/pantry/pantryscreenviewmodel.h"
 #include "state/pantrycontroller.h"
+#include "widgets/announcer.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -27,6 +28,8 @@ class PantryItemSheetViewModel : public ViewModel {
     Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
     Q_PROPERTY(PantryScreenViewModel* opener MEMBER m_opener NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+    // Tells the move to the shopping list: the screen switches lists under the sheet.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY inputsChanged)
     // The full-width button ("Save" / "Mark as bought") and the warning text button.
@@ -90,6 +93,7 @@ private:
     QPointer<PantryController> m_pantry;
     QPointer<PantryScreenViewModel> m_opener;
     QPointer<HapticFeedback> m_haptics;
+    QPointer<Announcer> m_announcer;
     double m_value = 1;
     QString m_unit;
     bool m_editing = false;

@@ -123,4 +123,8 @@ QString noMatchText(const QString& query) {
     return QStringLiteral("No ingredient matches “") + query + QStringLiteral("”.");
 }
 
+QString movedToListText(const QString& name) {
+    return name + QStringLiteral(" moved to the shopping list, showing To buy");
+}
+
 } // namespace PantryRules

@@ -79,4 +79,8 @@ inline constexpr int staggeredRows = 16;
 // The line under an empty filtered list while searching.
 [[nodiscard]] QString noMatchText(const QString& query);
 
+// "Basil moved to the shopping list, showing To buy": the item went, and the
+// screen now shows the list it went to.
+[[nodiscard]] QString movedToListText(const QString& name);
+
 } // namespace PantryRules

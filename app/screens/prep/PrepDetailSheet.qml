@@ -134,6 +134,8 @@ Item {
                 contentColor: Theme.palette.ink
                 fontSize: 14
                 sheen: 0.18
+                // The new count is told: the dots change out of the focus.
+                toldValue: vm.portionsText
                 onTapped: vm.addPortion()
             }
             AppButton {
@@ -146,6 +148,7 @@ Item {
                 contentColor: "#FFFFFF"
                 fontSize: 14
                 sheen: 0.32
+                toldValue: vm.portionsText
                 onTapped: vm.markEaten()
             }
         }

@@ -17,6 +17,7 @@ Item {
         id: vm
         profile: Profile
         haptics: Haptics
+        announcer: Announcer
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 

@@ -17,6 +17,8 @@ void ExclusionsSheetViewModel::add(const QString& typed) {
         return;
     m_items.append(item);
     emit itemsChanged();
+    if (m_announcer)
+        m_announcer->tell(ProfileRules::exclusionAddedText(item));
 }
 
 void ExclusionsSheetViewModel::remove(const QString& item) {

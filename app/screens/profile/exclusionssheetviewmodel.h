@@ -4,6 +4,7 @@
 // repeats) and shrunk by the chips' remove buttons, written only by Done.
 
 #include "state/profilecontroller.h"
+#include "widgets/announcer.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -16,6 +17,8 @@ class ExclusionsSheetViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(ProfileController* profile MEMBER m_profile NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+    // Tells an entry added: its chip comes out of the focus, which stays in the field.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     Q_PROPERTY(QStringList items READ items NOTIFY itemsChanged)
 
@@ -42,5 +45,6 @@ private:
 
     QPointer<ProfileController> m_profile;
     QPointer<HapticFeedback> m_haptics;
+    QPointer<Announcer> m_announcer;
     QStringList m_items;
 };

@@ -92,6 +92,8 @@ QString exclusionToAdd(const QStringList& items, const QString& typed) {
     return items.contains(text) ? QString() : text;
 }
 
+QString exclusionAddedText(const QString& item) { return item + QStringLiteral(" added to excluded ingredients"); }
+
 QStringList removeExclusion(QStringList items, const QString& item) {
     items.removeOne(item);
     return items;

@@ -47,6 +47,8 @@ inline constexpr int maxHousehold = 20;
 // What an entry of the exclusions field adds: trimmed and in lower case;
 // nothing (an empty text) when that is empty or already listed.
 [[nodiscard]] QString exclusionToAdd(const QStringList& items, const QString& typed);
+// "cilantro added to excluded ingredients".
+[[nodiscard]] QString exclusionAddedText(const QString& item);
 // Without the first entry equal to `item`.
 [[nodiscard]] QStringList removeExclusion(QStringList items, const QString& item);
 

@@ -19,6 +19,8 @@ Tappable {
     signal starTapped()
 
     accessibleName: name
+    // The tagline under the name, read after it.
+    accessibleDescription: tagline
     focusRadius: 20
 
     Rectangle {

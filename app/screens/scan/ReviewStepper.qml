@@ -22,7 +22,9 @@ Rectangle {
             width: 38
             height: 38
             focusRadius: 19
-            accessibleName: root.value > 1 ? "Less " + root.label : "Less " + root.label + " (unavailable)"
+            // At 1 it is disabled: out of the Tab chain, inert to a screen reader's press.
+            enabled: root.value > 1
+            accessibleName: "Less " + root.label
             toldValue: root.label + " " + root.value
             onActivated: if (root.value > 1) root.step(-1)
             MaterialIcon {

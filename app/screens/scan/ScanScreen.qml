@@ -22,6 +22,7 @@ ScreenScaffold {
         haptics: Haptics
         snackBars: SnackBars
         tabs: Tabs
+        announcer: Announcer
         previewSink: preview.videoSink
         paused: root.Window.visibility === Window.Minimized || root.Window.visibility === Window.Hidden
         onShowRemoveSheet: (jobId, resultName) => Navigator.showScanRemoveSheet(jobId, resultName, vm)

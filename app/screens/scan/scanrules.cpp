@@ -38,6 +38,11 @@ Chip chip(const ScanJob& job) {
     }
 }
 
+QString failedText(const ScanJob& job) {
+    return (job.kind == ScanJobKind::barcode ? QStringLiteral("Barcode") : QStringLiteral("Photo")) +
+           QStringLiteral(" scan failed, try again");
+}
+
 QList<ScanJob> stripOrder(const QList<ScanJob>& inFlight) {
     QList<ScanJob> jobs = inFlight;
     std::reverse(jobs.begin(), jobs.end());

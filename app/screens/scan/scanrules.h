@@ -13,8 +13,10 @@
 
 namespace ScanRules {
 
-// A chosen photo that cannot be read, and one read without a code in barcode mode.
+// A chosen photo that cannot be read or is larger than any photo, and one read
+// without a code in barcode mode.
 inline constexpr const char* unreadablePhotoText = "Couldn't read this photo.";
+inline constexpr const char* tooLargePhotoText = "This photo is too large.";
 inline constexpr const char* noBarcodeText = "No barcode found in this photo.";
 
 // A camera failure in the user's words: access refused, or anything else.
@@ -32,6 +34,8 @@ struct Chip {
     friend bool operator==(const Chip&, const Chip&) = default;
 };
 [[nodiscard]] Chip chip(const ScanJob& job);
+// What a screen reader hears when a scan in flight fails: "Photo scan failed, try again".
+[[nodiscard]] QString failedText(const ScanJob& job);
 // The strip's jobs: the unfinished ones, newest first.
 [[nodiscard]] QList<ScanJob> stripOrder(const QList<ScanJob>& inFlight);
 // "Review 1 scan", "Review 3 scans".

@@ -4,6 +4,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/barcodereader.h"
+#include "platform/imagepicker.h"
 #include "platform/privatefiles.h"
 #include "platform/storedfiles.h"
 
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -202,8 +204,10 @@ QCoro::Task<> ScanScreenViewModel::choosePhotoTask() {
     } catch (const std::exception& e) {
         // The reader's own words are for the log; the user reads plain ones.
         qDebug().noquote() << QStringLiteral("[scan] the chosen photo cannot be read: ") + QString::fromUtf8(e.what());
+        const auto* pick = dynamic_cast<const ImagePickError*>(&e);
+        const bool tooLarge = pick && pick->cause() == ImagePickError::Cause::TooLarge;
         if (self)
-            say(QString::fromUtf8(ScanRules::unreadablePhotoText));
+            say(QString::fromUtf8(tooLarge ? ScanRules::tooLargePhotoText : ScanRules::unreadablePhotoText));
         co_return;
     }
     if (!picked)
@@ -308,9 +312,18 @@ void ScanScreenViewModel::openReview() {
 QString ScanScreenViewModel::reviewLabel() const { return ScanRules::reviewLabel(readyCount()); }
 
 void ScanScreenViewModel::refreshQueue() {
+    // The chip turns to "Failed" out of the focus: a job the strip showed in
+    // flight that has failed since is told (one failed before the screen
+    // came, or loaded so, is only shown).
+    QSet<QString> wasBusy;
+    for (const ScanStripCell& cell : m_strip.rows())
+        if (cell.busy)
+            wasBusy.insert(cell.jobId);
     QList<ScanStripCell> cells;
     if (m_queue) {
         for (const ScanJob& job : ScanRules::stripOrder(m_queue->inFlight())) {
+            if (m_announcer && job.status == ScanJobStatus::failed && wasBusy.contains(job.id))
+                m_announcer->tell(ScanRules::failedText(job));
             const ScanRules::Chip chip = ScanRules::chip(job);
             ScanStripCell cell;
             cell.jobId = job.id;

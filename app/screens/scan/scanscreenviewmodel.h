@@ -17,6 +17,7 @@
 #include "state/tabrouter.h"
 #include "utils/bindinput.h"
 #include "utils/recordlistmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/appclock.h"
 #include "widgets/cameraaccess.h"
 #include "widgets/hapticfeedback.h"
@@ -40,6 +41,8 @@ class ScanScreenViewModel : public ViewModel {
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(SnackBarQueue* snackBars MEMBER m_snackBars NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
+    // Tells a scan that failed while the strip showed it in flight.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
     // Where the photo camera's frames go: the page's VideoOutput.
     Q_PROPERTY(QObject* previewSink READ previewSink WRITE setPreviewSink NOTIFY inputsChanged)
 
@@ -136,6 +139,7 @@ private:
     QPointer<HapticFeedback> m_haptics;
     QPointer<SnackBarQueue> m_snackBars;
     QPointer<TabRouter> m_tabs;
+    QPointer<Announcer> m_announcer;
     QPointer<QObject> m_sink;
 
     Mode m_mode = Mode::Photo;

@@ -32,6 +32,8 @@ Rectangle {
             textStyle: Theme.bodyMedium
             color: Theme.palette.inkSoft
             wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { width: 1; height: 20 }
         Column {
@@ -111,6 +113,9 @@ Rectangle {
         Item {
             width: pill.width
             height: 10 + pill.height
+            // The pill pictures the button to look for: read as its words.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Add to plan"
             Rectangle {
                 id: pill
                 y: 10
@@ -145,8 +150,12 @@ Rectangle {
         Column {
             topPadding: 10
             spacing: 10
+            // Each numbered line is one text: its number, its words, the
+            // choices it pictures.
             Row {
                 spacing: 8
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "1. tap the plan button"
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "1."
@@ -174,6 +183,8 @@ Rectangle {
             }
             Row {
                 spacing: 8
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "2. One by one, or Optimized"
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "2."
