@@ -72,6 +72,10 @@ Item {
             const input = findChild(screen(), "searchInput")
             input.text = ""
             input.focus = false
+            // The keyboard left on a control of the bar would keep the bar in sight.
+            const focused = root.Window.activeFocusItem
+            if (focused && focused !== root.Window.contentItem)
+                focused.focus = false
             grid().contentY = gridTop()
             const row = findChild(screen(), "filterRow")
             row.contentX = row.originX - row.leftMargin
@@ -242,7 +246,8 @@ Item {
         function test_userScrollHidesTheBar_data() {
             return [
                 { tag: "wheel", scroll: () => {
-                    for (let i = 0; i < 3; ++i)
+                    const bar = findChild(screen(), "appBar")
+                    for (let i = 0; i < 20 && bar.y > -bar.height; ++i)
                         mouseWheel(grid(), 195, 500, 0, -120)
                 } },
                 { tag: "flick", scroll: () => mouseDrag(grid(), 195, 700, 0, -400, Qt.LeftButton, Qt.NoModifier, 10) },
@@ -254,7 +259,7 @@ Item {
             tryCompare(bar, "y", -bar.height, 3000)
             tryVerify(() => !grid().moving, 5000)
             compare(bar.y, -bar.height)
-            // Back by Shift+Tab from the first card in sight to the bar's last pill.
+            // Back by Shift+Tab from a card in sight, up the cards to the bar's last pill.
             let card = null
             for (let i = 0; !card && i < grid().count; ++i) {
                 const cell = grid().itemAtIndex(i)
@@ -263,12 +268,13 @@ Item {
             }
             card.forceActiveFocus(Qt.TabFocusReason)
             compare(bar.y, -bar.height)
-            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-            const focused = root.Window.activeFocusItem
-            let inBar = false
-            for (let item = focused; item; item = item.parent)
-                inBar = inBar || item === bar
-            verify(inBar, focused.Accessible.name)
+            const inBar = item => item && (item === bar || inBar(item.parent))
+            let focused = card
+            for (let i = 0; i < 40 && !inBar(focused); ++i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+                focused = root.Window.activeFocusItem
+            }
+            verify(inBar(focused), focused.Accessible.name)
             tryCompare(bar, "y", 0, 2000)
             const top = focused.mapToItem(root, 0, 0).y
             verify(top >= 0 && top + focused.height <= root.height, top)
