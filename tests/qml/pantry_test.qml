@@ -300,6 +300,37 @@ Item {
             verify(chain.indexOf(data.name) < 0, chain.join(" | "))
         }
 
+        // The unit chips run past the sheet's edge: the wheel brings the last
+        // ones in, as Shift+wheel and a sideways turn do, and takes them back.
+        function test_wheelMovesTheUnitChips_data() {
+            return [
+                { tag: "wheel", dx: 0, dy: -120, modifiers: Qt.NoModifier },
+                { tag: "Shift+wheel", dx: 0, dy: -120, modifiers: Qt.ShiftModifier },
+                { tag: "sideways turn", dx: -120, dy: 0, modifiers: Qt.NoModifier },
+            ]
+        }
+        function test_wheelMovesTheUnitChips(data) {
+            TestHelpers.addPantryItem("Eggs", "eggs", 2, 5)
+            const page = open()
+            page.viewModel.openItem("eggs")
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const chips = findChild(sheets.current(), "unitChips")
+            const last = () => chips.itemAtIndex(chips.count - 1)
+            const shown = item => {
+                const left = item.mapToItem(chips, 0, 0).x
+                return left >= -0.5 && left + item.width <= chips.width + 0.5
+            }
+            verify(!last() || !shown(last()))
+            const start = chips.contentX
+            for (let i = 0; i < 30 && !(last() && shown(last())); ++i)
+                mouseWheel(chips, chips.width / 2, chips.height / 2, data.dx, data.dy, Qt.NoButton, data.modifiers)
+            verify(last() && shown(last()), "the last unit comes into view")
+            for (let i = 0; i < 30 && chips.contentX > start; ++i)
+                mouseWheel(chips, chips.width / 2, chips.height / 2, -data.dx, -data.dy, Qt.NoButton, data.modifiers)
+            compare(chips.contentX, start)
+        }
+
         // A screen reader says which item a stepper changes.
         function test_stepperNames() {
             TestHelpers.addPantryItem("Oat milk", "milk", 2, 5)

@@ -62,6 +62,12 @@ Item {
             for (let slot = 0; slot < 4; ++slot)
                 while (Planning.entriesFor(day, slot).length > 0)
                     Planning.remove(day, slot, 0)
+            resizeWindow(390, 844)
+        }
+        function resizeWindow(width, height) {
+            root.width = width
+            root.height = height
+            tryVerify(() => root.Window.width === width && root.Window.height === height, 3000)
         }
 
         function open() {
@@ -279,6 +285,40 @@ Item {
             mouseClick(findChild(page, "modeWeek"))
             compare(TestHelpers.haptics(), ["selection"])
             verify(findChild(page, "weekNav") !== null)
+        }
+
+        // In a wide window the week shows its first days: the wheel brings the
+        // others in (the strip does not scroll down there), as Shift+wheel and a
+        // sideways turn do, up to Sunday, and takes them back.
+        function test_wheelMovesTheWeek_data() {
+            return [
+                { tag: "wheel", dx: 0, dy: -120, modifiers: Qt.NoModifier },
+                { tag: "Shift+wheel", dx: 0, dy: -120, modifiers: Qt.ShiftModifier },
+                { tag: "sideways turn", dx: -120, dy: 0, modifiers: Qt.NoModifier },
+            ]
+        }
+        function test_wheelMovesTheWeek(data) {
+            resizeWindow(1280, 800)
+            const page = open()
+            mouseClick(findChild(page, "modeWeek"))
+            tryVerify(() => findChild(page, "weekNav") !== null, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const area = findChild(page, "weekArea")
+            const sunday = findChild(page, "weekDay6")
+            const shown = item => {
+                const left = item.mapToItem(area, 0, 0).x
+                return left >= 0 && left + item.width <= area.width
+            }
+            verify(!shown(sunday))
+            verify(area.contentHeight <= area.height, "the week fits the window's height")
+            for (let i = 0; i < 30 && !shown(sunday); ++i)
+                mouseWheel(area, area.width / 2, area.height / 2, data.dx, data.dy, Qt.NoButton, data.modifiers)
+            verify(shown(sunday), "Sunday comes into view")
+            compare(area.contentY, 0)
+            for (let i = 0; i < 30 && area.contentX > 0; ++i)
+                mouseWheel(area, area.width / 2, area.height / 2, -data.dx, -data.dy, Qt.NoButton, data.modifiers)
+            compare(area.contentX, 0)
+            verify(shown(findChild(page, "weekDay0")))
         }
 
         // Day, Week and Month read as a tab list whose chosen tab is selected;

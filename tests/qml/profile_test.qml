@@ -312,6 +312,39 @@ Item {
             picture("profile-time-picker-" + data.tag + "-turned")
         }
 
+        // A click picks the value it lands on, a neighbour shown above or below
+        // too, and puts the keyboard on that wheel; a click on the empty place
+        // past the end of a wheel that does not go round picks nothing. The
+        // picker opens at 10:00 AM.
+        function test_clickPicksAValue_data() {
+            return [
+                { tag: "hour above", wheel: "hourWheel", at: 1 / 6, index: 8, text: "9" },
+                { tag: "hour below", wheel: "hourWheel", at: 5 / 6, index: 10, text: "11" },
+                { tag: "hour shown", wheel: "hourWheel", at: 1 / 2, index: 9, text: "10" },
+                { tag: "minute above, round the end", wheel: "minuteWheel", at: 1 / 6, index: 59, text: "59" },
+                { tag: "PM under AM", wheel: "meridiemWheel", at: 5 / 6, index: 1, text: "PM" },
+                { tag: "nothing above AM", wheel: "meridiemWheel", at: 1 / 6, index: 0, text: "AM" },
+            ]
+        }
+        function test_clickPicksAValue(data) {
+            TestHelpers.setCookSchedule([[2, 10, 0]])
+            open()
+            const content = openSheet("cookDaysRow")
+            mouseClick(findChild(content, "entry2"))
+            tryCompare(sheets, "count", 2, 3000)
+            tryCompare(sheet(), "shown", 1, 3000)
+            const picker = sheet().content
+            const wheel = findChild(picker, data.wheel)
+            verify(!wheel.activeFocus)
+            mouseClick(wheel, wheel.width / 2, wheel.height * data.at)
+            compare(wheel.currentIndex, data.index)
+            compare(wheel.textOf(wheel.currentIndex), data.text)
+            verify(wheel.activeFocus)
+            // The wheel comes to rest on the value picked.
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(wheel.currentIndex, data.index)
+        }
+
         // Dragged down or dismissed by the scrim, a sheet writes nothing.
         function test_closingWithoutDoneWritesNothing_data() {
             return [{ tag: "drag" }, { tag: "scrim" }]

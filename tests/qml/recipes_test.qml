@@ -72,6 +72,10 @@ Item {
             const input = findChild(screen(), "searchInput")
             input.text = ""
             input.focus = false
+            // The keyboard left on a control of the bar would keep the bar in sight.
+            const focused = root.Window.activeFocusItem
+            if (focused && focused !== root.Window.contentItem)
+                focused.focus = false
             grid().contentY = gridTop()
             const row = findChild(screen(), "filterRow")
             row.contentX = row.originX - row.leftMargin
@@ -208,6 +212,72 @@ Item {
             tryCompare(bar, "y", 0, 2000)
             grid().contentY = gridTop() + 320
             compare(bar.y, -40)
+        }
+
+        // Choosing a filter scrolls nothing: the bar stays in sight with the
+        // pill chosen, and the grid stays at its start, whether the filter is
+        // set or cleared, by a click or by Enter on the focused pill.
+        function test_choosingAFilterKeepsTheBar_data() {
+            return [
+                { tag: "click", choose: p => mouseClick(p) },
+                { tag: "Enter", choose: p => {
+                    p.forceActiveFocus(Qt.TabFocusReason)
+                    keyClick(Qt.Key_Return)
+                } },
+            ]
+        }
+        function test_choosingAFilterKeepsTheBar(data) {
+            const bar = findChild(screen(), "appBar")
+            for (const name of ["lunch", "vegan", "vegan", "lunch"]) {
+                const chosen = pill(name)
+                const count = grid().count
+                data.choose(chosen)
+                verify(grid().count !== count, name)
+                tryVerify(() => TestHelpers.settled(root), 3000)
+                compare(bar.y, 0, name)
+                const top = chosen.mapToItem(root, 0, 0).y
+                verify(top >= 0 && top + chosen.height <= root.height, name + " at " + top)
+                compare(grid().contentY, gridTop(), name)
+            }
+        }
+
+        // The user's own scroll down puts the bar away, by the wheel as by a
+        // flick; Tab into the bar then brings it back, with the focus in sight.
+        function test_userScrollHidesTheBar_data() {
+            return [
+                { tag: "wheel", scroll: () => {
+                    const bar = findChild(screen(), "appBar")
+                    for (let i = 0; i < 20 && bar.y > -bar.height; ++i)
+                        mouseWheel(grid(), 195, 500, 0, -120)
+                } },
+                { tag: "flick", scroll: () => mouseDrag(grid(), 195, 700, 0, -400, Qt.LeftButton, Qt.NoModifier, 10) },
+            ]
+        }
+        function test_userScrollHidesTheBar(data) {
+            const bar = findChild(screen(), "appBar")
+            data.scroll()
+            tryCompare(bar, "y", -bar.height, 3000)
+            tryVerify(() => !grid().moving, 5000)
+            compare(bar.y, -bar.height)
+            // Back by Shift+Tab from a card in sight, up the cards to the bar's last pill.
+            let card = null
+            for (let i = 0; !card && i < grid().count; ++i) {
+                const cell = grid().itemAtIndex(i)
+                if (cell && cell.mapToItem(root, 0, 0).y >= 0)
+                    card = cell.children[0]
+            }
+            card.forceActiveFocus(Qt.TabFocusReason)
+            compare(bar.y, -bar.height)
+            const inBar = item => item && (item === bar || inBar(item.parent))
+            let focused = card
+            for (let i = 0; i < 40 && !inBar(focused); ++i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+                focused = root.Window.activeFocusItem
+            }
+            verify(inBar(focused), focused.Accessible.name)
+            tryCompare(bar, "y", 0, 2000)
+            const top = focused.mapToItem(root, 0, 0).y
+            verify(top >= 0 && top + focused.height <= root.height, top)
         }
 
         // Tab reads the tab from the top: the search, "Suggest us" and the

@@ -141,6 +141,7 @@ Item {
             width: parent.width
             height: 36
             orientation: ListView.Horizontal
+            SidewaysWheel.enabled: true
             spacing: 8
             clip: true
             model: vm.units

@@ -34,6 +34,7 @@ Item {
         contentHeight: days.height + 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        SidewaysWheel.enabled: true
 
         Row {
             id: days

@@ -75,6 +75,7 @@ Item {
         Accessible.ignored: true
 
         delegate: AppText {
+            id: shown
             required property int index
             text: root.textOf(index)
             textStyle: Theme.headlineMedium
@@ -82,6 +83,20 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+
+            // A click picks the value it lands on, a neighbour shown above or
+            // below as well as the one in the middle; a drag turns the wheel.
+            TapHandler {
+                onTapped: {
+                    root.forceActiveFocus(Qt.MouseFocusReason)
+                    wheel.currentIndex = shown.index
+                }
+            }
         }
+    }
+
+    // A click anywhere on the wheel puts the keyboard on it.
+    TapHandler {
+        onTapped: root.forceActiveFocus(Qt.MouseFocusReason)
     }
 }

@@ -11,6 +11,14 @@ ScreenScaffold {
 
     readonly property alias viewModel: vm
     readonly property real barHeight: 68 + 60
+    // The keyboard is on a control of the bar: the bar stays in sight.
+    readonly property bool focusInBar: {
+        for (let item = Window.activeFocusItem; item; item = item.parent)
+            if (item === bar)
+                return true
+        return false
+    }
+    onFocusInBarChanged: if (focusInBar && bar.y < 0) barReturn.start()
 
     // A tab: no way out, also where a test shows it as a route.
     navigation: ScreenScaffold.None
@@ -82,6 +90,7 @@ ScreenScaffold {
             width: parent.width
             height: 60 - 4 - 14
             orientation: ListView.Horizontal
+            SidewaysWheel.enabled: true
             leftMargin: 20
             rightMargin: 10
             spacing: 10
@@ -209,13 +218,18 @@ ScreenScaffold {
             }
         }
 
-        // The app bar follows the content down and comes back at once on the way up.
-        property real lastY: contentY
-        onContentYChanged: {
-            const delta = contentY - lastY
-            lastY = contentY
-            const fromTop = contentY + topMargin - originY
-            if (delta > 0) {
+        // The app bar follows the content down and comes back at once on the
+        // way up. It follows the content's own scroll, how far down from its
+        // start the grid shows: the grid's offset also moves as its top margin
+        // and its rows change with a filter, which scrolls nothing and must
+        // leave the bar, and the pill just chosen, in sight. The keyboard on a
+        // control of the bar keeps it there too.
+        readonly property real fromTop: contentY + topMargin - originY
+        property real lastFromTop: fromTop
+        onFromTopChanged: {
+            const delta = fromTop - lastFromTop
+            lastFromTop = fromTop
+            if (delta > 0 && !root.focusInBar) {
                 barReturn.stop()
                 bar.y = Math.max(-root.barHeight, bar.y - delta)
             } else if (delta < 0 && bar.y < 0 && !barReturn.running) {

@@ -14,6 +14,7 @@ Item {
         anchors.fill: parent
         visible: root.viewModel.strip.count > 0
         orientation: ListView.Horizontal
+        SidewaysWheel.enabled: true
         leftMargin: 20
         rightMargin: 20
         spacing: 8

@@ -240,6 +240,7 @@ ScreenScaffold {
                                 width: body.width
                                 height: 280
                                 orientation: ListView.Horizontal
+                                SidewaysWheel.enabled: true
                                 spacing: 12
                                 leftMargin: 20
                                 rightMargin: 20
