@@ -100,6 +100,10 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds answerTimeo
         case HandOver::Raised:
             return Role::HandedOver;
         case HandOver::NobodyListens:
+            // Without room for a lock file, this start could not take the lock
+            // once the holder has gone (nor a killed run's, which it is now).
+            if (!endpoint->writeProblem().isEmpty())
+                return failWith({});
             // The time to answer counts from when someone listens.
             answerDeadline = QDeadlineTimer(answerTimeout);
             if (++quiet == kQuietAttempts)
