@@ -7,6 +7,8 @@
 #include "selftest.h"
 #include "singleinstance.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,6 +19,22 @@
 #include <optional>
 
 using namespace std::chrono_literals;
+
+namespace {
+// Why this start failed, on stderr and as a desktop notification: a start from
+// the launcher has no console, and no window yet. The call waits (briefly) for
+// the notification service, so the message is out before the process ends;
+// without a session bus or the service, stderr is all.
+void reportStartFailure(const QString& why) {
+    std::fprintf(stderr, "larderly: %s\n", qPrintable(why));
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    notify << QStringLiteral("Larderly") << uint(0) << QString() << QStringLiteral("Larderly cannot start") << why
+           << QStringList() << QVariantMap() << int(-1);
+    (void)QDBusConnection::sessionBus().call(notify, QDBus::Block, 3000);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
@@ -37,13 +55,15 @@ int main(int argc, char* argv[]) {
     SingleInstance instance;
     if (!selfTest) {
         QString error;
-        switch (instance.claim(5s, &error)) {
+        // A running one that is ending still saves what was queued: it is
+        // given a minute before this start gives up.
+        switch (instance.claim(5s, 60s, &error)) {
         case SingleInstance::Role::Primary:
             break;
         case SingleInstance::Role::HandedOver:
             return 0;
         case SingleInstance::Role::Failed:
-            std::fprintf(stderr, "larderly: %s\n", qPrintable(error));
+            reportStartFailure(error);
             return 1;
         }
     }

@@ -2,7 +2,9 @@
 
 #include "activityendpoint.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QLocalSocket>
 
 #include <unistd.h>
@@ -30,20 +32,32 @@ QString lockFailure(const ActivityEndpoint& endpoint, const QString& path, const
 
 int msLeft(const QDeadlineTimer& deadline) { return int(std::max<qint64>(0, deadline.remainingTime())); }
 
-// Asks the instance listening at `path` to come forward; true once it said it did.
-bool handOver(const QString& path, const QDeadlineTimer& deadline) {
+enum class HandOver { Raised, NobodyListens, NoAnswer };
+
+// Asks the instance listening at `path` to come forward.
+HandOver handOver(const QString& path, const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(msLeft(deadline)) || !ourOwnPeer(socket))
-        return false;
+    if (!socket.waitForConnected(msLeft(deadline))) {
+        const auto error = socket.error();
+        return error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError
+                   ? HandOver::NobodyListens
+                   : HandOver::NoAnswer;
+    }
+    if (!ourOwnPeer(socket))
+        return HandOver::NoAnswer;
     socket.write(kRaise);
     if (!socket.waitForBytesWritten(msLeft(deadline)))
-        return false;
+        return HandOver::NoAnswer;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() <= kRaised.size() && socket.waitForReadyRead(msLeft(deadline)))
         reply += socket.readAll();
-    return reply == kRaised;
+    return reply == kRaised ? HandOver::Raised : HandOver::NoAnswer;
 }
+
+// Attempts in a row that found nobody listening before a start says it waits:
+// a holder that has only just taken the lock listens within a few.
+constexpr int kQuietAttempts = 4;
 } // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
@@ -52,7 +66,8 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds timeout, QString* error) {
+SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds answerTimeout,
+                                           std::chrono::milliseconds endTimeout, QString* error) {
     QString why;
     const std::optional<ActivityEndpoint> endpoint = ActivityEndpoint::prepare(&why);
     if (!endpoint) {
@@ -64,28 +79,46 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds timeout, QS
     auto lock = std::make_unique<QLockFile>(endpoint->directory() + QStringLiteral("/larderly.lock"));
     // Held for as long as the app runs: stale only once its process has gone.
     lock->setStaleLockTime(0);
+    const auto failWith = [&](const QString& otherwise) {
+        if (error)
+            *error = lockFailure(*endpoint, lock->fileName(), otherwise);
+        return Role::Failed;
+    };
 
-    const QDeadlineTimer deadline(timeout);
+    QDeadlineTimer answerDeadline(answerTimeout);
+    const QDeadlineTimer endDeadline(endTimeout);
+    int quiet = 0; // attempts in a row that found nobody listening
     std::chrono::milliseconds wait = 0ms;
     for (;;) {
         if (tryLockPrivate(*lock, wait)) {
             m_lock = std::move(lock);
             return listen(socketPath, error) ? Role::Primary : Role::Failed;
         }
-        if (lock->error() != QLockFile::LockFailedError) {
-            if (error)
-                *error = lockFailure(*endpoint, lock->fileName(),
-                                     QStringLiteral("cannot take the lock %1").arg(lock->fileName()));
-            return Role::Failed;
-        }
-        if (handOver(socketPath, deadline))
+        if (lock->error() != QLockFile::LockFailedError)
+            return failWith(QStringLiteral("cannot take the lock %1").arg(lock->fileName()));
+        switch (handOver(socketPath, answerDeadline)) {
+        case HandOver::Raised:
             return Role::HandedOver;
-        if (deadline.hasExpired()) {
-            if (error)
-                *error = lockFailure(*endpoint, lock->fileName(),
-                                     QStringLiteral("another larderly holds %1 but does not answer at %2")
-                                         .arg(lock->fileName(), socketPath));
-            return Role::Failed;
+        case HandOver::NobodyListens:
+            // Without room for a lock file, this start could not take the lock
+            // once the holder has gone (nor a killed run's, which it is now).
+            if (!endpoint->writeProblem().isEmpty())
+                return failWith({});
+            // The time to answer counts from when someone listens.
+            answerDeadline = QDeadlineTimer(answerTimeout);
+            if (++quiet == kQuietAttempts)
+                qInfo().noquote() << "[host] the running larderly is ending: waiting for it to finish saving";
+            if (endDeadline.hasExpired())
+                return failWith(QStringLiteral("the running larderly has not ended after %1 s (it may still be "
+                                               "saving); start it again once it has closed")
+                                    .arg(endTimeout.count() / 1000.0));
+            break;
+        case HandOver::NoAnswer:
+            quiet = 0;
+            if (answerDeadline.hasExpired())
+                return failWith(QStringLiteral("another larderly holds %1 but does not answer at %2")
+                                    .arg(lock->fileName(), socketPath));
+            break;
         }
         // The holder has taken the lock and is about to listen, or is going away.
         wait = kRetry;
@@ -94,8 +127,13 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds timeout, QS
 
 bool SingleInstance::listen(const QString& socketPath, QString* error) {
     QString why;
-    if (listenInPrivate(m_server, socketPath, &why))
+    if (listenInPrivate(m_server, socketPath, &why)) {
+        // Once the loop has quit nobody answers here, though the app still
+        // saves before it lets the lock go: a start meanwhile would wait on an
+        // unanswered socket. Without one it waits for the lock instead.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_server.close(); });
         return true;
+    }
     if (error)
         *error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, why);
     return false;

@@ -6,6 +6,9 @@
 // finds the lock held, asks the running one over the socket to bring its window
 // forward, and leaves. Either end talks only to a peer of its own user (the
 // kernel's peer credentials). A lock left by a process that has gone is taken over.
+// Once its event loop has quit, the running one stops listening but keeps the
+// lock while it saves what is queued: a start meanwhile finds nobody listening
+// and waits for the lock instead of asking.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -26,10 +29,12 @@ public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Decides this process's role. It blocks for at most `timeout`, before the app
-    // has a window: a running instance that holds the lock but does not answer
-    // within it is a failure, as is a runtime folder that is not ours alone.
-    Role claim(std::chrono::milliseconds timeout, QString* error = nullptr);
+    // Decides this process's role, before the app has a window. A running
+    // instance that listens but does not answer within `answerTimeout` is a
+    // failure, as is a runtime folder that is not ours alone. One that holds
+    // the lock without listening (it is ending, or about to listen) is waited
+    // for, for at most `endTimeout`, and its lock taken once it has gone.
+    Role claim(std::chrono::milliseconds answerTimeout, std::chrono::milliseconds endTimeout, QString* error = nullptr);
 
 signals:
     // A later start asked for the window.

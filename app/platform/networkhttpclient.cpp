@@ -33,6 +33,11 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& req
     // Cookies set by a server are neither kept nor sent back.
     out.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt inflates a compressed answer itself and gives up on one that inflates
+    // far (over 40 times) past this many bytes, before any of it is read: at
+    // the bound, that is an answer past it (see tooLargeInflated).
+    if (request.maxAnswerBytes > 0)
+        out.setDecompressedSafetyCheckThreshold(request.maxAnswerBytes);
     if (request.body)
         return network.sendCustomRequest(out, request.method, *request.body);
     return network.sendCustomRequest(out, request.method);
@@ -42,6 +47,17 @@ QNetworkReply* startReply(QNetworkAccessManager& network, const HttpRequest& req
 // TLS, proxy); later ones describe an HTTP answer that did arrive.
 bool isConnectionFailure(QNetworkReply::NetworkError error) {
     return error != QNetworkReply::NoError && int(error) < 200;
+}
+
+HttpError tooLarge(qint64 maxBytes) {
+    return HttpError(HttpError::Kind::TooLarge, QStringLiteral("The answer is larger than %1 bytes").arg(maxBytes));
+}
+
+// Whether Qt stopped inflating a compressed answer: with the threshold above
+// at the bound, it is past the bound. (Qt 6.4 tells a broken stream by the
+// same error; it is reported alike, as it could not be read either way.)
+bool stoppedInflating(const QNetworkReply& reply) {
+    return reply.error() == QNetworkReply::UnknownContentError && !reply.rawHeader("Content-Encoding").isEmpty();
 }
 
 std::optional<int> statusOf(const QNetworkReply& reply) {
@@ -62,9 +78,10 @@ HttpHeaders headersOf(const QNetworkReply& reply) {
 // the request is on the wire; the receive limit then runs to the end, the idle
 // limit restarts with every piece of the answer. The size bound is checked
 // against the declared length and against what has arrived (what a stream has
-// taken and what waits), and Qt is let to buffer at most one block past it (a
-// stream, a few pieces ahead of what it took), so a huge answer is never read
-// in full. A limit that passes records its error
+// taken and what waits), and Qt is asked to buffer at most one block past it (a
+// stream, a few pieces ahead of what it took: a wish Qt may overshoot), so a
+// huge answer is never read in full; a compressed one Qt stops inflating past
+// it counts as past it too. A limit that passes records its error
 // and aborts the reply on the next turn of the event loop (never from inside
 // the timer's own signal, so the owner may be gone by then).
 class ReplyLimits {
@@ -121,6 +138,10 @@ public:
         if (m_maxBytes > 0) {
             QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_idle, [this] { checkSize(); });
             QObject::connect(reply, &QNetworkReply::readyRead, &m_idle, [this] { checkSize(); });
+            QObject::connect(reply, &QNetworkReply::errorOccurred, &m_idle, [this] {
+                if (m_reply && stoppedInflating(*m_reply))
+                    fail(tooLarge(m_maxBytes));
+            });
         }
         if (connectMs > 0)
             m_connect.start(connectMs);
@@ -161,8 +182,7 @@ private:
         const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if ((declared.isValid() && declared.toLongLong() > m_maxBytes) ||
             m_taken + m_reply->bytesAvailable() > m_maxBytes)
-            fail(HttpError(HttpError::Kind::TooLarge,
-                           QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes)));
+            fail(tooLarge(m_maxBytes));
     }
 
     void fail(HttpError error) {

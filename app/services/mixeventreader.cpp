@@ -11,8 +11,16 @@ MixEventReader::Result MixEventReader::read(const QString& line) {
     }
     if (!isData(line))
         return Nothing{};
-    strictjson::Json object = strictjson::parse(line.mid(6).toUtf8());
+    return meaning(dataObject(line));
+}
+
+strictjson::Json MixEventReader::dataObject(const QString& line) {
+    strictjson::Json object = strictjson::parse(QStringView(line).mid(6).toUtf8());
     strictjson::requireObject(object, "data");
+    return object;
+}
+
+MixEventReader::Result MixEventReader::meaning(strictjson::Json object) const {
     if (m_event == u"progress")
         return MixProgressEvent{strictjson::optString(object, "step"), strictjson::optString(object, "message")};
     if (m_event == u"done")

@@ -23,6 +23,13 @@ public:
     // Whether the line is a data line (the lines read() parses).
     [[nodiscard]] static bool isData(const QString& line) { return line.startsWith(u"data: "); }
 
+    // read() in two steps, for a caller that parses elsewhere than it reads:
+    // the object of a data line (throws as read() does; touches no reader, so
+    // any thread may call it), then what that object means under the event
+    // name of the lines read so far.
+    [[nodiscard]] static strictjson::Json dataObject(const QString& line);
+    [[nodiscard]] Result meaning(strictjson::Json object) const;
+
 private:
     QString m_event;
 };

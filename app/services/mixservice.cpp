@@ -6,6 +6,7 @@
 #include "services/mixpayload.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 MixService::MixService(BackendConnection& connection, Analytics& analytics, QObject* parent)
     : QObject(parent), m_connection(connection), m_analytics(analytics) {}
@@ -17,7 +18,9 @@ std::unique_ptr<MixStream> MixService::mix(QList<CartEntry> entries, QList<Recip
 MixStream::MixStream(BackendConnection& connection, Analytics& analytics, QList<CartEntry> entries,
                      QList<Recipe> recipes)
     : m_connection(connection), m_analytics(analytics), m_entries(std::move(entries)), m_recipes(std::move(recipes)),
-      m_lines(connection.limits().mixLine) {}
+      m_lines(connection.limits().mixLine) {
+    connect(&m_parse, &QFutureWatcher<DataObject>::finished, this, &MixStream::parsed);
+}
 
 MixStream::~MixStream() = default; // dropping m_http aborts the request
 
@@ -65,14 +68,14 @@ QCoro::Task<> MixStream::run() {
     connect(m_http.get(), &HttpStream::dataReceived, this, &MixStream::onData);
     connect(m_http.get(), &HttpStream::finished, this, &MixStream::onFinished);
     connect(m_http.get(), &HttpStream::failed, this, [this](const HttpError& error) {
-        fail({std::nullopt, error.message()});
+        answerOver(MixFailure{std::nullopt, error.message()});
     });
 }
 
 void MixStream::onResponse(int status) { m_status = status; }
 
 void MixStream::onData(const QByteArray& bytes) {
-    if (m_closed)
+    if (m_closed || m_answerOver)
         return;
     if (m_status != 200) {
         const qint64 limit = m_connection.limits().mixError;
@@ -87,16 +90,28 @@ void MixStream::onData(const QByteArray& bytes) {
     try {
         lines = m_lines.feed(bytes);
     } catch (const std::exception& e) {
-        fail({std::nullopt, QString::fromUtf8(e.what())});
+        answerOver(MixFailure{std::nullopt, QString::fromUtf8(e.what())});
         return;
     }
-    for (const QString& line : std::as_const(lines))
-        if (!handleLine(line))
-            return;
+    if (queue(std::move(lines)))
+        readWaiting();
+}
+
+bool MixStream::queue(QStringList lines) {
+    for (QString& line : lines) {
+        if (MixEventReader::isData(line) && ++m_events > m_connection.limits().mixEvents) {
+            answerOver(
+                MixFailure{std::nullopt,
+                           QStringLiteral("The answer has more than %1 events").arg(m_connection.limits().mixEvents)});
+            return false;
+        }
+        m_waiting.append(std::move(line));
+    }
+    return true;
 }
 
 void MixStream::onFinished() {
-    if (m_closed)
+    if (m_closed || m_answerOver)
         return;
     if (m_status != 200) {
         const MixServiceException error = MixServiceException::fromAnswer(m_status, m_errorBody);
@@ -104,11 +119,52 @@ void MixStream::onFinished() {
         fail({error, error.toString()});
         return;
     }
+    QStringList last;
     try {
-        if (const auto last = m_lines.finish(); last && !handleLine(*last))
-            return;
+        if (auto line = m_lines.finish())
+            last.append(std::move(*line));
     } catch (const std::exception& e) {
-        fail({std::nullopt, QString::fromUtf8(e.what())});
+        answerOver(MixFailure{std::nullopt, QString::fromUtf8(e.what())});
+        return;
+    }
+    if (queue(std::move(last)))
+        answerOver(std::nullopt);
+}
+
+void MixStream::answerOver(std::optional<MixFailure> failure) {
+    m_answerOver = true;
+    m_answerFailure = std::move(failure);
+    // Nothing more is read; the lines that came before still count.
+    if (m_answerFailure)
+        m_http.reset();
+    readWaiting();
+}
+
+void MixStream::readWaiting() {
+    while (!m_closed && !m_parsing && !m_waiting.isEmpty()) {
+        QString line = m_waiting.takeFirst();
+        // A line no longer than a piece is read here: as little work as the
+        // rest a piece brings. A longer one (the timeline's, megabytes, would
+        // hold the window for most of a second) is parsed on a worker.
+        if (!MixEventReader::isData(line) || line.size() <= HttpStream::pieceBytes) {
+            if (!handle([&] { return m_reader.read(line); }))
+                return;
+            continue;
+        }
+        m_parsing = true;
+        m_parse.setFuture(QtConcurrent::run([line = std::move(line)] {
+            try {
+                return DataObject{MixEventReader::dataObject(line), {}};
+            } catch (const std::exception& e) {
+                return DataObject{std::nullopt, QString::fromUtf8(e.what())};
+            }
+        }));
+        return;
+    }
+    if (m_closed || m_parsing || !m_waiting.isEmpty() || !m_answerOver)
+        return;
+    if (m_answerFailure) {
+        fail(*std::exchange(m_answerFailure, std::nullopt));
         return;
     }
     QPointer<MixStream> self(this);
@@ -118,14 +174,23 @@ void MixStream::onFinished() {
         emit finished();
 }
 
-bool MixStream::handleLine(const QString& line) {
-    if (MixEventReader::isData(line) && ++m_events > m_connection.limits().mixEvents) {
-        fail({std::nullopt, QStringLiteral("The answer has more than %1 events").arg(m_connection.limits().mixEvents)});
-        return false;
+void MixStream::parsed() {
+    m_parsing = false;
+    if (m_closed)
+        return;
+    DataObject data = m_parse.future().takeResult();
+    if (!data.object) {
+        fail({std::nullopt, data.error});
+        return;
     }
+    if (handle([&] { return m_reader.meaning(std::move(*data.object)); }))
+        readWaiting();
+}
+
+bool MixStream::handle(const std::function<MixEventReader::Result()>& read) {
     MixEventReader::Result result;
     try {
-        result = m_reader.read(line);
+        result = read();
     } catch (const std::exception& e) {
         fail({std::nullopt, QString::fromUtf8(e.what())});
         return false;

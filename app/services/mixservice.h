@@ -17,7 +17,9 @@
 // than its own, or a refusal whose body passes its own (AnswerLimits): none is
 // held in memory past that. The stream is read in small pieces, one per turn
 // of the event loop (HttpStream), so however fast lines come, the window keeps
-// drawing and the pieces waiting stay few.
+// drawing and the pieces waiting stay few. A data line longer than a piece
+// (the timeline's may be megabytes) is parsed on a worker; the lines after it
+// wait, so events come out in the order of their lines.
 
 #include "data/cartentry.h"
 #include "data/recipe.h"
@@ -26,8 +28,11 @@
 #include "services/mixevents.h"
 
 #include <QCoro/QCoroTask>
+#include <QFutureWatcher>
 #include <QObject>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,8 +72,16 @@ private:
     void onResponse(int status);
     void onData(const QByteArray& bytes);
     void onFinished();
-    // Handles one line; false when the stream is over (or this object gone).
-    bool handleLine(const QString& line);
+    // The answer is over: all of it came (no failure) or no more will.
+    void answerOver(std::optional<MixFailure> failure);
+    // Queues the lines to be read; false (the answer failed) past the count of events.
+    bool queue(QStringList lines);
+    // Reads the lines waiting, in order, until one goes to the worker; ends
+    // the stream once all are read and the answer is over.
+    void readWaiting();
+    void parsed();
+    // Acts on what `read` makes of a line; false when the stream is over (or this object gone).
+    bool handle(const std::function<MixEventReader::Result()>& read);
     void fail(MixFailure failure);
     void close();
 
@@ -79,6 +92,16 @@ private:
     std::unique_ptr<HttpStream> m_http;
     Utf8LineSplitter m_lines;
     MixEventReader m_reader;
+    QStringList m_waiting; // lines not read yet
+    // The object of a data line, or why it does not read.
+    struct DataObject {
+        std::optional<strictjson::Json> object;
+        QString error;
+    };
+    QFutureWatcher<DataObject> m_parse;
+    bool m_parsing = false;                    // a data line is on the worker; the lines after it wait
+    bool m_answerOver = false;                 // all lines of the answer are in m_waiting or read
+    std::optional<MixFailure> m_answerFailure; // why it ended early, told once those lines are read
     int m_status = 0;
     qint64 m_events = 0; // data lines so far
     QByteArray m_errorBody;

@@ -1,13 +1,17 @@
 // One larderly per user, with real processes: a later start hands over to the
 // running one (which raises its window) and exits 0, also when several start at
 // once; once the running one has gone, even without cleaning up, the next start
-// runs the app; with no room in the runtime folder a start says so. The lock is
-// its user's alone, and a run leaves nothing in the temporary folder. Each test
-// case has runtime, data and temporary folders of its own.
+// runs the app; a start while the running one is in its end (it still saves)
+// waits for it and then runs the app, or past its bound says why; with no room
+// in the runtime folder a start says so, also in a desktop notification. The
+// lock is its user's alone, and a run leaves nothing in the temporary folder.
+// Each test case has runtime, data and temporary folders of its own.
 
+#include "singleinstance.h"
 #include "smallfilesystem.h"
 #include "testsupport.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,8 +21,11 @@
 #include <memory>
 #include <vector>
 
+using namespace std::chrono_literals;
+
 namespace {
 const QString kRaised = QStringLiteral("another start handed over: window raised");
+const QByteArray kWaiting = "the running larderly is ending: waiting for it to finish saving";
 
 // A larderly process whose output is kept.
 struct Larderly {
@@ -30,6 +37,45 @@ struct Larderly {
         return !running() && process->exitStatus() == QProcess::NormalExit && process->exitCode() == code;
     }
     [[nodiscard]] int raises() const { return int(output.count(kRaised.toUtf8())); }
+};
+
+// The desktop's notification service, on a session bus of the test's own.
+class FakeNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList shown; // "<summary>: <body>"
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body, const QStringList&,
+                const QVariantMap&, int) {
+        shown.append(summary + QStringLiteral(": ") + body);
+        return uint(shown.size());
+    }
+};
+
+struct PrivateSessionBus {
+    QProcess daemon;
+    QString address;
+    FakeNotifications notifications;
+
+    // Starts the bus and takes the notification service's name on it.
+    bool start() {
+        daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        if (!waitUntil([this] { return daemon.canReadLine() || daemon.state() == QProcess::NotRunning; }, 30'000) ||
+            !daemon.canReadLine())
+            return false;
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("fake-session"));
+        return bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                                  QDBusConnection::ExportAllSlots) &&
+               bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+    ~PrivateSessionBus() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-session"));
+        daemon.kill();
+        daemon.waitForFinished(10'000);
+    }
 };
 } // namespace
 
@@ -50,9 +96,12 @@ class TestSingleInstance : public QObject {
         return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
     }
 
-    Larderly& start() {
+    Larderly& start(const QString& program = QStringLiteral(LARDERLY_HOST_PROGRAM), const QString& sessionBus = {}) {
         auto l = std::make_unique<Larderly>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (!sessionBus.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
         // Nothing of the user's: runtime, data, settings and cache folders of this test.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         env.insert(QStringLiteral("HOME"), m_root->filePath(QStringLiteral("home")));
@@ -65,9 +114,23 @@ class TestSingleInstance : public QObject {
         l->process->setProcessChannelMode(QProcess::MergedChannels);
         Larderly* raw = l.get();
         connect(raw->process.get(), &QProcess::readyRead, this, [raw] { raw->output += raw->process->readAll(); });
-        raw->process->start(QStringLiteral(LARDERLY_HOST_PROGRAM), QStringList{});
+        raw->process->start(program, QStringList{});
         m_started.push_back(std::move(l));
         return *raw;
+    }
+
+    // An instance that ran the app and is now in its end: its loop has quit,
+    // it holds the lock until its input closes.
+    Larderly& instanceInItsEnd() {
+        Larderly& held = start(QStringLiteral(HELD_INSTANCE_PROGRAM));
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(held.output.contains("primary\n") || !held.running(), 60'000);
+            QVERIFY2(held.running(), held.output.constData());
+            held.process->write("q");
+            QTRY_VERIFY_WITH_TIMEOUT(held.output.contains("ending\n") || !held.running(), 60'000);
+            QVERIFY2(held.running(), held.output.constData());
+        }();
+        return held;
     }
 
     // A run that held the lock and was killed.
@@ -143,8 +206,50 @@ private slots:
         expectRunsTheApp(start());
     }
 
+    // A start while the running one is in its end waits for it, and runs the
+    // app once it has gone, whether it ended or was killed meanwhile.
+    void startDuringTheRunningOnesEnd_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("it ends") << false;
+        QTest::newRow("it is killed") << true;
+    }
+    void startDuringTheRunningOnesEnd() {
+        QFETCH(bool, killed);
+        Larderly& held = instanceInItsEnd();
+        if (QTest::currentTestFailed())
+            return;
+        Larderly& later = start();
+        QTRY_VERIFY_WITH_TIMEOUT(later.output.contains(kWaiting) || !later.running(), 60'000);
+        QVERIFY2(later.running(), later.output.constData());
+        if (killed)
+            held.process->kill();
+        else
+            held.process->closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(!held.running(), 60'000);
+        QVERIFY(killed || held.exitedWith(0));
+        expectRunsTheApp(later);
+    }
+
+    // One that stays in its end past the bound: the start gives up and says why.
+    void startGivesUpOnAnEndPastItsBound() {
+        instanceInItsEnd();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder().toLocal8Bit());
+        SingleInstance instance;
+        QString error;
+        const SingleInstance::Role role = instance.claim(5s, 300ms, &error);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(role, SingleInstance::Role::Failed);
+        QCOMPARE(error, QStringLiteral("the running larderly has not ended after 0.3 s (it may still be saving); "
+                                       "start it again once it has closed"));
+    }
+
     // With no room left in the runtime folder the lock cannot be taken, nor a
-    // killed run's lock taken over: the start says why and fails.
+    // killed run's lock taken over: the start says why, on stderr and in a
+    // desktop notification (started from the launcher, it has no console), and
+    // fails.
     void fullRuntimeFolder_data() {
         QTest::addColumn<bool>("killedRunBefore");
         QTest::newRow("empty folder") << false;
@@ -162,13 +267,19 @@ private slots:
             killedRun();
         if (QTest::currentTestFailed())
             return;
+        PrivateSessionBus bus;
+        QVERIFY(bus.start());
         small.fill(0);
-        Larderly& later = start();
+        Larderly& later = start(QStringLiteral(LARDERLY_HOST_PROGRAM), bus.address);
         QTRY_VERIFY_WITH_TIMEOUT(!later.running(), 60'000);
         small.release();
         QVERIFY2(later.exitedWith(1), later.output.constData());
-        QVERIFY2(later.output.contains(("no space left in the runtime folder " + runtimeFolder()).toUtf8()),
-                 later.output.constData());
+        const QString why = QStringLiteral("no space left in the runtime folder ") + runtimeFolder();
+        QVERIFY2(later.output.contains(why.toUtf8()), later.output.constData());
+        QCOMPARE(bus.notifications.shown.size(), 1);
+        QVERIFY2(bus.notifications.shown.first().startsWith(QStringLiteral("Larderly cannot start: ")),
+                 qPrintable(bus.notifications.shown.first()));
+        QVERIFY2(bus.notifications.shown.first().contains(why), qPrintable(bus.notifications.shown.first()));
     }
 };
 

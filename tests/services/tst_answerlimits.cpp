@@ -3,7 +3,8 @@
 // lookup with its log line, no statistics, a failed import call, a skipped
 // catalog sync that keeps the cache, a mix that falls back, for a line of its
 // stream and for the whole of it), against the fake
-// backend with the bounds scaled down.
+// backend with the bounds scaled down. A compressed answer counts as what it
+// inflates to.
 
 #include "awaittask.h"
 #include "logcapture.h"
@@ -38,22 +39,45 @@ QByteArray commentLines(qint64 size) {
     return lines;
 }
 
+// `text` compressed as gzip (RFC 1952): Qt's deflate between gzip's header and trailer.
+QByteArray gzipped(const QByteArray& text) {
+    const QByteArray zlib = qCompress(text, 9); // length (4 bytes), zlib header (2), deflate, Adler-32 (4)
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : text) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    QByteArray gzip("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    gzip += zlib.mid(6, zlib.size() - 10);
+    for (const quint32 value : {~crc, quint32(text.size())})
+        for (int byte = 0; byte < 4; ++byte)
+            gzip += char((value >> (8 * byte)) & 0xFF);
+    return gzip;
+}
+
 QString lastLine(const LogCapture& log, const QString& prefix) {
     const QStringList lines = log.startingWith(prefix);
     return lines.isEmpty() ? QStringLiteral("<no line>") : lines.last();
 }
 
 // What one call of the endpoint came to: "used" or how it failed.
-QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArray& body) {
+QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArray& body,
+                     const FakeHeaders& headers = {}) {
     LogCapture log;
+    const auto answer = [&](int status) {
+        FakeReply reply = FakeReply::json(status, body);
+        reply.headers += headers;
+        return reply;
+    };
     BackendService backend(*f.connection, f.analytics);
     if (endpoint == u"stats") {
-        f.backend.setReply("/v1/user/stats", FakeReply::json(200, body));
+        f.backend.setReply("/v1/user/stats", answer(200));
         return QCoro::waitFor(backend.fetchStats()) ? "used" : lastLine(log, "[backend]");
     }
     if (endpoint == u"barcode" || endpoint == u"recognize") {
         const bool barcode = endpoint == u"barcode";
-        f.backend.setReply(barcode ? "/v1/pantry/lookup-barcode" : "/v1/pantry/recognize", FakeReply::json(200, body));
+        f.backend.setReply(barcode ? "/v1/pantry/lookup-barcode" : "/v1/pantry/recognize", answer(200));
         QTemporaryDir dir;
         QFile photo(dir.filePath("photo.jpg"));
         photo.open(QIODevice::WriteOnly);
@@ -64,8 +88,7 @@ QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArra
         return items.isEmpty() ? lastLine(log, "[backend]") : "used";
     }
     if (endpoint == u"review" || endpoint == u"extract") {
-        f.backend.setReply(endpoint == u"review" ? "/v1/recipe/review" : "/v1/recipe/extract",
-                           FakeReply::json(200, body));
+        f.backend.setReply(endpoint == u"review" ? "/v1/recipe/review" : "/v1/recipe/extract", answer(200));
         RecipeImportService import(*f.connection);
         try {
             if (endpoint == u"review")
@@ -80,7 +103,7 @@ QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArra
     if (endpoint == u"catalog") {
         TempAppDirectories dirs;
         CatalogService catalog(*f.connection, f.preferences, dirs);
-        f.backend.setReply("/v1/catalog", FakeReply::json(200, body));
+        f.backend.setReply("/v1/catalog", answer(200));
         QCoro::waitFor(catalog.syncFromServer());
         if (catalog.entries().isEmpty() == QFile::exists(catalog.cachePath()))
             return "cache and entries disagree";
@@ -93,7 +116,7 @@ QString callEndpoint(ServiceFixture& f, const QString& endpoint, const QByteArra
     else if (endpoint == u"mix stream")
         f.backend.setReply("/v1/mix", FakeReply::events({body}));
     else
-        f.backend.setReply("/v1/mix", FakeReply::json(429, body));
+        f.backend.setReply("/v1/mix", answer(429));
     Recipe soup;
     soup.id = QStringLiteral("soup");
     soup.name = QStringLiteral("Soup");
@@ -153,6 +176,31 @@ private slots:
         QByteArray longer = answer;
         longer.insert(longer.size() - 1, ' ');
         QCOMPARE(callEndpoint(f, endpoint, longer), failure);
+    }
+
+    // Compressed, an answer is as large as it inflates to: at its bound it is
+    // used; past it, by a byte or by megabytes (where Qt gives up inflating
+    // before any of it is read), it fails as too large.
+    void compressedAnswersPastTheirBoundFailAsTheEndpointFails_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<QString>("failurePrefix");
+        QTest::newRow("stats") << "stats" << FakeBackend::statsBody << limits.stats << "[backend] stats error: ";
+        QTest::newRow("catalog") << "catalog" << FakeBackend::catalogBody << limits.catalog
+                                 << "[catalog] sync skipped: ";
+    }
+    void compressedAnswersPastTheirBoundFailAsTheEndpointFails() {
+        QFETCH(QString, endpoint);
+        QFETCH(QByteArray, json);
+        QFETCH(qint64, bound);
+        QFETCH(QString, failurePrefix);
+        ServiceFixture f({}, {}, limits);
+        const FakeHeaders gzip{{"Content-Encoding", "gzip"}};
+        QCOMPARE(callEndpoint(f, endpoint, gzipped(padded(json, bound)), gzip), QStringLiteral("used"));
+        const QString failure = failurePrefix + QStringLiteral("The answer is larger than %1 bytes").arg(bound);
+        for (const qint64 size : {bound + 1, qint64(16) * AnswerLimits::MiB})
+            QCOMPARE(callEndpoint(f, endpoint, gzipped(padded(json, size)), gzip), failure);
     }
 };
 

@@ -376,10 +376,13 @@ private slots:
         QCOMPARE(pieces.most(), 1);
     }
 
-    // A stream past its bound fails as too large once that shows, having
-    // read little ahead of what it handed over, also when the request has a
-    // body (as the mix's has); the rest is not read.
-    void aStreamPastItsBoundIsRefusedReadingLittleAhead() {
+    // A stream past its bound fails as too large once that shows, also when
+    // the request has a body (as the mix's has): nothing past the bound is
+    // handed over, and the rest is not read. How far ahead of the hand-over
+    // Qt reads is Qt's: the read buffer's size is a wish it may overshoot
+    // (by what its HTTP thread read before the wish reached it), so the
+    // refusal may come any time after what has arrived passes the bound.
+    void aStreamPastItsBoundIsRefusedWithoutReadingTheRest() {
         FakeBackend backend;
         backend.setReply("/s", FakeReply::events(QList<QByteArray>(1024, QByteArray(64 * 1024, 'x'))));
         NetworkHttpClient client;
@@ -395,7 +398,7 @@ private slots:
         QVERIFY(waitUntil([&] { return error.has_value(); }, 30000));
         QCOMPARE(error->kind(), HttpError::Kind::TooLarge);
         QCOMPARE(error->message(), QStringLiteral("The answer is larger than 1048576 bytes"));
-        QVERIFY2(received > request.maxAnswerBytes - HttpStream::readAheadBytes, QByteArray::number(received));
+        QVERIFY2(received <= request.maxAnswerBytes, QByteArray::number(received));
         QVERIFY(waitUntil([&] { return backend.abortedByClient() == 1; }));
     }
 

@@ -11,6 +11,7 @@
 #include "services/mixpayload.h"
 #include "services/mixservice.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +112,20 @@ QStringList readLines(const QStringList& lines) {
     }
     return out;
 }
+
+// An HTTP client whose streams the test drives: what it tells a stream, the
+// stream hands over inside the test's own call.
+class HandDrivenHttp : public HttpClient {
+public:
+    QPointer<HttpStream> stream; // the last one opened
+
+    QCoro::Task<HttpResponse> send(HttpRequest) override { co_return HttpResponse{}; }
+    std::unique_ptr<HttpStream> openStream(HttpRequest) override {
+        auto opened = std::make_unique<HttpStream>();
+        stream = opened.get();
+        return opened;
+    }
+};
 
 const QByteArray sseBody = "event: progress\r\ndata: {\"step\":\"plan\",\"message\":\"Écrasé 🍲\"}\r\n\r\n"
                            ": keep-alive\r"
@@ -421,6 +436,38 @@ private slots:
         QCOMPARE(t.lines.constLast(), QStringLiteral("done {}"));
         QVERIFY2(turn.most() <= (HttpStream::pieceBytes + event.size() - 1) / event.size(),
                  QByteArray::number(turn.most()));
+    }
+
+    // A data line longer than a piece (the timeline's, megabytes at most) is
+    // parsed beside the UI thread: the piece that ends it is handed over and
+    // its call returns before the event is out, and the lines after it wait
+    // for it, so the events keep the order of their lines.
+    void aLongDataLineIsParsedBesideTheUiThread() {
+        ServiceFixture f;
+        HandDrivenHttp http;
+        BackendConnection connection(f.config, http, f.deviceId, f.clock);
+        MixService service(connection, f.analytics);
+        auto stream = service.mix(entries(), plan());
+        Transcript t;
+        t.follow(*stream);
+        stream->start();
+        QTRY_VERIFY(http.stream);
+        const QString timeline(HttpStream::pieceBytes, u'x');
+        emit http.stream->responseStarted(200, {});
+        emit http.stream->dataReceived(R"(event: progress
+data: {"step":"s1"}
+data: {"step":"s2","message":")" + timeline.toUtf8() +
+                                       R"("}
+data: {"step":"s3"}
+
+event: done
+data: {"mix_id":"m1"}
+
+)");
+        QCOMPARE(t.lines, QStringList{"progress s1|"});
+        QTRY_COMPARE(t.lines, (QStringList{"progress s1|", "progress s2|" + timeline, "progress s3|",
+                                           R"(done {"mix_id":"m1"})"}));
+        QVERIFY(t.over);
     }
 
     // Data lines past the stream's bound fail it as a stream that is too long;
