@@ -120,8 +120,7 @@ ModalDialog {
                 activeFocusOnTab: root.saving
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "File name"
-                Keys.onReturnPressed: root.save()
-                Keys.onEnterPressed: root.save()
+                onAccepted: root.save()
             }
         }
     }

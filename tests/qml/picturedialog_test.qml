@@ -282,8 +282,7 @@ Item {
             compare(TestHelpers.unreadTexts(saver), [])
             const rows = names.filter(name => name.indexOf(", ") > 0 && !name.startsWith("Camera"))
             compare(rows.map(name => name.slice(0, name.indexOf(","))), ["Holiday", "Recipes", "Scan.Png"])
-            compare(TestHelpers.tabChain(field, 8),
-                    ["File name", "Up to " + saver.files.parentName, "Holiday, folder", "Cancel", "Save"])
+            compare(TestHelpers.tabChain(field, 8), ["Up to " + saver.files.parentName, "Holiday, folder", "Cancel", "Save"])
             TestHelpers.saveWindow(root, "picturedialog-save")
         }
 

@@ -1,9 +1,10 @@
 import QtQuick
 import Larderly
 
-// The desktop's answer to a share: save the picture as a file, copy it (with
-// the recipe's name as text) to the clipboard, or cancel. Whichever way the
-// sheet closes, the share request is completed by its opener.
+// The desktop's answer to a share: save the picture as a file (where the
+// app's save dialog, PictureDialog, is told), copy it (with the recipe's name
+// as text) to the clipboard, or cancel. Whichever way the sheet closes, the
+// share request is completed by its opener.
 Item {
     id: root
 
