@@ -173,6 +173,8 @@ ModalDialog {
                 textStyle: Theme.bodySmall
                 color: Theme.palette.inkMuted
                 elide: Text.ElideLeft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         // The filter by its label alone: the patterns behind it say nothing to a person.
@@ -288,6 +290,9 @@ ModalDialog {
             title: "Replace “" + name + "”?"
             initialFocus: keepButton
             onDismissed: close()
+            // Back inside the dialog once answered: the layer draws it in the
+            // sheets' host, where the dialog opened again would cover it.
+            onShownChanged: if (!shown) parent = actions
 
             AppText {
                 width: parent.width

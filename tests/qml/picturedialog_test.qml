@@ -94,15 +94,23 @@ Item {
         }
 
         function cleanup() {
-            const question = TestHelpers.findItem(root, "replaceQuestion")
-            if (question && question.shown)
-                question.close()
+            if (replaceQuestion() && replaceQuestion().shown)
+                replaceQuestion().close()
             for (const dialog of [picker, saver])
                 if (dialog.shown)
                     dialog.close()
             picked.clear()
             cancelled.clear()
             savePicked.clear()
+        }
+
+        // The save dialog's own question (the picker has one too), wherever
+        // its layer has drawn it.
+        property Item question: null
+        function replaceQuestion() {
+            if (!question)
+                question = TestHelpers.findItem(saver, "replaceQuestion")
+            return question
         }
 
         function focused() {
@@ -291,15 +299,15 @@ Item {
             return [
                 { tag: "the suggested name", keys: [], saved: "lemon-pasta-story.png" },
                 { tag: "a name typed over the selection", keys: ["S", "o", "u", "p"], saved: "Soup.png" },
-                { tag: "a name in capitals", text: "SOUP.PNG", saved: "SOUP.PNG" },
-                { tag: "a name in another script", text: "레몬 #1", saved: "레몬 #1.png" },
+                { tag: "a name in capitals", keys: [], text: "SOUP.PNG", saved: "SOUP.PNG" },
+                { tag: "a name in another script", keys: [], text: "레몬 #1", saved: "레몬 #1.png" },
             ]
         }
         function test_saveByReturn(data) {
             const field = openToSave(camera + "/Holiday/lemon-pasta-story.png")
             for (const key of data.keys)
                 keyClick(key)
-            if (data.text !== undefined)
+            if (data.text)
                 field.text = data.text
             keyClick(Qt.Key_Return)
             tryVerify(() => !saver.shown)
@@ -325,8 +333,8 @@ Item {
             mouseClick(list.itemAtIndex(0))
             compare(focusedName(), "File name")
             compare(TestHelpers.findItem(saver, "pictureName").text, "beach.png")
+            const question = replaceQuestion()
             keyClick(Qt.Key_Return)
-            const question = TestHelpers.findItem(root, "replaceQuestion")
             tryVerify(() => question.shown)
             compare(question.title, "Replace “beach.png”?")
             tryVerify(() => focusedName() === "Cancel" && TestHelpers.within(focused(), question), 5000, focusedName())
