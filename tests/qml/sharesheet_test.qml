@@ -246,7 +246,10 @@ Item {
             verify(dialog)
             tryVerify(() => dialog.shown)
             compare(dialog.title, "Save image")
-            const folder = TestHelpers.outsidePath()
+            // A folder of its own: the other tests save under the same name.
+            const folder = TestHelpers.outsidePath() + "/saved"
+            // A new file there from another program, to compare modes with.
+            const other = TestHelpers.writePng(folder + "/other.png", 2, 2, "red")
             dialog.files.folder = folder
             tryCompare(dialog.files, "status", PictureFolderModel.Ready, 5000)
             const field = TestHelpers.findItem(dialog, "pictureName")
@@ -262,7 +265,7 @@ Item {
             tryVerify(() => !dialog.shown)
             const saved = folder + "/" + r.name
             compare(TestHelpers.imageSize(saved), Qt.size(540, 960))
-            compare(TestHelpers.mode(saved), TestHelpers.mode(TestHelpers.writePng(folder + "/other.png", 2, 2, "red")))
+            compare(TestHelpers.mode(saved), TestHelpers.mode(other))
             compare(SnackBars.text, "")
             tryCompare(vm, "busy", false, 3000)
             compare(sheets.count, 1)
