@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
@@ -81,35 +82,61 @@ int syncFolder(const QByteArray& folder) {
     return error;
 }
 
-// Between the target's name and mkostemp's six letters or digits. A user's
+// Between the target's name and the six letters or digits. A user's
 // ".notes.backup" has the plain form an earlier version used, so only this
 // marks a file as a writer's.
 constexpr const char* temporaryMarker = ".larderly-tmp-";
 
-} // namespace
+// Whose file a write makes: the app's own data, or a file the user saves.
+enum class Access { OwnerOnly, AsUserSaves };
 
-bool isWriterTemporary(const QString& name) {
-    static const QRegularExpression temporary(QStringLiteral("^\\..+") +
-                                              QRegularExpression::escape(QLatin1String(temporaryMarker)) +
-                                              QStringLiteral("[A-Za-z0-9]{6}$"));
-    return temporary.match(name).hasMatch();
+// Creates a new file at `pattern` (ending in "XXXXXX", filled in with letters
+// and digits) with `mode`, less the umask as for any file made. Answers its
+// descriptor, or -1 with errno set.
+int createTemporary(QByteArray& pattern, mode_t mode) {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (qsizetype i = pattern.size() - 6; i < pattern.size(); ++i)
+            pattern[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
-QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
+QString writeAtomically(const QString& path, const QByteArray& bytes, Access access) {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    if (!ensurePrivateFolder(folder))
+    if (access == Access::OwnerOnly && !ensurePrivateFolder(folder))
         return QStringLiteral("cannot create the folder of ") + path;
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // A file the user replaces keeps the mode they gave it; a new one gets what
+    // the kernel gives any new file (the umask, a folder's default ACL).
+    mode_t mode = 0600;
+    bool keepMode = false;
+    if (access == Access::AsUserSaves) {
+        struct stat status {};
+        keepMode = ::stat(target.constData(), &status) == 0 && S_ISREG(status.st_mode);
+        mode = keepMode ? (status.st_mode & 0777) : 0666;
+    }
     // Hidden, and in the same folder, so the rename stays on one file system.
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
                                              QLatin1String(temporaryMarker) + QStringLiteral("XXXXXX"));
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
+    const int fd = createTemporary(temporary, mode);
     if (fd < 0)
         return failure("create a file beside", path, errno);
     const auto abandon = [&](const char* what, int error) {
         ::unlink(temporary.constData());
         return failure(what, path, error);
     };
+    // The umask would narrow a kept mode as it narrows a new one.
+    if (keepMode && ::fchmod(fd, mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return abandon("keep the mode of", error);
+    }
     if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
@@ -117,11 +144,32 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     if (::close(fd) != 0)
         return abandon("write", errno);
-    if (::rename(temporary.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+    if (::rename(temporary.constData(), target.constData()) != 0)
         return abandon("replace", errno);
     if (const int error = syncFolder(QFile::encodeName(folder)))
         return failure("sync the folder of", path, error);
     return {};
+}
+
+QString copyAtomically(const QString& source, const QString& target, qint64 maxBytes, Access access) {
+    const StoredFile file = readStoredFile(source, maxBytes);
+    if (!file.isRead())
+        return file.problem;
+    return writeAtomically(target, file.bytes, access);
+}
+
+} // namespace
+
+bool isWriterTemporary(const QString& name) {
+    // createTemporary fills the X's with letters and digits.
+    static const QRegularExpression temporary(QStringLiteral("^\\..+") +
+                                              QRegularExpression::escape(QLatin1String(temporaryMarker)) +
+                                              QStringLiteral("[A-Za-z0-9]{6}$"));
+    return temporary.match(name).hasMatch();
+}
+
+QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    return writeAtomically(path, bytes, Access::OwnerOnly);
 }
 
 QString writeStoredFile(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
@@ -134,10 +182,11 @@ QString writeStoredFile(const QString& path, const QByteArray& bytes, qint64 max
 }
 
 QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes) {
-    const StoredFile file = readStoredFile(source, maxBytes);
-    if (!file.isRead())
-        return file.problem;
-    return writeFileAtomically(target, file.bytes);
+    return copyAtomically(source, target, maxBytes, Access::OwnerOnly);
+}
+
+QString copyFileAsUserSaves(const QString& source, const QString& target, qint64 maxBytes) {
+    return copyAtomically(source, target, maxBytes, Access::AsUserSaves);
 }
 
 QString appendLine(const QString& path, const QByteArray& line) {

@@ -26,6 +26,13 @@
 // on success, else why it failed.
 [[nodiscard]] QString copyFileAtomically(const QString& source, const QString& target, qint64 maxBytes);
 
+// Copies `source` to `target` the same way as a file the user saves for
+// themselves, which is theirs and not the app's: it gets the mode other
+// programs' saves get (a new file 0666 less the umask, a replaced one keeps
+// its mode), and its folder must be there already (a place the user chose is
+// not made for them). Answers the empty text on success, else why it failed.
+[[nodiscard]] QString copyFileAsUserSaves(const QString& source, const QString& target, qint64 maxBytes);
+
 // Appends `line` (ending in a newline) to the regular file at `path`, made 0600
 // when new, whole or not at all: a write the disk refuses part way is taken
 // back, and a line an earlier run left cut short is dropped first, so every

@@ -3,13 +3,12 @@
 #include "platform/atomicfile.h"
 #include "platform/clipboard.h"
 #include "platform/storedfiles.h"
+#include "platform/userfolders.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
-#include <QStandardPaths>
 
 DesktopShareService::DesktopShareService(Clipboard& clipboard, QObject* parent)
     : QObject(parent), m_clipboard(clipboard) {}
@@ -34,10 +33,7 @@ bool DesktopShareService::saveTo(int requestId, const QUrl& target) {
     const auto open = m_open.constFind(requestId);
     if (open == m_open.cend() || !target.isLocalFile())
         return false;
-    // The user chose a place: it is not made for them.
-    if (!QFileInfo(target.toLocalFile()).absoluteDir().exists())
-        return false;
-    const QString error = copyFileAtomically(open->filePath, target.toLocalFile(), FileLimits::photo);
+    const QString error = copyFileAsUserSaves(open->filePath, target.toLocalFile(), FileLimits::photo);
     if (!error.isEmpty())
         qDebug().noquote() << QStringLiteral("[share] the picture was not saved: ") + error;
     return error.isEmpty();
@@ -55,10 +51,7 @@ bool DesktopShareService::copyToClipboard(int requestId) {
 }
 
 QUrl DesktopShareService::suggestedTarget(int requestId) const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(m_open.value(requestId).suggestedName));
+    return QUrl::fromLocalFile(QDir(picturesFolder()).filePath(m_open.value(requestId).suggestedName));
 }
 
 void DesktopShareService::complete(int requestId) {

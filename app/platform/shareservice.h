@@ -42,8 +42,9 @@ public:
 
     // Writes the open request's file to `target` (a local file URL) whole or
     // not at all (platform/atomicfile.h): a disk that fills up part way leaves
-    // what was there before. False when the request is not open, the file
-    // cannot be read or the target not written.
+    // what was there before. The saved picture is the user's file, made as
+    // other programs make theirs (copyFileAsUserSaves). False when the request
+    // is not open, the file cannot be read or the target not written.
     Q_INVOKABLE bool saveTo(int requestId, const QUrl& target);
     // Puts the open request's picture and its subject on the clipboard. False
     // when the request is not open or its file is no picture.
@@ -51,7 +52,7 @@ public:
     // The open request's file, or empty.
     Q_INVOKABLE [[nodiscard]] QString requestFile(int requestId) const { return m_open.value(requestId).filePath; }
     // Where "Save" suggests to write the open request's file: the pictures
-    // folder (else home) with the suggested name.
+    // folder, else home (picturesFolder()), with the suggested name.
     Q_INVOKABLE [[nodiscard]] QUrl suggestedTarget(int requestId) const;
     // The user is done with the request; completing one that is not open does nothing.
     Q_INVOKABLE void complete(int requestId);

@@ -10,6 +10,12 @@ import Larderly
 // picture's row answers `picked(url)`, Cancel, Escape and a tap outside
 // `cancelled()`. Loaded on the first request: nothing of it stands in the way
 // to the first frame.
+//
+// `saving` makes it a save dialog (`openToSave(url)`): its folders and the
+// pictures already there, a field with the name (selected up to its ending,
+// where typing replaces it), and "Save", which Return in the field presses
+// too. A name that is taken is asked about before it is replaced; the chosen
+// file is answered by `savePicked(url)`.
 ModalDialog {
     id: root
 
@@ -18,8 +24,39 @@ ModalDialog {
     property alias folder: files.folder
     readonly property alias files: files
 
+    property bool saving: false
+    // What a saved file's name ends in, added when the name typed has no such ending.
+    property string saveSuffix: ".png"
+
     signal picked(url file)
+    signal savePicked(url file)
     signal cancelled()
+
+    // Opens as a save dialog on the folder of `target`, with its name in the field.
+    function openToSave(target: url) {
+        nameField.text = files.openFolderOf(target)
+        const ending = nameField.text.toLowerCase().lastIndexOf(saveSuffix.toLowerCase())
+        nameField.select(0, ending > 0 ? ending : nameField.text.length)
+        open()
+    }
+    // Saves under the name in the field, after asking when a file has it.
+    function save() {
+        const name = files.savedName(nameField.text, saveSuffix)
+        if (!shown || name === "")
+            return
+        const file = files.fileUrl(name)
+        if (files.holds(file)) {
+            replaceQuestion.name = name
+            replaceQuestion.file = file
+            replaceQuestion.open()
+            return
+        }
+        finishSave(file)
+    }
+    function finishSave(file: url) {
+        close()
+        savePicked(file)
+    }
 
     function pick(file: url) {
         if (!shown)
@@ -35,9 +72,9 @@ ModalDialog {
     }
 
     objectName: "pictureDialog"
-    title: "Choose a photo"
+    title: saving ? "Save image" : "Choose a photo"
     cardWidth: Math.min(width - 32, 480)
-    initialFocus: list
+    initialFocus: saving ? nameField : list
     onDismissed: cancel()
 
     PictureFolderModel {
@@ -45,6 +82,47 @@ ModalDialog {
         nameFilters: Cameras.pictureFilters
         // A folder opens at its top.
         onStatusChanged: if (status === PictureFolderModel.Ready) list.currentIndex = count > 0 ? 0 : -1
+    }
+
+    Column {
+        id: naming
+        visible: root.saving
+        width: parent.width
+        spacing: 6
+        AppText {
+            text: "File name"
+            textStyle: Theme.labelMedium
+            color: Theme.palette.inkSoft
+            // Said as the field's name.
+            Accessible.ignored: true
+        }
+        Rectangle {
+            width: parent.width
+            height: 48
+            radius: 12
+            color: Theme.palette.surface
+            FocusOutline {
+                cornerRadius: 12
+                shown: nameField.activeFocus
+            }
+            TextInput {
+                id: nameField
+                objectName: "pictureName"
+                x: 14
+                width: parent.width - 28
+                anchors.verticalCenter: parent.verticalCenter
+                font: Theme.bodyLarge.font
+                color: Theme.palette.ink
+                selectionColor: Theme.palette.highlight
+                selectedTextColor: Theme.palette.ink
+                selectByMouse: true
+                clip: true
+                activeFocusOnTab: root.saving
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "File name"
+                onAccepted: root.save()
+            }
+        }
     }
 
     Item {
@@ -95,6 +173,8 @@ ModalDialog {
                 textStyle: Theme.bodySmall
                 color: Theme.palette.inkMuted
                 elide: Text.ElideLeft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         // The filter by its label alone: the patterns behind it say nothing to a person.
@@ -123,7 +203,8 @@ ModalDialog {
 
     Item {
         width: parent.width
-        height: Math.max(160, root.height - 96 - root.titleHeight - place.height - actions.height - 3 * 16)
+        height: Math.max(160, root.height - 96 - root.titleHeight - place.height - actions.height - 3 * 16
+                         - (naming.visible ? naming.height + 16 : 0))
 
         Rectangle {
             anchors.fill: parent
@@ -148,7 +229,15 @@ ModalDialog {
                 // Into a folder: the list keeps the keyboard while its rows change,
                 // and the first row takes it once they are there.
                 onEntered: path => files.folder = path
-                onChosen: file => root.pick(file)
+                // Saving, a picture there gives its name, to save over it.
+                onChosen: file => {
+                    if (!root.saving) {
+                        root.pick(file)
+                        return
+                    }
+                    nameField.text = name
+                    nameField.forceActiveFocus()
+                }
             }
         }
 
@@ -173,12 +262,66 @@ ModalDialog {
         id: actions
         width: parent.width
         height: 40
-        DialogButton {
-            id: cancelButton
-            objectName: "pictureCancel"
+        Row {
             anchors.right: parent.right
-            label: "Cancel"
-            onActivated: root.cancel()
+            spacing: 8
+            DialogButton {
+                id: cancelButton
+                objectName: "pictureCancel"
+                label: "Cancel"
+                onActivated: root.cancel()
+            }
+            DialogButton {
+                objectName: "pictureSave"
+                visible: root.saving
+                enabled: files.savedName(nameField.text, root.saveSuffix) !== ""
+                label: "Save"
+                onActivated: root.save()
+            }
+        }
+
+        // Drawn over the dialog while it asks (a layer over a layer); Escape,
+        // a tap outside and "Cancel" go back to the name.
+        ModalDialog {
+            id: replaceQuestion
+            property string name
+            property url file
+            objectName: "replaceQuestion"
+            title: "Replace “" + name + "”?"
+            initialFocus: keepButton
+            onDismissed: close()
+            // Back inside the dialog once answered: the layer draws it in the
+            // sheets' host, where the dialog opened again would cover it.
+            onShownChanged: if (!shown) parent = actions
+
+            AppText {
+                width: parent.width
+                text: "A file with this name is already in " + files.folderName + ". Saving replaces it."
+                textStyle: Theme.bodyMedium
+                color: Theme.palette.inkSoft
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                DialogButton {
+                    id: keepButton
+                    objectName: "replaceCancel"
+                    label: "Cancel"
+                    onActivated: replaceQuestion.close()
+                }
+                DialogButton {
+                    objectName: "replaceConfirm"
+                    label: "Replace"
+                    color: Theme.palette.warning
+                    onActivated: {
+                        replaceQuestion.close()
+                        root.finishSave(replaceQuestion.file)
+                    }
+                }
+            }
         }
     }
 

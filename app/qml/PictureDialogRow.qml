@@ -72,6 +72,8 @@ Tappable {
             textStyle: Theme.bodySmall
             color: Theme.palette.inkMuted
             elide: Text.ElideRight
+            // Said in the row's name, in words.
+            Accessible.ignored: true
         }
     }
     MaterialIcon {

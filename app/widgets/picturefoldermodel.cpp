@@ -1,11 +1,12 @@
 #include "widgets/picturefoldermodel.h"
 
+#include "platform/userfolders.h"
 #include "widgets/calendarrules.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -110,11 +111,19 @@ QString fileDetails(qint64 size, const QDate& modified) {
     return text;
 }
 
+QString savedName(const QString& typed, const QString& suffix) {
+    const QString name = typed.trimmed();
+    // "." and ".." are folders, and a suffix alone names nothing.
+    if (name.isEmpty() || name == u"." || name == u".." || name.compare(suffix, Qt::CaseInsensitive) == 0 ||
+        name.contains(u'/') || name.contains(QChar(0)))
+        return {};
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
+}
+
 } // namespace PictureFolder
 
 PictureFolderModel::PictureFolderModel(QObject* parent) : QAbstractListModel(parent) {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    m_folder = QDir(pictures).exists() ? pictures : QDir::homePath();
+    m_folder = picturesFolder();
     connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
         const FolderListing listing = m_reading.result();
         beginResetModel();
@@ -171,6 +180,25 @@ QString PictureFolderModel::parentFolder() const {
 QString PictureFolderModel::parentName() const {
     const QString parent = parentFolder();
     return parent.isEmpty() ? QString() : nameOf(parent);
+}
+
+QString PictureFolderModel::openFolderOf(const QUrl& file) {
+    const QFileInfo info(file.toLocalFile());
+    setFolder(info.path());
+    return info.fileName();
+}
+
+QString PictureFolderModel::savedName(const QString& typed, const QString& suffix) const {
+    return PictureFolder::savedName(typed, suffix);
+}
+
+QUrl PictureFolderModel::fileUrl(const QString& name) const {
+    return QUrl::fromLocalFile(QDir(m_folder).filePath(name));
+}
+
+bool PictureFolderModel::holds(const QUrl& file) const {
+    const QFileInfo info(file.toLocalFile());
+    return info.exists() || info.isSymLink();
 }
 
 void PictureFolderModel::componentComplete() {

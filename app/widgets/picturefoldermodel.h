@@ -51,6 +51,10 @@ namespace PictureFolder {
 [[nodiscard]] QStringList filterGlobs(const QString& filter);
 // What a file's row says under its name: "2.1 MB · 3 Mar 2024".
 [[nodiscard]] QString fileDetails(qint64 size, const QDate& modified);
+// The file name a name typed to save under comes to: without the spaces
+// round it, with `suffix` (".png") added unless it ends in it in any letter
+// case; empty when it names no file of a folder ("", ".", "..", a "/" in it).
+[[nodiscard]] QString savedName(const QString& typed, const QString& suffix);
 } // namespace PictureFolder
 
 class PictureFolderModel : public QAbstractListModel, public QQmlParserStatus {
@@ -90,6 +94,16 @@ public:
     [[nodiscard]] QString parentName() const;
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] int count() const { return int(m_entries.size()); }
+
+    // For saving. Opens the folder of `file` (a local file URL) and answers
+    // the file's name.
+    Q_INVOKABLE QString openFolderOf(const QUrl& file);
+    // The name a typed name comes to (PictureFolder::savedName), empty when none.
+    Q_INVOKABLE [[nodiscard]] QString savedName(const QString& typed, const QString& suffix) const;
+    // The file `name` in the folder.
+    Q_INVOKABLE [[nodiscard]] QUrl fileUrl(const QString& name) const;
+    // Whether anything is at `file` already, for a save to replace.
+    Q_INVOKABLE [[nodiscard]] bool holds(const QUrl& file) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

@@ -358,6 +358,18 @@ class App:
             return item if item is not None and item.getRole() == role and item.name == name else None
         return wait_for(on_it, f"the focus on {name!r}", timeout)
 
+    def outside_layer(self, layer):
+        """What is on the bus, shown or not, besides the layer `layer` and its
+        scrim (named "Close"), the window's frame and the panes that hold them
+        apart, and the app's announcements, which stay above every layer: what
+        a screen reader could still reach behind the layer. Each as "role 'name'"."""
+        at = self.pyatspi
+        told = self.find_all(at.ROLE_NOTIFICATION, showing=False)
+        return [f"{node.getRoleName()} {node.name!r}" for node in self.find_all(showing=False)
+                if not self.is_within(node, layer) and node.name != "Close"
+                and not any(self.is_within(node, notification) for notification in told)
+                and node.getRole() not in (at.ROLE_FRAME, at.ROLE_FILLER, at.ROLE_PANEL)]
+
     def is_within(self, accessible, ancestor):
         """Whether `accessible` is `ancestor` or lies under it."""
         node = accessible

@@ -28,21 +28,11 @@ def test(program):
         app.wait_focused(at.ROLE_LIST_ITEM, "Holiday, folder")
         files = app.find(at.ROLE_LIST, "Pictures, 3 items")
 
-        def outside():
-            """What is on the bus, shown or not, besides the dialog and its
-            scrim (the window's frame and the panes that hold them apart), and
-            the app's announcements, which stay above every layer (the tab
-            behind has just told that it found no camera)."""
-            told = app.find_all(at.ROLE_NOTIFICATION, showing=False)
-            return [f"{node.getRoleName()} {node.name!r}" for node in app.find_all(showing=False)
-                    if not app.is_within(node, dialog) and node.name != "Close"
-                    and not any(app.is_within(node, notification) for notification in told)
-                    and node.getRole() not in (at.ROLE_FRAME, at.ROLE_FILLER, at.ROLE_PANEL)]
-
         try:
-            wait_for(lambda: not outside(), "nothing of the tab behind the dialog on the bus", timeout=20)
+            wait_for(lambda: not app.outside_layer(dialog), "nothing of the tab behind the dialog on the bus",
+                     timeout=20)
         except DriveError as error:
-            raise DriveError(f"{error}: {outside()}") from None
+            raise DriveError(f"{error}: {app.outside_layer(dialog)}") from None
         unnamed = [node.getRoleName() for node in app.find_all(showing=False)
                    if app.is_within(node, dialog) and not node.name and node != dialog]
         if unnamed:

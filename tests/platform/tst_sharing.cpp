@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr QFile::Permissions ownerRwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
@@ -268,6 +270,78 @@ private slots:
         QTRY_VERIFY(task.isReady());
         QVERIFY(!service.copyToClipboard(id)); // done with
         QCOMPARE(clipboard.entries().size(), 1);
+    }
+
+    // "Save image" writes the user's own file, where the dialog suggests or
+    // where they chose: made as other programs make theirs (a new file follows
+    // the umask, a replaced one keeps its mode), under any name, through a
+    // folder that is a link; the suggestion is a folder that is there.
+    void saveMakesTheUsersFile_data() {
+        QTest::addColumn<bool>("pictures");  // the home has a Pictures folder
+        QTest::addColumn<QString>("target"); // under the home; empty: the suggested target
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("before");    // the mode of a file already there, -1: none
+        QTest::addColumn<QString>("saved"); // where it lands, under the home; empty: nowhere
+        QTest::addColumn<int>("mode");
+        QTest::newRow("suggested, no Pictures: home") << false << "" << 022 << -1 << "lemon-pasta-square.png" << 0644;
+        QTest::newRow("suggested, in Pictures") << true << "" << 022 << -1 << "Pictures/lemon-pasta-square.png" << 0644;
+        QTest::newRow("typed in the home") << false << "card.png" << 022 << -1 << "card.png" << 0644;
+        QTest::newRow("new, umask 027") << false << "card.png" << 027 << -1 << "card.png" << 0640;
+        QTest::newRow("replaces a 0640 file, keeps its mode")
+            << false << "card.png" << 022 << 0640 << "card.png" << 0640;
+        QTest::newRow("replaces a 0664 file, umask 077") << false << "card.png" << 077 << 0664 << "card.png" << 0664;
+        QTest::newRow("named in capitals") << false << "CARD.PNG" << 022 << -1 << "CARD.PNG" << 0644;
+        QTest::newRow("named in other scripts")
+            << false << "Λεμόνι 레몬 #1?.png" << 022 << -1 << "Λεμόνι 레몬 #1?.png" << 0644;
+        QTest::newRow("through a folder that is a link")
+            << false << "linked/card.png" << 022 << -1 << "real/card.png" << 0644;
+        QTest::newRow("a folder that is not there") << false << "missing/card.png" << 022 << -1 << "" << -1;
+    }
+    void saveMakesTheUsersFile() {
+        QFETCH(bool, pictures);
+        QFETCH(QString, target);
+        QFETCH(int, umask);
+        QFETCH(int, before);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        const QDir home(dir.filePath("home"));
+        QVERIFY(QDir().mkpath(home.filePath(".config")) && QDir().mkpath(home.filePath("real")));
+        QVERIFY(QFile::link(home.filePath("real"), home.filePath("linked")));
+        if (pictures)
+            QVERIFY(home.mkdir("Pictures"));
+        const EnvironmentValue homeValue("HOME", home.path().toUtf8());
+        const EnvironmentValue configValue("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+        const QString source = dir.filePath("card.png");
+        QVERIFY(picture(6, 4).save(source, "PNG"));
+        if (before >= 0) {
+            QFile old(home.filePath(target));
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            old.close();
+            QVERIFY(::chmod(QFile::encodeName(old.fileName()).constData(), mode_t(before)) == 0);
+        }
+        RecordingClipboard clipboard;
+        DesktopShareService service(clipboard);
+        QSignalSpy requested(&service, &DesktopShareService::requested);
+        auto task = service.share({source, "image/png", "Lemon Pasta", "lemon-pasta-square.png"});
+        const int id = requested.first().at(0).toInt();
+        const QUrl url = target.isEmpty() ? service.suggestedTarget(id) : QUrl::fromLocalFile(home.filePath(target));
+
+        const mode_t previous = ::umask(mode_t(umask));
+        const bool done = service.saveTo(id, url);
+        ::umask(previous);
+        QCOMPARE(done, !saved.isEmpty());
+        if (done) {
+            QCOMPARE(QFileInfo(url.toLocalFile()).canonicalFilePath(),
+                     QFileInfo(home.filePath(saved)).canonicalFilePath());
+            QCOMPARE(QImage(home.filePath(saved)).size(), QSize(6, 4));
+            QTEST(modeOf(home.filePath(saved)), "mode");
+        }
+        // Nothing of the write is left beside it.
+        const QStringList beside = QDir(QFileInfo(home.filePath(saved.isEmpty() ? "x" : saved)).absolutePath())
+                                       .entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(beside, done ? QStringList{QFileInfo(saved).fileName()} : QStringList());
+        service.complete(id);
+        QTRY_VERIFY(task.isReady());
     }
 };
 

@@ -153,7 +153,7 @@ Item {
         // A quantity is shown whole: the quantities' column takes the room the
         // longest needs (the names stay in line), and one longer than that wraps.
         function test_longQuantitiesShowWhole() {
-            const long = '{"recipe":{"id":"import-test-chili","name":"Pantry Chili","tagline":"",'
+            const answer = '{"recipe":{"id":"import-test-chili","name":"Pantry Chili","tagline":"",'
                 + '"ingredients":[{"id":"ing_1","name":"Flour","qtyDisplay":"1 1/2 c"},'
                 + '{"id":"ing_2","name":"Crushed tomatoes","qtyDisplay":"2 (14 oz) cans"},'
                 + '{"id":"ing_3","name":"Olive oil","qtyDisplay":"1 tablespoon plus 2 teaspoons, divided"},'

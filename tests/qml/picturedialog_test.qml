@@ -10,6 +10,9 @@ import LarderlyTest
 // tree, every object on it has a name, Tab goes round it and reaches the list,
 // arrows and Enter walk the folders, and it closes with the focus back on the
 // control that opened it.
+// Saving, it is the app's save dialog: the name field takes the keyboard with
+// the name up to its ending selected, Return saves, a name that is taken is
+// asked about first.
 Item {
     id: root
     width: 390
@@ -35,10 +38,21 @@ Item {
             height: 44
             accessibleName: "Behind"
         }
+        Tappable {
+            id: saveOpener
+            width: 200
+            height: 44
+            accessibleName: "Save image…"
+        }
     }
 
     PictureDialog {
         id: picker
+    }
+    PictureDialog {
+        id: saver
+        saving: true
+        nameFilters: ["PNG images (*.[pP][nN][gG])"]
     }
 
     SheetHost {
@@ -55,6 +69,11 @@ Item {
         id: cancelled
         target: picker
         signalName: "cancelled"
+    }
+    SignalSpy {
+        id: savePicked
+        target: saver
+        signalName: "savePicked"
     }
 
     TestCase {
@@ -75,10 +94,23 @@ Item {
         }
 
         function cleanup() {
-            if (picker.shown)
-                picker.close()
+            if (replaceQuestion() && replaceQuestion().shown)
+                replaceQuestion().close()
+            for (const dialog of [picker, saver])
+                if (dialog.shown)
+                    dialog.close()
             picked.clear()
             cancelled.clear()
+            savePicked.clear()
+        }
+
+        // The save dialog's own question (the picker has one too), wherever
+        // its layer has drawn it.
+        property Item question: null
+        function replaceQuestion() {
+            if (!question)
+                question = TestHelpers.findItem(saver, "replaceQuestion")
+            return question
         }
 
         function focused() {
@@ -230,6 +262,98 @@ Item {
             verify(name.y + name.height <= details.y + 0.5, "name and details overlap: " + JSON.stringify([name, details]))
             verify(details.x >= 0 && details.x + details.width <= row.width)
             verify(!texts[0].truncated && !texts[1].truncated, texts[0].text + " / " + texts[1].text)
+        }
+    
+        // Saving: on the folder of the suggested file, with its name in the
+        // field, the keyboard there and the name up to its ending selected.
+        function openToSave(file) {
+            saveOpener.forceActiveFocus()
+            saver.openToSave("file://" + file)
+            tryVerify(() => saver.shown)
+            tryCompare(saver.files, "status", PictureFolderModel.Ready, 5000)
+            tryVerify(() => focusedName() === "File name", 5000, focusedName())
+            return TestHelpers.findItem(saver, "pictureName")
+        }
+
+        // The folders and the PNG pictures there, in any case; the name, the
+        // folder, Up, the list, Cancel and Save in the Tab chain, nothing behind.
+        function test_saveLists() {
+            const field = openToSave(camera + "/lemon-pasta-story.png")
+            compare(field.text, "lemon-pasta-story.png")
+            compare(field.selectedText, "lemon-pasta-story")
+            tryCompare(saver.files, "count", 3, 5000)
+            const names = TestHelpers.accessibleNames(root)
+            verify(names.indexOf("Open the library") < 0 && names.indexOf("Save image…") < 0, names)
+            for (const name of ["Save image", "File name", "Folder Camera", "PNG images", "Camera, 3 items", "Cancel", "Save"])
+                verify(names.indexOf(name) >= 0, name + " not on the tree: " + names)
+            compare(TestHelpers.unnamedAccessibles(saver), [])
+            compare(TestHelpers.unreadTexts(saver), [])
+            const rows = names.filter(name => name.indexOf(", ") > 0 && !name.startsWith("Camera"))
+            compare(rows.map(name => name.slice(0, name.indexOf(","))), ["Holiday", "Recipes", "Scan.Png"])
+            compare(TestHelpers.tabChain(field, 8), ["Up to " + saver.files.parentName, "Holiday, folder", "Cancel", "Save"])
+            TestHelpers.saveWindow(root, "picturedialog-save")
+        }
+
+        // Return saves what the field names; a picture's row gives its name.
+        function test_saveByReturn_data() {
+            return [
+                { tag: "the suggested name", keys: [], saved: "lemon-pasta-story.png" },
+                { tag: "a name typed over the selection", keys: ["S", "o", "u", "p"], saved: "Soup.png" },
+                { tag: "a name in capitals", keys: [], text: "SOUP.PNG", saved: "SOUP.PNG" },
+                { tag: "a name in another script", keys: [], text: "레몬 #1", saved: "레몬 #1.png" },
+            ]
+        }
+        function test_saveByReturn(data) {
+            const field = openToSave(camera + "/Holiday/lemon-pasta-story.png")
+            for (const key of data.keys)
+                keyClick(key)
+            if (data.text)
+                field.text = data.text
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !saver.shown)
+            compare(savePicked.count, 1)
+            compare(decodeURIComponent(String(savePicked.signalArguments[0][0])), "file://" + camera + "/Holiday/" + data.saved)
+            compare(focused(), saveOpener)
+        }
+
+        // A name that is taken is asked about, over the dialog: Replace saves,
+        // Cancel and Escape go back to the name.
+        function test_replaceQuestion_data() {
+            return [
+                { tag: "Replace", keys: [Qt.Key_Tab, Qt.Key_Space], saves: true },
+                { tag: "Cancel", keys: [Qt.Key_Space], saves: false },
+                { tag: "Escape", keys: [Qt.Key_Escape], saves: false },
+            ]
+        }
+        function test_replaceQuestion(data) {
+            openToSave(camera + "/Holiday/Beach.PNG")
+            // The row of the picture there names it in the field.
+            const list = TestHelpers.findItem(saver, "pictureList")
+            tryCompare(list, "count", 1, 5000)
+            mouseClick(list.itemAtIndex(0))
+            compare(focusedName(), "File name")
+            compare(TestHelpers.findItem(saver, "pictureName").text, "beach.png")
+            const question = replaceQuestion()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => question.shown)
+            compare(question.title, "Replace “beach.png”?")
+            tryVerify(() => focusedName() === "Cancel" && TestHelpers.within(focused(), question), 5000, focusedName())
+            const names = TestHelpers.accessibleNames(root)
+            verify(names.indexOf("File name") < 0 && names.indexOf("Save") < 0, names)
+            compare(TestHelpers.unnamedAccessibles(question), [])
+            if (data.tag === "Replace")
+                TestHelpers.saveWindow(root, "picturedialog-replace")
+            for (const key of data.keys)
+                keyClick(key)
+            tryVerify(() => !question.shown)
+            compare(savePicked.count, data.saves ? 1 : 0)
+            compare(saver.shown, !data.saves)
+            if (data.saves) {
+                compare(String(savePicked.signalArguments[0][0]), "file://" + camera + "/Holiday/beach.png")
+                compare(focused(), saveOpener)
+            } else {
+                compare(focusedName(), "File name")
+            }
         }
     }
 }

@@ -229,23 +229,46 @@ Item {
             compare(TestHelpers.files(TestHelpers.temporaryPath()), [])
         }
 
-        // "Save image…" opens a real file dialog here, where no platform theme
-        // offers a native one: its own implementation must load and show.
-        function test_saveOpensTheFileDialog() {
+        // "Save image…" asks where in the app's own save dialog, over both
+        // sheets, which leave the bus meanwhile; Return saves the picture
+        // under the suggested name where the user went, as the user's own
+        // file: made as any other new file there, not private to the app.
+        function test_saveImageByReturn() {
             const page = openSheet()
+            const vm = page.viewModel
             share(page)
             tryCompare(requests, "length", 1, 5000)
             const r = requests[0]
             const chooser = Navigator.showShareChooser(r.id, r.name, r.subject)
             tryCompare(chooser, "shown", 1, 3000)
-            const dialog = findChild(chooser.content, "saveDialog")
-            verify(!dialog.visible)
             mouseClick(findChild(chooser.content, "saveChoice"))
-            tryCompare(dialog, "visible", true, 3000)
-            tryVerify(() => TestHelpers.findItem(root.Window.window.contentItem, "fileDialogListView") !== null, 3000)
-            dialog.reject()
-            tryCompare(dialog, "visible", false, 3000)
-            chooser.close()
+            const dialog = TestHelpers.findItem(root, "saveDialog")
+            verify(dialog)
+            tryVerify(() => dialog.shown)
+            compare(dialog.title, "Save image")
+            // A folder of its own: the other tests save under the same name.
+            const folder = TestHelpers.outsidePath() + "/saved"
+            // A new file there from another program, to compare modes with.
+            const other = TestHelpers.writePng(folder + "/other.png", 2, 2, "red")
+            dialog.files.folder = folder
+            tryCompare(dialog.files, "status", PictureFolderModel.Ready, 5000)
+            const field = TestHelpers.findItem(dialog, "pictureName")
+            tryVerify(() => field.activeFocus)
+            compare(field.text, r.name)
+            const names = TestHelpers.accessibleNames(root)
+            for (const behind of ["Save image…", "Copy image", "Share", "Stories 9:16"])
+                verify(names.indexOf(behind) < 0, behind + " is on the tree behind the dialog: " + names)
+            tryVerify(() => TestHelpers.settled(root), 3000)
+            TestHelpers.saveWindow(root, "share-save-dialog")
+            SnackBars.clear()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !dialog.shown)
+            const saved = folder + "/" + r.name
+            compare(TestHelpers.imageSize(saved), Qt.size(540, 960))
+            compare(TestHelpers.mode(saved), TestHelpers.mode(other))
+            compare(SnackBars.text, "")
+            tryCompare(vm, "busy", false, 3000)
+            compare(sheets.count, 1)
         }
 
         function test_chooserControlsAreNamed() {

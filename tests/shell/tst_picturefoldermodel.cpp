@@ -187,6 +187,39 @@ private slots:
         QCOMPARE(PictureFolder::fileDetails(512, QDate(2025, 12, 31)), QStringLiteral("512 bytes · 31 Dec 2025"));
     }
 
+    // A name typed to save under: the ending added when it lacks one, in any
+    // case; names of no file refused.
+    void savedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ending kept") << "card.png"
+                                     << "card.png";
+        QTest::newRow("ending in capitals kept") << "CARD.PNG"
+                                                 << "CARD.PNG";
+        QTest::newRow("ending added") << "Lemon pasta"
+                                      << "Lemon pasta.png";
+        QTest::newRow("another ending kept, this one added") << "card.jpg"
+                                                             << "card.jpg.png";
+        QTest::newRow("spaces round it dropped") << "  card  "
+                                                 << "card.png";
+        QTest::newRow("other scripts") << "레몬 파스타"
+                                       << "레몬 파스타.png";
+        QTest::newRow("empty") << "  "
+                               << "";
+        QTest::newRow("the ending alone") << ".PNG"
+                                          << "";
+        QTest::newRow("this folder") << "."
+                                     << "";
+        QTest::newRow("the folder above") << ".."
+                                          << "";
+        QTest::newRow("a path") << "../card.png"
+                                << "";
+    }
+    void savedName() {
+        QFETCH(QString, typed);
+        QTEST(PictureFolder::savedName(typed, ".png"), "name");
+    }
+
     // What a screen reader says of a row: its name, and a picture's size and date.
     void spokenNames() {
         QTemporaryDir dir;

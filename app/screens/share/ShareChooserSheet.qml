@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Dialogs
 import Larderly
 
-// The desktop's answer to a share: save the picture as a file, copy it (with
-// the recipe's name as text) to the clipboard, or cancel. Whichever way the
-// sheet closes, the share request is completed by its opener.
+// The desktop's answer to a share: save the picture as a file (where the
+// app's save dialog, PictureDialog, is told), copy it (with the recipe's name
+// as text) to the clipboard, or cancel. Whichever way the sheet closes, the
+// share request is completed by its opener.
 Item {
     id: root
 
@@ -20,6 +20,12 @@ Item {
         if (!ShareChooser.saveTo(root.requestId, target))
             SnackBars.show("Couldn't save the image")
         root.route.close(undefined)
+    }
+
+    // Asks where, in the app's own save dialog, made on the first request.
+    function askWhereToSave() {
+        saveDialog.active = true
+        saveDialog.item.openToSave(ShareChooser.suggestedTarget(root.requestId))
     }
 
     // Says what happened either way: nothing on the clipboard shows no change.
@@ -68,7 +74,7 @@ Item {
             objectName: "saveChoice"
             label: "Save image…"
             icon: 0xF120
-            onActivated: saveDialog.open()
+            onActivated: root.askWhereToSave()
         }
         ChoiceRow {
             objectName: "copyChoice"
@@ -84,14 +90,14 @@ Item {
         }
     }
 
-    FileDialog {
+    Loader {
         id: saveDialog
-        objectName: "saveDialog"
-        title: "Save image"
-        fileMode: FileDialog.SaveFile
-        nameFilters: ["PNG image (*.png)"]
-        defaultSuffix: "png"
-        selectedFile: ShareChooser.suggestedTarget(root.requestId)
-        onAccepted: root.save(selectedFile)
+        active: false
+        sourceComponent: PictureDialog {
+            objectName: "saveDialog"
+            saving: true
+            nameFilters: ["PNG images (*.[pP][nN][gG])"]
+            onSavePicked: file => root.save(file)
+        }
     }
 }
