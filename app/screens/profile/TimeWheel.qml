@@ -95,8 +95,14 @@ Item {
         }
     }
 
-    // A click anywhere on the wheel puts the keyboard on it.
-    TapHandler {
-        onTapped: root.forceActiveFocus(Qt.MouseFocusReason)
+    // A press anywhere on the wheel puts the keyboard on it, also on the empty
+    // place past the end of a wheel that does not go round; the press goes on
+    // to the wheel below, which turns or picks.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            root.forceActiveFocus(Qt.MouseFocusReason)
+            mouse.accepted = false
+        }
     }
 }
