@@ -34,6 +34,28 @@ bool isExposed(const QQuickItem* item) {
            attached->property("role").toInt() != QAccessible::NoRole;
 }
 
+namespace {
+// The item focusInPlace is focusing (one at a time: the UI thread's).
+QPointer<QQuickItem> placing;
+constexpr const char* byPointerName = "focusByPointer";
+} // namespace
+
+void focusInPlace(QQuickItem* item, bool byPointer) {
+    if (!item)
+        return;
+    // Set before the focus comes, so the ring is never drawn for a frame.
+    if (byPointer && item->metaObject()->indexOfProperty(byPointerName) >= 0)
+        item->setProperty(byPointerName, true);
+    const QPointer<QQuickItem> before = placing;
+    placing = item;
+    item->forceActiveFocus(byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    placing = before;
+}
+
+bool isPlacing(const QQuickItem* item) { return placing && within(item, placing); }
+
+bool isFocusedByPointer(const QQuickItem* item) { return item && item->property(byPointerName).toBool(); }
+
 } // namespace PageFocus
 
 using PageFocus::isLive;
@@ -227,14 +249,6 @@ QQuickItem* FocusSpot::successor() const {
     return nullptr;
 }
 
-bool FocusSpot::recover() const {
-    QQuickItem* next = successor();
-    if (!next)
-        return false;
-    PageArrival::focus(next);
-    return true;
-}
-
 PageArrival::PageArrival(QObject* item) : QObject(item) {}
 
 void PageArrival::setHoldsPages(bool holds) {
@@ -281,8 +295,16 @@ bool PageArrival::arrive(QQuickItem* page) {
     return true;
 }
 
-void PageArrival::focus(QQuickItem* item) {
+void PageArrival::focus(QQuickItem* item, Coming coming) {
     if (!item->activeFocusOnTab())
         holdTabWhileFocused(item);
-    item->forceActiveFocus(Qt::OtherFocusReason);
+    if (coming == Coming::Shown)
+        item->forceActiveFocus(Qt::OtherFocusReason);
+    else
+        PageFocus::focusInPlace(item, coming == Coming::ByPointer);
+}
+
+void PageArrival::focusByPointer(QQuickItem* item) {
+    if (item && !item->hasActiveFocus())
+        PageFocus::focusInPlace(item, true);
 }
