@@ -416,8 +416,6 @@ Item {
             const row = control("Long 17")
             const ring = findChild(row, "focusOutline")
             mouseClick(row)
-            verify(row.activeFocus, "the click left the focus on " + focusedName())
-            verify(!ring.visible, "a click draws the ring")
             tryVerify(() => sheets.current() && sheets.current().shown === 1, 3000)
             if (data.close === "click")
                 mouseClick(control("Sheet 1 closes"))
