@@ -102,8 +102,9 @@ public:
     // Moves the focus to the target of `page`, unless the focus is on one of
     // its controls already (its content took it, or Tab went on meanwhile) or
     // `page` lies under an open layer (a sheet opened meanwhile keeps it). A
-    // page not in a window yet arrives once it is. Answers whether the focus
-    // moved.
+    // page not in a window yet arrives once it is; one whose content is still
+    // being built arrives once it shows a target, unless a key or a press
+    // came first. Answers whether the focus moved.
     Q_INVOKABLE static bool arrive(QQuickItem* page);
     // How the focus comes: scrolled into sight, where it is, or where it is
     // and from a click (PageFocus::focusInPlace).
@@ -119,5 +120,7 @@ signals:
     void holdsPagesChanged();
 
 private:
+    static void arriveWhenBuilt(QQuickItem* page);
+
     bool m_holdsPages = false;
 };
