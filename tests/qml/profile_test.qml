@@ -371,11 +371,13 @@ Item {
         }
         function test_sheetLeavesThePageInPlace(data) {
             open()
-            // Shown as a tab page is: the focus on its heading.
-            verify(PageArrival.arrive(screen))
+            // Shown as a tab page is: the focus on its heading (or, once
+            // arrived already, on one of its controls).
+            PageArrival.arrive(screen)
+            tryVerify(() => root.Window.activeFocusItem && TestHelpers.within(root.Window.activeFocusItem, screen), 3000)
             const page = findChild(screen, "page")
             const r = row(data.row)
-            page.contentY = r.mapToItem(page.contentItem, 0, 0).y - 400
+            page.contentY = Math.round(r.mapToItem(page.contentItem, 0, 0).y - 400)
             const scrolled = page.contentY
             verify(scrolled > 0)
             mouseClick(r)
