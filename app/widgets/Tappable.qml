@@ -8,6 +8,10 @@ import Larderly
 // tab's `checked` reads as selected). A control lays out its look as children
 // and handles `activated`.
 //
+// A click on a control that is a Tab stop gives it the focus where it is, so
+// that what the click opens gives the focus back to it when it closes; the
+// ring is for the keyboard's focus, and a click's draws none.
+//
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
 // One that disables itself while it holds the keyboard focus (a stepper at its
 // limit) hands the focus on to the next control, so the next Tab goes on from
@@ -41,6 +45,8 @@ Item {
     property string toldValue
     // The item whose radio buttons form this one's group.
     property Item group: parent
+    // It holds the focus a click gave it: no ring (PageArrival.focusByPointer).
+    property bool focusByPointer: false
 
     signal activated()
 
@@ -79,8 +85,15 @@ Item {
 
     // Disabling takes the focus away (to the enclosing scope, or nowhere) before
     // `enabled` reads false; then nothing else has claimed it yet.
-    onActiveFocusChanged: if (!activeFocus && !enabled) Qt.callLater(root._passFocusOn)
-    function _passFocusOn() {
+    onActiveFocusChanged: {
+        if (activeFocus)
+            return
+        const byPointer = root.focusByPointer
+        root.focusByPointer = false
+        if (!enabled)
+            Qt.callLater(root._passFocusOn, byPointer)
+    }
+    function _passFocusOn(byPointer: bool) {
         const window = root.Window.window
         if (!window || root.enabled || !root.visible)
             return
@@ -95,8 +108,13 @@ Item {
         if (root.parent && !root.parent.enabled)
             return
         const next = root.nextItemInFocusChain(true)
-        if (next && next !== root)
-            next.forceActiveFocus(Qt.TabFocusReason)
+        if (next && next !== root) {
+            // A click's focus moves on where it is, as the click left the page.
+            if (byPointer)
+                PageArrival.focusByPointer(next)
+            else
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     Keys.onPressed: event => {
@@ -165,11 +183,15 @@ Item {
         id: area
         anchors.fill: parent
         enabled: root.enabled
-        onClicked: root.trigger()
+        onClicked: {
+            if (!root.inert && (root.activeFocusOnTab || root._inGroup))
+                PageArrival.focusByPointer(root)
+            root.trigger()
+        }
     }
 
     FocusOutline {
         cornerRadius: root.focusRadius
-        shown: root.activeFocus
+        shown: root.activeFocus && !root.focusByPointer
     }
 }

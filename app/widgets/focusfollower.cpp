@@ -316,9 +316,26 @@ static bool holdsUser(const QQuickWindow* window, const QQuickItem* item) {
     return item && item != window->contentItem() && (item->activeFocusOnTab() || PageFocus::isExposed(item));
 }
 
+// Whether a list took the focus from the last control for a row of its own
+// that is no control (its current item), the control being still there.
+bool FocusFollower::takenByItsList(const QQuickItem* focus) const {
+    if (!focus || !PageFocus::isLive(m_focused) || PageFocus::within(m_focused, focus))
+        return false;
+    for (const QQuickItem* item = focus->parentItem(); item; item = item->parentItem())
+        if (item->inherits("QQuickItemView"))
+            return PageFocus::within(m_focused, item);
+    return false;
+}
+
 void FocusFollower::focusChanged() {
     QQuickItem* focus = m_window ? m_window->activeFocusItem() : nullptr;
-    FocusFollow::reveal(focus);
+    if (!holdsUser(m_window, focus) && takenByItsList(focus)) {
+        // Back at once, before the next key comes.
+        PageFocus::focusInPlace(m_focused, m_byPointer);
+        return;
+    }
+    if (!PageFocus::isPlacing(focus))
+        FocusFollow::reveal(focus);
     // A list or grid moves its current item on the arrows that reach it, and
     // scrolls to that item wherever the user was: from a control inside it,
     // or with the focus on the view itself once the focused row has scrolled
@@ -338,6 +355,7 @@ void FocusFollower::focusChanged() {
             });
         }
         m_spot = FocusSpot(focus);
+        m_byPointer = PageFocus::isFocusedByPointer(focus);
         return;
     }
     // The focus fell back to what was around the control (or to nothing):
@@ -364,7 +382,8 @@ void FocusFollower::recover() {
     QQuickItem* focus = m_window->activeFocusItem();
     if (PageFocus::isLive(m_focused) || (focus != m_focused && holdsUser(m_window, focus)))
         return;
-    m_spot.recover();
+    if (QQuickItem* next = m_spot.successor())
+        PageArrival::focus(next, m_byPointer ? PageArrival::Coming::ByPointer : PageArrival::Coming::Shown);
 }
 
 namespace {

@@ -133,7 +133,11 @@ private:
 // The window's keeper of the focus: it keeps the focused control in sight (see
 // above), and when that control goes while it holds the focus (its row is
 // removed, its page closes, it is hidden or disabled), the focus goes on to
-// the nearest control that remains (FocusSpot), instead of nowhere.
+// the nearest control that remains (FocusSpot), instead of nowhere; from a
+// control a click had focused, without scrolling. A control that is still
+// there keeps the focus whatever the list around it does: a list hands its
+// focus to the row it makes current as its rows change, and that would take
+// it from a field in the list's header as each letter typed refilters it.
 class FocusFollower : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -157,6 +161,7 @@ protected:
 
 private:
     void focusChanged();
+    [[nodiscard]] bool takenByItsList(const QQuickItem* focus) const;
     void queueRecovery();
     void recover();
 
@@ -167,5 +172,7 @@ private:
     QPointer<QQuickItem> m_focused;
     QMetaObject::Connection m_hiding;
     FocusSpot m_spot;
+    // The last control had the focus from a click.
+    bool m_byPointer = false;
     bool m_recoveryQueued = false;
 };

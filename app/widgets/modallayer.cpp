@@ -233,13 +233,14 @@ void ModalLayer::noteOpener() {
     QQuickItem* focus = window ? window->activeFocusItem() : nullptr;
     if (!focus || focus == window->contentItem() || within(focus, m_item))
         return;
-    Opener opener{focus, FocusSpot(focus), nullptr};
+    Opener opener{focus, FocusSpot(focus), nullptr, false, PageFocus::isFocusedByPointer(focus)};
     // Should the opener go with the layer it is on, the focus goes where that
     // layer's would.
     if (LayerCover* cover = LayerCover::of(window, false)) {
         for (auto layer = cover->layers.crbegin(); layer != cover->layers.crend(); ++layer) {
             if (*layer && *layer != this && within(focus, (*layer)->m_item)) {
                 opener.layer = *layer;
+                opener.onLayer = true;
                 m_openers.append(opener);
                 m_openers += (*layer)->m_openers;
                 return;
@@ -325,17 +326,19 @@ void ModalLayer::release() {
 
 void ModalLayer::focusOpener() {
     for (const Opener& opener : std::as_const(m_openers)) {
-        // On a layer that has closed meanwhile: it goes with it.
-        if (opener.layer && !opener.layer->isOpen())
+        // On a layer that has closed meanwhile (or gone with its frame): it
+        // goes with it.
+        if (opener.onLayer && (!opener.layer || !opener.layer->isOpen()))
             continue;
+        const auto coming = opener.byPointer ? PageArrival::Coming::ByPointer : PageArrival::Coming::InPlace;
         QQuickItem* item = opener.item;
         if (item && item->window() == m_window && item->isVisible() && item->isEnabled() && !within(item, m_item)) {
-            item->forceActiveFocus(Qt::OtherFocusReason);
+            PageArrival::focus(item, coming);
             return;
         }
         // Gone: the control nearest its place that remains.
         if (QQuickItem* next = opener.spot.successor(); next && !within(next, m_item)) {
-            PageArrival::focus(next);
+            PageArrival::focus(next, coming);
             return;
         }
     }

@@ -12,7 +12,10 @@
 // opener; when the opener has gone, to the control nearest its place that
 // remains (FocusSpot: the next row, the page that took its page's place). An
 // opener on a layer that has closed meanwhile (a page closed together with the
-// sheet over it) goes with that layer: the focus goes where that layer's would.
+// sheet over it, a sheet that closed as the page it opened came) goes with that
+// layer: the focus goes where that layer's would. Nothing scrolls as the focus
+// comes back: closing a layer leaves what the user sees where it was, and an
+// opener that had the focus from a click gets it back without a ring.
 //
 // What a layer is drawn over: at each level from its item up to the window, the
 // siblings painted before it (lower z, or the same z and earlier). Layers nest:
@@ -90,7 +93,11 @@ private:
     struct Opener {
         QPointer<QQuickItem> item;
         FocusSpot spot;
+        // The layer it is on; once that has closed (or gone), so has the opener.
         QPointer<ModalLayer> layer;
+        bool onLayer = false;
+        // It had the focus from a click: it gets it back the same way (no ring).
+        bool byPointer = false;
     };
     // The opener first, then the openers of the layers it was on.
     QList<Opener> m_openers;

@@ -3,6 +3,7 @@
 #include "widgets/modallayer.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -33,6 +34,28 @@ bool isExposed(const QQuickItem* item) {
     return attached && !attached->property("ignored").toBool() &&
            attached->property("role").toInt() != QAccessible::NoRole;
 }
+
+namespace {
+// The item focusInPlace is focusing (one at a time: the UI thread's).
+QPointer<QQuickItem> placing;
+constexpr const char* byPointerName = "focusByPointer";
+} // namespace
+
+void focusInPlace(QQuickItem* item, bool byPointer) {
+    if (!item)
+        return;
+    // Set before the focus comes, so the ring is never drawn for a frame.
+    if (byPointer && item->metaObject()->indexOfProperty(byPointerName) >= 0)
+        item->setProperty(byPointerName, true);
+    const QPointer<QQuickItem> before = placing;
+    placing = item;
+    item->forceActiveFocus(byPointer ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    placing = before;
+}
+
+bool isPlacing(const QQuickItem* item) { return placing && within(item, placing); }
+
+bool isFocusedByPointer(const QQuickItem* item) { return item && item->property(byPointerName).toBool(); }
 
 } // namespace PageFocus
 
@@ -227,14 +250,6 @@ QQuickItem* FocusSpot::successor() const {
     return nullptr;
 }
 
-bool FocusSpot::recover() const {
-    QQuickItem* next = successor();
-    if (!next)
-        return false;
-    PageArrival::focus(next);
-    return true;
-}
-
 PageArrival::PageArrival(QObject* item) : QObject(item) {}
 
 void PageArrival::setHoldsPages(bool holds) {
@@ -268,6 +283,13 @@ bool PageArrival::arrive(QQuickItem* page) {
     if (!isLive(page))
         return false;
     QQuickWindow* window = page->window();
+    if (!target(page)) {
+        // Its content is still being built (a loader in the background): it
+        // arrives in the first frame that shows a target, unless the user
+        // acted meanwhile.
+        arriveWhenBuilt(page);
+        return false;
+    }
     if (const QQuickItem* layer = ModalLayer::topOpenItem(window); layer && !within(page, layer))
         return false;
     const QQuickItem* holder = window->activeFocusItem();
@@ -281,8 +303,67 @@ bool PageArrival::arrive(QQuickItem* page) {
     return true;
 }
 
-void PageArrival::focus(QQuickItem* item) {
+namespace {
+
+constexpr const char* pendingName = "pendingArrival";
+
+// Waits, frame by frame, for a page's content to show a target; a key or a
+// press in the window (the user went on) or a bound of frames ends the wait.
+class PendingArrival : public QObject {
+public:
+    explicit PendingArrival(QQuickItem* page) : QObject(page), m_page(page), m_window(page->window()) {
+        setObjectName(QString::fromLatin1(pendingName));
+        m_window->installEventFilter(this);
+        connect(m_window, &QQuickWindow::afterAnimating, this, &PendingArrival::frame);
+        connect(page, &QQuickItem::windowChanged, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void frame() {
+        constexpr int frameBound = 300;
+        if (PageArrival::target(m_page) || ++m_frames > frameBound) {
+            disconnect(m_window, nullptr, this, nullptr);
+            deleteLater();
+            PageArrival::arrive(m_page);
+        }
+    }
+
+    QQuickItem* m_page;
+    QPointer<QQuickWindow> m_window;
+    int m_frames = 0;
+};
+
+} // namespace
+
+void PageArrival::arriveWhenBuilt(QQuickItem* page) {
+    if (!page->findChild<QObject*>(QString::fromLatin1(pendingName), Qt::FindDirectChildrenOnly))
+        new PendingArrival(page);
+}
+
+void PageArrival::focus(QQuickItem* item, Coming coming) {
     if (!item->activeFocusOnTab())
         holdTabWhileFocused(item);
-    item->forceActiveFocus(Qt::OtherFocusReason);
+    if (coming == Coming::Shown)
+        item->forceActiveFocus(Qt::OtherFocusReason);
+    else
+        PageFocus::focusInPlace(item, coming == Coming::ByPointer);
+}
+
+void PageArrival::focusByPointer(QQuickItem* item) {
+    if (item && !item->hasActiveFocus())
+        PageFocus::focusInPlace(item, true);
 }

@@ -34,6 +34,17 @@ namespace PageFocus {
 // On the accessibility bus: it has an accessible role and is not hidden from it.
 [[nodiscard]] bool isExposed(const QQuickItem* item);
 
+// Gives `item` the focus where it is: nothing scrolls to show it (FocusFollower
+// leaves the pages alone), as the user sees it already or left the page as it
+// is (a click's control, a closed layer's opener). `byPointer`: the focus came
+// with a click, and a control that draws a ring for the keyboard's focus sets
+// its `focusByPointer` and draws none.
+void focusInPlace(QQuickItem* item, bool byPointer);
+// Whether `item` is taking the focus through focusInPlace right now.
+[[nodiscard]] bool isPlacing(const QQuickItem* item);
+// Whether `item` holds the focus a click gave it (its `focusByPointer`).
+[[nodiscard]] bool isFocusedByPointer(const QQuickItem* item);
+
 } // namespace PageFocus
 
 // Where a control that held the focus was: the control, its ancestors up to
@@ -58,8 +69,6 @@ public:
     // switcher), the page it shows now puts the focus where it does on
     // arrival. Null when nothing is left to take it.
     [[nodiscard]] QQuickItem* successor() const;
-    // Moves the focus to the successor. Answers whether it moved.
-    bool recover() const;
 
 private:
     QList<QPointer<QQuickItem>> m_path; // the control, then its ancestors
@@ -93,16 +102,25 @@ public:
     // Moves the focus to the target of `page`, unless the focus is on one of
     // its controls already (its content took it, or Tab went on meanwhile) or
     // `page` lies under an open layer (a sheet opened meanwhile keeps it). A
-    // page not in a window yet arrives once it is. Answers whether the focus
-    // moved.
+    // page not in a window yet arrives once it is; one whose content is still
+    // being built arrives once it shows a target, unless a key or a press
+    // came first. Answers whether the focus moved.
     Q_INVOKABLE static bool arrive(QQuickItem* page);
+    // How the focus comes: scrolled into sight, where it is, or where it is
+    // and from a click (PageFocus::focusInPlace).
+    enum class Coming { Shown, InPlace, ByPointer };
     // Gives `item` the focus. A heading (no Tab stop) takes Tab while it holds
     // it, so that Tab and Shift+Tab go on from where it is.
-    static void focus(QQuickItem* item);
+    static void focus(QQuickItem* item, Coming coming = Coming::Shown);
+    // A click on a control that is a Tab stop gives it the focus (no ring, no
+    // scroll): what the click opens gives it back there when it closes.
+    Q_INVOKABLE static void focusByPointer(QQuickItem* item);
 
 signals:
     void holdsPagesChanged();
 
 private:
+    static void arriveWhenBuilt(QQuickItem* page);
+
     bool m_holdsPages = false;
 };

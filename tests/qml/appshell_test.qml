@@ -24,6 +24,13 @@ Item {
         id: sheets
         anchors.fill: parent
     }
+    // A shell of its own, made with the focus nowhere, as at a start.
+    Loader {
+        id: lone
+        anchors.fill: parent
+        active: false
+        sourceComponent: AppShell {}
+    }
 
     TestCase {
         id: tc
@@ -285,6 +292,52 @@ Item {
             compare(sheets.count, 1)
             compare(sheets.current().topRadius, 24)
             compare(TestHelpers.haptics(), ["medium"])
+        }
+
+        // "Add by text" closes the method sheet as its page comes; closing the
+        // page gives the focus to the control that opened the sheet, "Add
+        // recipe", by keys or by clicks alike.
+        function test_closedImportPageGivesTheFocusToAddRecipe_data() {
+            return [
+                { tag: "by keys", click: false },
+                { tag: "by clicks", click: true },
+            ]
+        }
+        function test_closedImportPageGivesTheFocusToAddRecipe(data) {
+            reachShell()
+            Tabs.switchTo(1)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const press = item => {
+                if (data.click) {
+                    mouseClick(item)
+                } else {
+                    item.forceActiveFocus()
+                    keyClick(Qt.Key_Space)
+                }
+            }
+            press(fab())
+            tryVerify(() => sheets.current() && sheets.current().shown === 1, 3000)
+            press(findChild(sheets.current().content, "addByText"))
+            tryCompare(sheets, "count", 0, 3000)
+            tryVerify(() => pages.depth === 2 && pages.currentRoute.inPlace, 3000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(pages, "depth", 1, 3000)
+            const focused = root.Window.activeFocusItem
+            verify(focused === fab(), "the focus is on " + (focused ? focused.Accessible.name : "nothing"))
+        }
+
+        // A start straight into the shell puts the focus on the day's heading,
+        // as any page that comes does.
+        function test_shellArrivesOnItsHeading() {
+            reachShell()
+            root.forceActiveFocus()
+            lone.active = true
+            tryVerify(() => lone.item !== null)
+            const focused = () => root.Window.activeFocusItem
+            tryVerify(() => focused() && TestHelpers.within(focused(), findChild(lone.item, "tabBody")), 3000,
+                      "the focus is on " + (focused() ? focused().Accessible.name : "nothing"))
+            compare(focused().Accessible.role, Accessible.Heading)
+            lone.active = false
         }
 
         // A recipe that left the catalog is skipped, never an error.

@@ -116,6 +116,37 @@ Item {
                 onActivated: sheets.open(sheetContent, { level: parent.level + 1 }, {})
             }
             Control { accessibleName: "Sheet " + parent.level + " last" }
+            Control { accessibleName: "Sheet " + parent.level + " closes"; onActivated: parent.route.close(undefined) }
+            // Closes the sheet and opens a page, as a choice of what to do next does.
+            Control {
+                accessibleName: "Sheet " + parent.level + " goes on"
+                onActivated: {
+                    parent.route.close(undefined)
+                    pages.push(headingPage, {})
+                }
+            }
+        }
+    }
+
+    // A long page scrolled by the user, whose rows open sheets.
+    Component {
+        id: longPage
+        Flickable {
+            property var route: null
+            contentHeight: longColumn.height
+            Column {
+                id: longColumn
+                width: parent.width
+                spacing: 20
+                Repeater {
+                    model: 30
+                    Control {
+                        required property int index
+                        accessibleName: "Long " + index
+                        onActivated: sheets.open(sheetContent, { level: 1 }, {})
+                    }
+                }
+            }
         }
     }
 
@@ -144,6 +175,11 @@ Item {
     SheetHost {
         id: sheets
         anchors.fill: parent
+    }
+
+    // As in the app: the focus kept in sight, and never left nowhere.
+    FocusFollower {
+        window: root.Window.window
     }
 
     TestCase {
@@ -335,6 +371,68 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
             tryVerify(() => focusedName() === data.next, 3000, "the focus is not on " + data.next)
+        }
+
+        // A sheet that closed as the page it opened came has gone when that
+        // page closes: the focus goes to the control that opened the sheet.
+        function test_openerOnAClosedSheetFallsBackToTheSheetsOpener_data() {
+            return [
+                { tag: "by keys", click: false },
+                { tag: "by clicks", click: true },
+            ]
+        }
+        function test_openerOnAClosedSheetFallsBackToTheSheetsOpener(data) {
+            if (data.click)
+                mouseClick(control("Open sheet"))
+            else
+                openFrom("Open sheet")
+            tryVerify(() => sheets.current() && sheets.current().shown === 1, 3000)
+            if (data.click)
+                mouseClick(control("Sheet 1 goes on"))
+            else
+                openFrom("Sheet 1 goes on")
+            tryCompare(sheets, "count", 0, 3000)
+            tryVerify(() => pages.depth === 2 && pages.currentRoute.inPlace, 3000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => pages.children.length === 1, 3000)
+            compare(focusedName(), "Open sheet")
+        }
+
+        // A click gives its control the focus without a ring, so what it opens
+        // gives the focus back there; and closing a layer, however it closes,
+        // leaves the page where the user had it. Tab's focus draws its ring.
+        function test_clickedOpenerGetsTheFocusInPlace_data() {
+            return [
+                { tag: "closed by a click", close: "click" },
+                { tag: "closed by Escape", close: "escape" },
+                { tag: "closed on the scrim", close: "scrim" },
+            ]
+        }
+        function test_clickedOpenerGetsTheFocusInPlace(data) {
+            const route = pages.push(longPage, {}, { transition: "none" })
+            const page = route.page
+            tryVerify(() => route.inPlace && focusedName() === "Long 0", 3000)
+            page.contentY = 700
+            const row = control("Long 17")
+            const ring = findChild(row, "focusOutline")
+            mouseClick(row)
+            tryVerify(() => sheets.current() && sheets.current().shown === 1, 3000)
+            if (data.close === "click")
+                mouseClick(control("Sheet 1 closes"))
+            else if (data.close === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(sheets.current(), root.width / 2, 20)
+            tryCompare(sheets, "count", 0, 3000)
+            compare(focusedName(), "Long 17")
+            compare(page.contentY, 700)
+            verify(!ring.visible, "the focus given back draws the ring")
+            // The keyboard's focus shows, and the page follows it.
+            keyClick(Qt.Key_Tab)
+            compare(focusedName(), "Long 18")
+            verify(findChild(control("Long 18"), "focusOutline").visible)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(ring.visible, "Tab back draws no ring")
         }
 
         // A page pushed puts the focus on its heading once it is in place, or

@@ -122,8 +122,9 @@ Item {
             }
         }
 
-        // A meal chosen in the add-meal sheet: the focus is on its card, where
-        // the add button was ("Add another" stays, and keeps it). A card
+        // A meal chosen in the add-meal sheet: the focus is on its card's name,
+        // where the add button was, and not on its remove button, which a
+        // second Enter would press ("Add another" stays, and keeps it). A card
         // removed: on the card now in its place, and once none is left on the
         // add button that comes back.
         function test_focusFollowsTheMeals() {
@@ -140,9 +141,16 @@ Item {
                 tryCompare(sheets, "count", 0, 3000)
             }
             choose(findChild(lunch, "addMeal"))
-            tryVerify(() => focused() && focused().objectName === "removeMeal" && TestHelpers.within(focused(), lunch), 3000,
-                      "the focus is not on the new card")
+            tryVerify(() => focused() && focused().objectName === "mealName" && TestHelpers.within(focused(), lunch), 3000,
+                      "the focus is on " + (focused() ? focused().objectName : "nothing") + ", not the new meal")
+            keyClick(Qt.Key_Return)
+            compare(Planning.entriesFor(day, 1).length, 1)
+            // Tab goes on from the meal to its remove button, and never comes back to the name.
+            keyClick(Qt.Key_Tab)
+            compare(focused().objectName, "removeMeal")
             const first = focused()
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(focused().objectName !== "mealName", "the name is still a Tab stop")
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "planning-meal-chosen-focus")
             const addAnother = findChild(lunch, "addAnother")

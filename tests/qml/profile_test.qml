@@ -24,6 +24,10 @@ Item {
         id: sheets
         anchors.fill: parent
     }
+    // As in the app: the focus kept in sight.
+    FocusFollower {
+        window: root.Window.window
+    }
     Component {
         id: screenComponent
         ProfileScreen { anchors.fill: parent }
@@ -386,6 +390,40 @@ Item {
             mouseClick(findChild(content, "choice1"))
             tryCompare(sheets, "count", 0, 3000)
             compare(summary("measurementsRow"), "Imperial (lb, oz, fl oz)")
+        }
+
+        // A row clicked on the page scrolled down opens its sheet; closed by a
+        // choice clicked or by Escape, the sheet leaves the page where it was,
+        // with the focus (and no ring) on the row clicked.
+        function test_sheetLeavesThePageInPlace_data() {
+            return [
+                { tag: "measurements, a choice clicked", row: "measurementsRow", close: "choice1" },
+                { tag: "measurements, Escape", row: "measurementsRow", close: "" },
+                { tag: "notifications, Escape", row: "notificationsRow", close: "" },
+            ]
+        }
+        function test_sheetLeavesThePageInPlace(data) {
+            open()
+            // Shown as a tab page is: the focus on its heading (or, once
+            // arrived already, on one of its controls).
+            PageArrival.arrive(screen)
+            tryVerify(() => root.Window.activeFocusItem && TestHelpers.within(root.Window.activeFocusItem, screen), 3000)
+            const page = findChild(screen, "page")
+            const r = row(data.row)
+            page.contentY = Math.round(r.mapToItem(page.contentItem, 0, 0).y - 400)
+            const scrolled = page.contentY
+            verify(scrolled > 0)
+            mouseClick(r)
+            tryCompare(sheets, "count", 1, 3000)
+            tryCompare(sheet(), "shown", 1, 3000)
+            if (data.close !== "")
+                mouseClick(findChild(sheet().content, data.close))
+            else
+                keyClick(Qt.Key_Escape)
+            tryCompare(sheets, "count", 0, 3000)
+            compare(page.contentY, scrolled)
+            compare(root.Window.activeFocusItem, r)
+            verify(!findChild(r, "focusOutline").visible, "the focus given back draws a ring")
         }
 
         // Typed by keyboard: Enter adds, blanks and repeats only clear the field.

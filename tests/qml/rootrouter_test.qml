@@ -24,6 +24,10 @@ Item {
         id: sheets
         anchors.fill: parent
     }
+    // As in the app: the focus never stays nowhere.
+    FocusFollower {
+        window: root.Window.window
+    }
 
     TestCase {
         id: tc
@@ -41,9 +45,18 @@ Item {
 
         function test_onboardingThenShell() {
             tryCompare(router(), "shownRoute", RootRouterViewModel.Onboarding, 3000)
+            // The onboarding's last press holds the focus as it ends.
+            const last = findChild(router(), "continueButton")
+            verify(last)
+            last.forceActiveFocus()
             // Completing the onboarding flag swaps in the shell at once.
             Profile.setOnboardingComplete()
             compare(router().shownRoute, RootRouterViewModel.Shell)
+            // The shell arrives like any page: the focus is on the day's heading.
+            const body = findChild(router(), "tabBody")
+            const focused = () => root.Window.activeFocusItem
+            tryVerify(() => focused() && TestHelpers.within(focused(), body) && focused().Accessible.role === Accessible.Heading,
+                      3000, "the focus is on " + (focused() ? focused().Accessible.name : "nothing"))
             tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.saveWindow(root, "shell-today")
         }

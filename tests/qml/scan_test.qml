@@ -179,6 +179,8 @@ Item {
             mouseClick(results.itemAtIndex(0))
             tryCompare(sheets, "count", 0, 3000)
             compare(field.text, "Rice")
+            // The focus is back on the card's replace button, not on another card.
+            compare(root.Window.activeFocusItem, findChild(review, "replace"))
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "review-after-replace")
             mouseClick(findChild(review, "confirmAll"))

@@ -6,7 +6,8 @@
 // Keeping a list's items in reading order: Tab goes from its header through
 // its rows to its footer, also after a row was made above the others. Keeping
 // the focus somewhere: a focused row that goes hands it to the nearest row
-// left, a page switched away to the page shown now.
+// left, a page switched away to the page shown now; and where it is: a field
+// in a list's header keeps it as the list's rows change.
 
 #include "widgets/focusfollower.h"
 
@@ -382,6 +383,47 @@ private slots:
             focused->setEnabled(false);
         }
         QTRY_COMPARE(made.focused(), expected);
+    }
+
+    // A list hands its focus to the row it makes current as its rows change;
+    // a field of its own (a search in its header) that is still there keeps
+    // it, at once, before the next key typed.
+    void fieldKeepsTheFocusAsItsListChanges_data() {
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("the current row removed") << QByteArray("removeFirst");
+        QTest::newRow("a row inserted above") << QByteArray("insertFirst");
+        QTest::newRow("every row replaced") << QByteArray("replaceRows");
+    }
+    void fieldKeepsTheFocusAsItsListChanges() {
+        QFETCH(QByteArray, change);
+        ShownQml made(R"(
+            import QtQuick
+            ListView {
+                width: 200; height: 600
+                model: ListModel {
+                    ListElement { name: "b" }
+                    ListElement { name: "c" }
+                }
+                header: Item {
+                    width: 200; height: 40
+                    TextInput { objectName: "search"; width: 200; height: 30 }
+                }
+                delegate: Item { width: 200; height: 50 }
+                function removeFirst() { model.remove(0) }
+                function insertFirst() { model.insert(0, { name: "a" }) }
+                function replaceRows() { model.clear(); model.append({ name: "d" }) }
+            })");
+        QVERIFY2(made.item, qPrintable(made.error));
+        FocusFollower follower;
+        follower.setWindow(&made.window);
+        QVERIFY(made.show());
+        auto* search = made.item->findChild<QQuickItem*>(QStringLiteral("search"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        QTRY_VERIFY(search->hasActiveFocus());
+
+        QMetaObject::invokeMethod(made.item, change.constData());
+        QVERIFY2(search->hasActiveFocus(), qPrintable(made.focused()));
     }
 
     // The page the focus was on is switched away (disabled, as a switcher

@@ -47,6 +47,7 @@ Item {
                     required property var modelData
                     readonly property var meals: root.viewModel.dayMeals(modelData.slot)
                     objectName: "section" + modelData.slot
+                    property bool addingFirst: false
                     width: sections.width
                     spacing: 12
 
@@ -75,6 +76,12 @@ Item {
                         spacing: 8
                         Repeater {
                             model: section.meals
+                            // The first meal of the section, chosen through the
+                            // add tile, takes that tile's focus (PlanningMealCard.fresh).
+                            onItemAdded: (index, card) => {
+                                card.fresh = section.addingFirst
+                                section.addingFirst = false
+                            }
                             PlanningMealCard {
                                 width: section.width
                                 height: implicitHeight
@@ -89,7 +96,10 @@ Item {
                         height: 66
                         focusRadius: 18
                         accessibleName: "Add meal, " + section.modelData.sheetWord
-                        onActivated: root.viewModel.addMeal(section.modelData.slot)
+                        onActivated: {
+                            section.addingFirst = true
+                            root.viewModel.addMeal(section.modelData.slot)
+                        }
                         Rectangle {
                             anchors.fill: parent
                             radius: 18

@@ -12,6 +12,12 @@ Rectangle {
     required property string imageUrl
     required property string fallbackLetter
 
+    // Made for the meal just chosen where the add tile was, which went: its
+    // name takes the focus that tile held (nearest the place, first in
+    // reading order) instead of the remove button, so a second Enter does not
+    // undo the add. It is a Tab stop only until the focus leaves it.
+    property bool fresh: false
+
     signal remove(int position)
 
     implicitHeight: 52 + 20
@@ -42,12 +48,15 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         AppText {
+            objectName: "mealName"
             width: parent.width
             text: root.name
             textStyle: Theme.titleSmall
             weight: 600
             elide: Text.ElideRight
             maximumLineCount: 1
+            activeFocusOnTab: root.fresh
+            onActiveFocusChanged: if (!activeFocus) root.fresh = false
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

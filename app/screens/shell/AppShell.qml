@@ -3,7 +3,8 @@ import Larderly
 
 // The tab shell: the selected tab's page (faded on a switch), the floating tab
 // bar and the one floating button, all in the pages' column; the page ends
-// above the button's band. The tabs are the view model's table.
+// above the button's band. The tabs are the view model's table. The page shown
+// first arrives as a page does (PageArrival).
 ScreenScaffold {
     id: shell
 
@@ -41,7 +42,16 @@ ScreenScaffold {
         // pages compile in the background once the shell is up, so a switch
         // finds its tab compiled and only builds it.
         components: vm.tabItems.map(tab => tab.tab === Tabs.Today ? today : tab.page)
-        Component.onCompleted: Qt.callLater(body.prepare)
+        Component.onCompleted: {
+            Qt.callLater(body.prepare)
+            // The page shown at a start, or as the onboarding ends, comes like
+            // any other: the focus on its heading, so a screen reader reads it.
+            Qt.callLater(shell.arrive)
+        }
+    }
+
+    function arrive() {
+        PageArrival.arrive(body)
     }
 
     Component { id: today; TodayScreen {} }
