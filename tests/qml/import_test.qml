@@ -161,7 +161,7 @@ Item {
             const photo = TestHelpers.writePng(TestHelpers.temporaryPath() + "/import-long.png", 300, 200, "orange")
             Navigator.openImportPage(photo)
             tryCompare(pages, "depth", 2)
-            TestHelpers.queueBackendReply("/v1/recipe/extract", 200, long)
+            TestHelpers.queueBackendReply("/v1/recipe/extract", 200, answer)
             mouseClick(findChild(page(), "importCta"))
             tryCompare(pages, "depth", 3, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)

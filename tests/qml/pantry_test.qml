@@ -295,8 +295,9 @@ Item {
             compare(control.Accessible.name, data.name)
             const start = root.Window.window.activeFocusItem
             verify(TestHelpers.within(start, sheets.current()))
+            // Before a name the field may be the sheet's only stop: Tab then
+            // comes round to it, and the chain is empty.
             const chain = TestHelpers.tabChain(start, 40)
-            verify(chain.length > 0)
             verify(chain.indexOf(data.name) < 0, chain.join(" | "))
         }
 

@@ -103,9 +103,9 @@ ScreenScaffold {
                 // line; a quantity longer than that wraps, never cut.
                 readonly property real quantityWidth: {
                     let widest = 60
-                    for (const row of children)
-                        if (row.quantityWidth !== undefined)
-                            widest = Math.max(widest, row.quantityWidth)
+                    for (let i = 0; i < children.length; ++i)
+                        if (children[i].quantityWidth !== undefined)
+                            widest = Math.max(widest, children[i].quantityWidth)
                     return Math.min(Math.ceil(widest), Math.floor(width * 0.4))
                 }
                 visible: vm.ingredients.length > 0
