@@ -11,9 +11,14 @@ ScreenScaffold {
 
     readonly property alias viewModel: vm
     readonly property real barHeight: 68 + 60
-    // The keyboard is on a control of the bar: the bar stays in sight.
+    // The keyboard is on a control of the bar: the bar stays in sight. The
+    // pills' row itself holding the focus, once its pill has let go of it,
+    // is no control of its own: it does not keep the bar.
     readonly property bool focusInBar: {
-        for (let item = Window.activeFocusItem; item; item = item.parent)
+        const focused = Window.activeFocusItem
+        if (!focused || !focused.activeFocusOnTab)
+            return false
+        for (let item = focused; item; item = item.parent)
             if (item === bar)
                 return true
         return false
@@ -144,7 +149,10 @@ ScreenScaffold {
         boundsBehavior: Flickable.DragOverBounds
         // Above the first row: room for the app bar, then the count row (or a gap).
         topMargin: root.barHeight + (vm.filterIsDefault ? 18 : countRow.height)
-        onTopMarginChanged: if (contentY <= originY) positionViewAtBeginning()
+        // A grid at its start stays there as the margin changes with a
+        // filter. (positionViewAtBeginning() here would place it by the rows
+        // laid out under the old margin: at 0, the first row under the bar.)
+        onTopMarginChanged: if (contentY <= originY) contentY = originY - topMargin
 
         // In the content item, so it scrolls with the cards.
         Item {
