@@ -35,7 +35,6 @@ ScreenScaffold {
         // The list makes its footer (the feedback card) before the rows: Tab
         // still takes the rows first, and every row both ways, made or not.
         ReadingOrder.enabled: true
-        RowTabChain.enabled: true
         // The header grows as the pantry loads and the rows come and go; until
         // the user scrolls, the page stays at its top.
         property bool pinnedToTop: true
