@@ -370,6 +370,18 @@ class App:
                 and not any(self.is_within(node, notification) for notification in told)
                 and node.getRole() not in (at.ROLE_FRAME, at.ROLE_FILLER, at.ROLE_PANEL)]
 
+    def check_layer_alone(self, layer, behind):
+        """Waits until nothing but `layer` is on the bus (`behind` says what lay
+        under it, for the message), then checks every object of the layer has a name."""
+        try:
+            wait_for(lambda: not self.outside_layer(layer), f"nothing of {behind} on the bus", timeout=20)
+        except DriveError as error:
+            raise DriveError(f"{error}: {self.outside_layer(layer)}") from None
+        unnamed = [node.getRoleName() for node in self.find_all(showing=False)
+                   if self.is_within(node, layer) and not node.name and node != layer]
+        if unnamed:
+            raise DriveError(f"objects of the dialog without a name: {unnamed}")
+
     def is_within(self, accessible, ancestor):
         """Whether `accessible` is `ancestor` or lies under it."""
         node = accessible

@@ -28,15 +28,7 @@ def test(program):
         app.wait_focused(at.ROLE_LIST_ITEM, "Holiday, folder")
         files = app.find(at.ROLE_LIST, "Pictures, 3 items")
 
-        try:
-            wait_for(lambda: not app.outside_layer(dialog), "nothing of the tab behind the dialog on the bus",
-                     timeout=20)
-        except DriveError as error:
-            raise DriveError(f"{error}: {app.outside_layer(dialog)}") from None
-        unnamed = [node.getRoleName() for node in app.find_all(showing=False)
-                   if app.is_within(node, dialog) and not node.name and node != dialog]
-        if unnamed:
-            raise DriveError(f"objects of the dialog without a name: {unnamed}")
+        app.check_layer_alone(dialog, "the tab behind the dialog")
         app.find(None, "Images")
         app.find(at.ROLE_HEADING, "Choose a photo")
 

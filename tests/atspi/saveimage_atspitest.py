@@ -39,15 +39,7 @@ def test(program):
         field = app.wait_focused(at.ROLE_TEXT, "File name")
         app.find(None, "Folder home")
 
-        try:
-            wait_for(lambda: not app.outside_layer(dialog), "nothing of the sheets behind the dialog on the bus",
-                     timeout=20)
-        except DriveError as error:
-            raise DriveError(f"{error}: {app.outside_layer(dialog)}") from None
-        unnamed = [node.getRoleName() for node in app.find_all(showing=False)
-                   if app.is_within(node, dialog) and not node.name and node != dialog]
-        if unnamed:
-            raise DriveError(f"objects of the dialog without a name: {unnamed}")
+        app.check_layer_alone(dialog, "the sheets behind the dialog")
         text = field.queryText()
         if text.getText(0, -1) != name:
             raise DriveError(f"the field holds {text.getText(0, -1)!r}, not {name!r}")
