@@ -46,16 +46,20 @@ bool holds(const QQuickItem* outer, const QQuickItem* item) {
     return outer && item && (outer == item || outer->isAncestorOf(item));
 }
 
-// The first control within `item` going down, its last going up.
+// The first control of `item` going down (the item itself when it is one: a
+// pill, a card), its last going up.
 QQuickItem* stopWithin(QQuickItem* item, bool forward) {
     if (!item || !item->isVisible())
         return nullptr;
+    QQuickItem* self = item->activeFocusOnTab() && item->isEnabled() ? item : nullptr;
+    if (forward && self)
+        return self;
     QQuickItem* first = item->nextItemInFocusChain(true);
     if (!holds(item, first) || first == item)
-        return nullptr;
+        return self;
     QQuickItem* stop = first;
     if (!forward)
-        for (QQuickItem* next = first->nextItemInFocusChain(true); holds(item, next) && next != first;
+        for (QQuickItem* next = first->nextItemInFocusChain(true); holds(item, next) && next != first && next != item;
              next = next->nextItemInFocusChain(true))
             stop = next;
     return stop;
@@ -115,7 +119,16 @@ bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
     });
     if (first == chains().cend() || *first != this)
         return false;
-    QQuickItem* target = nextStop(m_window, m_window->activeFocusItem(), !backward);
+    QQuickItem* focus = m_window->activeFocusItem();
+    QQuickItem* target = nextStop(m_window, focus, !backward);
+    // A row reached, Qt's own way too (a row the view still holds out of
+    // sight since a scroll), is scrolled to by the view's own positioning
+    // first: the focus follower's scroll alone would jump through rows the
+    // view only estimates, and the view, clamping to its estimate, would
+    // drop the row and the focus with it.
+    QQuickItem* next = target ? target : (focus ? focus->nextItemInFocusChain(!backward) : nullptr);
+    if (QQuickItem* shown = shownInItsRow(next, !backward))
+        target = shown;
     if (!target)
         return false;
     target->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
@@ -154,6 +167,19 @@ QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool 
         }
     }
     return target == usual ? nullptr : target;
+}
+
+QQuickItem* RowTabChain::shownInItsRow(QQuickItem* item, bool forward) const {
+    if (!item || !m_window)
+        return nullptr;
+    for (const RowTabChain* chain : chains()) {
+        const int row = chain->takesPart(m_window) ? chain->rowOf(item) : -1;
+        if (row < 0)
+            continue;
+        bringIntoBeing(chain->m_view, row);
+        return chain->rowOf(item) == row ? item : chain->rowStop(row, forward);
+    }
+    return nullptr;
 }
 
 QQuickItem* RowTabChain::fromRow(QQuickItem* focus, int row, QQuickItem* usual, bool forward) const {

@@ -44,6 +44,9 @@ protected:
 
 private:
     void watchWindow();
+    // With `item` in a row of a view: scrolls the view to that row and gives
+    // the item, or the row's stop when the view made the row anew. Else null.
+    [[nodiscard]] QQuickItem* shownInItsRow(QQuickItem* item, bool forward) const;
     [[nodiscard]] bool takesPart(const QQuickWindow* window) const;
     // From a row of this view: the stop of the next row that has one; else,
     // past the last row, the first control outside them. Null within a row.

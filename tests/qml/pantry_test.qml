@@ -344,6 +344,36 @@ Item {
 
         readonly property int longPantry: 24
 
+        // Shift+Tab meets the controls Tab meets, in the opposite order, with
+        // a pantry longer than the window at its top or scrolled to its end:
+        // the rows out of sight are reached both ways.
+        function test_tabBothWays_data() {
+            return [
+                { tag: "at the top", atEnd: false },
+                { tag: "at the end", atEnd: true },
+            ]
+        }
+        function test_tabBothWays(data) {
+            const names = []
+            for (let i = 0; i < longPantry; ++i) {
+                names.push("Pantry row " + String(i).padStart(2, "0"))
+                TestHelpers.addPantryItem(names[i], "row-" + i, 1, 30)
+            }
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryCompare(list, "count", longPantry)
+            verify(list.contentHeight > 2 * list.height, "the rows run past the window")
+            const place = () => data.atEnd ? list.positionViewAtEnd() : list.positionViewAtBeginning()
+            const search = findChild(page, "pantrySearch")
+            place()
+            const down = TestHelpers.pressTabs(search, true)
+            place()
+            const up = TestHelpers.pressTabs(search, false)
+            compare(up, down.slice().reverse())
+            for (const name of names)
+                verify(down.some(met => met.split("|")[0].endsWith(" " + name)), name + " not reached")
+        }
+
         // Tab goes from the search field through the products, in their
         // order, and only then to the feedback card.
         function test_tabOrder() {

@@ -306,6 +306,35 @@ Item {
             tryVerify(cardsInOrder, 3000)
         }
 
+        // Shift+Tab meets the controls Tab meets, in the opposite order, from
+        // the top of the grid or down it: the pills off to the right and the
+        // cards out of sight are reached both ways.
+        function test_tabBothWays_data() {
+            return [
+                { tag: "at the top", down: 0 },
+                { tag: "scrolled down", down: 1500 },
+            ]
+        }
+        function test_tabBothWays(data) {
+            const place = () => {
+                grid().contentY = gridTop() + data.down
+                const row = findChild(screen(), "filterRow")
+                row.contentX = row.originX - row.leftMargin
+            }
+            const search = findChild(screen(), "searchInput")
+            place()
+            const down = TestHelpers.pressTabs(search, true, 600)
+            place()
+            const up = TestHelpers.pressTabs(search, false, 600)
+            compare(up, down.slice().reverse())
+            const names = []
+            for (let i = 0; i < vm().grid.rowCount(); ++i)
+                names.push(vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.NameRole))
+            const met = down.map(entry => entry.split("|")[0])
+            compare(met.filter(name => names.indexOf(name) >= 0), names)
+            verify(met.indexOf(pill("middle-eastern").Accessible.name) > 0)
+        }
+
         function test_everyControlIsNamed() {
             const names = ["all", "saved", "vegan", "middle-eastern"]
             for (const n of names) {

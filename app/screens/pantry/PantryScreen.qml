@@ -35,10 +35,21 @@ ScreenScaffold {
         // The list makes its footer (the feedback card) before the rows: Tab
         // still takes the rows first, and every row both ways, made or not.
         ReadingOrder.enabled: true
+        RowTabChain.enabled: true
         // The header grows as the pantry loads and the rows come and go; until
-        // the user scrolls, the page stays at its top.
+        // the user scrolls, or takes the focus past the header (Tab into the
+        // rows scrolls to them), the page stays at its top.
         property bool pinnedToTop: true
         onMovementEnded: pinnedToTop = contentY <= originY + 1
+        readonly property Item focusedItem: Window.activeFocusItem
+        onFocusedItemChanged: {
+            for (let item = focusedItem; item && pinnedToTop; item = item.parent) {
+                if (item === headerItem)
+                    return
+                if (item === list)
+                    pinnedToTop = false
+            }
+        }
         onOriginYChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
         onCountChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
         header: PantryListHeader {

@@ -102,6 +102,7 @@ ScreenScaffold {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // Pills off to the right are made as the row scrolls to them.
+            RowTabChain.enabled: true
             model: vm.pills
             delegate: RecipeFilterPill {
                 id: pill
@@ -137,6 +138,7 @@ ScreenScaffold {
         // Reused cards come back anywhere among the others: Tab still takes
         // them as they are read, and every card both ways, made or not.
         ReadingOrder.enabled: true
+        RowTabChain.enabled: true
         leftMargin: 16
         rightMargin: 4
         bottomMargin: 24
