@@ -190,6 +190,21 @@ Item {
             compare(TestHelpers.haptics(), [])
         }
 
+        // Shift+Tab meets the controls Tab meets, in the opposite order, across
+        // the recipes to explore, whose cards off to the right are made only as
+        // the row scrolls to them: every card is reached both ways.
+        function test_g_tabBothWaysAcrossExplore() {
+            const page = open()
+            const seeAll = findChild(page, "seeAll")
+            const down = TestHelpers.pressTabs(seeAll, true, 400)
+            const up = TestHelpers.pressTabs(seeAll, false, 400)
+            compare(up, down.slice().reverse())
+            const explore = findChild(page, "exploreList")
+            const cards = down.filter(met => /, \d+m · /.test(met))
+            compare(cards.length, explore.count)
+            verify(explore.count * 220 > 2 * page.width, "the row runs past the window")
+        }
+
         // Scans waiting for review put their card at the top; a tap opens the review.
         function test_h_scansReady() {
             const photo = TestHelpers.writePng(TestHelpers.temporaryPath() + "/today-scan.png", 40, 40, "orange")
