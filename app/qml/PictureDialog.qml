@@ -76,6 +76,8 @@ ModalDialog {
     cardWidth: Math.min(width - 32, 480)
     initialFocus: saving ? nameField : list
     onDismissed: cancel()
+    // A question still open as its owner closes the dialog goes with it.
+    onShownChanged: if (!shown && replaceQuestion.shown) replaceQuestion.close()
 
     PictureFolderModel {
         id: files

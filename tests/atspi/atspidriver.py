@@ -70,19 +70,37 @@ def wait_for(condition, what, timeout=60.0, interval=0.05):
         time.sleep(interval)
 
 
+def _takes_clients(display):
+    """Whether a client connects to the X server on `display` now."""
+    env = {**os.environ, "DISPLAY": display}
+    return subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True).returncode == 0
+
+
 def _start_x_server(scratch):
-    """A private X server on a free display, chosen by the server itself."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x900x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(scratch, "xvfb.log"), "w"))
-    os.close(write_end)
-    with os.fdopen(read_end) as reader:
-        number = reader.readline().strip()
-    if not number:
+    """A private X server on a free display, chosen by the server itself, that
+    a client has reached: a server that named its display and took nobody (seen
+    under heavy load, with many servers starting and ending side by side) is
+    replaced, so the program never starts without a display. It keeps
+    its state as the last client leaves (-noreset): the check's own client
+    leaving must not reset it under the program that is starting."""
+    log = open(os.path.join(scratch, "xvfb.log"), "a")
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x900x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if number:
+            try:
+                wait_for(lambda: _takes_clients(":" + number), f"a client on display :{number}", timeout=10)
+                return server, ":" + number
+            except DriveError:
+                pass
         server.kill()
-        raise DriveError("the X server did not start")
-    return server, ":" + number
+        server.wait()
+    raise DriveError("the X server did not start")
 
 
 def completed_profile():

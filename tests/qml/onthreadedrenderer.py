@@ -16,23 +16,40 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
+
+
+def takes_clients(display):
+    """Whether a client connects to the X server on `display` within 10 s."""
+    env = {**os.environ, "DISPLAY": display}
+    deadline = time.monotonic() + 10
+    while subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True).returncode != 0:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
 
 
 def start_x_server(log):
     """Xvfb writes its display number to the pipe once it takes clients, or
-    closes the pipe when it cannot start: the answer comes at once either way."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
-    os.close(write_end)
-    with os.fdopen(read_end) as reader:
-        number = reader.readline().strip()
-    if not number:
+    closes the pipe when it cannot start: the answer comes at once either way.
+    A server that named its display and took nobody (seen under heavy load,
+    with many servers starting and ending side by side) is replaced. It keeps
+    its state as the last client leaves (-noreset): the check's own client
+    leaving must not reset it under the program that is starting."""
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if number and takes_clients(":" + number):
+            return server, ":" + number
         server.kill()
         server.wait()
-        return None, None
-    return server, ":" + number
+    return None, None
 
 
 def main(command):

@@ -323,6 +323,8 @@ Item {
                 { tag: "Replace", keys: [Qt.Key_Tab, Qt.Key_Space], saves: true },
                 { tag: "Cancel", keys: [Qt.Key_Space], saves: false },
                 { tag: "Escape", keys: [Qt.Key_Escape], saves: false },
+                // The question goes with the dialog it asks for.
+                { tag: "the dialog closed by its owner", keys: [], ownerCloses: true, saves: false },
             ]
         }
         function test_replaceQuestion(data) {
@@ -345,10 +347,14 @@ Item {
                 TestHelpers.saveWindow(root, "picturedialog-replace")
             for (const key of data.keys)
                 keyClick(key)
+            if (data.ownerCloses)
+                saver.close()
             tryVerify(() => !question.shown)
             compare(savePicked.count, data.saves ? 1 : 0)
-            compare(saver.shown, !data.saves)
-            if (data.saves) {
+            compare(saver.shown, !data.saves && !data.ownerCloses)
+            if (data.ownerCloses) {
+                tryVerify(() => focused() === saveOpener, 5000, focusedName())
+            } else if (data.saves) {
                 compare(String(savePicked.signalArguments[0][0]), "file://" + camera + "/Holiday/beach.png")
                 compare(focused(), saveOpener)
             } else {
