@@ -449,6 +449,19 @@ class App:
         self._xdotool("windowfocus", "--sync", self.window_id)
         self._xdotool("key", name)
 
+    def walk(self, key, count):
+        """Presses the key ("Tab", "shift+Tab") `count` times, each once the
+        focus has come to rest after the one before; answers the controls it
+        lands on, each as "role 'name'"."""
+        met = []
+        for _ in range(count):
+            mark = self.mark()
+            self.key(key)
+            event = self.wait_event("focus", since=mark, timeout=20)
+            landed = self.wait_focused(event.role, event.name, timeout=20)
+            met.append(f"{landed.getRoleName()} {landed.name!r}")
+        return met
+
     def type_text(self, accessible, text):
         """Writes the text into an editable field: through its editable-text
         interface where it has one (Qt Quick's fields have none), else typed on

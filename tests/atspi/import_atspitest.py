@@ -2,9 +2,11 @@
 recipe" opens the method sheet, whose "Add by image" and "Add by text" read
 out; "Add by text" opens the text page with its recipe field; "Build Recipe"
 on an empty field says what is missing, without asking the backend; "Close"
-leaves the page. Text cannot be typed over the bus (Qt Quick offers no
-editable-text interface there), so the review, preview and add steps are
-driven by the views' tests on the fake backend."""
+leaves the page and gives the focus back to "Add recipe" (the method sheet that
+opened the page has closed meanwhile, so its own opener takes it). Text cannot
+be typed over the bus (Qt Quick offers no editable-text interface there), so
+the review, preview and add steps are driven by the views' tests on the fake
+backend."""
 
 import sys
 
@@ -28,6 +30,7 @@ def test(program):
 
         app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_HEADING, "Add by text"))
         app.wait_gone(None, "Recipe text")
+        app.wait_focused(at.ROLE_PUSH_BUTTON, "Add recipe")
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))
