@@ -475,7 +475,8 @@ Item {
             const down = TestHelpers.pressTabs(back, true)
             place()
             const up = TestHelpers.pressTabs(back, false)
-            compare(up, down.slice().reverse())
+            const parting = TestHelpers.walksPart(down, up)
+            verify(parting === "", parting)
             // Every step on the way, and "Finish cooking" last.
             const steps = []
             for (let i = 0; i < items.count; ++i)

@@ -369,7 +369,8 @@ Item {
             const down = TestHelpers.pressTabs(search, true)
             place()
             const up = TestHelpers.pressTabs(search, false)
-            compare(up, down.slice().reverse())
+            const parting = TestHelpers.walksPart(down, up)
+            verify(parting === "", parting)
             for (const name of names)
                 verify(down.some(met => met.split("|")[0].endsWith(" " + name)), name + " not reached")
         }

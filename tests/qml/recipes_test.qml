@@ -326,7 +326,8 @@ Item {
             const down = TestHelpers.pressTabs(search, true, 600)
             place()
             const up = TestHelpers.pressTabs(search, false, 600)
-            compare(up, down.slice().reverse())
+            const parting = TestHelpers.walksPart(down, up)
+            verify(parting === "", parting)
             const names = []
             for (let i = 0; i < vm().grid.rowCount(); ++i)
                 names.push(vm().grid.data(vm().grid.index(i, 0), RecipeGridModel.NameRole))

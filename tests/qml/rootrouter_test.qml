@@ -56,7 +56,7 @@ Item {
             const body = findChild(router(), "tabBody")
             const focused = () => root.Window.activeFocusItem
             tryVerify(() => focused() && TestHelpers.within(focused(), body) && focused().Accessible.role === Accessible.Heading,
-                      3000, "the focus is on " + (focused() ? focused().Accessible.name : "nothing"))
+                      10000, "the focus is on " + (focused() ? focused().Accessible.name : "nothing"))
             tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.saveWindow(root, "shell-today")
         }

@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -402,8 +403,16 @@ QStringList TestHelpers::pressTabs(QQuickItem* start, bool forward, int limit) {
     if (!window)
         return met;
     start->forceActiveFocus();
+    // A user's presses come at least a frame apart: the window draws what
+    // each one did (the views laid out, the focus scrolled into sight) before
+    // the next. Faster presses than that, under load, test a pace nobody types.
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     for (int i = 0; i < limit; ++i) {
+        drawn.clear();
         QTest::keyClick(window, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        window->update();
+        if (drawn.isEmpty())
+            drawn.wait(2000);
         QCoreApplication::processEvents();
         QQuickItem* focus = window->activeFocusItem();
         if (!focus || focus == start)
@@ -414,6 +423,25 @@ QStringList TestHelpers::pressTabs(QQuickItem* start, bool forward, int limit) {
         met.append(description.isEmpty() ? name : name + u'|' + description);
     }
     return met;
+}
+
+QString TestHelpers::walksPart(const QStringList& down, const QStringList& up) {
+    QStringList reversed = down;
+    std::reverse(reversed.begin(), reversed.end());
+    if (reversed == up)
+        return {};
+    qsizetype at = 0;
+    while (at < reversed.size() && at < up.size() && reversed.at(at) == up.at(at))
+        ++at;
+    const auto around = [at](const QStringList& walk) {
+        const qsizetype from = std::max<qsizetype>(0, at - 2);
+        return walk.mid(from, at + 3 - from).join(u" / ");
+    };
+    return QStringLiteral("Shift+Tab stop %1 of %2 (Tab walk %3 stops): reversed Tab walk [%4], Shift+Tab walk [%5]")
+        .arg(at + 1)
+        .arg(up.size())
+        .arg(down.size())
+        .arg(around(reversed), around(up));
 }
 
 QQuickItem* TestHelpers::findItem(QQuickItem* root, const QString& objectName) {

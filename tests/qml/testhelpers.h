@@ -114,9 +114,13 @@ public:
     // What a keyboard user meets pressing Tab (`forward`) or Shift+Tab from
     // `start` (focused first) until the focus comes back to it, or after
     // `limit` presses: each focused item's accessible name, with its
-    // description after a bar when it has one. Events are handled between
-    // presses, as they are between a user's.
+    // description after a bar when it has one. Each press waits for the
+    // window to draw what the one before did, as a user's does.
     Q_INVOKABLE QStringList pressTabs(QQuickItem* start, bool forward, int limit = 200);
+    // Empty when the Shift+Tab walk `up` meets the stops of the Tab walk
+    // `down` in the opposite order; else where the two part, with the stops
+    // around that place, for the failure's message.
+    Q_INVOKABLE QString walksPart(const QStringList& down, const QStringList& up);
     // The first item under `root` (itself included) with this object name,
     // searched through the visual tree: it finds what a popup put on the
     // window's overlay, which findChild's object tree does not reach.
