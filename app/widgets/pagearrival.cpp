@@ -71,6 +71,9 @@ bool isHeading(const QQuickItem* item) {
 
 bool isControl(const QQuickItem* item) { return item->activeFocusOnTab() && isLive(item); }
 
+// Loader.Loading: the value of QQuickLoader's status while it builds.
+constexpr int loaderLoading = 2;
+
 // Visits `root` and what lies under it in Tab order (the order of each item's
 // children), leaving out what is hidden or disabled, until `visit` answers true.
 bool visitLive(QQuickItem* root, const std::function<bool(QQuickItem*)>& visit) {
@@ -259,6 +262,27 @@ void PageArrival::setHoldsPages(bool holds) {
     emit holdsPagesChanged();
 }
 
+namespace {
+
+// Whether a loader in `page` is still building its part in the background,
+// where the page's heading may be: a control shown already (a top bar's) is
+// no arrival while it is.
+bool isBuilding(QQuickItem* page) {
+    bool building = false;
+    visitLive(page, [&building](QQuickItem* item) {
+        building = item->inherits("QQuickLoader") && item->property("status").toInt() == loaderLoading;
+        return building;
+    });
+    return building;
+}
+
+} // namespace
+
+bool PageArrival::isBuilt(QQuickItem* page) {
+    const QQuickItem* found = target(page);
+    return found && (isHeading(found) || !isBuilding(page));
+}
+
 QQuickItem* PageArrival::target(QQuickItem* page) {
     if (!page)
         return nullptr;
@@ -282,14 +306,21 @@ bool PageArrival::arrive(QQuickItem* page) {
     }
     if (!isLive(page))
         return false;
-    QQuickWindow* window = page->window();
-    if (!target(page)) {
+    if (!isBuilt(page)) {
         // Its content is still being built (a loader in the background): it
-        // arrives in the first frame that shows a target, unless the user
-        // acted meanwhile.
+        // arrives in the first frame that shows its heading, or its first
+        // control once nothing is left to build, unless the user acted
+        // meanwhile.
         arriveWhenBuilt(page);
         return false;
     }
+    return arriveNow(page);
+}
+
+bool PageArrival::arriveNow(QQuickItem* page) {
+    if (!isLive(page))
+        return false;
+    QQuickWindow* window = page->window();
     if (const QQuickItem* layer = ModalLayer::topOpenItem(window); layer && !within(page, layer))
         return false;
     const QQuickItem* holder = window->activeFocusItem();
@@ -335,10 +366,12 @@ protected:
 private:
     void frame() {
         constexpr int frameBound = 300;
-        if (PageArrival::target(m_page) || ++m_frames > frameBound) {
+        const bool built = PageArrival::isBuilt(m_page);
+        if (built || ++m_frames > frameBound) {
             disconnect(m_window, nullptr, this, nullptr);
             deleteLater();
-            PageArrival::arrive(m_page);
+            // Past the bound, the page arrives at what it shows by then.
+            PageArrival::arriveNow(m_page);
         }
     }
 

@@ -103,9 +103,15 @@ public:
     // its controls already (its content took it, or Tab went on meanwhile) or
     // `page` lies under an open layer (a sheet opened meanwhile keeps it). A
     // page not in a window yet arrives once it is; one whose content is still
-    // being built arrives once it shows a target, unless a key or a press
-    // came first. Answers whether the focus moved.
+    // being built (a loader in the background) arrives once it shows its
+    // heading, or once it is built, unless a key or a press came first.
+    // Answers whether the focus moved.
     Q_INVOKABLE static bool arrive(QQuickItem* page);
+    // Whether `page` shows its heading, or shows a target and builds nothing
+    // more: where it puts the focus is known.
+    [[nodiscard]] static bool isBuilt(QQuickItem* page);
+    // As `arrive`, at once: content still being built is not waited for.
+    static bool arriveNow(QQuickItem* page);
     // How the focus comes: scrolled into sight, where it is, or where it is
     // and from a click (PageFocus::focusInPlace).
     enum class Coming { Shown, InPlace, ByPointer };

@@ -120,15 +120,24 @@ bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
     if (first == chains().cend() || *first != this)
         return false;
     QQuickItem* focus = m_window->activeFocusItem();
-    QQuickItem* target = nextStop(m_window, focus, !backward);
+    // Qt's own next stop is taken once, before any row moves: a view making
+    // a row can give it an item it kept out of sight, which changes Qt's
+    // chain, so asking again once the rows moved answers another stop.
+    QQuickItem* usual = focus ? focus->nextItemInFocusChain(!backward) : nullptr;
+    if (!usual)
+        return false;
+    QQuickItem* next = nextStop(m_window, focus, usual, !backward);
+    QQuickItem* target = next != usual ? next : nullptr;
     // A row reached, Qt's own way too (a row the view still holds out of
     // sight since a scroll), is scrolled to by the view's own positioning
     // first: the focus follower's scroll alone would jump through rows the
     // view only estimates, and the view, clamping to its estimate, would
     // drop the row and the focus with it.
-    QQuickItem* next = target ? target : (focus ? focus->nextItemInFocusChain(!backward) : nullptr);
     if (QQuickItem* shown = shownInItsRow(next, !backward))
         target = shown;
+    // Qt's way, unless rows made on the way changed it.
+    if (!target && focus->nextItemInFocusChain(!backward) != usual)
+        target = usual;
     if (!target)
         return false;
     target->forceActiveFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
@@ -136,10 +145,7 @@ bool RowTabChain::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool forward) {
-    QQuickItem* usual = focus ? focus->nextItemInFocusChain(forward) : nullptr;
-    if (!usual)
-        return nullptr;
+QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, QQuickItem* usual, bool forward) {
     QList<const RowTabChain*> taking;
     for (const RowTabChain* chain : chains())
         if (chain->takesPart(window))
@@ -154,7 +160,7 @@ QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool 
         owner = chain;
         target = chain->fromRow(focus, row, usual, forward);
         if (!target)
-            return nullptr;
+            return usual;
         break;
     }
     // Where that lands in another view's rows, it enters them at their end.
@@ -166,7 +172,7 @@ QQuickItem* RowTabChain::nextStop(QQuickWindow* window, QQuickItem* focus, bool 
             break;
         }
     }
-    return target == usual ? nullptr : target;
+    return target;
 }
 
 QQuickItem* RowTabChain::shownInItsRow(QQuickItem* item, bool forward) const {
@@ -199,11 +205,24 @@ QQuickItem* RowTabChain::entering(QQuickItem* from, QQuickItem* to, bool forward
     if (rowOf(from) >= 0)
         return nullptr;
     const int end = forward ? -1 : m_view->property("count").toInt();
-    if (inRows(to))
+    // The header and the footer lie between the rows and the rest of the
+    // window, whatever order the view made its items in: Qt's chain meets a
+    // row made before the header, or after the footer, out of place until
+    // the rows are put in reading order.
+    QQuickItem* nearEdge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
+    const QQuickItem* farEdge = itemProperty(m_view, forward ? "footerItem" : "headerItem");
+    if (inRows(to)) {
+        // Leaving the view past its far edge: what lies past the rows.
+        if (holds(farEdge, from))
+            return pastRows(to, forward);
+        // Coming from outside it: its near edge first.
+        if (!holds(nearEdge, from))
+            if (QQuickItem* stop = stopWithin(nearEdge, forward))
+                return stop;
         return stopAfterRow(end, forward);
+    }
     // Between the header and the footer with no row made in between.
-    const QQuickItem* edge = itemProperty(m_view, forward ? "headerItem" : "footerItem");
-    if (holds(edge, from) && !holds(edge, to))
+    if (holds(nearEdge, from) && !holds(nearEdge, to))
         return stopAfterRow(end, forward);
     return nullptr;
 }

@@ -31,10 +31,10 @@ public:
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    // Where Tab (`forward`) or Shift+Tab goes from `focus` when it does not
-    // go Qt's own way, with every view of the window that has rows in the
-    // chain (a row of pills over a grid of cards); null when it does.
-    [[nodiscard]] static QQuickItem* nextStop(QQuickWindow* window, QQuickItem* focus, bool forward);
+    // Where Tab (`forward`) or Shift+Tab goes from `focus`, with every view
+    // of the window that has rows in the chain (a row of pills over a grid of
+    // cards): `usual`, Qt's own next stop, unless the rows take it elsewhere.
+    [[nodiscard]] static QQuickItem* nextStop(QQuickWindow* window, QQuickItem* focus, QQuickItem* usual, bool forward);
 
 signals:
     void enabledChanged();
@@ -51,9 +51,12 @@ private:
     // From a row of this view: the stop of the next row that has one; else,
     // past the last row, the first control outside them. Null within a row.
     [[nodiscard]] QQuickItem* fromRow(QQuickItem* focus, int row, QQuickItem* usual, bool forward) const;
-    // Arriving at `to` from `from` outside the rows: the rows' near end when
-    // `to` is in a row, or when `from` is in the header (the footer going
-    // back) and `to` past the rows; else null.
+    // Arriving at `to` from `from` outside the rows. When `to` is in a row:
+    // from the far edge (the footer going down, the header going up), what
+    // lies past the rows; from outside the view, its near edge's stop (the
+    // header's first going down, the footer's last going up); else the rows'
+    // near end. The rows' near end too when `from` is in the near edge and
+    // `to` past the rows. Else null.
     [[nodiscard]] QQuickItem* entering(QQuickItem* from, QQuickItem* to, bool forward) const;
     // The row of the view that holds `item`, or -1.
     [[nodiscard]] int rowOf(QQuickItem* item) const;

@@ -64,8 +64,7 @@ Item {
             tryVerify(() => route.inPlace, 3000)
             const page = route.page
             tryVerify(() => page.viewModel.active, 3000)
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             TestHelpers.clearHaptics()
             return page
         }
@@ -196,8 +195,7 @@ Item {
             compare(row.timerText, "Ready · " + idleText)
             compare(findChild(row, "pillLabel").text, "Ready · " + idleText)
             save("cook-timer-ready")
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             mouseClick(findChild(row, "completedPill"))
             compare(TestHelpers.haptics(), ["medium", "light"])
             verify(!CookSession.hasTimer(row.key))
@@ -285,8 +283,7 @@ Item {
             TestHelpers.advanceClock(CookSession.remainingSeconds(row.key) + 5)
             CookSession.tick()
             compare(row.timerState, CookTimerState.Finished)
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             TestHelpers.clearHaptics()
             mouseClick(findChild(row, "timerPill"))
             compare(TestHelpers.haptics(), ["heavy"])
@@ -394,8 +391,7 @@ Item {
                 tryVerify(() => view.itemAtIndex(0) === null, 3000)
                 view.contentY = top
                 tryVerify(() => view.itemAtIndex(0) !== null, 3000)
-                TestHelpers.askFrame(page)
-                waitForRendering(page)
+                TestHelpers.waitForFrame(page)
             }
             const steps = []
             for (let i = 0; i < items.count; ++i)

@@ -28,8 +28,7 @@ Item {
         function open() {
             const card = createTemporaryObject(cardComponent, root)
             verify(card)
-            TestHelpers.askFrame(card)
-            waitForRendering(card)
+            TestHelpers.waitForFrame(card)
             TestHelpers.clearOpenedUrls()
             TestHelpers.clearHaptics()
             return card

@@ -152,8 +152,7 @@ Item {
             const inside = TestHelpers.writePng("scans/square.png", 72, 72, "#0000FF")
             const image = make(inside)
             tryVerify(() => image.showingPicture)
-            TestHelpers.askFrame(image)
-            waitForRendering(image)
+            TestHelpers.waitForFrame(image)
             verify(Qt.colorEqual(TestHelpers.pixel(image, 36, 36), "#0000FF"))
             // The corner is clipped away: the window's white shows.
             const corner = TestHelpers.pixel(image, 0.5, 0.5)

@@ -110,8 +110,7 @@ Item {
             const heights = [cards[0].height]
             for (const width of [360, 1280]) {
                 resizeWindow(width, width > 390 ? 800 : 640)
-                TestHelpers.askFrame(overlay)
-                waitForRendering(overlay)
+                TestHelpers.waitForFrame(overlay)
                 heights.push(cards[0].height)
                 for (const card of cards) {
                     // The face turns about its centre, which only a slide would move.

@@ -247,8 +247,7 @@ Item {
             const column = Math.min(data.width, 560)
             const columnX = Math.round((data.width - column) / 2)
             const page = createTemporaryObject(data.page, root, { width: data.width, height: data.height })
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             if (data.page === onboarding) {
                 const welcome = page.currentPage
                 tryCompare(findChild(welcome, "headline"), "opacity", 1, 3000)

@@ -45,8 +45,7 @@ Item {
         function open() {
             tab.active = true
             tryVerify(() => tab.item !== null)
-            TestHelpers.askFrame(tab.item)
-            waitForRendering(tab.item)
+            TestHelpers.waitForFrame(tab.item)
             TestHelpers.clearHaptics()
             return tab.item
         }

@@ -278,8 +278,7 @@ Item {
             const area = findChild(page, "weekArea")
             tryVerify(() => TestHelpers.settled(root), 5000)
             area.contentX = wednesday.x - 20
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             const sheet = openSheet(findChild(wednesday, "addTile"))
             pick(sheet, ids[0])
             compare(Planning.entriesFor(day, 0).length, 1)

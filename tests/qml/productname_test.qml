@@ -71,8 +71,7 @@ Item {
             root.rows = [{ lead: "3 ", name: "Eggs" }]
             // Rows come and go: each new set is made afresh.
             root.rows = [{ lead: "3 ", name: "Eggs" }, { lead: "", name: "Rice" }, { lead: "12 cups ", name: flour }]
-            TestHelpers.askFrame(list)
-            waitForRendering(list)
+            TestHelpers.waitForFrame(list)
             for (let row = 0; row < root.rows.length; ++row) {
                 const text = nameAt(row)
                 const lead = findChild(text, "lead")

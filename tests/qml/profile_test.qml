@@ -47,8 +47,7 @@ Item {
         function open() {
             screen = createTemporaryObject(screenComponent, tab)
             verify(screen)
-            TestHelpers.askFrame(screen)
-            waitForRendering(screen)
+            TestHelpers.waitForFrame(screen)
             tryVerify(() => screen.viewModel.deviceIdLoaded, 5000)
             TestHelpers.clearHaptics()
             TestHelpers.clearOpenedUrls()

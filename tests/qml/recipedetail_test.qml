@@ -45,8 +45,7 @@ Item {
         function open(id) {
             const route = Navigator.openRecipeDetail(id || recipeId, { transition: "none" })
             verify(route)
-            TestHelpers.askFrame(route.page)
-            waitForRendering(route.page)
+            TestHelpers.waitForFrame(route.page)
             TestHelpers.clearHaptics()
             return route.page
         }
@@ -198,8 +197,7 @@ Item {
             compare(findChild(card(page), "summaryText").text.indexOf("4 portions · "), 0)
             tryCompare(findChild(card(page), "cardDetails"), "shown", 0, 2000)
             flick.contentY = 900
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-detail-collapsed")
             flick.contentY = 180
@@ -214,8 +212,7 @@ Item {
             tryCompare(list, "shown", 1, 2000)
             verify(list.height > 200) // twelve rows
             compare(TestHelpers.haptics(), []) // the header gives none
-            TestHelpers.askFrame(page)
-            waitForRendering(page)
+            TestHelpers.waitForFrame(page)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "recipe-detail-shopping")
         }

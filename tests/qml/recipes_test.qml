@@ -53,8 +53,7 @@ Item {
         }
 
         function init() {
-            TestHelpers.askFrame(screen())
-            waitForRendering(screen())
+            TestHelpers.waitForFrame(screen())
             TestHelpers.clearHaptics()
             TestHelpers.clearOpenedUrls()
         }
@@ -92,8 +91,7 @@ Item {
             verify(grid().count > 10)
             verify(pill("all").checked)
             verify(!header("countRow").visible)
-            TestHelpers.askFrame(grid())
-            waitForRendering(grid())
+            TestHelpers.waitForFrame(grid())
             TestHelpers.saveWindow(root, "recipes-tab")
         }
 
@@ -311,13 +309,11 @@ Item {
         // cards out of sight are reached both ways.
         function test_tabBothWays_data() {
             return [
-                { tag: "at the top", down: 0, open: true },
+                { tag: "at the top", down: 0 },
                 { tag: "scrolled down", down: 1500 },
             ]
         }
         function test_tabBothWays(data) {
-            if (data.open)
-                skip("Under load, Shift+Tab from the search field with the grid at its top can enter the cards some rows before the last: an open fault, not yet found")
             const place = () => {
                 grid().contentY = gridTop() + data.down
                 const row = findChild(screen(), "filterRow")

@@ -19,16 +19,17 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSet>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -233,6 +234,32 @@ void TestHelpers::askFrame(QQuickItem* item) {
         item->window()->update();
 }
 
+namespace {
+// Whether `window` shows a frame within `timeout` ms of the call. The frame
+// is seen through a queued call: on the threaded renderer the window reports
+// it from the render thread, and a receiver called there directly (as a
+// QSignalSpy is) can be deleted on this thread in the middle of the call.
+bool frameShown(QQuickWindow* window, int timeout) {
+    QEventLoop loop;
+    bool shown = false;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            shown = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    return shown;
+}
+} // namespace
+
+bool TestHelpers::waitForFrame(QQuickItem* item, int timeout) {
+    return item && item->window() && frameShown(item->window(), timeout);
+}
+
 bool TestHelpers::settled(QQuickItem* item) {
     if (!item)
         return true;
@@ -406,13 +433,9 @@ QStringList TestHelpers::pressTabs(QQuickItem* start, bool forward, int limit) {
     // A user's presses come at least a frame apart: the window draws what
     // each one did (the views laid out, the focus scrolled into sight) before
     // the next. Faster presses than that, under load, test a pace nobody types.
-    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     for (int i = 0; i < limit; ++i) {
-        drawn.clear();
         QTest::keyClick(window, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-        window->update();
-        if (drawn.isEmpty())
-            drawn.wait(2000);
+        frameShown(window, 2000);
         QCoreApplication::processEvents();
         QQuickItem* focus = window->activeFocusItem();
         if (!focus || focus == start)

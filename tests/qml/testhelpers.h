@@ -88,11 +88,14 @@ public:
     // (but endless ones, such as a busy sweep) and no picture or loader is
     // still loading. Tests wait for it before a screenshot.
     Q_INVOKABLE bool settled(QQuickItem* item);
-    // Asks the window that shows `item` for a frame. A window at rest draws
-    // none, so TestCase.waitForRendering would wait its whole timeout for one:
-    // tests ask for the frame first (`TestHelpers.askFrame(page);
-    // waitForRendering(page)`).
+    // Asks the window that shows `item` for a frame (a window at rest draws
+    // none).
     Q_INVOKABLE void askFrame(QQuickItem* item);
+    // Asks for a frame and waits until the window has shown it, at most
+    // `timeout` ms; answers whether it did. In place of TestCase's
+    // waitForRendering, whose spy on the render thread's signal can go while
+    // that thread calls it.
+    Q_INVOKABLE bool waitForFrame(QQuickItem* item, int timeout = 5000);
     // The names of the objects a screen reader finds on the accessibility
     // tree of the window that shows `item` (shown or not), in tree order.
     Q_INVOKABLE QStringList accessibleNames(QQuickItem* item);

@@ -194,8 +194,6 @@ Item {
         // the recipes to explore, whose cards off to the right are made only as
         // the row scrolls to them: every card is reached both ways.
         function test_g_tabBothWaysAcrossExplore() {
-            if (Qt.platform.pluginName !== "offscreen")
-                skip("On the threaded renderer under load the Tab walk can jump from an explore card to the page's first control: an open fault, not yet found")
             const page = open()
             const seeAll = findChild(page, "seeAll")
             const down = TestHelpers.pressTabs(seeAll, true, 400)

@@ -1,15 +1,22 @@
 // A page's arrival: where it puts the focus (its first heading shown, else its
 // first control; a table of small pages), Tab and Shift+Tab going on from a
-// heading that holds it without making it a Tab stop, and a control of the
-// page that holds the focus already keeping it.
+// heading that holds it without making it a Tab stop, a control of the page
+// that holds the focus already keeping it, and a heading still being built
+// in the background waited for.
 
 #include "widgets/pagearrival.h"
 
 #include "shownqml.h"
 
+#include <QQmlIncubationController>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+// Builds what is made in the background only when told to, as a busy
+// machine would, late.
+class HeldIncubation : public QQmlIncubationController {};
 
 // A page with a close button, a heading and two controls under it.
 const QByteArray kPage = R"(
@@ -97,6 +104,42 @@ private slots:
         QTRY_VERIFY(second->hasActiveFocus());
         QVERIFY(!PageArrival::arrive(made.item));
         QCOMPARE(made.focused(), QStringLiteral("second"));
+    }
+
+    // The page's sections are built in the background under a top bar shown
+    // at once: the focus waits for the heading among them rather than take
+    // the bar's button, and comes to it once it is built.
+    void aHeadingStillBeingBuiltIsWaitedFor() {
+        HeldIncubation incubation;
+        ShownQml made(R"(
+            import QtQuick
+            Item {
+                width: 300; height: 400
+                Item { objectName: "menu"; width: 40; height: 40; activeFocusOnTab: true }
+                Loader {
+                    objectName: "sections"; y: 50; width: 300; height: 300
+                    asynchronous: true; active: false
+                    sourceComponent: Text { objectName: "heading"; text: "Title"; Accessible.role: Accessible.Heading }
+                }
+            })");
+        QVERIFY2(made.item, qPrintable(made.error));
+        made.engine.setIncubationController(&incubation);
+        QVERIFY(made.show());
+        QQuickItem* sections = made.named(QStringLiteral("sections"));
+        sections->setProperty("active", true);
+        constexpr int loading = 2;
+        QCOMPARE(sections->property("status").toInt(), loading);
+
+        QVERIFY(!PageArrival::arrive(made.item));
+        QSignalSpy frames(&made.window, &QQuickWindow::afterAnimating);
+        made.window.update();
+        QVERIFY(frames.wait());
+        QCOMPARE(made.focused(), QString());
+
+        incubation.incubateFor(1000);
+        made.window.update();
+        QTRY_COMPARE(made.focused(), QStringLiteral("heading"));
+        made.engine.setIncubationController(nullptr);
     }
 };
 
