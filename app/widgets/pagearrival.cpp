@@ -71,9 +71,6 @@ bool isHeading(const QQuickItem* item) {
 
 bool isControl(const QQuickItem* item) { return item->activeFocusOnTab() && isLive(item); }
 
-// Loader.Loading: the value of QQuickLoader's status while it builds.
-constexpr int loaderLoading = 2;
-
 // Visits `root` and what lies under it in Tab order (the order of each item's
 // children), leaving out what is hidden or disabled, until `visit` answers true.
 bool visitLive(QQuickItem* root, const std::function<bool(QQuickItem*)>& visit) {
@@ -96,6 +93,16 @@ QQuickItem* firstLive(QQuickItem* root, bool (*wanted)(const QQuickItem*)) {
         return found != nullptr;
     });
     return found;
+}
+
+// Whether a loader in `page` is still building its part in the background,
+// where the page's heading may be: a control shown already (a top bar's) is
+// no arrival while it is.
+bool isBuilding(QQuickItem* page) {
+    return firstLive(page, [](const QQuickItem* item) {
+               constexpr int loaderLoading = 2; // Loader.Loading
+               return item->inherits("QQuickLoader") && item->property("status").toInt() == loaderLoading;
+           }) != nullptr;
 }
 
 // Reading order: top to bottom, then left to right.
@@ -261,22 +268,6 @@ void PageArrival::setHoldsPages(bool holds) {
     m_holdsPages = holds;
     emit holdsPagesChanged();
 }
-
-namespace {
-
-// Whether a loader in `page` is still building its part in the background,
-// where the page's heading may be: a control shown already (a top bar's) is
-// no arrival while it is.
-bool isBuilding(QQuickItem* page) {
-    bool building = false;
-    visitLive(page, [&building](QQuickItem* item) {
-        building = item->inherits("QQuickLoader") && item->property("status").toInt() == loaderLoading;
-        return building;
-    });
-    return building;
-}
-
-} // namespace
 
 bool PageArrival::isBuilt(QQuickItem* page) {
     const QQuickItem* found = target(page);
