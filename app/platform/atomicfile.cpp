@@ -3,6 +3,7 @@
 #include "platform/privatefiles.h"
 #include "platform/storedfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,12 +108,44 @@ int createTemporary(QByteArray& pattern, mode_t mode) {
     return -1;
 }
 
-QString writeAtomically(const QString& path, const QByteArray& bytes, Access access) {
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (access == Access::OwnerOnly && !ensurePrivateFolder(folder))
+// Where a write lands, as the system names it: the bytes of its folder and of
+// its own name. A name that is not UTF-8 keeps its own bytes, which a QString
+// would turn into U+FFFD and so into the name of another file.
+struct Place {
+    QByteArray folder;
+    QByteArray name;
+
+    [[nodiscard]] QByteArray path() const { return folder + '/' + name; }
+    [[nodiscard]] QString shown() const { return QFile::decodeName(path()); }
+};
+
+Place placeOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {QFile::encodeName(QDir::currentPath()), path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// The hidden temporary beside `place`: ".<name>.larderly-tmp-XXXXXX", with the
+// name cut short (never inside a character) where the whole would be longer
+// than the folder's file system takes, so that every name it takes can be
+// written, and the start-up tidy still knows the temporary for a writer's.
+QByteArray temporaryPattern(const Place& place) {
+    const long longest = ::pathconf(place.folder.constData(), _PC_NAME_MAX);
+    const qsizetype room =
+        qsizetype(longest > 0 ? longest : NAME_MAX) - 1 - qsizetype(std::strlen(temporaryMarker)) - 6;
+    qsizetype kept = std::min(place.name.size(), std::max<qsizetype>(room, 1));
+    // A UTF-8 character's later bytes are 10xxxxxx.
+    while (kept > 1 && kept < place.name.size() && (uchar(place.name.at(kept)) & 0xC0) == 0x80)
+        --kept;
+    return place.folder + "/." + place.name.left(kept) + temporaryMarker + "XXXXXX";
+}
+
+QString writeAtomically(const Place& place, const QByteArray& bytes, Access access) {
+    const QString path = place.shown();
+    if (access == Access::OwnerOnly && !ensurePrivateFolder(QFile::decodeName(place.folder)))
         return QStringLiteral("cannot create the folder of ") + path;
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray target = place.path();
     // A file the user replaces keeps the mode they gave it; a new one gets what
     // the kernel gives any new file (the umask, a folder's default ACL).
     mode_t mode = 0600;
@@ -122,8 +156,7 @@ QString writeAtomically(const QString& path, const QByteArray& bytes, Access acc
         mode = keepMode ? (status.st_mode & 0777) : 0666;
     }
     // Hidden, and in the same folder, so the rename stays on one file system.
-    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
-                                             QLatin1String(temporaryMarker) + QStringLiteral("XXXXXX"));
+    QByteArray temporary = temporaryPattern(place);
     const int fd = createTemporary(temporary, mode);
     if (fd < 0)
         return failure("create a file beside", path, errno);
@@ -146,12 +179,17 @@ QString writeAtomically(const QString& path, const QByteArray& bytes, Access acc
         return abandon("write", errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return abandon("replace", errno);
-    if (const int error = syncFolder(QFile::encodeName(folder)))
+    if (const int error = syncFolder(place.folder))
         return failure("sync the folder of", path, error);
     return {};
 }
 
-QString copyAtomically(const QString& source, const QString& target, qint64 maxBytes, Access access) {
+QString writeAtomically(const QString& path, const QByteArray& bytes, Access access) {
+    return writeAtomically(placeOf(QFile::encodeName(QFileInfo(path).absoluteFilePath())), bytes, access);
+}
+
+template <typename Target>
+QString copyAtomically(const QString& source, const Target& target, qint64 maxBytes, Access access) {
     const StoredFile file = readStoredFile(source, maxBytes);
     if (!file.isRead())
         return file.problem;

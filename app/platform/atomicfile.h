@@ -41,7 +41,8 @@
 [[nodiscard]] QString appendLine(const QString& path, const QByteArray& line);
 
 // Whether `name` is one of the hidden temporary files the writers above make
-// beside their target (".<name>.larderly-tmp-XXXXXX", a form no one else makes);
+// beside their target (".<name>.larderly-tmp-XXXXXX", a form no one else makes,
+// the name cut short where the whole would be too long for the file system);
 // one a kill left behind is a leftover.
 [[nodiscard]] bool isWriterTemporary(const QString& name);
 

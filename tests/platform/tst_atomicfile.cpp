@@ -2,7 +2,7 @@
 // writer learns of the failure, and no half-written file is left beside it;
 // once there is room again the write goes through. Nothing is written past the
 // bound its reader keeps. Files come out readable by their owner only, in
-// folders only their owner may enter.
+// folders only their owner may enter. Any name the file system takes is written.
 
 #include "platform/atomicfile.h"
 #include "platform/desktopnotifications.h"
@@ -18,6 +18,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,8 +26,10 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +227,66 @@ private slots:
         QCOMPARE(modeOf(root.filePath(QStringLiteral("new/folder"))), 0700);
         QCOMPARE(modeOf(root.filePath(QStringLiteral("copies/photo.jpg"))), 0600);
         QCOMPARE(modeOf(root.filePath(QStringLiteral("copies"))), 0700);
+    }
+
+    // Any name the file system takes is written, however long: the hidden
+    // temporary beside it is cut short to fit (between two characters, never
+    // inside one), and the start-up tidy still knows it for a writer's.
+    void aNameAsLongAsTheFileSystemTakes_data() {
+        QTest::addColumn<bool>("usersSave"); // "Save image", else the app's own file
+        QTest::addColumn<QByteArray>("name");
+        const QByteArray twoBytes = QStringLiteral("\u00e9").toUtf8();
+        for (const bool usersSave : {false, true}) {
+            const char* writer = usersSave ? "a user's save" : "the app's file";
+            QTest::addRow("%s, 234 bytes", writer) << usersSave << QByteArray(230, 'a') + ".png";
+            QTest::addRow("%s, 235 bytes", writer) << usersSave << QByteArray(231, 'a') + ".png";
+            QTest::addRow("%s, 255 bytes", writer) << usersSave << QByteArray(251, 'a') + ".png";
+            QTest::addRow("%s, 255 bytes of two-byte letters", writer)
+                << usersSave << "a" + twoBytes.repeated(125) + ".png";
+        }
+    }
+    void aNameAsLongAsTheFileSystemTakes() {
+        QFETCH(bool, usersSave);
+        QFETCH(QByteArray, name);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("out")));
+        const QByteArray folder = QFile::encodeName(root.filePath(QStringLiteral("out")));
+        if (::pathconf(folder.constData(), _PC_NAME_MAX) < name.size())
+            QSKIP("the file system here takes shorter names");
+        const QByteArray target = folder + '/' + name;
+        // Every file made in the folder, the temporary among them.
+        const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(events >= 0);
+        const auto closing = qScopeGuard([events] { ::close(events); });
+        QVERIFY(::inotify_add_watch(events, folder.constData(), IN_CREATE) >= 0);
+
+        QString error;
+        if (usersSave) {
+            const QString source = root.filePath(QStringLiteral("card.png"));
+            QFile card(source);
+            QVERIFY(card.open(QIODevice::WriteOnly) && card.write("picture") == 7);
+            card.close();
+            error = copyFileAsUserSaves(source, QFile::decodeName(target), 1024);
+        } else {
+            error = writeFileAtomically(QFile::decodeName(target), "picture");
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(readFile(QFile::decodeName(target)), QByteArray("picture"));
+        QCOMPARE(filesIn(QFile::decodeName(folder)), QStringList{QFile::decodeName(name)});
+
+        QByteArrayList made;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                made.append(QByteArray(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        made.removeAll(name);
+        QCOMPARE(made.size(), 1);
+        const QByteArray temporary = made.first();
+        QVERIFY2(isWriterTemporary(QFile::decodeName(temporary)), temporary.constData());
+        QCOMPARE(QFile::encodeName(QFile::decodeName(temporary)), temporary);
     }
 
     void copyOfAMissingFileFailsAndWritesNothing() {
