@@ -223,8 +223,9 @@ QString copyFileAtomically(const QString& source, const QString& target, qint64 
     return copyAtomically(source, target, maxBytes, Access::OwnerOnly);
 }
 
-QString copyFileAsUserSaves(const QString& source, const QString& target, qint64 maxBytes) {
-    return copyAtomically(source, target, maxBytes, Access::AsUserSaves);
+QString copyFileAsUserSaves(const QString& source, const QByteArray& target, qint64 maxBytes) {
+    const QByteArray absolute = target.startsWith('/') ? target : QFile::encodeName(QDir::currentPath()) + '/' + target;
+    return copyAtomically(source, placeOf(absolute), maxBytes, Access::AsUserSaves);
 }
 
 QString appendLine(const QString& path, const QByteArray& line) {

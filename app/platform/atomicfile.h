@@ -30,8 +30,10 @@
 // themselves, which is theirs and not the app's: it gets the mode other
 // programs' saves get (a new file 0666 less the umask, a replaced one keeps
 // its mode), and its folder must be there already (a place the user chose is
-// not made for them). Answers the empty text on success, else why it failed.
-[[nodiscard]] QString copyFileAsUserSaves(const QString& source, const QString& target, qint64 maxBytes);
+// not made for them). `target` is the path's own bytes, so a name the user
+// picked that is not UTF-8 is the file replaced, not one beside it. Answers
+// the empty text on success, else why it failed.
+[[nodiscard]] QString copyFileAsUserSaves(const QString& source, const QByteArray& target, qint64 maxBytes);
 
 // Appends `line` (ending in a newline) to the regular file at `path`, made 0600
 // when new, whole or not at all: a write the disk refuses part way is taken

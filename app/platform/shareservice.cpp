@@ -33,7 +33,7 @@ bool DesktopShareService::saveTo(int requestId, const QUrl& target) {
     const auto open = m_open.constFind(requestId);
     if (open == m_open.cend() || !target.isLocalFile())
         return false;
-    const QString error = copyFileAsUserSaves(open->filePath, target.toLocalFile(), FileLimits::photo);
+    const QString error = copyFileAsUserSaves(open->filePath, nativePathOf(target), FileLimits::photo);
     if (!error.isEmpty())
         qDebug().noquote() << QStringLiteral("[share] the picture was not saved: ") + error;
     return error.isEmpty();

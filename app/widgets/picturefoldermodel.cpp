@@ -7,42 +7,76 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace PictureFolder {
 
 namespace {
 
-// Whether the folder opens for reading. QFileInfo answers from the permission
-// bits, which neither tell a loop of links nor hold for every user alike.
-bool opens(const QString& path) {
-    DIR* handle = ::opendir(QFile::encodeName(path).constData());
-    if (!handle)
-        return false;
-    ::closedir(handle);
-    return true;
+struct FolderHandle {
+    DIR* dir;
+    explicit FolderHandle(const QByteArray& path) : dir(::opendir(path.constData())) {}
+    ~FolderHandle() {
+        if (dir)
+            ::closedir(dir);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+};
+
+QDateTime modifiedAt(const struct stat& status) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000);
 }
 
 } // namespace
 
 FolderListing list(const QString& path, const QStringList& globs) {
     FolderListing listing;
-    if (path.isEmpty() || !opens(path))
+    if (path.isEmpty())
+        return listing;
+    // Read by the bytes the system names the entries by: a name that is not
+    // UTF-8 is shown with U+FFFD, but a save over it must reach that file.
+    // (Opening it tells a loop of links or a folder this user may not read,
+    // which the permission bits do not.)
+    const QByteArray folder = QFile::encodeName(path);
+    const FolderHandle handle(folder);
+    if (!handle.dir)
         return listing;
     listing.readable = true;
-    // All folders whatever the filter; no devices, pipes, sockets or dangling
-    // links (those are "system" entries); no hidden ones.
-    const QFileInfoList infos =
-        QDir(path).entryInfoList(globs, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
-    for (const QFileInfo& info : infos) {
-        if (info.isDir())
-            listing.entries.append({info.fileName(), info.filePath(), true, 0, {}});
-        else if (info.isFile())
-            listing.entries.append({info.fileName(), info.filePath(), false, info.size(), info.lastModified()});
+    QList<QRegularExpression> patterns;
+    for (const QString& glob : globs)
+        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)));
+    const QByteArray nativeFolder = folder.endsWith('/') ? folder : folder + '/';
+    const QString shownFolder = path.endsWith(u'/') ? path : path + u'/';
+    while (const dirent* entry = ::readdir(handle.dir)) {
+        const QByteArray name(entry->d_name);
+        // No hidden entries ("." and ".." among them).
+        if (name.startsWith('.'))
+            continue;
+        const QByteArray native = nativeFolder + name;
+        // A link is listed as what it leads to. One that leads nowhere, a
+        // device, a pipe or a socket is left out: reading it could wait forever.
+        struct stat status {};
+        if (::stat(native.constData(), &status) != 0)
+            continue;
+        const QString shown = QFile::decodeName(name);
+        if (S_ISDIR(status.st_mode)) {
+            listing.entries.append({shown, shownFolder + shown, native, true, 0, {}});
+            continue;
+        }
+        if (!S_ISREG(status.st_mode))
+            continue;
+        if (!patterns.isEmpty() &&
+            std::none_of(patterns.cbegin(), patterns.cend(),
+                         [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); }))
+            continue;
+        listing.entries.append({shown, shownFolder + shown, native, false, qint64(status.st_size), modifiedAt(status)});
     }
     std::sort(listing.entries.begin(), listing.entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         if (a.folder != b.folder)
@@ -193,12 +227,17 @@ QString PictureFolderModel::savedName(const QString& typed, const QString& suffi
 }
 
 QUrl PictureFolderModel::fileUrl(const QString& name) const {
+    // A file listed under that name is the one meant, by its own bytes.
+    for (const FolderEntry& entry : m_entries)
+        if (!entry.folder && entry.name == name)
+            return fileUrlOf(entry.nativePath);
     return QUrl::fromLocalFile(QDir(m_folder).filePath(name));
 }
 
 bool PictureFolderModel::holds(const QUrl& file) const {
-    const QFileInfo info(file.toLocalFile());
-    return info.exists() || info.isSymLink();
+    // Anything by that name, a link to nothing too.
+    struct stat status {};
+    return ::lstat(nativePathOf(file).constData(), &status) == 0;
 }
 
 void PictureFolderModel::componentComplete() {
@@ -235,7 +274,7 @@ QVariant PictureFolderModel::data(const QModelIndex& index, int role) const {
     case PathRole:
         return entry.path;
     case UrlRole:
-        return QUrl::fromLocalFile(entry.path);
+        return fileUrlOf(entry.nativePath);
     case FolderRole:
         return entry.folder;
     case DetailsRole:

@@ -27,8 +27,9 @@
 
 // One entry of a folder, read on the worker.
 struct FolderEntry {
-    QString name;
+    QString name; // as shown: a byte that is no UTF-8 as U+FFFD
     QString path;
+    QByteArray nativePath; // the bytes the system names it by
     bool folder = false;
     qint64 size = 0;
     QDateTime modified;
@@ -100,7 +101,8 @@ public:
     Q_INVOKABLE QString openFolderOf(const QUrl& file);
     // The name a typed name comes to (PictureFolder::savedName), empty when none.
     Q_INVOKABLE [[nodiscard]] QString savedName(const QString& typed, const QString& suffix) const;
-    // The file `name` in the folder.
+    // The file `name` in the folder: one listed under that name by its own
+    // bytes, so that a name that is not UTF-8 is the file replaced.
     Q_INVOKABLE [[nodiscard]] QUrl fileUrl(const QString& name) const;
     // Whether anything is at `file` already, for a save to replace.
     Q_INVOKABLE [[nodiscard]] bool holds(const QUrl& file) const;

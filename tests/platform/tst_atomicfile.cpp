@@ -266,7 +266,7 @@ private slots:
             QFile card(source);
             QVERIFY(card.open(QIODevice::WriteOnly) && card.write("picture") == 7);
             card.close();
-            error = copyFileAsUserSaves(source, QFile::decodeName(target), 1024);
+            error = copyFileAsUserSaves(source, target, 1024);
         } else {
             error = writeFileAtomically(QFile::decodeName(target), "picture");
         }

@@ -2,19 +2,25 @@
 // app's own filter lets through, in the order people count; links listed as
 // what they lead to, and nothing that could hang a read; folders that cannot
 // be opened; a listing that never holds up the caller, the newest folder
-// winning over one still being read; the filter's label and a row's words.
+// winning over one still being read; the filter's label and a row's words; a
+// name that is not UTF-8 saved over as the file it names.
 
 #include "platform/imagepicker.h"
+#include "platform/shareservice.h"
 #include "widgets/picturefoldermodel.h"
+
+#include "recordingclipboard.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +31,22 @@ void touch(const QString& path, const QByteArray& bytes = "x") {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The file at `path`, named by its bytes.
+bool writeRaw(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+QByteArray readRaw(const QByteArray& path) {
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
 }
 
 // Each row as "name" or "name/" for a folder.
@@ -90,6 +112,39 @@ private slots:
         QCOMPARE(listed.model.parentName(), QStringLiteral("Pictures"));
         QCOMPARE(listed.model.index(0).data(PictureFolderModel::UrlRole).toUrl(),
                  QUrl::fromLocalFile(dir.path() + "/Pictures/shortcut/photo.png"));
+    }
+
+    // A name that is not UTF-8 (a camera's, an old archive's) is shown with
+    // U+FFFD, yet chosen to save over it is that very file: it is there to ask
+    // about, and saving replaces it, with no second file beside it.
+    void aNameThatIsNoUtf8IsTheFileItNames() {
+        QTemporaryDir dir;
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.png";
+        QVERIFY(writeRaw(raw, "old"));
+        // Qt's own listing, and so the folder's removal, passes such a name by.
+        const auto removing = qScopeGuard([&] { ::unlink(raw.constData()); });
+        Listed listed;
+        QVERIFY(listed.open(dir.path()));
+        const QString shown = QStringLiteral("caf\ufffd.png");
+        QCOMPARE(rows(listed.model), QStringList{shown});
+        const QUrl file = listed.model.fileUrl(shown);
+        QCOMPARE(listed.model.index(0).data(PictureFolderModel::UrlRole).toUrl(), file);
+        QVERIFY(listed.model.holds(file));
+
+        QTemporaryDir cards;
+        const QString source = cards.filePath("card.png");
+        touch(source, "new picture");
+        RecordingClipboard clipboard;
+        DesktopShareService service(clipboard);
+        QSignalSpy requested(&service, &DesktopShareService::requested);
+        auto sharing = service.share({source, "image/png", "Lemon Pasta", "card.png"});
+        const int id = requested.first().at(0).toInt();
+        QVERIFY(service.saveTo(id, file));
+        service.complete(id);
+        QTRY_VERIFY(sharing.isReady());
+        QCOMPARE(readRaw(raw), QByteArray("new picture"));
+        // No second file by the name shown, nor any other.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
     void rootHasNoParent() {
