@@ -26,15 +26,29 @@ void keepToOwner(const QString& path) {
 }
 
 // A device or a FIFO in the database's place would swallow every write or hold
-// the worker for good: it is moved aside (only its name moves, nothing of the
-// user's is lost) and a new database is made. SQLite follows a link, so this does.
+// the worker for good, and a link SQLite cannot follow to a file of this
+// user's (a loop, one to nowhere, to another user's file) would fail every
+// start: either is moved aside (only its name moves, nothing of the user's is
+// lost) and a new database is made. A link to the user's own file is followed,
+// as SQLite follows it.
 void setAsideUnlessFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+    if (::lstat(native.constData(), &status) != 0)
         return;
+    QString what;
+    if (S_ISLNK(status.st_mode)) {
+        if (ownLinkTarget(path) != path)
+            return;
+        what = QStringLiteral("a link to no file of this user's");
+    } else if (S_ISREG(status.st_mode)) {
+        return;
+    } else {
+        what = QStringLiteral("no regular file");
+    }
     if (const QString aside = setAside(path); !aside.isEmpty())
-        qDebug().noquote() << QStringLiteral("[database] %1 is no regular file; set aside as %2, a new database made")
-                                  .arg(path, aside);
+        qDebug().noquote()
+            << QStringLiteral("[database] %1 is %2; set aside as %3, a new database made").arg(path, what, aside);
 }
 } // namespace
 

@@ -1,19 +1,23 @@
 // The app database over a real file in a temporary documents directory: schema
 // and version handling checked through SQLite itself, the fourteen operations,
-// issue order of writes nobody awaits, validation and transaction rollback.
+// issue order of writes nobody awaits, validation and transaction rollback; a
+// link in the file's place that cannot be followed set aside.
 
 #include "awaittask.h"
 #include "db/appdatabase.h"
 #include "db/databaseconnection.h"
+#include "logcapture.h"
 #include "testsupport.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -182,6 +186,49 @@ private slots:
         QVERIFY(ownerOnly(f.path()));
         QVERIFY(ownerOnly(f.dirs.documentsPath()));
         QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>{flour});
+    }
+
+    // A link where the file goes that SQLite cannot follow to a file of this
+    // user's (a loop, another user's file) would fail every start: it is set
+    // aside, the log says so, and a new database is made. What it led to is
+    // left as it was.
+    void aLinkThatCannotBeFollowedIsSetAside_data() {
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("a loop of links") << true;
+        QTest::newRow("a link to another user's file") << false;
+    }
+    void aLinkThatCannotBeFollowedIsSetAside() {
+        QFETCH(bool, loop);
+        Fixture f;
+        QTemporaryDir outside;
+        QString theirs;
+        if (loop) {
+            const QString other = QDir(f.dirs.documentsPath()).filePath("other.db");
+            QVERIFY(QFile::link(f.path(), other));
+            QVERIFY(QFile::link(other, f.path()));
+        } else {
+            // One this test may give away; else one of the system's.
+            theirs = outside.filePath("theirs.db");
+            QFile file(theirs);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("theirs") == 6);
+            file.close();
+            if (::getuid() != 0 || ::chown(QFile::encodeName(theirs).constData(), 65534, 65534) != 0)
+                theirs = QStringLiteral("/etc/passwd");
+            QVERIFY(QFile::link(theirs, f.path()));
+        }
+        const QByteArray before = fileBytes(theirs);
+        LogCapture log;
+        awaitTask(f.db->upsertPantryItem(pantryRecord(flour)));
+        QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>{flour});
+        QVERIFY(!QFileInfo(f.path()).isSymLink());
+        QVERIFY(QFileInfo(f.path() + QStringLiteral(".unreadable")).isSymLink());
+        QVERIFY2(log.contains(
+                     QStringLiteral("[database] %1 is a link to no file of this user's; set aside as %1.unreadable, "
+                                    "a new database made")
+                         .arg(f.path())),
+                 qPrintable(log.lines().join(u'\n')));
+        if (!loop)
+            QCOMPARE(fileBytes(theirs), before);
     }
 
     void newFileHasNothingStored() {
