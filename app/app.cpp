@@ -6,6 +6,7 @@
 #include "db/databaseconnection.h"
 #include "platform/appdirectories.h"
 #include "platform/atomicfile.h"
+#include "platform/privatefiles.h"
 #include "platform/storedfiles.h"
 #include "screens/shell/rootrouterviewmodel.h"
 #include "services/analytics.h"
@@ -33,8 +34,11 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
+#include <stdexcept>
 
 namespace AppEntry {
 
@@ -87,6 +91,21 @@ LarderlyApp::~LarderlyApp() {
 }
 
 namespace {
+// Why the documents folder cannot be made ("cannot make the folder … :
+// Permission denied"), or the empty text once it is there. With nowhere to keep
+// the user's data, a start fails saying so, rather than each write failing later.
+QString documentsProblem(const AppDirectories& directories) {
+    const QString path = directories.documentsPath();
+    if (path.isEmpty())
+        return QStringLiteral("there is no folder to keep the app's data in");
+    errno = 0;
+    if (ensurePrivateFolder(path))
+        return {};
+    const QString why = errno == 0 ? QStringLiteral("something that is no folder is there")
+                                   : QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("cannot make the folder %1 to keep the app's data in: %2").arg(path, why);
+}
+
 // Off the UI thread, beside start-up.
 void tidyAppFolders(const QStringList& folders, const QDateTime& before) {
     int removed = 0;
@@ -98,6 +117,8 @@ void tidyAppFolders(const QStringList& folders, const QDateTime& before) {
 } // namespace
 
 QCoro::Task<> LarderlyApp::start() {
+    if (const QString problem = documentsProblem(m_platform.directories); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
     // The app's folders are tidied on a worker meanwhile: what a kill left of an
     // unfinished write goes, and what an earlier version left open to others is
     // narrowed. Only files last written a while before now count as left over

@@ -41,8 +41,8 @@ public:
     LarderlyApp(const LarderlyApp&) = delete;
     LarderlyApp& operator=(const LarderlyApp&) = delete;
 
-    // Steps 1 to 7. Fails when the configuration asset is missing or empty or
-    // the recipe asset cannot be read.
+    // Steps 1 to 7. Fails when the documents folder cannot be made, the
+    // configuration asset is missing or empty or the recipe asset cannot be read.
     QCoro::Task<> start();
     // Reads the stored profile beside start(), on the preferences' worker; the
     // profile controller createState() makes is then loaded from it, so the

@@ -13,8 +13,9 @@ namespace {
 // The documents folder holds the user's pantry, profile and photos: made for
 // its owner alone, and narrowed to that when an earlier version made it open.
 QString ensured(const QString& path) {
-    ensurePrivateFolder(path);
-    restrictToOwner(path);
+    // One that cannot be made fails the start (LarderlyApp::start).
+    if (ensurePrivateFolder(path))
+        restrictToOwner(path);
     return path;
 }
 } // namespace

@@ -1,5 +1,5 @@
 // Start-up in its fixed order with each step awaited; the failures that stop
-// it (configuration asset missing or empty) and those that do not
+// it (no documents folder to be made, configuration asset missing or empty) and those that do not
 // (notifications, analytics); the app state's creation and disposal order; the
 // first screen, decided by the stored profile, in place when the root is built,
 // and compiled without the screens that follow it. What the data folder holds
@@ -178,6 +178,25 @@ private slots:
         // Nothing after the configuration ran.
         QVERIFY(!rig.log.contains(QStringLiteral("asset assets/data/recipes.json")));
         QVERIFY(!rig.log.contains(QStringLiteral("notifications begin")));
+    }
+
+    // With nowhere to keep the user's data the start fails at once, saying
+    // where, rather than each write failing later.
+    void aDocumentsFolderThatCannotBeMadeFailsTheStart() {
+        Rig rig;
+        const QString documents = rig.directories.root() + QStringLiteral("/documents");
+        QFile blocking(documents);
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+        LarderlyApp app(rig.seams());
+        QString failure;
+        try {
+            awaitTask(app.start());
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(failure.startsWith(QStringLiteral("cannot make the folder %1 ").arg(documents)), qPrintable(failure));
+        QVERIFY(!rig.log.contains(QStringLiteral("asset .env")));
     }
 
     void failingNotificationsOrAnalyticsDoNotStopStartUp() {
