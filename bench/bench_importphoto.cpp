@@ -72,10 +72,7 @@ struct Rig {
     }
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
+Rig& rig() { return sharedRig<Rig>(); }
 
 void BM_PickToReviewRequest(benchmark::State& state) {
     Rig& r = rig();
@@ -125,6 +122,4 @@ BENCHMARK(BM_IdleBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
-}
+int main(int argc, char** argv) { return runBenchmarksWith<Rig>(argc, argv, BenchApplication::Gui); }

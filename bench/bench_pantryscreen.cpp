@@ -88,10 +88,7 @@ struct Rig : AppRig {
     }
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
+Rig& rig() { return sharedRig<Rig>(); }
 
 struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "PantryScreen") {}
@@ -128,6 +125,4 @@ BENCHMARK(BM_SortOnPantryChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
-}
+int main(int argc, char** argv) { return runBenchmarksWith<Rig>(argc, argv, BenchApplication::Gui); }

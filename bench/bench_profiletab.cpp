@@ -27,10 +27,7 @@ struct Rig : AppRig {
     }
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
+Rig& rig() { return sharedRig<Rig>(); }
 
 struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "ProfileScreen") {}
@@ -63,6 +60,4 @@ BENCHMARK(BM_SetterAndFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
-}
+int main(int argc, char** argv) { return runBenchmarksWith<Rig>(argc, argv, BenchApplication::Gui); }

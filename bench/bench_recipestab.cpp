@@ -41,10 +41,7 @@ struct Rig : AppRig {
     }
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
+Rig& rig() { return sharedRig<Rig>(); }
 
 // The tab's screen.
 struct Tab : ScreenView {
@@ -120,6 +117,4 @@ BENCHMARK(BM_GridRowsAsRecordList)->Unit(benchmark::kMillisecond)->Iterations(14
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
-}
+int main(int argc, char** argv) { return runBenchmarksWith<Rig>(argc, argv, BenchApplication::Gui); }

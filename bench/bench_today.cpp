@@ -61,10 +61,7 @@ struct Rig : AppRig {
     }
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
+Rig& rig() { return sharedRig<Rig>(); }
 
 struct Tab : ScreenView {
     Tab() : ScreenView(rig().engine, "TodayScreen") {}
@@ -164,6 +161,4 @@ BENCHMARK(BM_SessionTickWithoutView)->Unit(benchmark::kMicrosecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return runBenchmarks(argc, argv, BenchApplication::Gui, [] { rig(); });
-}
+int main(int argc, char** argv) { return runBenchmarksWith<Rig>(argc, argv, BenchApplication::Gui); }

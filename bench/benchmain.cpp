@@ -6,7 +6,8 @@
 
 #include <memory>
 
-int runBenchmarks(int argc, char** argv, BenchApplication application, const std::function<void()>& prepare) {
+int runBenchmarks(int argc, char** argv, BenchApplication application, const std::function<void()>& prepare,
+                  const std::function<void()>& finish) {
     std::unique_ptr<QCoreApplication> app;
     if (application == BenchApplication::Gui) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,5 +22,7 @@ int runBenchmarks(int argc, char** argv, BenchApplication application, const std
         prepare();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (finish)
+        finish();
     return 0;
 }
