@@ -250,7 +250,9 @@ std::vector<std::string_view> splitArrayElementsInChunks(std::string_view text, 
             to = lineEnd ? static_cast<const char*>(lineEnd) + 1 : last;
         }
         if (to > from) {
-            chunks.push_back(Chunk{from, to});
+            Chunk& chunk = chunks.emplace_back();
+            chunk.begin = from;
+            chunk.end = to;
             from = to;
         }
         if (from == last)
