@@ -117,6 +117,12 @@ Item {
             tryCompare(pages, "depth", 4, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-preview")
+            // What the user is about to add is read: the tagline, the
+            // captions and every ingredient with its quantity.
+            compare(TestHelpers.unreadTexts(page()), [])
+            const preview = TestHelpers.accessibleNames(page())
+            for (const line of ["Bright and quick", "Ingredients", "100 g Feta", "1 Cucumber", "Steps"])
+                verify(preview.indexOf(line) >= 0, line + " is not read: " + preview)
 
             const add = findChild(page(), "importCta")
             mouseClick(add)
