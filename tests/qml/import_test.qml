@@ -98,6 +98,13 @@ Item {
             tryCompare(pages, "depth", 3, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-review")
+            // Each question is said once, as asked (not in the capitals it is
+            // shown in), by its label or by its field; the heading in one line.
+            const said = TestHelpers.accessibleNames(page())
+            for (const question of ["How many portions?", "Cooking time?"])
+                compare(said.filter(name => name.toLowerCase() === question.toLowerCase()), [question])
+            verify(said.indexOf("A few quick questions.") >= 0, said)
+            compare(said.filter(name => name.indexOf("\n") >= 0), [])
             // The answers offered for a question are one choice: radio buttons.
             const choices = []
             const walk = item => {
