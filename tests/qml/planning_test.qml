@@ -279,6 +279,15 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 5000)
             area.contentX = wednesday.x - 20
             TestHelpers.waitForFrame(page)
+            // A slot is said in full, by its label and its add tile, never by
+            // the label's short form.
+            compare(TestHelpers.unreadTexts(wednesday), [])
+            const names = TestHelpers.accessibleNames(wednesday)
+            for (const slot of ["Breakfast", "Lunch", "Dinner", "Snack"])
+                verify(names.indexOf(slot) >= 0, slot + " is not said: " + names)
+            compare(names.filter(name => name.toLowerCase().indexOf("bfast") >= 0), [])
+            verify(findChild(wednesday, "addTile").accessibleName.startsWith("Add meal, breakfast, Wednesday"),
+                   findChild(wednesday, "addTile").accessibleName)
             const sheet = openSheet(findChild(wednesday, "addTile"))
             pick(sheet, ids[0])
             compare(Planning.entriesFor(day, 0).length, 1)

@@ -134,6 +134,9 @@ Item {
                                     spacing: 6
                                     Row {
                                         spacing: 6
+                                        // Said in full: the label's short form reads as a word of its own.
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: slotSection.modelData.spoken
                                         Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 5
@@ -148,6 +151,7 @@ Item {
                                             weight: 600
                                             letterSpacing: 1.0
                                             color: Theme.palette.inkMuted
+                                            Accessible.ignored: true
                                         }
                                     }
                                     Repeater {
@@ -206,7 +210,7 @@ Item {
                                         width: parent.width
                                         height: 30
                                         focusRadius: 9
-                                        accessibleName: "Add meal, " + slotSection.modelData.label.toLowerCase() + ", " + card.spoken
+                                        accessibleName: "Add meal, " + slotSection.modelData.spoken.toLowerCase() + ", " + card.spoken
                                         onActivated: root.viewModel.addWeekMeal(card.index, slotSection.modelData.slot)
                                         Rectangle {
                                             anchors.fill: parent
