@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQmlIntegration>
 
 class QmlTestScope;
