@@ -8,6 +8,7 @@
 #include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 DesktopShareService::DesktopShareService(Clipboard& clipboard, QObject* parent)
@@ -37,6 +38,12 @@ bool DesktopShareService::saveTo(int requestId, const QUrl& target) {
     if (!error.isEmpty())
         qDebug().noquote() << QStringLiteral("[share] the picture was not saved: ") + error;
     return error.isEmpty();
+}
+
+QString DesktopShareService::savedText(const QUrl& target) {
+    const QFileInfo file(target.toLocalFile());
+    const QString folder = file.dir().dirName();
+    return QStringLiteral("Image saved in %1 as %2").arg(folder.isEmpty() ? file.path() : folder, file.fileName());
 }
 
 bool DesktopShareService::copyToClipboard(int requestId) {

@@ -46,6 +46,10 @@ public:
     // other programs make theirs (copyFileAsUserSaves). False when the request
     // is not open, the file cannot be read or the target not written.
     Q_INVOKABLE bool saveTo(int requestId, const QUrl& target);
+    // What a screen reader is told once the picture is saved at `target`:
+    // where it went, by its folder's name as the save dialog shows it, and
+    // under what name ("Image saved in Pictures as lemon-pasta-story.png").
+    Q_INVOKABLE [[nodiscard]] static QString savedText(const QUrl& target);
     // Puts the open request's picture and its subject on the clipboard. False
     // when the request is not open or its file is no picture.
     Q_INVOKABLE bool copyToClipboard(int requestId);

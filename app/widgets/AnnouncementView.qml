@@ -13,7 +13,10 @@ import Larderly
 // window is at rest (no frame for `restMs`, so a sheet's exit has ended) with
 // the focus where it was, or at most `maxFrames` frames (a spinner never
 // rests). Once told it leaves the bus again after `holdMs`, so a review of the
-// screen later does not come upon an old message as if it were showing.
+// screen later does not come upon an old message as if it were showing: not
+// only hidden (a hidden node stays in the tree, text and all) but taken out of
+// the tree. It comes back into the tree before it shows, since the bridge
+// reports an item coming into view only while the item is in the tree.
 Item {
     id: root
 
@@ -23,6 +26,7 @@ Item {
     height: 1
     visible: false
     Accessible.role: Accessible.Notification
+    Accessible.ignored: !_onBus
 
     // Told, not shown yet: waiting for the focus to settle.
     readonly property bool waiting: _text !== ""
@@ -32,6 +36,8 @@ Item {
 
     property string _text
     property int _frames: 0
+    // In the accessibility tree: from just before it shows until it has hidden.
+    property bool _onBus: false
     // Where the focus is: a move while a text waits starts the wait again.
     readonly property Item focusItem: Window.activeFocusItem
 
@@ -51,8 +57,16 @@ Item {
             return
         root.Accessible.name = text
         label.Accessible.name = text
+        root._onBus = true
         root.visible = true
         hold.restart()
+    }
+    function _hide() {
+        hold.stop()
+        root.visible = false
+        root._onBus = false
+        root.Accessible.name = ""
+        label.Accessible.name = ""
     }
 
     onFocusItemChanged: if (root.waiting) root._wait()
@@ -63,6 +77,7 @@ Item {
         id: label
         anchors.fill: parent
         Accessible.role: Accessible.StaticText
+        Accessible.ignored: !root._onBus
     }
 
     FrameWatch {
@@ -87,15 +102,14 @@ Item {
     Timer {
         id: hold
         interval: root.holdMs
-        onTriggered: root.visible = false
+        onTriggered: root._hide()
     }
 
     Connections {
         target: Announcer
         function onTold() {
             // Each text comes into view anew, the same one twice included.
-            hold.stop()
-            root.visible = false
+            root._hide()
             root._frames = 0
             root._text = Announcer.text
             root._wait()

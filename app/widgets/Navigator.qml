@@ -147,10 +147,13 @@ QtObject {
                                     _onBackground(24, { scrollControlled: true, snapSizes: [0.40, 0.70, 0.92],
                                                         initialSize: 0.70 }))
     }
-    // "Remove from queue" for the scan `jobId` of the scanner's view model `opener`.
-    function showScanRemoveSheet(jobId, resultName, opener) {
+    // "Remove from queue" for the scan `jobId` of the scanner's view model
+    // `opener`, titled with its product's name; `sheetName`, what a screen
+    // reader calls it, names also a scan without one.
+    function showScanRemoveSheet(jobId, resultName, opener, sheetName) {
         return showModalBottomSheet(_component("../screens/scan/ScanRemoveSheet.qml"),
-                                    { jobId: jobId, resultName: resultName, opener: opener }, _onBackground(20))
+                                    { jobId: jobId, resultName: resultName, opener: opener,
+                                      sheetName: sheetName || resultName }, _onBackground(20))
     }
 
     // A recipe shared as a picture, in a sheet with rounded top corners.

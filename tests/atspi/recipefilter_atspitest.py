@@ -1,8 +1,10 @@
 """A keyboard user chooses a recipe filter: Enter on the focused "Lunch" pill
 checks it and keeps the search field and the pills in sight, the focused pill
 inside the window; Enter again clears it, still in sight. Choosing a filter is
-no scroll of the user's, so the bar does not slide away."""
+no scroll of the user's, so the bar does not slide away. Each time, how many
+recipes the filter leaves is told."""
 
+import re
 import sys
 
 from atspidriver import App, DriveError, completed_profile, main, wait_for
@@ -25,7 +27,11 @@ def test(program):
         pill.queryComponent().grabFocus()
         app.wait_focused(at.ROLE_CHECK_BOX, "Lunch")
         for chosen in (True, False):
+            mark = app.mark()
             app.key("Return")
+            told = app.wait_event("showing", at.ROLE_NOTIFICATION, since=mark)
+            if not re.fullmatch(r"\d+ recipes?", told.name):
+                raise DriveError(f"told {told.name!r}, not the count of recipes")
             wait_for(lambda: app.has_state(app.find(at.ROLE_CHECK_BOX, "Lunch"), at.STATE_CHECKED) == chosen,
                      "Lunch " + ("checked" if chosen else "cleared"))
             for role, name in ((at.ROLE_CHECK_BOX, "Lunch"), (at.ROLE_TEXT, "Search recipes…")):

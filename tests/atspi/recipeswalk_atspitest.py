@@ -1,6 +1,6 @@
 """A keyboard user walks the Recipes tab with Tab from the search field: "Suggest
 us", every filter pill (those off to the right too), then the recipe cards
-with their "Save recipe" boxes, and walks back with Shift+Tab: the same
+with their "Save …" boxes, each named with its recipe, and walks back with Shift+Tab: the same
 controls in the opposite order, back to the search field."""
 
 import sys
@@ -18,7 +18,7 @@ def test(program):
         search.queryComponent().grabFocus()
         app.wait_focused(at.ROLE_TEXT, "Search recipes…")
         down = app.walk("Tab", STOPS)
-        pills = [stop for stop in down if stop.startswith("check box") and "Save recipe" not in stop]
+        pills = [stop for stop in down if stop.startswith("check box") and not stop.startswith("check box 'Save ")]
         for pill in ("All", "Saved", "Lunch", "Italian", "American"):
             if f"check box {pill!r}" not in pills:
                 raise DriveError(f"Tab did not reach the pill {pill!r}: {pills}")

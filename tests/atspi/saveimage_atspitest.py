@@ -5,7 +5,7 @@ which leave the bus meanwhile. It starts in the home folder (there is no
 Pictures folder), every object of it has a name, and the focus is on the
 file name, the suggested one; Return saves the picture there, a file made as
 any other new file of the user's (the umask's mode, not the app's private
-0600), and the dialog and the chooser close."""
+0600), and the dialog and the chooser close; where it went is told once."""
 
 import os
 import stat
@@ -45,10 +45,13 @@ def test(program):
             raise DriveError(f"the field holds {text.getText(0, -1)!r}, not {name!r}")
 
         saved = os.path.join(home, name)
+        mark = app.mark()
         app.key("Return")
         app.wait_gone(at.ROLE_DIALOG, "Save image")
         app.wait_gone(at.ROLE_PUSH_BUTTON, "Save image…")
         wait_for(lambda: os.path.isfile(saved), f"{saved} saved")
+        told = f"Image saved in home as {name}"
+        app.wait_event("showing", at.ROLE_NOTIFICATION, told, since=mark)
         with open(saved, "rb") as picture:
             if picture.read(8) != b"\x89PNG\r\n\x1a\n":
                 raise DriveError("the saved file is no PNG")

@@ -89,14 +89,19 @@ Item {
             compare(announcement.Accessible.name, "Image copied")
         }
 
-        // Once told it leaves; the next text comes into view anew, the same
-        // text included.
+        // Once told it leaves the tree, not only the view (a hidden node
+        // would still be found, text and all, by a look over the screen); the
+        // next text comes into view anew, the same text included.
         function test_leavesOnceTold() {
             for (let i = 0; i < 2; ++i) {
                 Announcer.tell("3 of 6 portions left")
                 tryVerify(() => announcement.visible, 5000)
                 compare(announcement.Accessible.name, "3 of 6 portions left")
+                verify(TestHelpers.accessibleNames(root).indexOf("3 of 6 portions left") >= 0)
                 tryVerify(() => !announcement.visible, 10000)
+                const left = TestHelpers.accessibleNames(root).filter(name => name.indexOf("portions") >= 0)
+                compare(left, [], "still in the tree once told")
+                compare(TestHelpers.unnamedAccessibles(root), [])
             }
             compare(root.focusWhenShown.length, 2)
         }

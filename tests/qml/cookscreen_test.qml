@@ -92,6 +92,23 @@ Item {
             TestHelpers.saveWindow(root, name)
         }
 
+        // Steps scrolled under the top bar do not show through behind its
+        // title: the bar's line looks the same, scrolled or not.
+        function test_titleBarHidesTheStepsUnderIt() {
+            const page = open(recipeIds(2), "classic")
+            const view = list(page)
+            const pill = findChild(page, "elapsedPill")
+            const top = findChild(page, "topOverlay").mapToItem(root, 0, page.topInset).y
+            // The bar's line left of the elapsed pill, whose time runs on.
+            const line = Qt.rect(0, top, pill.mapToItem(root, 0, 0).x, 8 + 44 + 4)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const still = TestHelpers.saveWindow(root, "cook-bar-top")
+            view.contentY = view.contentY + 260
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const scrolled = TestHelpers.saveWindow(root, "cook-bar-scrolled")
+            compare(TestHelpers.differingPixels(still, scrolled, line), 0)
+        }
+
         function test_startsTheSessionItWasGiven() {
             const ids = recipeIds(2)
             const page = open(ids, "optimized")

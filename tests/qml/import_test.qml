@@ -98,6 +98,13 @@ Item {
             tryCompare(pages, "depth", 3, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-review")
+            // Each question is said once, as asked (not in the capitals it is
+            // shown in), by its label or by its field; the heading in one line.
+            const said = TestHelpers.accessibleNames(page())
+            for (const question of ["How many portions?", "Cooking time?"])
+                compare(said.filter(name => name.toLowerCase() === question.toLowerCase()), [question])
+            verify(said.indexOf("A few quick questions.") >= 0, said)
+            compare(said.filter(name => name.indexOf("\n") >= 0), [])
             // The answers offered for a question are one choice: radio buttons.
             const choices = []
             const walk = item => {
@@ -117,6 +124,12 @@ Item {
             tryCompare(pages, "depth", 4, 10000)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "import-preview")
+            // What the user is about to add is read: the tagline, the
+            // captions and every ingredient with its quantity.
+            compare(TestHelpers.unreadTexts(page()), [])
+            const preview = TestHelpers.accessibleNames(page())
+            for (const line of ["Bright and quick", "Ingredients", "100 g Feta", "1 Cucumber", "Steps"])
+                verify(preview.indexOf(line) >= 0, line + " is not read: " + preview)
 
             const add = findChild(page(), "importCta")
             mouseClick(add)

@@ -276,6 +276,31 @@ Item {
             compare(flick.contentHeight - (answers.y + answers.height), 24)
         }
 
+        // The demo's text scrolls away clear of its bare back arrow: what
+        // shows around the arrow is the same, scrolled or not.
+        function test_demoTextClearOfTheBackArrow() {
+            fresh()
+            model().selectReferral("reddit")
+            model().toggleStruggle("no-time")
+            model().selectGoal("maintenance")
+            while (model().step < 11)
+                model().continueTapped()
+            settle()
+            tryVerify(() => findChild(page(), "pageButton").visible, 8000)
+            const flick = page().flickable
+            const back = findChild(page(), "pageBack")
+            const corner = back.mapToItem(root, 0, 0)
+            // The whole width of the arrow's line, where the title passes.
+            const line = Qt.rect(0, corner.y, root.width, back.height)
+            flick.contentY = 0
+            verify(TestHelpers.waitForFrame(page()))
+            const still = TestHelpers.saveWindow(root, "onboarding-demo-top")
+            flick.contentY = 80
+            verify(TestHelpers.waitForFrame(page()))
+            const scrolled = TestHelpers.saveWindow(root, "onboarding-demo-scrolled")
+            compare(TestHelpers.differingPixels(still, scrolled, line), 0)
+        }
+
         function test_veganDishPicker() {
             fresh()
             model().selectReferral("other")

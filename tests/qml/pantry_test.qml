@@ -454,6 +454,42 @@ Item {
             compare(findChild(page, "pantryList").model.get(0).count, 2)
         }
 
+        // "Mark as bought" from a row's sheet, by keyboard: the amount reads
+        // as "Amount" with its value; the move into the home is told once, and
+        // the focus comes back to the bought item, now a row of the home's
+        // list, not to the row that took its place on the shopping list.
+        function test_markAsBoughtKeepsTheFocusOnTheItem() {
+            TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
+            TestHelpers.addPantryItem("Rice", "rice", 0, 1)
+            TestHelpers.addPantryItem("Oats", "oats", 0, 3)
+            TestHelpers.addPantryItem("Milk", "milk", 0, 7)
+            const page = open()
+            mouseClick(findChild(page, "To buy"))
+            compare(rows(page), ["Rice", "Oats", "Milk"])
+            const focusedName = () => root.Window.activeFocusItem ? root.Window.activeFocusItem.Accessible.name : ""
+            findChild(page, "pantrySearch").forceActiveFocus()
+            for (let i = 0; i < 12 && !focusedName().endsWith("Oats"); ++i)
+                keyClick(Qt.Key_Tab)
+            verify(focusedName().endsWith("Oats"), focusedName())
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            const amount = findChild(sheet, "amount")
+            compare(amount.Accessible.name, "Amount")
+            compare(amount.Accessible.description, "1")
+            const told = Announcer.count
+            findChild(sheet, "markBought").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 0, 3000)
+            verify(page.viewModel.inHome)
+            compare(rows(page), ["Oats", "Eggs"])
+            tryVerify(() => focusedName().endsWith(" Oats"), 3000, "the focus is on " + focusedName())
+            compare(Announcer.count, told + 1)
+            compare(Announcer.text, "Oats bought, showing In home")
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            TestHelpers.saveWindow(root, "pantry-bought-focus")
+        }
+
         function test_addSheet() {
             const page = open()
             mouseClick(findChild(page, "addPill"))
@@ -470,9 +506,12 @@ Item {
             keyClick(Qt.Key_O)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-sheet-add")
+            const told = Announcer.count
             mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
+            compare(Announcer.count, told + 1)
+            compare(Announcer.text, "tomato added to the pantry")
         }
 
         // The name field stays in the sheet's Tab chain: Tab leaves it for the

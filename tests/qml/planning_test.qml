@@ -63,6 +63,7 @@ Item {
                 while (Planning.entriesFor(day, slot).length > 0)
                     Planning.remove(day, slot, 0)
             resizeWindow(390, 844)
+            TestHelpers.setClock(new Date(2025, 2, 26, 9, 0))
         }
         function resizeWindow(width, height) {
             root.width = width
@@ -279,6 +280,15 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 5000)
             area.contentX = wednesday.x - 20
             TestHelpers.waitForFrame(page)
+            // A slot is said in full, by its label and its add tile, never by
+            // the label's short form.
+            compare(TestHelpers.unreadTexts(wednesday), [])
+            const names = TestHelpers.accessibleNames(wednesday)
+            for (const slot of ["Breakfast", "Lunch", "Dinner", "Snack"])
+                verify(names.indexOf(slot) >= 0, slot + " is not said: " + names)
+            compare(names.filter(name => name.toLowerCase().indexOf("bfast") >= 0), [])
+            verify(findChild(wednesday, "addTile").accessibleName.startsWith("Add meal, breakfast, Wednesday"),
+                   findChild(wednesday, "addTile").accessibleName)
             const sheet = openSheet(findChild(wednesday, "addTile"))
             pick(sheet, ids[0])
             compare(Planning.entriesFor(day, 0).length, 1)
@@ -292,6 +302,47 @@ Item {
             mouseClick(findChild(page, "modeWeek"))
             compare(TestHelpers.haptics(), ["selection"])
             verify(findChild(page, "weekNav") !== null)
+        }
+
+        // The week opens with today's card in view at every width (from the
+        // week's start where that shows it); another week shows from its
+        // start, and this week again with today in view.
+        function test_weekOpensOnToday_data() {
+            return [
+                { tag: "phone, Wednesday", width: 390, height: 844, date: "2025-03-26", day: 26, card: 2 },
+                { tag: "phone, Thursday", width: 390, height: 844, date: "2025-03-27", day: 27, card: 3 },
+                { tag: "wide, Wednesday", width: 1280, height: 800, date: "2025-03-26", day: 26, card: 2 },
+                { tag: "wide, Sunday", width: 1280, height: 800, date: "2025-03-30", day: 30, card: 6 },
+            ]
+        }
+        function test_weekOpensOnToday(data) {
+            resizeWindow(data.width, data.height)
+            TestHelpers.setClock(new Date(2025, 2, data.day, 9, 0))
+            const route = Navigator.openPlanningScreen(data.date)
+            tryVerify(() => route.inPlace, 3000)
+            const page = route.page
+            mouseClick(findChild(page, "modeWeek"))
+            tryVerify(() => findChild(page, "weekNav") !== null, 2000)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            const area = findChild(page, "weekArea")
+            const shown = item => {
+                const left = item.mapToItem(area, 0, 0).x
+                return left >= 0 && left + item.width <= area.width
+            }
+            const today = () => findChild(page, "weekDay" + data.card)
+            tryVerify(() => shown(today()), 3000, "today's card is out of view")
+            if (shown(findChild(page, "weekDay0")))
+                compare(area.contentX, 0)
+            TestHelpers.saveWindow(root, "planning-week-today-" + data.width + "-" + data.card)
+
+            const nav = findChild(page, "weekNav")
+            mouseClick(findChild(nav, "next"))
+            tryCompare(findChild(nav, "navTitle"), "text", "Mar 31 \u2013 Apr 6")
+            tryCompare(area, "contentX", 0)
+            verify(shown(findChild(page, "weekDay0")))
+            mouseClick(findChild(nav, "previous"))
+            tryCompare(findChild(nav, "navTitle"), "text", "Mar 24 \u2013 Mar 30")
+            tryVerify(() => shown(today()), 3000, "today's card is out of view on coming back")
         }
 
         // In a wide window the week shows its first days: the wheel brings the

@@ -346,7 +346,11 @@ Item {
             // Every text on a card is read: the name, the tagline under it, the time.
             for (let i = 0; i < 2; ++i)
                 compare(TestHelpers.unreadTexts(grid().itemAtIndex(i)), [], "card " + i)
-            compare(findChild(grid().itemAtIndex(0), "star").Accessible.name, "Save recipe")
+            // Each card's star names its recipe: among many, "Save recipe" would not say which.
+            for (let i = 0; i < 2; ++i) {
+                const name = grid().itemAtIndex(i).children[0].name
+                compare(findChild(grid().itemAtIndex(i), "star").Accessible.name, "Save " + name)
+            }
             compare(findChild(screen(), "suggestUs").Accessible.name, "Suggest us")
             compare(findChild(screen(), "searchInput").Accessible.role, Accessible.EditableText)
         }

@@ -159,6 +159,30 @@ Item {
             tryCompare(ScanQueue, "inFlightCount", 0, 3000)
         }
 
+        // A failed scan has no product's name to title its remove sheet with:
+        // a screen reader still hears what the sheet is about.
+        function test_failedScanRemoveSheetIsNamed() {
+            const vm = page().viewModel
+            TestHelpers.queueBackendReply("/v1/pantry/lookup-barcode", 500, "{}")
+            mouseClick(findChild(page(), "modeToggle").children[1])
+            tryCompare(vm, "mode", ScanScreenViewModel.Barcode)
+            tryVerify(() => findChild(page(), "barcodeScanner") !== null, 5000)
+            findChild(page(), "barcodeScanner").handleEvent("4006381333931")
+            const strip = findChild(page(), "strip")
+            tryVerify(() => strip.count === 1 && strip.itemAtIndex(0) !== null
+                      && strip.itemAtIndex(0).title === "Failed", 10000)
+            mouseClick(strip.itemAtIndex(0))
+            tryCompare(sheets, "count", 1)
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const panel = findChild(sheets.current(), "panel")
+            compare(panel.Accessible.role, Accessible.Dialog)
+            compare(panel.Accessible.name, "Failed barcode scan")
+            compare(TestHelpers.unnamedAccessibles(panel), [])
+            mouseClick(findChild(sheets.current(), "removeFromQueue"))
+            tryCompare(ScanQueue, "inFlightCount", 0, 3000)
+            mouseClick(findChild(page(), "modeToggle").children[0])
+        }
+
         // A replacement chosen for a card is what its name field shows, and
         // what goes into the pantry.
         function test_reviewReplacedIngredient() {

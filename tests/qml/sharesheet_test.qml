@@ -261,12 +261,16 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 3000)
             TestHelpers.saveWindow(root, "share-save-dialog")
             SnackBars.clear()
+            const told = Announcer.count
             keyClick(Qt.Key_Return)
             tryVerify(() => !dialog.shown)
             const saved = folder + "/" + r.name
             compare(TestHelpers.imageSize(saved), Qt.size(540, 960))
             compare(TestHelpers.mode(saved), TestHelpers.mode(other))
             compare(SnackBars.text, "")
+            // Nothing on screen says where it went: a screen reader is told once.
+            compare(Announcer.count, told + 1)
+            compare(Announcer.text, "Image saved in saved as " + r.name)
             tryCompare(vm, "busy", false, 3000)
             compare(sheets.count, 1)
         }

@@ -262,6 +262,8 @@ private slots:
         rig.pantry->add(item("Oats", 0, 90, "cup", QStringLiteral("1 1/2 cups")));
         rig.vm.setInHome(false);
         auto sheet = rig.sheet("oats");
+        Announcer announcer;
+        setInput(sheet.get(), "announcer", &announcer);
         QCOMPARE(sheet->displayParts(), (QStringList{"1", "½", "cups"}));
         // Every accepted change is stored at once.
         sheet->plus();
@@ -275,6 +277,9 @@ private slots:
         QCOMPARE(bought.count, 2000);
         QCOMPARE(bought.neededQty, std::optional<QString>("2000 cups"));
         QVERIFY(rig.vm.inHome());
+        // The list switched under the sheet: said once.
+        QCOMPARE(announcer.count(), 1);
+        QCOMPARE(announcer.text(), QStringLiteral("Oats bought, showing In home"));
     }
 
     void toBuyWithoutAmount() {
@@ -338,6 +343,27 @@ private slots:
         sheet->markBought();
         QVERIFY(!rig.pantry->bySlug("milk"));
         QVERIFY(!rig.vm.inHome());
+    }
+
+    // What was added is said once, with the list it went to.
+    void addSheetTells_data() {
+        QTest::addColumn<bool>("inHome");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("pantry") << true << "Tomato added to the pantry";
+        QTest::newRow("shopping list") << false << "Tomato added to the shopping list";
+    }
+    void addSheetTells() {
+        QFETCH(bool, inHome);
+        QFETCH(QString, told);
+        Rig rig;
+        Announcer announcer;
+        auto sheet = rig.addSheet(inHome);
+        setInput(sheet.get(), "announcer", &announcer);
+        sheet->nameEdited("tom");
+        sheet->selectEntry(0);
+        sheet->add();
+        QCOMPARE(announcer.count(), 1);
+        QCOMPARE(announcer.text(), told);
     }
 
     void addSheetPaths() {

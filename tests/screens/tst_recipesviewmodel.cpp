@@ -1,7 +1,7 @@
 // The Recipes tab's view model over the real catalog and saved set: which
 // filter pills are selected after a run of taps (and that the row changes in
 // place), what is shown and counted, saved only following the saved set, the
-// search as typed, and taps that reach no pill.
+// search as typed, taps that reach no pill, and the count told after each tap.
 
 #include "screens/recipes/recipesviewmodel.h"
 
@@ -34,6 +34,7 @@ struct Rig {
     SavedController saved{*db.database};
     RecordingHaptics haptics;
     HapticFeedback feedback{haptics};
+    Announcer announcer;
     RecipesViewModel vm;
 
     Rig() {
@@ -44,6 +45,7 @@ struct Rig {
         vm.setRecipes(&recipes);
         vm.setSaved(&saved);
         setInput(&vm, "haptics", &feedback);
+        setInput(&vm, "announcer", &announcer);
         vm.start();
         vm.setSearchText("qzx");
     }
@@ -108,6 +110,10 @@ private slots:
         QCOMPARE(rig.vm.filterIsDefault(), selected == QStringList{"all"});
         QCOMPARE(rig.vm.countText(), countText);
         QCOMPARE(rig.haptics.events(), QStringList(taps.size(), "selection"));
+        // The grid changed out of the focus: each tap tells what it leaves.
+        QCOMPARE(rig.announcer.count(), taps.size());
+        if (!taps.isEmpty())
+            QCOMPARE(rig.announcer.text(), countText);
         // The row stays: its pills change their selection in place.
         QCOMPARE(rig.vm.pills()->count(), pillCount);
         QCOMPARE(inserted.count() + removed.count() + reset.count(), 0);
@@ -208,6 +214,8 @@ private slots:
         rig.vm.tapPill(rig.vm.pills()->count());
         QCOMPARE(filter.count(), 0);
         QCOMPARE(rig.haptics.events(), (QStringList{"selection", "selection"}));
+        QCOMPARE(rig.announcer.count(), 2);
+        QCOMPARE(rig.announcer.text(), QStringLiteral("3 recipes"));
     }
 };
 

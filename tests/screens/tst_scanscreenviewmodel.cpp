@@ -379,6 +379,9 @@ private slots:
         QCOMPARE(ScanRules::chip(job), (ScanRules::Chip{"Scanning…", "Photo"}));
         job.status = ScanJobStatus::failed;
         QCOMPARE(ScanRules::chip(job), (ScanRules::Chip{"Failed", "Try again"}));
+        QCOMPARE(ScanRules::sheetName("Oat milk", false, false), QStringLiteral("Oat milk"));
+        QCOMPARE(ScanRules::sheetName("", false, true), QStringLiteral("Failed photo scan"));
+        QCOMPARE(ScanRules::sheetName("", true, false), QStringLiteral("Barcode scan"));
         QVERIFY(ScanRules::acceptsBarcode(std::nullopt, 0));
         QVERIFY(!ScanRules::acceptsBarcode(100, 3099));
         QVERIFY(ScanRules::acceptsBarcode(100, 3100));

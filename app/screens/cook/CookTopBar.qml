@@ -2,7 +2,9 @@ import QtQuick
 import Larderly
 
 // The cook screen's top bar: back (the session keeps running), the title
-// with the done count, the elapsed time in a pill, and close (cancel).
+// with the done count, the elapsed time in a pill, and close (cancel). The
+// bar is solid ground: under the page's light veil, the steps scrolled beneath
+// it would show through behind the title.
 Item {
     id: root
 
@@ -14,6 +16,12 @@ Item {
     signal close()
 
     implicitHeight: 8 + 44 + 4
+
+    Rectangle {
+        objectName: "topBarGround"
+        anchors.fill: parent
+        color: Theme.palette.background
+    }
 
     CookRoundButton {
         id: backButton

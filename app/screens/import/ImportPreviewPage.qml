@@ -68,6 +68,9 @@ ScreenScaffold {
                 textStyle: Theme.bodyMedium
                 color: Theme.palette.inkMuted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
             Item { width: 1; height: 24 }
             Row {
@@ -118,6 +121,8 @@ ScreenScaffold {
                     letterSpacing: 1.4
                     color: Theme.palette.inkMuted
                     bottomPadding: 2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Ingredients"
                 }
                 Repeater {
                     model: vm.ingredients
@@ -126,6 +131,9 @@ ScreenScaffold {
                         readonly property real quantityWidth: quantity.implicitWidth
                         width: column.width
                         spacing: 12
+                        // Read as one line, as it is seen: "100 g Feta".
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: (modelData.quantity !== "" ? modelData.quantity + " " : "") + modelData.name
                         IngredientAvatar {
                             name: parent.modelData.name
                             size: 36
@@ -161,6 +169,8 @@ ScreenScaffold {
                     letterSpacing: 1.4
                     color: Theme.palette.inkMuted
                     bottomPadding: 6
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Steps"
                 }
                 Repeater {
                     model: vm.steps
@@ -185,6 +195,9 @@ ScreenScaffold {
                 heightFactor: 1.4
                 color: Theme.palette.inkMuted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
         }
     }

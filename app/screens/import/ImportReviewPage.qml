@@ -52,7 +52,7 @@ ScreenScaffold {
                 bottomPadding: 8
                 objectName: "reviewTitle"
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
+                Accessible.name: "A few quick questions."
             }
             Repeater {
                 model: vm.questions
@@ -64,6 +64,8 @@ ScreenScaffold {
                     spacing: 12
                     opacity: shown
                     transform: Translate { y: (1 - block.shown) * 14 }
+                    // Said as asked, not in the capitals it is shown in; a
+                    // typed answer's field says it as its name instead.
                     AppText {
                         width: parent.width
                         text: block.record.label
@@ -72,7 +74,8 @@ ScreenScaffold {
                         color: Theme.palette.inkMuted
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        Accessible.name: block.record.question
+                        Accessible.ignored: block.record.options.length === 0
                     }
                     Flow {
                         visible: block.record.options.length > 0
@@ -134,7 +137,7 @@ ScreenScaffold {
                             text: block.record.initialText
                             activeFocusOnTab: parent.visible
                             Accessible.role: Accessible.EditableText
-                            Accessible.name: block.record.label
+                            Accessible.name: block.record.question
                             onTextEdited: vm.setTyped(block.record.id, text)
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter

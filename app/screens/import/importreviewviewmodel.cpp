@@ -23,9 +23,10 @@ void ImportReviewViewModel::refreshRows() {
     for (int i = 0; i < m_list.size(); ++i) {
         const ReviewQuestion& question = m_list.at(i);
         const ImportRules::Interval reveal = ImportRules::interval(ImportRules::questionStart(i));
-        rows.append({question.id, question.question.toUpper(), question.defaultAnswer.value_or(QString()),
-                     ImportRules::presets(question.id), m_selected.value(question.id),
-                     question.defaultAnswer.value_or(QString()), reveal.begin, reveal.end});
+        rows.append({question.id, question.question.toUpper(), question.question,
+                     question.defaultAnswer.value_or(QString()), ImportRules::presets(question.id),
+                     m_selected.value(question.id), question.defaultAnswer.value_or(QString()), reveal.begin,
+                     reveal.end});
     }
     m_questions.sync(rows);
 }

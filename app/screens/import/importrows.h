@@ -12,6 +12,7 @@ struct ImportQuestionRow {
     QML_VALUE_TYPE(importQuestionRow)
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString question MEMBER question)
     Q_PROPERTY(QString hint MEMBER hint)
     Q_PROPERTY(QStringList options MEMBER options)
     Q_PROPERTY(QString selected MEMBER selected)
@@ -21,7 +22,8 @@ struct ImportQuestionRow {
 
 public:
     QString id;
-    QString label;       // the question in upper case
+    QString label;       // the question in upper case, as shown
+    QString question;    // as asked, as a screen reader says it
     QString hint;        // the default answer, or empty
     QStringList options; // preset pills; empty: a text field
     QString selected;    // the chosen pill

@@ -18,6 +18,7 @@ Item {
         pantry: Pantry
         ingredients: Ingredients
         haptics: Haptics
+        announcer: Announcer
         onCloseRequested: if (root.route) root.route.close(undefined)
     }
 

@@ -77,7 +77,10 @@ Item {
                     anchors.centerIn: parent
                     implicitWidth: parts.implicitWidth
                     implicitHeight: parts.implicitHeight
-                    accessibleName: "Amount " + vm.displayParts.join(" ") + ", tap to type"
+                    // Named as the field it turns into, its value read after
+                    // its name; what a tap does is the role's to say.
+                    accessibleName: "Amount"
+                    accessibleDescription: vm.displayParts.join(" ")
                     onActivated: {
                         vm.startEditing()
                         field.text = vm.editText

@@ -2,6 +2,7 @@
 
 #include "data/ingredientimage.h"
 #include "screens/pantry/pantryquantity.h"
+#include "screens/pantry/pantryrules.h"
 
 AddProductSheetViewModel::AddProductSheetViewModel(QObject* parent) : ViewModel(parent) {}
 
@@ -77,4 +78,6 @@ void AddProductSheetViewModel::add() {
         }
     }
     emit closeRequested();
+    if (m_announcer)
+        m_announcer->tell(PantryRules::addedText(item.name, m_inHome));
 }

@@ -8,6 +8,7 @@
 #include "services/catalogservice.h"
 #include "state/pantrycontroller.h"
 #include "utils/recordlistmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -23,6 +24,8 @@ class AddProductSheetViewModel : public ViewModel {
     Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
     Q_PROPERTY(CatalogService* ingredients MEMBER m_ingredients NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
+    // Tells what was added: the sheet closes, and the row may be out of sight.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     Q_PROPERTY(QString title READ title NOTIFY inputsChanged)
     // CatalogEntry rows offered as chips.
@@ -66,6 +69,7 @@ private:
     QPointer<PantryController> m_pantry;
     QPointer<CatalogService> m_ingredients;
     QPointer<HapticFeedback> m_haptics;
+    QPointer<Announcer> m_announcer;
     QString m_name;
     std::optional<CatalogEntry> m_selected;
     int m_count = 1;

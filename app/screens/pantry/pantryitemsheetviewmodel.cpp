@@ -143,4 +143,6 @@ void PantryItemSheetViewModel::markBought() {
     m_pantry->update(current->copyWith(PantryQuantity::boughtCount(qty), qty));
     if (m_opener)
         m_opener->setInHome(true);
+    if (m_announcer)
+        m_announcer->tell(PantryRules::boughtText(m_item.name));
 }

@@ -28,7 +28,8 @@ class PantryItemSheetViewModel : public ViewModel {
     Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
     Q_PROPERTY(PantryScreenViewModel* opener MEMBER m_opener NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
-    // Tells the move to the shopping list: the screen switches lists under the sheet.
+    // Tells the move to the shopping list, or into the home when bought: the
+    // screen switches lists under the sheet.
     Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     Q_PROPERTY(QString name READ name NOTIFY inputsChanged)

@@ -127,4 +127,10 @@ QString movedToListText(const QString& name) {
     return name + QStringLiteral(" moved to the shopping list, showing To buy");
 }
 
+QString boughtText(const QString& name) { return name + QStringLiteral(" bought, showing In home"); }
+
+QString addedText(const QString& name, bool inHome) {
+    return name + (inHome ? QStringLiteral(" added to the pantry") : QStringLiteral(" added to the shopping list"));
+}
+
 } // namespace PantryRules

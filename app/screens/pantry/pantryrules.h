@@ -82,5 +82,9 @@ inline constexpr int staggeredRows = 16;
 // "Basil moved to the shopping list, showing To buy": the item went, and the
 // screen now shows the list it went to.
 [[nodiscard]] QString movedToListText(const QString& name);
+// "Basil bought, showing In home": the same for an item marked as bought.
+[[nodiscard]] QString boughtText(const QString& name);
+// "Basil added to the pantry" / "… to the shopping list": the add sheet's item.
+[[nodiscard]] QString addedText(const QString& name, bool inHome);
 
 } // namespace PantryRules

@@ -4,11 +4,47 @@ import Larderly
 
 // The week view: "Mar 3 – Mar 9" with its arrows, then the seven days side by
 // side, each with its four slots of meal chips and an add tile under every
-// slot. The area scrolls sideways, and down when the cards are taller.
+// slot. The area scrolls sideways, and down when the cards are taller. A week
+// comes into view with today's card in sight when it holds today, else from its
+// start; a change within the week (a meal added) leaves the view where it is.
 Item {
     id: root
 
     required property PlanningViewModel viewModel
+
+    // The week the view was last placed for, and whether a placing waits for
+    // the area's size.
+    property string _placedWeek
+    property bool _placing: true
+
+    function _place() {
+        if (!root._placing || area.width <= 0 || week.count !== 7)
+            return
+        root._placing = false
+        root._placedWeek = root.viewModel.weekTitle
+        let today = null
+        for (let i = 0; i < week.count; ++i)
+            if (week.itemAt(i) && week.itemAt(i).today)
+                today = week.itemAt(i)
+        const maxX = Math.max(0, days.x + days.width + 20 - area.width)
+        // From the start when today shows there already; else today's card
+        // first, as far as the week reaches.
+        if (!today || days.x + today.x + today.width + 20 <= area.width)
+            area.contentX = 0
+        else
+            area.contentX = Math.min(days.x + today.x - 20, maxX)
+    }
+    function _weekShown() {
+        if (root.viewModel.weekTitle === root._placedWeek)
+            return
+        root._placing = true
+        Qt.callLater(root._place)
+    }
+    Component.onCompleted: Qt.callLater(root._place)
+    Connections {
+        target: root.viewModel
+        function onWeekChanged() { root._weekShown() }
+    }
 
     PlanningDateNav {
         id: nav
@@ -35,12 +71,15 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         SidewaysWheel.enabled: true
+        onWidthChanged: root._place()
 
         Row {
             id: days
             x: 20
             spacing: 10
+            onWidthChanged: root._place()
             Repeater {
+                id: week
                 model: root.viewModel.weekDays
                 Rectangle {
                     id: card
@@ -134,6 +173,9 @@ Item {
                                     spacing: 6
                                     Row {
                                         spacing: 6
+                                        // Said in full: the label's short form reads as a word of its own.
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: slotSection.modelData.spoken
                                         Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 5
@@ -148,6 +190,7 @@ Item {
                                             weight: 600
                                             letterSpacing: 1.0
                                             color: Theme.palette.inkMuted
+                                            Accessible.ignored: true
                                         }
                                     }
                                     Repeater {
@@ -206,7 +249,7 @@ Item {
                                         width: parent.width
                                         height: 30
                                         focusRadius: 9
-                                        accessibleName: "Add meal, " + slotSection.modelData.label.toLowerCase() + ", " + card.spoken
+                                        accessibleName: "Add meal, " + slotSection.modelData.spoken.toLowerCase() + ", " + card.spoken
                                         onActivated: root.viewModel.addWeekMeal(card.index, slotSection.modelData.slot)
                                         Rectangle {
                                             anchors.fill: parent

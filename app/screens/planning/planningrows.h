@@ -38,19 +38,22 @@ public:
     friend bool operator==(const PlannedMealRow&, const PlannedMealRow&) = default;
 };
 
-// A slot section of a week view's day card: its upper-case short label, its
-// colour and its meals.
+// A slot section of a week view's day card: its upper-case short label, the
+// slot's name in full as a screen reader says it ("Breakfast", never the
+// label's "BFAST"), its colour and its meals.
 struct WeekSlotRow {
     Q_GADGET
     QML_VALUE_TYPE(weekSlotRow)
     Q_PROPERTY(int slot MEMBER slot)
     Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString spoken MEMBER spoken)
     Q_PROPERTY(QColor color MEMBER color)
     Q_PROPERTY(QList<PlannedMealRow> meals MEMBER meals)
 
 public:
     int slot = 0;
     QString label;
+    QString spoken;
     QColor color;
     QList<PlannedMealRow> meals;
 

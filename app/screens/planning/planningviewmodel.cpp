@@ -198,7 +198,8 @@ void PlanningViewModel::refreshWeek() {
         day.spoken = CalendarRules::weekdayName(date.dayOfWeek()) + QStringLiteral(", ") +
                      CalendarRules::longDate(date) + (day.today ? QStringLiteral(", today") : QString());
         for (const MealSlotLook& look : MealSlotLooks::all())
-            day.slotRows.append(WeekSlotRow{look.slot, look.shortLabelUpper(), look.color, mealsOf(date, look.slot)});
+            day.slotRows.append(
+                WeekSlotRow{look.slot, look.shortLabelUpper(), look.sheetWord, look.color, mealsOf(date, look.slot)});
         days.append(day);
     }
     m_weekDays->sync(days);

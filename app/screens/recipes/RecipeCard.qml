@@ -50,6 +50,7 @@ Tappable {
             anchors.top: parent.top
             anchors.right: parent.right
             saved: root.saved
+            recipeName: root.name
             onActivated: root.starTapped()
         }
     }

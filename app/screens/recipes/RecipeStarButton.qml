@@ -2,16 +2,18 @@ import QtQuick
 import Larderly
 
 // The star on a recipe card: saves or unsaves the recipe without opening it.
+// Named with its recipe: among many cards, "Save recipe" would not say which.
 Tappable {
     id: root
 
     property bool saved: false
+    property string recipeName
 
     width: 32
     height: 32
     checkable: true
     checked: saved
-    accessibleName: "Save recipe"
+    accessibleName: "Save " + recipeName
     focusRadius: 16
 
     Rectangle {

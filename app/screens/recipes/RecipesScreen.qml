@@ -35,6 +35,7 @@ ScreenScaffold {
         profile: Profile
         haptics: Haptics
         supportMail: SupportMail
+        announcer: Announcer
         onOpenRecipe: recipeId => Navigator.openRecipeDetail(recipeId,
                                                              { transition: "fade", forwardMs: 360, reverseMs: 300 })
     }

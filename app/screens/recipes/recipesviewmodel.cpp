@@ -75,12 +75,19 @@ void RecipesViewModel::tapPill(int index) {
     if (m_haptics)
         m_haptics->selectionClick();
     setFilter(RecipeFilterRules::afterPillTap(m_filter, index));
+    tellCount();
 }
 
 void RecipesViewModel::clearFilters() {
     if (m_haptics)
         m_haptics->selectionClick();
     setFilter(RecipeFilter());
+    tellCount();
+}
+
+void RecipesViewModel::tellCount() {
+    if (m_announcer)
+        m_announcer->tell(countText());
 }
 
 void RecipesViewModel::tapStar(const QString& recipeId) {

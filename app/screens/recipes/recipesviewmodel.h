@@ -14,6 +14,7 @@
 #include "state/savedcontroller.h"
 #include "utils/bindinput.h"
 #include "utils/recordlistmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
 
@@ -29,6 +30,8 @@ class RecipesViewModel : public ViewModel {
     Q_PROPERTY(ProfileController* profile READ profile WRITE setProfile NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(SupportMail* supportMail MEMBER m_supportMail NOTIFY inputsChanged)
+    // Tells how many recipes a filter leaves: the grid changes out of the focus.
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     Q_PROPERTY(RecipeGridModel* grid READ grid CONSTANT)
     // The filter row: FilterPill rows "All", "Saved", then the tags; each
@@ -70,9 +73,10 @@ public:
     // The search field's text changed (it is used as typed: not trimmed).
     Q_INVOKABLE void setSearchText(const QString& text);
     // A tap on pill `index` of the filter row: a selection click, then the new
-    // filter. An index outside the row does nothing.
+    // filter and the count it leaves told. An index outside the row does nothing.
     Q_INVOKABLE void tapPill(int index);
-    // "Clear filters": a selection click and the default filter; the search stays.
+    // "Clear filters": a selection click and the default filter, its count
+    // told; the search stays.
     Q_INVOKABLE void clearFilters();
     // A card's star: a selection click, then the recipe saved or unsaved.
     Q_INVOKABLE void tapStar(const QString& recipeId);
@@ -94,6 +98,7 @@ private:
         emit inputsChanged();
     }
     void setFilter(const RecipeFilter& filter);
+    void tellCount();
     void savedChanged();
     void profileChanged();
     // Takes the catalog's prepared texts of a new list, then narrows by the profile and the screen.
@@ -106,6 +111,7 @@ private:
     QPointer<ProfileController> m_profile;
     QPointer<HapticFeedback> m_haptics;
     QPointer<SupportMail> m_supportMail;
+    QPointer<Announcer> m_announcer;
 
     RecipeGridModel m_grid{this};
     RecordListModel<FilterPill> m_pills{[](const FilterPill& pill) { return pill.key; }, this};

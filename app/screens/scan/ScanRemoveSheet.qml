@@ -8,6 +8,8 @@ Item {
     property var route: null
     property string jobId
     property string resultName
+    // What a screen reader calls the sheet: also there for a scan without a result.
+    property string sheetName: resultName
     property ScanScreenViewModel opener: null
 
     implicitHeight: column.height + 16
@@ -21,8 +23,9 @@ Item {
             topPadding: 8
             handleColor: Ui.withAlpha(Theme.palette.inkMuted, 0.3)
             handleSpacing: 16
-            // A scan still being read has no name yet.
+            // A scan still being read, or failed, has no name to show.
             title: root.resultName
+            sheetName: root.sheetName
         }
         Item { width: 1; height: 8 }
         Tappable {

@@ -25,7 +25,8 @@ ScreenScaffold {
         announcer: Announcer
         previewSink: preview.videoSink
         paused: root.Window.visibility === Window.Minimized || root.Window.visibility === Window.Hidden
-        onShowRemoveSheet: (jobId, resultName) => Navigator.showScanRemoveSheet(jobId, resultName, vm)
+        onShowRemoveSheet: (jobId, resultName, sheetName) => Navigator.showScanRemoveSheet(jobId, resultName, vm,
+                                                                                           sheetName)
         onOpenBatchReview: Navigator.openBatchReview()
     }
 

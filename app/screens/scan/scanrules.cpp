@@ -43,6 +43,14 @@ QString failedText(const ScanJob& job) {
            QStringLiteral(" scan failed, try again");
 }
 
+QString sheetName(const QString& resultName, bool barcode, bool failed) {
+    if (!resultName.isEmpty())
+        return resultName;
+    if (failed)
+        return barcode ? QStringLiteral("Failed barcode scan") : QStringLiteral("Failed photo scan");
+    return barcode ? QStringLiteral("Barcode scan") : QStringLiteral("Photo scan");
+}
+
 QList<ScanJob> stripOrder(const QList<ScanJob>& inFlight) {
     QList<ScanJob> jobs = inFlight;
     std::reverse(jobs.begin(), jobs.end());

@@ -36,6 +36,9 @@ struct Chip {
 [[nodiscard]] Chip chip(const ScanJob& job);
 // What a screen reader hears when a scan in flight fails: "Photo scan failed, try again".
 [[nodiscard]] QString failedText(const ScanJob& job);
+// What the remove sheet of a strip's scan is called: the product's name once
+// there is one, else what the scan is ("Failed photo scan", "Barcode scan").
+[[nodiscard]] QString sheetName(const QString& resultName, bool barcode, bool failed);
 // The strip's jobs: the unfinished ones, newest first.
 [[nodiscard]] QList<ScanJob> stripOrder(const QList<ScanJob>& inFlight);
 // "Review 1 scan", "Review 3 scans".

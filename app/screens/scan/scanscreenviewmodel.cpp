@@ -291,7 +291,8 @@ void ScanScreenViewModel::openChip(const QString& jobId) {
         if (cell.jobId == jobId) {
             if (m_haptics)
                 m_haptics->selectionClick();
-            emit showRemoveSheet(jobId, cell.resultName);
+            emit showRemoveSheet(jobId, cell.resultName,
+                                 ScanRules::sheetName(cell.resultName, cell.barcode, !cell.ready && !cell.busy));
             return;
         }
 }

@@ -113,7 +113,9 @@ signals:
     void modeChanged();
     void captureChanged();
     void queueChanged();
-    void showRemoveSheet(const QString& jobId, const QString& resultName);
+    // The sheet shows the product's name as its title; `sheetName` names it
+    // also for a scan without one.
+    void showRemoveSheet(const QString& jobId, const QString& resultName, const QString& sheetName);
     void openBatchReview();
 
 private:

@@ -15,9 +15,12 @@ Item {
 
     implicitHeight: column.implicitHeight + 24
 
-    // Writes the picture to `target`; a failure is said, never passed over.
+    // Writes the picture to `target`; a failure is said, never passed over,
+    // and so is where a saved one went (nothing on screen shows it).
     function save(target: url) {
-        if (!ShareChooser.saveTo(root.requestId, target))
+        if (ShareChooser.saveTo(root.requestId, target))
+            Announcer.tell(ShareChooser.savedText(target))
+        else
             SnackBars.show("Couldn't save the image")
         root.route.close(undefined)
     }

@@ -8,7 +8,9 @@ import Larderly
 // height under it (from the top without a title).
 // A page the flow's bottom button does not serve draws the same button itself
 // (`buttonLabel`), hidden and inert until `buttonShown`; `showsBack` adds the
-// back arrow at the top left, and the title moves down to leave it room.
+// back arrow at the top left, and the title moves down to leave it room. The
+// arrow has no bar of its own: what scrolls starts below it, so no text passes
+// under the bare arrow.
 FocusScope {
     id: root
 
@@ -34,6 +36,8 @@ FocusScope {
     Flickable {
         id: flick
         anchors.fill: parent
+        anchors.topMargin: root.showsBack ? back.height : 0
+        clip: root.showsBack
         interactive: root.scrolls
         // Room under the answers (the list's 16 px padding and its 8 px end
         // gap; the dish grid's 24 px); more when the page's own button lies
@@ -45,7 +49,7 @@ FocusScope {
             id: header
             visible: root.title !== ""
             x: 24
-            y: root.topPadding
+            y: root.topPadding - flick.anchors.topMargin
             width: flick.width - 48
 
             OnboardingQuestionTitle {
@@ -79,6 +83,7 @@ FocusScope {
     }
 
     NavigationButton {
+        id: back
         objectName: "pageBack"
         visible: root.showsBack
         width: 20 + 18 + 20
