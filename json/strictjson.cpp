@@ -1,5 +1,6 @@
 #include "strictjson.h"
 
+#include "boundedtext.h"
 #include "textrules.h"
 
 #include <cmath>
@@ -52,6 +53,16 @@ const Json& require(const Json& object, std::string_view key) {
 
 bool isIntegerLiteral(const Json& value) { return value.is_number_integer() || value.is_number_unsigned(); }
 
+// nlohmann's message quotes the text it stopped in (a whole string up to a
+// control character, a number's digits), which may be megabytes: the message
+// keeps its own words and the start of that text.
+std::string parseErrorText(const char* message) {
+    const QString text = QString::fromUtf8(message);
+    if (text.size() <= TextBounds::message)
+        return message;
+    return (TextBounds::cut(text, TextBounds::message) + QStringLiteral("…")).toStdString();
+}
+
 } // namespace
 
 JsonError::JsonError(std::string key, const std::string& message)
@@ -63,7 +74,7 @@ Json parse(std::string_view text) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        throw JsonError("$", e.what());
+        throw JsonError("$", parseErrorText(e.what()));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/ingredientimage.h"
 
+#include "boundedtext.h"
+
 using namespace strictjson;
 
 CatalogEntry CatalogEntry::fromJson(const Json& json) {
@@ -17,6 +19,11 @@ CatalogEntry CatalogEntry::fromJson(const Json& json) {
     checkOptional(json, "category", Kind::Array);
     entry.aliases = optStringList(json, "aliases");
     checkOptional(json, "allergens", Kind::Array);
+    // Shown as the user types, and copied into the pantry and the scan queue.
+    for (QString* text : {&entry.slug, &entry.name, &entry.unit})
+        TextBounds::cutInPlace(*text, TextBounds::name);
+    for (QString& alias : entry.aliases)
+        TextBounds::cutInPlace(alias, TextBounds::name);
     return entry;
 }
 

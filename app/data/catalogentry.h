@@ -1,5 +1,6 @@
 #pragma once
 // One entry of the ingredient catalog, used to search and match ingredients.
+// Its texts are read cut to TextBounds::name characters each.
 
 #include "strictjson.h"
 

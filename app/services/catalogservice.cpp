@@ -7,6 +7,8 @@
 #include "services/catalogreader.h"
 #include "services/deviceid.h"
 
+#include "boundedtext.h"
+
 #include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
@@ -175,7 +177,13 @@ QCoro::Task<> CatalogService::syncFromServer() {
         const std::optional<QString> stored = co_await m_preferences.getString(QString::fromLatin1(etagKey));
         if (!self)
             co_return;
-        const QString tag = stored.value_or(QString());
+        // An earlier version kept whatever tag came: one that cannot go back
+        // is not sent, so the whole catalog comes, with a tag that replaces it.
+        QString tag = stored.value_or(QString());
+        if (const auto refusal = TextBounds::tokenRefusal(tag, TextBounds::tag)) {
+            log(QStringLiteral("[catalog] the stored tag is not sent: ") + *refusal);
+            tag.clear();
+        }
         const QString deviceId = co_await m_connection.deviceId().getDeviceId();
         if (!self)
             co_return;
@@ -216,6 +224,11 @@ QCoro::Task<> CatalogService::syncFromServer() {
             throw std::runtime_error(decoded.versionError.toStdString());
         else
             newTag = decoded.version;
+        if (const auto refusal = TextBounds::tokenRefusal(newTag, TextBounds::tag)) {
+            // Kept, it would fill the preferences and go back in every request.
+            log(QStringLiteral("[catalog] the answer's tag is not kept: ") + *refusal);
+            newTag.clear();
+        }
         if (!decoded.entriesError.isEmpty())
             throw std::runtime_error(decoded.entriesError.toStdString());
         replaceEntries(std::move(decoded.entries), std::move(decoded.searchText));

@@ -15,6 +15,11 @@
 // cache file over the bound (left by an earlier version) is removed at start,
 // and anything but a regular file in its place is left unread (the next sync's
 // write replaces it).
+//
+// A tag is an opaque token that goes back in a header: one longer than
+// TextBounds::tag or holding a control character is neither kept nor sent
+// (the catalog is kept with the empty tag; a stored one goes as the empty
+// tag), and the log gives its length, not its text.
 
 #include "data/catalogentry.h"
 #include "platform/atomicfile.h"

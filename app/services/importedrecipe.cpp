@@ -1,5 +1,7 @@
 #include "importedrecipe.h"
 
+#include "boundedtext.h"
+
 using namespace strictjson;
 
 namespace {
@@ -25,11 +27,41 @@ int lengthOf(const Json& recipe, std::string_view key) {
     return list ? int(list->size()) : 0;
 }
 
+// Cuts every text within `value` to `length` characters.
+void cutTexts(Json& value, qsizetype length) {
+    if (value.is_string()) {
+        // A text of no more bytes than the bound holds no more characters.
+        if (qsizetype(value.get_ref<const std::string&>().size()) <= length)
+            return;
+        QString text = toQString(value.get_ref<const std::string&>());
+        if (TextBounds::cutInPlace(text, length))
+            value = toStd(text);
+    } else if (value.is_array() || value.is_object()) {
+        for (Json& element : value)
+            cutTexts(element, length);
+    }
+}
+
+// An id goes back to the backend, or into step keys and the stored cook
+// session: past its bound it is refused, never cut.
+void refuseLongId(const Json& object) {
+    const Json* id = object.is_object() && object.contains("id") ? &object["id"] : nullptr;
+    if (!id || !id->is_string())
+        return;
+    if (const auto refusal = TextBounds::tokenRefusal(toQString(id->get_ref<const std::string&>()), TextBounds::id))
+        throw JsonError("id", "an id may not hold " + refusal->toStdString());
+}
+
 } // namespace
 
 ReviewQuestion ReviewQuestion::fromJson(const Json& json) {
     requireObject(json, "question");
-    return {requireString(json, "id"), requireString(json, "question"), optionalString(json, "default")};
+    refuseLongId(json);
+    std::optional<QString> defaultAnswer = optionalString(json, "default");
+    if (defaultAnswer)
+        TextBounds::cutInPlace(*defaultAnswer, TextBounds::message);
+    return {requireString(json, "id"), TextBounds::cut(requireString(json, "question"), TextBounds::message),
+            std::move(defaultAnswer)};
 }
 
 ReviewResult ReviewResult::fromJson(const Json& json) {
@@ -53,6 +85,14 @@ ImportedRecipe ImportedRecipe::fromJson(const Json& json) {
     ImportedRecipe out;
     out.recipe = requireObjectAt(json, "recipe");
     out.warnings = requireStringList(json, "warnings");
+    for (QString& warning : out.warnings)
+        TextBounds::cutInPlace(warning, TextBounds::message);
+    // Shown in the preview and the library, and stored as it is here.
+    refuseLongId(out.recipe);
+    cutTexts(out.recipe, TextBounds::passage);
+    for (const char* key : {"name", "tagline"})
+        if (const auto it = out.recipe.find(key); it != out.recipe.end())
+            cutTexts(*it, TextBounds::name);
     return out;
 }
 

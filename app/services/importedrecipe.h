@@ -1,6 +1,12 @@
 #pragma once
 // What the recipe import's two backend calls answer: the review (questions to
 // settle, whether a recipe can be extracted) and the extracted recipe.
+//
+// Texts are read within their bounds (boundedtext.h): a question, its default
+// answer and a warning are cut to TextBounds::message characters; every text
+// of the recipe object to TextBounds::passage, its name and tagline to
+// TextBounds::name. An id (a question's, the recipe's) is refused past
+// TextBounds::id or with a control character: the answer does not read.
 
 #include "strictjson.h"
 

@@ -1,5 +1,7 @@
 #include "mixeventreader.h"
 
+#include "boundedtext.h"
+
 MixEventReader::Result MixEventReader::read(const QString& line) {
     if (line.isEmpty()) {
         m_event.clear();
@@ -22,7 +24,8 @@ strictjson::Json MixEventReader::dataObject(const QString& line) {
 
 MixEventReader::Result MixEventReader::meaning(strictjson::Json object) const {
     if (m_event == u"progress")
-        return MixProgressEvent{strictjson::optString(object, "step"), strictjson::optString(object, "message")};
+        return MixProgressEvent{TextBounds::cut(strictjson::optString(object, "step"), TextBounds::name),
+                                TextBounds::cut(strictjson::optString(object, "message"), TextBounds::message)};
     if (m_event == u"done")
         return MixDoneEvent{std::move(object)};
     if (m_event == u"error")

@@ -1,5 +1,7 @@
 #include "mixevents.h"
 
+#include "boundedtext.h"
+
 using strictjson::Json;
 
 namespace {
@@ -21,6 +23,17 @@ const Json* typed(const Json& object, const char* key, Json::value_t type) {
 QString textAt(const Json& object, const char* key, const QString& fallback) {
     const Json* value = typed(object, key, Json::value_t::string);
     return value ? strictjson::toQString(value->get<std::string>()) : fallback;
+}
+
+// The failure's code is a token (logged, reported to analytics): one past its
+// bound reads as the fallback. Its message is shown: cut to a readable length.
+QString codeAt(const Json& object, const QString& fallback) {
+    const QString code = textAt(object, "code", fallback);
+    return TextBounds::tokenRefusal(code, TextBounds::id) ? fallback : code;
+}
+
+QString messageAt(const Json& object, const QString& fallback) {
+    return TextBounds::cut(textAt(object, "message", fallback), TextBounds::message);
 }
 
 bool flagAt(const Json& object, const char* key, bool fallback) {
@@ -47,13 +60,13 @@ MixServiceException MixServiceException::fromAnswer(int status, const QByteArray
     } catch (const strictjson::JsonError&) {
         // Not JSON (an HTML error page, invalid UTF-8): no error object.
     }
-    return MixServiceException(textAt(error, "code", QStringLiteral("HTTP_%1").arg(status)),
-                               textAt(error, "message", QStringLiteral("Server error (%1)").arg(status)),
+    return MixServiceException(codeAt(error, QStringLiteral("HTTP_%1").arg(status)),
+                               messageAt(error, QStringLiteral("Server error (%1)").arg(status)),
                                flagAt(error, "retryable", status >= 500), status);
 }
 
 MixServiceException MixServiceException::fromErrorEvent(const Json& object) {
-    return MixServiceException(textAt(object, "code", QStringLiteral("SERVER_ERROR")),
-                               textAt(object, "message", QStringLiteral("Unknown error")),
-                               flagAt(object, "retryable", false), 0);
+    return MixServiceException(codeAt(object, QStringLiteral("SERVER_ERROR")),
+                               messageAt(object, QStringLiteral("Unknown error")), flagAt(object, "retryable", false),
+                               0);
 }

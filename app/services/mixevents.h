@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+// Both texts are logged and the message is shown: each is cut to its bound
+// (TextBounds::name, TextBounds::message).
 struct MixProgressEvent {
     QString step;    // the backend's stage name; empty when none was sent
     QString message; // progress text for the user; empty when none was sent
@@ -17,7 +19,9 @@ struct MixDoneEvent {
 };
 
 // A mix failure that the backend reported: an answer with a status other than
-// 200, or an "error" event in the stream (status 0).
+// 200, or an "error" event in the stream (status 0). Its message is cut to
+// TextBounds::message; a code past TextBounds::id, or holding a control
+// character, reads as the code the backend sent none.
 class MixServiceException : public std::runtime_error {
 public:
     MixServiceException(QString code, QString message, bool retryable, int statusCode);

@@ -6,6 +6,8 @@
 #include "platform/storedfiles.h"
 #include "services/backendservice.h"
 
+#include "boundedtext.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +22,9 @@ namespace {
 
 void log(const QString& line) { qDebug().noquote() << line; }
 
-bool isFinal(ScanJobStatus status) { return status == ScanJobStatus::confirmed || status == ScanJobStatus::discarded; }
+static_assert(ScanQueueController::maxTextLength == TextBounds::name, "a product's texts have one bound");
 
-// `text` cut to `length` characters, a pair of surrogates kept whole or left out.
-QString cut(const QString& text, qsizetype length) {
-    if (text.size() <= length)
-        return text;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
-}
+bool isFinal(ScanJobStatus status) { return status == ScanJobStatus::confirmed || status == ScanJobStatus::discarded; }
 
 // The products of an answer with their texts within the queue's bound; says so
 // when one was cut.
@@ -37,10 +32,8 @@ QList<ScanResult> boundedTexts(QList<ScanResult> items, qsizetype length) {
     bool cutSome = false;
     for (ScanResult& item : items)
         for (QString* text : {&item.name, &item.unit, &item.slug})
-            if (text->size() > length) {
-                *text = cut(*text, length);
+            if (TextBounds::cutInPlace(*text, length))
                 cutSome = true;
-            }
     if (cutSome)
         log(QStringLiteral("[scan] an answer's product texts were cut to %1 characters").arg(length));
     return items;

@@ -129,6 +129,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JsonError, (void)ParsedText(std::string_view("<html>")));
     }
 
+    // The parser's message quotes the text where it stopped: it keeps the start
+    // of that text, not megabytes of it.
+    void syntaxErrorsQuoteLittle_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("start"); // of the error's text
+        const QByteArray longString = "{\"v\":\"" + QByteArray(1'000'000, 'v');
+        QTest::newRow("a string up to a control character")
+            << longString + "\x01\"}"
+            << QStringLiteral(R"(JSON error at "$": [json.exception.parse_error.101] parse error at line 1)");
+        QTest::newRow("digits past any number")
+            << "{\"v\":" + QByteArray(1'000'000, '1') + "}"
+            << QStringLiteral(R"(JSON error at "$": [json.exception.out_of_range.406] number overflow parsing '111)");
+        QTest::newRow("an unknown word") << QByteArray("{\"v\":" + QByteArray(1'000'000, 'x') + "}")
+                                         << QStringLiteral(R"(JSON error at "$": [json.exception.parse_error.101])");
+    }
+    void syntaxErrorsQuoteLittle() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, start);
+        QString error;
+        try {
+            (void)parse(text);
+        } catch (const JsonError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(error.startsWith(start), qPrintable(error.left(200)));
+        QVERIFY2(error.size() <= 400, qPrintable(QString::number(error.size())));
+    }
+
     // Hostile texts: nesting at and past the limit, NUL bytes, a byte order mark.
     // Both readers take or refuse each one alike, with the same error.
     void hostileTexts_data() {

@@ -4,12 +4,19 @@
 #include "logcapture.h"
 #include "servicefixture.h"
 
+#include "data/userprofile.h"
+#include "platform/filepreferencesstore.h"
+#include "platform/storedfiles.h"
 #include "services/catalogservice.h"
+#include "state/profilecontroller.h"
+
+#include "boundedtext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -252,18 +259,42 @@ private slots:
         QCOMPARE(c.service->entries().size(), 1);
     }
 
+    // A tag is an opaque token: past its bound, or holding a control character,
+    // it is not kept (the catalog is, with the empty tag), and the log gives
+    // its length, never its text.
     void tagSources_data() {
         QTest::addColumn<QByteArray>("etag");
         QTest::addColumn<QByteArray>("extra");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("header") << QByteArray("W/\"abc\"") << QByteArray(R"(,"version":"v9")") << "W/\"abc\"";
-        QTest::newRow("version") << QByteArray() << QByteArray(R"(,"version":"v9")") << "v9";
-        QTest::newRow("neither") << QByteArray() << QByteArray(R"(,"version":null)") << "";
+        QTest::addColumn<QString>("refusal"); // the log's line before the update, when the tag is not kept
+        QTest::newRow("header") << QByteArray("W/\"abc\"") << QByteArray(R"(,"version":"v9")") << "W/\"abc\""
+                                << "";
+        QTest::newRow("version") << QByteArray() << QByteArray(R"(,"version":"v9")") << "v9"
+                                 << "";
+        QTest::newRow("neither") << QByteArray() << QByteArray(R"(,"version":null)") << ""
+                                 << "";
+        const QByteArray atBound(TextBounds::tag, 'v');
+        QTest::newRow("a version at the bound")
+            << QByteArray() << R"(,"version":")" + atBound + '"' << QString::fromLatin1(atBound) << "";
+        QTest::newRow("a version one past it")
+            << QByteArray() << R"(,"version":")" + atBound + "v\""
+            << ""
+            << "[catalog] the answer's tag is not kept: 257 characters, more than 256";
+        QTest::newRow("a version of megabytes")
+            << QByteArray() << R"(,"version":")" + QByteArray(3'000'000, 'v') + '"' << ""
+            << "[catalog] the answer's tag is not kept: 3000000 characters, more than 256";
+        QTest::newRow("a version with a line break")
+            << QByteArray() << QByteArray(R"(,"version":"v1\r\nX-Forged: 1")") << ""
+            << "[catalog] the answer's tag is not kept: a control character";
+        QTest::newRow("a header past the bound")
+            << '"' + QByteArray(400, 'e') + '"' << QByteArray(R"(,"version":"v9")") << ""
+            << "[catalog] the answer's tag is not kept: 402 characters, more than 256";
     }
     void tagSources() {
         QFETCH(QByteArray, etag);
         QFETCH(QByteArray, extra);
         QFETCH(QString, tag);
+        QFETCH(QString, refusal);
         Catalog c;
         c.writeCache(catalog({entry("old", "Old")}));
         c.f.preferences.put("catalog_etag_v1", QStringLiteral("stale"));
@@ -272,7 +303,10 @@ private slots:
         LogCapture log;
         QCoro::waitFor(c.service->syncFromServer());
         QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), tag);
-        QCOMPARE(log.startingWith("[catalog]"), QStringList{"[catalog] updated to " + tag + " (2 entries)"});
+        QStringList lines{"[catalog] updated to " + tag + " (2 entries)"};
+        if (!refusal.isEmpty())
+            lines.prepend(refusal);
+        QCOMPARE(log.startingWith("[catalog]"), lines);
         if (tag.isEmpty()) {
             // The next launch sends the empty tag, the cache having loaded.
             c.restart();
@@ -280,6 +314,67 @@ private slots:
             QCoro::waitFor(c.service->syncFromServer());
             QCOMPARE(c.f.backend.requests("/v1/catalog").last().header("If-None-Match"), std::optional<QByteArray>(""));
         }
+    }
+
+    // A tag an earlier version stored whatever its length is not sent back: the
+    // whole catalog comes, and its tag replaces the stored one.
+    void aStoredTagPastItsBoundIsNotSent() {
+        Catalog c;
+        c.writeCache(catalog({entry("old", "Old")}));
+        c.f.preferences.put("catalog_etag_v1", QString(5000, u'x'));
+        QCoro::waitFor(c.service->loadFromCache());
+        LogCapture log;
+        QCoro::waitFor(c.service->syncFromServer());
+        QCOMPARE(c.f.backend.requests("/v1/catalog").value(0).header("If-None-Match"), std::optional<QByteArray>(""));
+        QCOMPARE(log.startingWith("[catalog]"),
+                 (QStringList{"[catalog] the stored tag is not sent: 5000 characters, more than 256",
+                              "[catalog] updated to \"v1\" (1 entries)"}));
+        QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("\"v1\""));
+    }
+
+    // An answer of megabytes whose version, kept, would leave the preferences
+    // file a few bytes under its bound: the next start still reads the profile,
+    // and a later change to it (one that makes the file larger) is kept.
+    void aHugeVersionLeavesThePreferencesRoom() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString::fromLatin1(FilePreferencesStore::fileName));
+        const QString profileKey = QString::fromLatin1(ProfileController::storageKey);
+        const auto profileText = [](const QString& name) {
+            UserProfile profile;
+            profile.name = name;
+            return strictjson::toQString(strictjson::dump(profile.toJson()));
+        };
+        qint64 room = 0;
+        {
+            FilePreferencesStore preferences(path);
+            QVERIFY(QCoro::waitFor(preferences.setString(profileKey, profileText("Ada"))));
+            room = FileLimits::preferences - QFileInfo(path).size();
+        }
+        // Kept whole, the version would leave the file 16 bytes under its bound.
+        const qint64 versionLength = room - qint64(qstrlen(R"(,"catalog_etag_v1":"")")) - 16;
+        Catalog c;
+        c.f.backend.setCatalog(catalog({entry("a", "A")}, R"(,"version":")" + QByteArray(versionLength, 'v') + '"'),
+                               {});
+        {
+            FilePreferencesStore preferences(path);
+            CatalogService service(*c.f.connection, preferences, c.dirs);
+            LogCapture log;
+            QCoro::waitFor(service.syncFromServer());
+            QVERIFY2(log.contains("[catalog] updated to  (1 entries)"), qPrintable(log.lines().join('\n').left(2000)));
+        }
+        QVERIFY(QFileInfo(path).size() < 4096);
+        {
+            // The next start.
+            FilePreferencesStore preferences(path);
+            const std::optional<QString> stored = QCoro::waitFor(preferences.getString(profileKey));
+            QVERIFY(stored);
+            QCOMPARE(UserProfile::fromJson(strictjson::parse(stored->toUtf8())).name, QStringLiteral("Ada"));
+            QVERIFY(QCoro::waitFor(preferences.setString(profileKey, profileText(QString(200, u'A')))));
+        }
+        FilePreferencesStore preferences(path);
+        const std::optional<QString> changed = QCoro::waitFor(preferences.getString(profileKey));
+        QVERIFY(changed);
+        QCOMPARE(UserProfile::fromJson(strictjson::parse(changed->toUtf8())).name, QString(200, u'A'));
     }
 
     void failedSyncKeepsTheCache_data() {
