@@ -18,6 +18,7 @@
 #include "state/recipecatalog.h"
 #include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
+#include "state/saveproblems.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
@@ -30,6 +31,7 @@
 
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     const PlatformSeams& p = m_services.platform;
+    m_saveProblems = std::make_unique<SaveProblems>();
     m_palette = std::make_unique<ThemeController>(m_services.fonts);
     m_backend = std::make_unique<BackendController>(m_services.backend);
     m_cart = std::make_unique<CartController>();
@@ -42,6 +44,12 @@ AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_s
     m_profile = std::make_unique<ProfileController>(p.preferences, m_services.notifications, p.clock, m_services.locale,
                                                     m_services.storedProfile);
     m_tabs = std::make_unique<TabRouter>(m_services.analytics);
+    m_saveProblems->follow(*m_saved);
+    m_saveProblems->follow(*m_cookSession);
+    m_saveProblems->follow(*m_pantry);
+    m_saveProblems->follow(*m_preps);
+    m_saveProblems->follow(*m_scanQueue);
+    m_saveProblems->follow(*m_profile);
 
     m_haptics = std::make_unique<HapticFeedback>(p.haptics);
     m_snackBars = std::make_unique<SnackBarQueue>(p.clock);
@@ -76,6 +84,7 @@ AppState::~AppState() {
     m_planning.reset();
     m_profile.reset();
     m_tabs.reset();
+    m_saveProblems.reset();
 }
 
 QList<QObject*> AppState::heldObjects() const {
@@ -115,4 +124,5 @@ void AppState::publish(QQmlEngine& engine) {
     QmlScope::publish(engine, m_cameras.get());
     QmlScope::publish(engine, m_importer.get());
     QmlScope::publish(engine, m_welcome.get());
+    QmlScope::publish(engine, m_saveProblems.get());
 }

@@ -5,7 +5,9 @@
 // bindings on a controller's properties re-evaluate whenever it notifies.
 //
 // Order: palette, backend usage, plan cart, saved recipes, cook session,
-// pantry, preps, scan queue, meal planning, profile, tab router. The loading
+// pantry, preps, scan queue, meal planning, profile, tab router. The changes
+// the controllers could not store are gathered in `SaveProblems`, made before
+// them and disposed after them. The loading
 // that controllers start when made (preferences, database, one usage fetch) is
 // not awaited: the first frame is built at once.
 
@@ -45,6 +47,7 @@ class RecipeCatalog;
 class RecipeImportService;
 class RecipeImporter;
 class RecipeSharing;
+class SaveProblems;
 class SavedController;
 class ScanQueueController;
 class SnackBarQueue;
@@ -106,10 +109,13 @@ public:
     [[nodiscard]] CameraAccess& cameras() const { return *m_cameras; }
     [[nodiscard]] RecipeImporter& importer() const { return *m_importer; }
     [[nodiscard]] WelcomeChecklist& welcome() const { return *m_welcome; }
+    [[nodiscard]] SaveProblems& saveProblems() const { return *m_saveProblems; }
     [[nodiscard]] AppDatabase& database() const { return m_services.database; }
 
 private:
     AppServices m_services;
+    // What the controllers below report their failed writes to.
+    std::unique_ptr<SaveProblems> m_saveProblems;
     // Held objects, in order.
     std::unique_ptr<ThemeController> m_palette;
     std::unique_ptr<BackendController> m_backend;

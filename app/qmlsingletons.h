@@ -24,6 +24,7 @@
 #include "state/recipecatalog.h"
 #include "state/recipeimporter.h"
 #include "state/savedcontroller.h"
+#include "state/saveproblems.h"
 #include "state/scanqueuecontroller.h"
 #include "state/tabrouter.h"
 #include "theme/themecontroller.h"
@@ -108,3 +109,5 @@ REGISTER_SINGLETON_INSTANCE(CameraAccess, Cameras)
 REGISTER_SINGLETON_INSTANCE(RecipeImporter, Importer)
 // The today view's welcome checklist (two flags of its own in the preferences).
 REGISTER_SINGLETON_INSTANCE(WelcomeChecklist, Welcome)
+// Changes the app could not store: SaveProblems.message while the problem lasts.
+REGISTER_SINGLETON_INSTANCE(SaveProblems, SaveProblems)

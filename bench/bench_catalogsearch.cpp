@@ -23,9 +23,9 @@ class NoPreferences final : public PreferencesStore {
 public:
     QCoro::Task<std::optional<QString>> getString(QString) override { co_return std::nullopt; }
     QCoro::Task<std::optional<bool>> getBool(QString) override { co_return std::nullopt; }
-    QCoro::Task<bool> setString(QString, QString) override { co_return true; }
-    QCoro::Task<bool> setBool(QString, bool) override { co_return true; }
-    QCoro::Task<bool> remove(QString) override { co_return true; }
+    QCoro::Task<WriteOutcome> setString(QString, QString) override { co_return {}; }
+    QCoro::Task<WriteOutcome> setBool(QString, bool) override { co_return {}; }
+    QCoro::Task<WriteOutcome> remove(QString) override { co_return {}; }
 };
 
 // 10,000 entries: "<Adjective> <food> <n>" names, a third with one or two aliases.

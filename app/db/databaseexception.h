@@ -3,12 +3,28 @@
 // from AppDatabase, so the SQLite pieces it is built from (statements,
 // sessions, the connection) throw them without knowing it.
 
+#include "platform/savefailure.h"
+
 #include <stdexcept>
 
 // SQLite reported an error, or the file could not be opened at its schema version.
 class DatabaseException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // SQLite's error: its extended result code and the system's error number
+    // behind it (0 when there is none).
+    DatabaseException(const std::string& what, int sqliteCode, int systemError)
+        : std::runtime_error(what), m_sqliteCode(sqliteCode), m_systemError(systemError) {}
+
+    // 0 for an error that is not SQLite's.
+    [[nodiscard]] int sqliteCode() const { return m_sqliteCode; }
+    [[nodiscard]] int systemError() const { return m_systemError; }
+    // Why a write that failed with this error was not kept.
+    [[nodiscard]] SaveFailure saveFailure() const;
+
+private:
+    int m_sqliteCode = 0;
+    int m_systemError = 0;
 };
 
 // An insert record lacks a slot that its table requires.

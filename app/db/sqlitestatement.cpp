@@ -11,7 +11,8 @@ void throwSqliteError(sqlite3* db, int code) {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     const int extended = db ? sqlite3_extended_errcode(db) : code;
     throw DatabaseException(
-        QStringLiteral("%1 (SQLite code %2)").arg(QString::fromUtf8(message)).arg(extended).toStdString());
+        QStringLiteral("%1 (SQLite code %2)").arg(QString::fromUtf8(message)).arg(extended).toStdString(), extended,
+        db ? sqlite3_system_errno(db) : 0);
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) {

@@ -53,7 +53,7 @@ struct FilePreferencesStore::State {
     // with every value in it: such a change is refused and taken back, so the
     // stored file and what is read stay the same. (A disk that refuses a write
     // keeps the change in memory, for the next write to store.)
-    bool change(const QString& key, std::optional<Json> value) {
+    WriteOutcome change(const QString& key, std::optional<Json> value) {
         ensureLoaded();
         const std::string name = strictjson::toStd(key);
         const auto it = values.find(name);
@@ -61,13 +61,14 @@ struct FilePreferencesStore::State {
         if (it != values.end())
             before = *it;
         else if (!value)
-            return true;
+            return {};
         if (value)
             values[name] = std::move(*value);
         else
             values.erase(name);
         const QByteArray bytes = strictjson::dumpBytes(values);
-        if (bytes.size() > FileLimits::preferences) {
+        const bool tooLarge = bytes.size() > FileLimits::preferences;
+        if (tooLarge) {
             if (before)
                 values[name] = std::move(*before);
             else
@@ -76,9 +77,9 @@ struct FilePreferencesStore::State {
         const QString error = writeStoredFile(target, bytes, FileLimits::preferences);
         if (!error.isEmpty()) {
             qDebug().noquote() << QStringLiteral("[prefs] write failed: ") + error;
-            return false;
+            return WriteOutcome(tooLarge ? SaveFailure::TooLarge : saveFailureOfWriteError(error));
         }
-        return true;
+        return {};
     }
 };
 
@@ -115,19 +116,19 @@ QCoro::Task<std::optional<bool>> FilePreferencesStore::getBool(QString key) {
     co_return co_await future;
 }
 
-QCoro::Task<bool> FilePreferencesStore::setString(QString key, QString value) {
+QCoro::Task<WriteOutcome> FilePreferencesStore::setString(QString key, QString value) {
     const auto future = QtConcurrent::run(
         &m_worker.pool(), [state = m_state, key, value] { return state->change(key, Json(strictjson::toStd(value))); });
     co_return co_await future;
 }
 
-QCoro::Task<bool> FilePreferencesStore::setBool(QString key, bool value) {
+QCoro::Task<WriteOutcome> FilePreferencesStore::setBool(QString key, bool value) {
     const auto future =
         QtConcurrent::run(&m_worker.pool(), [state = m_state, key, value] { return state->change(key, Json(value)); });
     co_return co_await future;
 }
 
-QCoro::Task<bool> FilePreferencesStore::remove(QString key) {
+QCoro::Task<WriteOutcome> FilePreferencesStore::remove(QString key) {
     const auto future =
         QtConcurrent::run(&m_worker.pool(), [state = m_state, key] { return state->change(key, std::nullopt); });
     co_return co_await future;

@@ -26,9 +26,9 @@ public:
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) override;
     [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) override;
-    QCoro::Task<bool> setString(QString key, QString value) override;
-    QCoro::Task<bool> setBool(QString key, bool value) override;
-    QCoro::Task<bool> remove(QString key) override;
+    QCoro::Task<WriteOutcome> setString(QString key, QString value) override;
+    QCoro::Task<WriteOutcome> setBool(QString key, bool value) override;
+    QCoro::Task<WriteOutcome> remove(QString key) override;
 
     [[nodiscard]] const QString& filePath() const;
 

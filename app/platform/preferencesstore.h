@@ -5,6 +5,8 @@
 // call order, so the last change made is the one stored, also when callers do not
 // await them.
 
+#include "platform/savefailure.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -16,8 +18,8 @@ public:
 
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> getString(QString key) = 0;
     [[nodiscard]] virtual QCoro::Task<std::optional<bool>> getBool(QString key) = 0;
-    // Each write answers whether it was stored.
-    virtual QCoro::Task<bool> setString(QString key, QString value) = 0;
-    virtual QCoro::Task<bool> setBool(QString key, bool value) = 0;
-    virtual QCoro::Task<bool> remove(QString key) = 0;
+    // Each write answers whether it was stored, and if not, why.
+    virtual QCoro::Task<WriteOutcome> setString(QString key, QString value) = 0;
+    virtual QCoro::Task<WriteOutcome> setBool(QString key, bool value) = 0;
+    virtual QCoro::Task<WriteOutcome> remove(QString key) = 0;
 };

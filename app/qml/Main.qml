@@ -2,7 +2,8 @@ import QtQuick
 import Larderly
 
 // The app's root: the routes (the root router is the first), the modal sheets
-// above them and the snack bars above everything.
+// above them and the snack bars above everything; over the routes, while a
+// change could not be stored, a bar that says so.
 Item {
     id: root
 
@@ -11,12 +12,24 @@ Item {
         color: Theme.palette.background
     }
 
+    // First, so a screen reader reads it before the page below it.
+    SaveProblemBanner {
+        id: saveProblem
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
+    }
+
     // An open sheet or dialog (in the sheets' host) takes the routes out of
     // play until it closes: Tab stays within it and a screen reader reads it alone.
     PageStack {
         id: pages
         objectName: "pages"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: saveProblem.bottom
+        anchors.bottom: parent.bottom
         initialPage: Component {
             RootRouter {}
         }

@@ -250,11 +250,11 @@ void CookSessionController::pushCheck() {
 void CookSessionController::persist() {
     const QString logPrefix = QStringLiteral("CookSessionController: failed to persist (");
     if (!m_session) {
-        issueWrite([&] { return m_preferences.remove(kStorageKey); }, logPrefix);
+        issueWrite([&] { return m_preferences.remove(kStorageKey); }, logPrefix, reportTo(this));
         return;
     }
     const QString text = strictjson::toQString(strictjson::dump(m_session->toJson()));
-    issueWrite([&] { return m_preferences.setString(kStorageKey, text); }, logPrefix);
+    issueWrite([&] { return m_preferences.setString(kStorageKey, text); }, logPrefix, reportTo(this));
 }
 
 QVariantMap CookSessionController::contentState() const {

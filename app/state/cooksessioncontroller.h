@@ -11,6 +11,7 @@
 // Recipe ids are looked up without failing everywhere: an id the catalog no
 // longer holds counts as a recipe without steps or minutes.
 
+#include "platform/savefailure.h"
 #include "state/cooksession.h"
 #include "state/cookstep.h"
 #include "state/liveactivitybridge.h"
@@ -110,6 +111,9 @@ signals:
     // A step done or undone, a timer started or cancelled.
     void progressChanged();
     void elapsedMsChanged();
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     struct Counts {

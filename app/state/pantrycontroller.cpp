@@ -106,9 +106,9 @@ void PantryController::change(const Items::Change& change) {
 void PantryController::commit(const Write& write) {
     const QString logPrefix = QStringLiteral("PantryController: persist failed (");
     if (write.upsert)
-        issueWrite([&] { return m_database.upsertPantryItem(companionOf(*write.upsert)); }, logPrefix);
+        issueWrite([&] { return m_database.upsertPantryItem(companionOf(*write.upsert)); }, logPrefix, reportTo(this));
     else
-        issueWrite([&] { return m_database.deletePantryItem(write.deleteSlug); }, logPrefix);
+        issueWrite([&] { return m_database.deletePantryItem(write.deleteSlug); }, logPrefix, reportTo(this));
 }
 
 QCoro::Task<> PantryController::hydrate() {

@@ -11,6 +11,7 @@
 // neither lost nor applied twice.
 
 #include "data/pantryitem.h"
+#include "platform/savefailure.h"
 #include "state/mirroredlist.h"
 
 #include <QCoro/QCoroTask>
@@ -55,6 +56,9 @@ signals:
     // The list changed (also by the load); rows tell their own changes through the model.
     void itemsChanged();
     void loadedChanged();
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     // What one change leaves to write: an upsert of an item or a delete of a slug.

@@ -81,7 +81,7 @@ void PrepController::change(const Preps::Change& change) {
 
 void PrepController::commit(const Prep& prep) {
     issueWrite([&] { return m_database.upsertPrep(companionOf(prep)); },
-               QStringLiteral("PrepController: persist failed ("));
+               QStringLiteral("PrepController: persist failed ("), reportTo(this));
 }
 
 QCoro::Task<> PrepController::hydrate() {

@@ -10,6 +10,7 @@
 // top of them and only then written.
 
 #include "data/prep.h"
+#include "platform/savefailure.h"
 #include "state/mirroredlist.h"
 
 #include <QCoro/QCoroTask>
@@ -53,6 +54,9 @@ signals:
     // The list changed (also by the load); rows tell their own changes through the model.
     void prepsChanged();
     void loadedChanged();
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     using Preps = MirroredList<Prep, Prep>; // a change writes the prep it leaves

@@ -161,7 +161,7 @@ void ProfileController::announce(const UserProfile& before) {
 void ProfileController::persist() {
     const QString text = strictjson::toQString(strictjson::dump(m_profile.toJson()));
     issueWrite([&] { return m_preferences.setString(kStorageKey, text); },
-               QStringLiteral("ProfileController: persist failed ("));
+               QStringLiteral("ProfileController: persist failed ("), reportTo(this));
 }
 
 void ProfileController::refreshReminders() {

@@ -12,6 +12,7 @@
 
 #include "data/userprofile.h"
 #include "platform/devicelocale.h"
+#include "platform/savefailure.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -88,6 +89,9 @@ signals:
     void householdSizeChanged();
     void measurementSystemChanged();
     void loadedChanged();
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     void change(const UserProfile::Changes& changes);

@@ -52,9 +52,9 @@ void SavedController::write(const Write& write) {
     const auto& [recipeId, saved] = write;
     const QString logPrefix = QStringLiteral("SavedController: persist failed (");
     if (saved)
-        issueWrite([&] { return m_database.insertSaved(recipeId); }, logPrefix);
+        issueWrite([&] { return m_database.insertSaved(recipeId); }, logPrefix, reportTo(this));
     else
-        issueWrite([&] { return m_database.deleteSaved(recipeId); }, logPrefix);
+        issueWrite([&] { return m_database.deleteSaved(recipeId); }, logPrefix, reportTo(this));
 }
 
 QCoro::Task<> SavedController::hydrate() {

@@ -7,6 +7,7 @@
 // of them, and only then written, so nothing done early is lost or counted twice.
 
 #include "data/savedrecipe.h"
+#include "platform/savefailure.h"
 #include "state/mirroredlist.h"
 
 #include <QCoro/QCoroTask>
@@ -43,6 +44,9 @@ signals:
     // The saved set changed (also by the load).
     void idsChanged();
     void loadedChanged();
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     // The id and whether it is now saved.

@@ -1,5 +1,7 @@
 #include "scanqueuecontroller.h"
 
+#include "state/backgroundwrite.h"
+
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
 #include "platform/preferencesstore.h"
@@ -229,15 +231,22 @@ void ScanQueueController::persist() {
 }
 
 QCoro::Task<> ScanQueueController::write(QByteArray text) {
+    const WriteReport report = reportTo(this);
     QString problem;
+    std::optional<SaveFailure> failure;
     try {
-        if (!co_await m_preferences.setString(QString::fromLatin1(preferencesKey), QString::fromUtf8(text)))
+        const WriteOutcome outcome =
+            co_await m_preferences.setString(QString::fromLatin1(preferencesKey), QString::fromUtf8(text));
+        failure = outcome.failure();
+        if (failure)
             problem = QStringLiteral("the store refused the write");
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
+        failure = SaveFailure::Unknown;
     }
     if (!problem.isEmpty())
         qDebug().noquote() << QStringLiteral("ScanQueueController: persist failed (") + problem + u')';
+    report(failure);
 }
 
 QList<ScanJob> ScanQueueController::pruned(QList<ScanJob> loaded) {

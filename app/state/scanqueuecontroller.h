@@ -21,6 +21,7 @@
 // load has finished, so the stored queue is never overwritten by a partial one.
 
 #include "data/scanjob.h"
+#include "platform/savefailure.h"
 #include "utils/recordlistmodel.h"
 
 #include <QCoro/QCoroTask>
@@ -87,6 +88,9 @@ signals:
     void loadedChanged();
     // After each successful recognition or lookup, with completedToday().
     void scanSucceeded(int completedToday);
+    // How each write of a change ended, in the order they were issued (SaveProblems).
+    void writeFailed(SaveFailure failure);
+    void writeSucceeded();
 
 private:
     ScanJob enqueue(ScanJobKind kind, const QString& pathOrCode);

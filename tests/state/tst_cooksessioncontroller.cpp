@@ -36,9 +36,9 @@ public:
         co_return value;
     }
     QCoro::Task<std::optional<bool>> getBool(QString key) override { return m_inner.getBool(key); }
-    QCoro::Task<bool> setString(QString key, QString value) override { return m_inner.setString(key, value); }
-    QCoro::Task<bool> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
-    QCoro::Task<bool> remove(QString key) override { return m_inner.remove(key); }
+    QCoro::Task<WriteOutcome> setString(QString key, QString value) override { return m_inner.setString(key, value); }
+    QCoro::Task<WriteOutcome> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
+    QCoro::Task<WriteOutcome> remove(QString key) override { return m_inner.remove(key); }
 
 private:
     MemoryPreferences& m_inner;

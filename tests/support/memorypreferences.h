@@ -17,9 +17,12 @@
 
 class MemoryPreferences final : public PreferencesStore {
 public:
-    // Failure switches: failing writes answer false and store nothing; failing
+    // Failure switches: failing writes answer `why` and store nothing; failing
     // reads throw, like a store whose file cannot be read.
-    void setFailWrites(bool fail) { m_failWrites = fail; }
+    void setFailWrites(bool fail, SaveFailure why = SaveFailure::Unknown) {
+        m_failWrites = fail;
+        m_failure = why;
+    }
     void setFailReads(bool fail) { m_failReads = fail; }
 
     // While held, reads wait (on the event loop) until releaseReads().
@@ -63,15 +66,15 @@ public:
         co_return it->toBool();
     }
 
-    QCoro::Task<bool> setString(QString key, QString value) override { co_return write(key, QVariant(value)); }
-    QCoro::Task<bool> setBool(QString key, bool value) override { co_return write(key, QVariant(value)); }
+    QCoro::Task<WriteOutcome> setString(QString key, QString value) override { co_return write(key, QVariant(value)); }
+    QCoro::Task<WriteOutcome> setBool(QString key, bool value) override { co_return write(key, QVariant(value)); }
 
-    QCoro::Task<bool> remove(QString key) override {
+    QCoro::Task<WriteOutcome> remove(QString key) override {
         ++m_writes;
         if (m_failWrites)
-            co_return false;
+            co_return WriteOutcome(m_failure);
         m_values.remove(key);
-        co_return true;
+        co_return {};
     }
 
 private:
@@ -83,17 +86,18 @@ private:
         if (m_failReads)
             throw std::runtime_error("preferences unavailable");
     }
-    bool write(const QString& key, const QVariant& value) {
+    WriteOutcome write(const QString& key, const QVariant& value) {
         ++m_writes;
         if (m_failWrites)
-            return false;
+            return WriteOutcome(m_failure);
         m_values.insert(key, value);
-        return true;
+        return {};
     }
 
     QHash<QString, QVariant> m_values;
     std::shared_ptr<QPromise<void>> m_hold;
     bool m_failWrites = false;
+    SaveFailure m_failure = SaveFailure::Unknown;
     bool m_failReads = false;
     int m_writes = 0;
     int m_reads = 0;

@@ -92,9 +92,9 @@ public:
         note(key);
         return m_inner.getBool(key);
     }
-    QCoro::Task<bool> setString(QString key, QString value) override { return m_inner.setString(key, value); }
-    QCoro::Task<bool> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
-    QCoro::Task<bool> remove(QString key) override { return m_inner.remove(key); }
+    QCoro::Task<WriteOutcome> setString(QString key, QString value) override { return m_inner.setString(key, value); }
+    QCoro::Task<WriteOutcome> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
+    QCoro::Task<WriteOutcome> remove(QString key) override { return m_inner.remove(key); }
 
 private:
     void note(const QString& key) {
@@ -118,9 +118,9 @@ public:
         co_await shortPause();
         co_return co_await m_inner.getBool(key);
     }
-    QCoro::Task<bool> setString(QString key, QString value) override { return m_inner.setString(key, value); }
-    QCoro::Task<bool> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
-    QCoro::Task<bool> remove(QString key) override { return m_inner.remove(key); }
+    QCoro::Task<WriteOutcome> setString(QString key, QString value) override { return m_inner.setString(key, value); }
+    QCoro::Task<WriteOutcome> setBool(QString key, bool value) override { return m_inner.setBool(key, value); }
+    QCoro::Task<WriteOutcome> remove(QString key) override { return m_inner.remove(key); }
 
 private:
     PreferencesStore& m_inner;
