@@ -16,7 +16,6 @@ Item {
     required property int delay
     property bool toBuy: false
     property PantryScreenViewModel viewModel
-
     signal minus()
     signal plus()
     signal opened()
@@ -41,6 +40,7 @@ Item {
 
         Tappable {
             id: body
+            objectName: "productRow"
             anchors.fill: parent
             accessibleName: root.toBuy ? (root.neededQty !== "" ? root.neededQty + " " : "") + root.name
                                        : root.qtyText + " " + root.name
@@ -108,6 +108,7 @@ Item {
                     height: 38
                     focusRadius: 19
                     accessibleName: "Remove one " + root.name
+                    toldValue: root.qtyText + " " + root.name
                     onActivated: root.minus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF00F1; size: 18; color: Theme.palette.ink }
                 }
@@ -117,6 +118,7 @@ Item {
                     height: 38
                     focusRadius: 19
                     accessibleName: "Add one " + root.name
+                    toldValue: root.qtyText + " " + root.name
                     onActivated: root.plus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF537; size: 18; color: Theme.palette.ink }
                 }
