@@ -7,9 +7,9 @@ import LarderlyTest
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home; Remove
 // leaves the focus on the row now in its place), the page's place kept as
-// rows change below the fold, the add sheet and its field in the Tab chain,
-// the empty states read out, the ready meals' portion dots and the radio
-// groups of single choices.
+// rows change below the fold, the amounts a row's stepper tells, the add
+// sheet and its field in the Tab chain, the empty states read out, the ready
+// meals' portion dots and the radio groups of single choices.
 Item {
     id: root
     width: 390
@@ -533,6 +533,34 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 5000)
             compare(root.Window.activeFocusItem, at.focus)
             compare(at.focus.mapToItem(root, 0, 0).y, shownAt)
+        }
+
+        // A row's own minus and plus tell the amount they moved to, once a
+        // press; the minus of the last unit tells that the item left the
+        // pantry, and the focus goes on to the next row.
+        function test_rowStepsAreTold() {
+            TestHelpers.addPantryItem("Oats", "oats", 2, 30)
+            TestHelpers.addPantryItem("Rice", "rice", 1, 31)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const row = list.itemAtIndex(0)
+            const presses = [
+                { button: "plus", told: "3 Oats" },
+                { button: "minus", told: "2 Oats" },
+                { button: "minus", told: "1 Oats" },
+                { button: "minus", told: "Oats removed from the pantry" },
+            ]
+            for (const press of presses) {
+                const before = Announcer.count
+                findChild(row, press.button).forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+                compare(Announcer.count, before + 1, press.told)
+                compare(Announcer.text, press.told)
+            }
+            compare(rows(page), ["Rice"])
+            tryVerify(() => focusedName() === "Remove one Rice", 3000, "the focus is on " + focusedName())
+            verify(inSight(list, root.Window.activeFocusItem))
         }
 
         function test_markAsBoughtMovesIntoTheHome() {

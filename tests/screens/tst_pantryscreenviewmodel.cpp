@@ -1,8 +1,8 @@
 // The pantry tab's view models over the real pantry and prep controllers: the
 // figures and TODAY card as the pantry changes, the product list across the
 // toggle and the search, its rows changed in place as the pantry changes,
-// steps, the item sheets' amounts and what they store, and the add sheet's
-// paths into the pantry and the grocery list.
+// steps and what they tell, the item sheets' amounts and what they store, and
+// the add sheet's paths into the pantry and the grocery list.
 
 #include "screens/pantry/addproductsheetviewmodel.h"
 #include "screens/pantry/pantryitemsheetviewmodel.h"
@@ -56,6 +56,7 @@ struct Rig {
     ServiceFixture services;
     TempAppDirectories dirs;
     CatalogService ingredients{*services.connection, services.preferences, dirs};
+    Announcer announcer;
     PantryScreenViewModel vm;
 
     // Preps as {recipe id, remaining, total, days left}.
@@ -82,6 +83,7 @@ struct Rig {
         setInput(&vm, "recipes", &recipes);
         setInput(&vm, "clock", &clock);
         setInput(&vm, "haptics", &feedback);
+        setInput(&vm, "announcer", &announcer);
         vm.start();
     }
 
@@ -262,6 +264,21 @@ private slots:
         QTEST(int(changed.count()), "changed");
         for (int row = 0; row < model->count(); ++row)
             QCOMPARE(model->get(row).value<PantryItem>(), *rig.pantry->bySlug(model->itemAt(row).slug));
+    }
+
+    // A row's plus and minus leave the new amount to the row; the minus that
+    // takes the last unit tells that the item went, once.
+    void stepsTell() {
+        Rig rig;
+        rig.pantry->add(item("Oats", 1, 30));
+        QSignalSpy told(&rig.announcer, &Announcer::told);
+        rig.vm.stepItem("oats", +1);
+        rig.vm.stepItem("oats", -1);
+        QCOMPARE(told.count(), 0);
+        rig.vm.stepItem("oats", -1);
+        QVERIFY(!rig.pantry->bySlug("oats"));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(rig.announcer.text(), QStringLiteral("Oats removed from the pantry"));
     }
 
     void inHomeSheet() {

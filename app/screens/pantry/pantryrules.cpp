@@ -127,4 +127,6 @@ QString movedToListText(const QString& name) {
     return name + QStringLiteral(" moved to the shopping list, showing To buy");
 }
 
+QString removedText(const QString& name) { return name + QStringLiteral(" removed from the pantry"); }
+
 } // namespace PantryRules

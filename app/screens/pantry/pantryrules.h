@@ -83,4 +83,8 @@ inline constexpr int staggeredRows = 16;
 // screen now shows the list it went to.
 [[nodiscard]] QString movedToListText(const QString& name);
 
+// "Basil removed from the pantry": a row's minus took its last unit, and the
+// row went with it.
+[[nodiscard]] QString removedText(const QString& name);
+
 } // namespace PantryRules
