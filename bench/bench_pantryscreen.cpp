@@ -2,6 +2,9 @@
 // on an offscreen window:
 //   - opening the tab: the screen made and its first frame drawn;
 //   - one keystroke in the search field: filter, list update and the next frame;
+//   - one change of the pantry on the open tab (an item stepped, or an item in
+//     view taken away and put back in turn): the rows changed in place and the
+//     next frame;
 //   - the filter's own part of a keystroke (the product model alone).
 // Frames are drawn with a window grab, which renders at once.
 
@@ -104,6 +107,27 @@ void BM_SearchKeystroke(benchmark::State& state) {
     Tab().timeTyping(state, keystrokes, &PantryScreenViewModel::setQuery);
 }
 BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// Arg 0: plus and minus on an item in view, in turn; 1: that item removed and
+// added again, in turn.
+void BM_PantryChange(benchmark::State& state) {
+    Tab tab;
+    tab.open();
+    PantryController& pantry = rig().app->state()->pantry();
+    PantryScreenViewModel* vm = tab.viewModel<PantryScreenViewModel>();
+    const PantryItem shown = vm->products()->itemAt(3);
+    const bool removing = state.range(0) == 1;
+    tab.timeChangeAndFrame(state, [&](qsizetype round) {
+        if (!removing)
+            vm->stepItem(shown.slug, round % 2 == 0 ? +1 : -1);
+        else if (round % 2 == 0)
+            pantry.remove(shown.slug);
+        else
+            pantry.add(shown);
+    });
+    tab.close();
+}
+BENCHMARK(BM_PantryChange)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_FilterOnly(benchmark::State& state) {
     PantryProductsModel model;

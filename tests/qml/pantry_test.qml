@@ -6,9 +6,10 @@ import LarderlyTest
 // The Pantry tab over the real controllers: the empty tab, the product list
 // across the toggle with its search kept, names of any length kept in their
 // rows, the item sheets (Mark as bought moves an item into the home; Remove
-// leaves the focus on the row now in its place), the add sheet and its field
-// in the Tab chain, the empty states read out, the ready meals' portion dots
-// and the radio groups of single choices.
+// leaves the focus on the row now in its place), the page's place kept as
+// rows change below the fold, the amounts a row's stepper tells, the add
+// sheet and its field in the Tab chain, the empty states read out, the ready
+// meals' portion dots and the radio groups of single choices.
 Item {
     id: root
     width: 390
@@ -60,10 +61,8 @@ Item {
                 Pantry.remove(slug)
             for (let i = 0; i < longPantry; ++i)
                 Pantry.remove("row-" + i)
-            if (root.width !== 390) {
-                root.width = 390
-                tryVerify(() => root.Window.width === 390, 3000)
-            }
+            if (root.width !== 390)
+                setWidth(390)
         }
 
         // Shown texts under `item` whose right edge passes the window's.
@@ -86,8 +85,7 @@ Item {
 
         // At 360 px the list, its long names and the item sheet stay inside the window.
         function test_fitsAt360() {
-            root.width = 360
-            tryVerify(() => root.Window.width === 360, 3000)
+            setWidth(360)
             TestHelpers.addPantryItem("Crushed tomatoes in their own rich juice", "crushed-tomatoes", 12, 2)
             TestHelpers.addPantryItem("Eggs", "eggs", 6, 5)
             const page = open()
@@ -435,6 +433,134 @@ Item {
             verify(findChild(root.Window.activeFocusItem, "focusOutline").visible)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-removed-focus-" + data.next.toLowerCase())
+        }
+
+        function setWidth(width) {
+            root.width = width
+            tryVerify(() => root.Window.width === width, 3000)
+        }
+
+        function focusedName() {
+            return root.Window.activeFocusItem ? root.Window.activeFocusItem.Accessible.name : ""
+        }
+
+        function rowName(i) {
+            return "Pantry row " + String(i).padStart(2, "0")
+        }
+
+        // A pantry longer than the window, opened with the row `at` in the
+        // middle of the list and the focus on its control `control`.
+        function openAtRow(at, control) {
+            for (let i = 0; i < longPantry; ++i)
+                TestHelpers.addPantryItem(rowName(i), "row-" + i, 1, 30)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryCompare(list, "count", longPantry)
+            list.positionViewAtIndex(at, ListView.Center)
+            tryVerify(() => list.itemAtIndex(at) !== null)
+            const focus = findChild(list.itemAtIndex(at), control)
+            focus.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            verify(list.contentY > list.originY + list.height, "the row is below the fold")
+            return { page: page, list: list, focus: focus }
+        }
+
+        // Whether `item` shows whole inside the list.
+        function inSight(list, item) {
+            const top = item.mapToItem(list, 0, 0).y
+            return top >= 0 && top + item.height <= list.height
+        }
+
+        // A row taken away below the fold, by "Remove from pantry" or by the
+        // minus of its last unit, leaves the page where it was and the focus
+        // on the row now in its place, in sight (on the row before when it
+        // was the last), on a phone and on a wide window. Only a page shown
+        // down to its end moves, by the row that went (`drift`).
+        function test_removalBelowTheFoldKeepsThePlace_data() {
+            const rows = []
+            for (const width of [390, 1280]) {
+                rows.push({ tag: "Remove from pantry at " + width, width: width, by: "productRow", at: 15, next: 16,
+                            drift: 0 })
+                rows.push({ tag: "minus at " + width, width: width, by: "minus", at: 15, next: 16, drift: 0 })
+                rows.push({ tag: "the last row's minus at " + width, width: width, by: "minus", at: longPantry - 1,
+                            next: longPantry - 2, drift: 73 })
+            }
+            return rows
+        }
+        function test_removalBelowTheFoldKeepsThePlace(data) {
+            setWidth(data.width)
+            const at = openAtRow(data.at, data.by)
+            const list = at.list
+            const place = list.contentY
+            keyClick(Qt.Key_Space)
+            if (data.by === "productRow") {
+                tryCompare(sheets.current(), "shown", 1, 3000)
+                const remove = findChild(sheets.current(), "remove")
+                remove.forceActiveFocus()
+                keyClick(Qt.Key_Space)
+                tryCompare(sheets, "count", 0, 3000)
+            }
+            tryCompare(list, "count", longPantry - 1)
+            tryVerify(() => focusedName().endsWith(" " + rowName(data.next)), 3000,
+                      "the focus is on " + focusedName())
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            verify(Math.abs(list.contentY - place) <= data.drift, "the page moved from " + place + " to " + list.contentY)
+            verify(inSight(list, root.Window.activeFocusItem))
+            TestHelpers.saveWindow(root, "pantry-removed-below-" + data.by + "-" + data.at + "-" + data.width)
+        }
+
+        // Changes of other rows (above the focused one, or new ones) leave
+        // the focused row where it shows, with the focus.
+        function test_changesKeepThePlace_data() {
+            const renamed = list => {
+                const item = list.model.get(3)
+                item.name = "Renamed row"
+                Pantry.update(item)
+            }
+            return [
+                { tag: "a count stepped", change: list => Pantry.setCount("row-3", 4) },
+                { tag: "a row removed", change: list => Pantry.remove("row-3") },
+                { tag: "a row added", change: list => TestHelpers.addPantryItem("Eggs", "eggs", 6, 5) },
+                { tag: "a row renamed", change: renamed },
+                { tag: "a row moved to the shopping list", change: list => Pantry.setCount("row-3", 0) },
+            ]
+        }
+        function test_changesKeepThePlace(data) {
+            const at = openAtRow(15, "productRow")
+            const shownAt = at.focus.mapToItem(root, 0, 0).y
+            data.change(at.list)
+            TestHelpers.waitForFrame(at.page)
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            compare(root.Window.activeFocusItem, at.focus)
+            compare(at.focus.mapToItem(root, 0, 0).y, shownAt)
+        }
+
+        // A row's own minus and plus tell the amount they moved to, once a
+        // press; the minus of the last unit tells that the item left the
+        // pantry, and the focus goes on to the next row.
+        function test_rowStepsAreTold() {
+            TestHelpers.addPantryItem("Oats", "oats", 2, 30)
+            TestHelpers.addPantryItem("Rice", "rice", 1, 31)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            const row = list.itemAtIndex(0)
+            const presses = [
+                { button: "plus", told: "3 Oats" },
+                { button: "minus", told: "2 Oats" },
+                { button: "minus", told: "1 Oats" },
+                { button: "minus", told: "Oats removed from the pantry" },
+            ]
+            for (const press of presses) {
+                const before = Announcer.count
+                findChild(row, press.button).forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+                compare(Announcer.count, before + 1, press.told)
+                compare(Announcer.text, press.told)
+            }
+            compare(rows(page), ["Rice"])
+            tryVerify(() => focusedName() === "Remove one Rice", 3000, "the focus is on " + focusedName())
+            verify(inSight(list, root.Window.activeFocusItem))
         }
 
         function test_markAsBoughtMovesIntoTheHome() {

@@ -1,7 +1,8 @@
 // The pantry tab's view models over the real pantry and prep controllers: the
 // figures and TODAY card as the pantry changes, the product list across the
-// toggle and the search, steps, the item sheets' amounts and what they store,
-// and the add sheet's paths into the pantry and the grocery list.
+// toggle and the search, its rows changed in place as the pantry changes,
+// steps and what they tell, the item sheets' amounts and what they store, and
+// the add sheet's paths into the pantry and the grocery list.
 
 #include "screens/pantry/addproductsheetviewmodel.h"
 #include "screens/pantry/pantryitemsheetviewmodel.h"
@@ -55,6 +56,7 @@ struct Rig {
     ServiceFixture services;
     TempAppDirectories dirs;
     CatalogService ingredients{*services.connection, services.preferences, dirs};
+    Announcer announcer;
     PantryScreenViewModel vm;
 
     // Preps as {recipe id, remaining, total, days left}.
@@ -81,6 +83,7 @@ struct Rig {
         setInput(&vm, "recipes", &recipes);
         setInput(&vm, "clock", &clock);
         setInput(&vm, "haptics", &feedback);
+        setInput(&vm, "announcer", &announcer);
         vm.start();
     }
 
@@ -195,6 +198,87 @@ private slots:
         QCOMPARE(rig.pantry->bySlug("bread")->count, 0);
         QCOMPARE(rig.haptics.events(), QStringList{"light"});
         QCOMPARE(rig.rows(), (QStringList{"Eggs", "Rice"}));
+    }
+
+    // A change of the pantry changes the rows it concerns, in place: the
+    // list is never reset for it, so a view keeps its place and its rows.
+    void changesInPlace_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("changed");
+        const QStringList all{"Apple", "Bread", "Corn", "Dates", "Eggs"};
+        QTest::newRow("a count stepped") << "plus bread" << all << 0 << 0 << 0 << 1;
+        QTest::newRow("the last unit taken")
+            << "minus corn" << QStringList{"Apple", "Bread", "Dates", "Eggs"} << 1 << 0 << 0 << 0;
+        QTest::newRow("removed") << "remove eggs" << QStringList{"Apple", "Bread", "Corn", "Dates"} << 1 << 0 << 0 << 0;
+        QTest::newRow("added") << "add grapes" << QStringList{"Apple", "Bread", "Corn", "Grapes", "Dates", "Eggs"} << 0
+                               << 1 << 0 << 0;
+        QTest::newRow("renamed") << "rename bread" << QStringList{"Apple", "Brown bread", "Corn", "Dates", "Eggs"} << 0
+                                 << 0 << 0 << 1;
+        QTest::newRow("moved to the shopping list")
+            << "list dates" << QStringList{"Apple", "Bread", "Corn", "Eggs"} << 1 << 0 << 0 << 0;
+        QTest::newRow("bought") << "buy flour" << QStringList{"Apple", "Bread", "Corn", "Flour", "Dates", "Eggs"} << 0
+                                << 1 << 0 << 0;
+        QTest::newRow("fresher") << "keep apple" << QStringList{"Bread", "Corn", "Dates", "Eggs", "Apple"} << 0 << 0
+                                 << 1 << 1;
+    }
+    void changesInPlace() {
+        QFETCH(QString, change);
+        Rig rig;
+        for (const PantryItem& i : {item("Apple", 2, 1), item("Bread", 2, 2), item("Corn", 1, 3), item("Flour", 0, 3),
+                                    item("Dates", 2, 4), item("Eggs", 2, 5)})
+            rig.pantry->add(i);
+        PantryProductsModel* model = rig.vm.products();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy moved(model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        const QString slug = change.section(' ', 1);
+        const QString what = change.section(' ', 0, 0);
+        if (what == "plus" || what == "minus") {
+            rig.vm.stepItem(slug, what == "plus" ? +1 : -1);
+        } else if (what == "remove") {
+            rig.pantry->remove(slug);
+        } else if (what == "add") {
+            rig.pantry->add(item("Grapes", 3, 3));
+        } else if (what == "rename" || what == "keep") {
+            PantryItem edited = *rig.pantry->bySlug(slug);
+            if (what == "rename")
+                edited.name = QStringLiteral("Brown bread");
+            else
+                edited.daysLeft = 30;
+            rig.pantry->update(edited);
+        } else {
+            rig.pantry->setCount(slug, what == "list" ? 0 : 2);
+        }
+        QTEST(rig.rows(), "rows");
+        QCOMPARE(reset.count(), 0);
+        QTEST(int(removed.count()), "removed");
+        QTEST(int(inserted.count()), "inserted");
+        QTEST(int(moved.count()), "moved");
+        QTEST(int(changed.count()), "changed");
+        for (int row = 0; row < model->count(); ++row)
+            QCOMPARE(model->get(row).value<PantryItem>(), *rig.pantry->bySlug(model->itemAt(row).slug));
+    }
+
+    // A row's plus and minus leave the new amount to the row; the minus that
+    // takes the last unit tells that the item went, once.
+    void stepsTell() {
+        Rig rig;
+        rig.pantry->add(item("Oats", 1, 30));
+        QSignalSpy told(&rig.announcer, &Announcer::told);
+        rig.vm.stepItem("oats", +1);
+        rig.vm.stepItem("oats", -1);
+        QCOMPARE(told.count(), 0);
+        rig.vm.stepItem("oats", -1);
+        QVERIFY(!rig.pantry->bySlug("oats"));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(rig.announcer.text(), QStringLiteral("Oats removed from the pantry"));
     }
 
     void inHomeSheet() {

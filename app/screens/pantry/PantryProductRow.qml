@@ -16,6 +16,9 @@ Item {
     required property int delay
     property bool toBuy: false
     property PantryScreenViewModel viewModel
+    // The amount and the name, as the row reads them out ("3 Oats"); its own
+    // minus and plus tell it as it changes.
+    readonly property string amountAndName: root.qtyText + " " + root.name
 
     signal minus()
     signal plus()
@@ -41,9 +44,10 @@ Item {
 
         Tappable {
             id: body
+            objectName: "productRow"
             anchors.fill: parent
             accessibleName: root.toBuy ? (root.neededQty !== "" ? root.neededQty + " " : "") + root.name
-                                       : root.qtyText + " " + root.name
+                                       : root.amountAndName
             onActivated: root.opened()
 
             Rectangle {
@@ -108,6 +112,7 @@ Item {
                     height: 38
                     focusRadius: 19
                     accessibleName: "Remove one " + root.name
+                    toldValue: root.amountAndName
                     onActivated: root.minus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF00F1; size: 18; color: Theme.palette.ink }
                 }
@@ -117,6 +122,7 @@ Item {
                     height: 38
                     focusRadius: 19
                     accessibleName: "Add one " + root.name
+                    toldValue: root.amountAndName
                     onActivated: root.plus()
                     MaterialIcon { anchors.centerIn: parent; codePoint: 0xF537; size: 18; color: Theme.palette.ink }
                 }

@@ -21,6 +21,7 @@ ScreenScaffold {
         clock: AppClock
         haptics: Haptics
         tabs: Tabs
+        announcer: Announcer
         onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
         onShowItemSheet: (item, toBuy) => Navigator.showPantryItemSheet(item, toBuy, vm)
         onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome)

@@ -1,9 +1,15 @@
 #pragma once
 // The product list of the pantry tab: the pantry's items sorted by days left
 // when the pantry changes, filtered by list (at home or to buy) and search text
-// on every keystroke, against names lowered once per change. A change that
-// keeps the same rows in the same order changes values in place; any other
-// change resets the list, whose view creates only the rows on screen.
+// on every keystroke, against names lowered once per change.
+//
+// A change of the pantry (an item stepped, added, renamed, removed or moved to
+// the other list) changes the rows in place: rows removed, moved, inserted and
+// changed, matched by slug, as RecordListModel::sync does, so the list keeps
+// its place and the rows that stay keep their delegates (and the focus). Only
+// a change too scattered to tell by rows resets it. A new filter (a keystroke,
+// the toggle) gives another list altogether and resets it, whose view creates
+// only the rows on screen.
 
 #include "data/pantryitem.h"
 
@@ -37,6 +43,10 @@ signals:
 
 private:
     void refilter();
+    void reset(QList<PantryItem> sorted, QStringList lowered, QList<int> rows);
+    // Turns the shown rows into `rows` of `sorted` row by row; false when the
+    // change is too scattered for that, and nothing was touched.
+    bool moveInPlace(QList<PantryItem>& sorted, QStringList& lowered, const QList<int>& rows);
 
     QList<PantryItem> m_sorted;
     QStringList m_lowered;

@@ -133,4 +133,6 @@ QString addedText(const QString& name, bool inHome) {
     return name + (inHome ? QStringLiteral(" added to the pantry") : QStringLiteral(" added to the shopping list"));
 }
 
+QString removedText(const QString& name) { return name + QStringLiteral(" removed from the pantry"); }
+
 } // namespace PantryRules

@@ -87,4 +87,8 @@ inline constexpr int staggeredRows = 16;
 // "Basil added to the pantry" / "… to the shopping list": the add sheet's item.
 [[nodiscard]] QString addedText(const QString& name, bool inHome);
 
+// "Basil removed from the pantry": a row's minus took its last unit, and the
+// row went with it.
+[[nodiscard]] QString removedText(const QString& name);
+
 } // namespace PantryRules

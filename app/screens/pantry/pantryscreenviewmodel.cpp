@@ -93,7 +93,8 @@ void PantryScreenViewModel::todayAction() {
             m_preps->markEaten(m_today.target);
         break;
     case PantryRules::TodayAction::MarkUsed:
-        stepItem(m_today.target, -1);
+        if (const std::optional<PantryItem> item = itemBySlug(m_today.target))
+            step(*item, -1);
         break;
     case PantryRules::TodayAction::None:
         break;
@@ -101,20 +102,22 @@ void PantryScreenViewModel::todayAction() {
 }
 
 void PantryScreenViewModel::stepItem(const QString& slug, int delta) {
-    if (!m_pantry)
-        return;
-    const std::optional<PantryItem> item = m_pantry->bySlug(slug);
-    if (!item)
-        return;
-    const PantryRules::Step step = PantryRules::step(item->count, delta);
+    const std::optional<PantryItem> item = itemBySlug(slug);
+    if (item && step(*item, delta) == PantryRules::Step::Remove && m_announcer)
+        m_announcer->tell(PantryRules::removedText(item->name));
+}
+
+PantryRules::Step::Kind PantryScreenViewModel::step(const PantryItem& item, int delta) {
+    const PantryRules::Step step = PantryRules::step(item.count, delta);
     if (step.kind == PantryRules::Step::Nothing)
-        return;
+        return step.kind;
     if (m_haptics)
         m_haptics->lightImpact();
     if (step.kind == PantryRules::Step::Remove)
-        m_pantry->remove(slug);
+        m_pantry->remove(item.slug);
     else
-        m_pantry->setCount(slug, step.count);
+        m_pantry->setCount(item.slug, step.count);
+    return step.kind;
 }
 
 void PantryScreenViewModel::openPrep(const QString& recipeId) {
@@ -124,7 +127,7 @@ void PantryScreenViewModel::openPrep(const QString& recipeId) {
 }
 
 void PantryScreenViewModel::openItem(const QString& slug) {
-    const std::optional<PantryItem> item = m_pantry ? m_pantry->bySlug(slug) : std::nullopt;
+    const std::optional<PantryItem> item = itemBySlug(slug);
     if (!item)
         return;
     if (m_haptics)

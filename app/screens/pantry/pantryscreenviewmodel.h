@@ -14,6 +14,7 @@
 #include "state/tabrouter.h"
 #include "utils/bindinput.h"
 #include "utils/recordlistmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/appclock.h"
 #include "widgets/hapticfeedback.h"
 #include "widgets/viewmodel.h"
@@ -30,6 +31,7 @@ class PantryScreenViewModel : public ViewModel {
     Q_PROPERTY(AppClock* clock MEMBER m_clock NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     Q_PROPERTY(TabRouter* tabs MEMBER m_tabs NOTIFY inputsChanged)
+    Q_PROPERTY(Announcer* announcer MEMBER m_announcer NOTIFY inputsChanged)
 
     // Header and TODAY card, after any change of pantry or preps.
     Q_PROPERTY(QString summary READ summary NOTIFY overviewChanged)
@@ -95,7 +97,8 @@ public:
 
     // The TODAY card's pill: a portion eaten, or the item stepped down by one.
     Q_INVOKABLE void todayAction();
-    // Minus or plus of an In home row.
+    // Minus or plus of an In home row. The new amount is the row's own to
+    // tell; the last unit taken takes the row away, which is told here.
     Q_INVOKABLE void stepItem(const QString& slug, int delta);
     // Rows and pills that open sheets or other tabs (a light haptic first where they open a sheet).
     Q_INVOKABLE void openPrep(const QString& recipeId);
@@ -121,6 +124,11 @@ private:
     void pantryChanged();
     void refreshOverview();
     [[nodiscard]] QList<Prep> knownActivePreps() const;
+    [[nodiscard]] std::optional<PantryItem> itemBySlug(const QString& slug) const {
+        return m_pantry ? m_pantry->bySlug(slug) : std::nullopt;
+    }
+    // Steps an item of the pantry and answers what the step did.
+    PantryRules::Step::Kind step(const PantryItem& item, int delta);
 
     QPointer<PantryController> m_pantry;
     QPointer<PrepController> m_preps;
@@ -128,6 +136,7 @@ private:
     QPointer<AppClock> m_clock;
     QPointer<HapticFeedback> m_haptics;
     QPointer<TabRouter> m_tabs;
+    QPointer<Announcer> m_announcer;
 
     bool m_inHome = true;
     QString m_query;
