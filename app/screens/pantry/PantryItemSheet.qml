@@ -61,7 +61,10 @@ Item {
                 label: "Less"
                 toldValue: vm.displayParts.join(" ")
                 usable: vm.canMinus
-                onActivated: if (usable) vm.minus()
+                onActivated: {
+                    root.flush()
+                    vm.minus()
+                }
             }
             Item {
                 anchors.verticalCenter: parent.verticalCenter
@@ -121,8 +124,10 @@ Item {
                 icon: 0xF537
                 label: "More"
                 toldValue: vm.displayParts.join(" ")
-                usable: vm.canPlus
-                onActivated: if (usable) vm.plus()
+                onActivated: {
+                    root.flush()
+                    vm.plus()
+                }
             }
         }
         AppText {
