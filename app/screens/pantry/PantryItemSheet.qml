@@ -112,6 +112,8 @@ Item {
                     color: Theme.palette.ink
                     selectionColor: Theme.palette.primary
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    // Tab and Shift+Tab go on from it to the steps beside it.
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: "Amount"
                     onAccepted: root.flush()
