@@ -50,9 +50,10 @@ Item {
 
     signal activated()
 
-    // Kept while it still holds the focus (Qt refuses to drop it then); it
-    // goes once the focus has been handed on.
-    activeFocusOnTab: visible && (enabled || activeFocus) && (_groupStop || activeFocus)
+    // Kept while it still holds the focus (Qt refuses to drop it then, and
+    // keeps the focus on a control hidden meanwhile: a page or a sheet that
+    // goes with it); it goes once the focus has been handed on.
+    activeFocusOnTab: activeFocus || (visible && enabled && _groupStop)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription

@@ -176,16 +176,19 @@ QQuickItem* nearestControl(QQuickItem* level, const QRectF& place, const QByteAr
 
 // A heading that took the focus takes Tab while it holds it (Qt Quick moves
 // the focus on from the item that holds it only when that item is a Tab
-// stop), and is none again once the focus has moved on.
+// stop), and is none again once the focus has moved on. That follows the
+// active focus, not the focus within its scope: a heading alone in its page
+// keeps that while Tab goes on to a control outside the page, and it would
+// stay a stop Tab comes round to. It holds Tab again when the active focus
+// comes back to it (the window active again, its page's scope refocused).
 void holdTabWhileFocused(QQuickItem* heading) {
     heading->setActiveFocusOnTab(true);
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(heading, &QQuickItem::focusChanged, heading, [heading, connection](bool focus) {
-        if (focus)
-            return;
-        heading->setActiveFocusOnTab(false);
-        QObject::disconnect(*connection);
-    });
+    constexpr const char* held = "headingHoldsTab";
+    if (heading->property(held).toBool())
+        return;
+    heading->setProperty(held, true);
+    QObject::connect(heading, &QQuickItem::activeFocusChanged, heading,
+                     [heading](bool active) { heading->setActiveFocusOnTab(active); });
 }
 
 } // namespace

@@ -34,6 +34,11 @@ class DriveError(AssertionError):
     pass
 
 
+# Qt's warnings that a program's log must not hold after a drive: an item
+# asked to leave the Tab chain while it still held the focus.
+QT_FAULTS = ("Cannot set activeFocusOnTab to false",)
+
+
 # One event from the program, with what its object was when it came: `kind` is
 # "focus" (the focus moved to it) or "showing" (it came into view).
 Event = collections.namedtuple("Event", "kind role name")
@@ -134,9 +139,22 @@ class App:
         self.start()
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
+        # Read before stop() removes the log with the scratch folder.
+        faults = self.qt_faults() if exc_type is None else []
         self.stop()
+        if faults:
+            raise DriveError("the program warned: " + " | ".join(faults))
         return False
+
+    def qt_faults(self):
+        """The lines of the program's log with a warning of Qt's that tells a
+        fault of ours, which a drive must not leave."""
+        try:
+            with open(os.path.join(self.scratch, "app.log")) as f:
+                return [line.strip() for line in f if any(fault in line for fault in QT_FAULTS)]
+        except OSError:
+            return []
 
     def _environment(self, display):
         home = os.path.join(self.scratch, "home")

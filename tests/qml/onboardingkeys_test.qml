@@ -63,12 +63,49 @@ Item {
             keyClick(Qt.Key_Space)
             return item
         }
+        // The back control shown on the page: the flow's, or the page's own.
+        function backControl() {
+            for (const found of [findChild(flow(), "back"), findChild(page(), "pageBack")])
+                if (found && found.visible)
+                    return found
+            return null
+        }
+        // Tab goes as the page reads: from "Back" at its top round to the
+        // button at its bottom, the last stop before "Back" again.
+        function readsInOrder(label) {
+            const back = backControl()
+            if (!back)
+                return
+            const chain = TestHelpers.tabChain(back, 40)
+            compare(chain[chain.length - 1], label, "Tab after Back: " + chain.join(" | "))
+        }
+        // A heading holds the focus the page arrived with, and is no Tab stop
+        // once that has gone.
+        function headingsAreNoStops() {
+            const walk = item => {
+                if (!item)
+                    return
+                if (item.Accessible.role === Accessible.Heading && !item.activeFocus)
+                    verify(!item.activeFocusOnTab, item.Accessible.name + " is a Tab stop")
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(flow())
+        }
+        function inSight(item) {
+            const top = item.mapToItem(root, 0, 0).y
+            return top >= 0 && top + item.height <= root.height
+        }
         function next(label) {
+            readsInOrder(label || "Continue")
             press(label || "Continue")
+            headingsAreNoStops()
             settle()
         }
 
         function test_questionnaireByKeyboard() {
+            // Steps, sheets and pages that go with the focus hand it on first.
+            failOnWarning(/activeFocusOnTab/)
             TestHelpers.setNotificationPermission(true)
             Navigator.pageStack = pages
             pages.push(routerComponent)
@@ -115,7 +152,15 @@ Item {
             next()
 
             compare(model().step, 11)
-            tryVerify(() => findChild(page(), "pageButton").visible, 8000)
+            // The page scrolls along its demo: the focus stays in sight.
+            let unseen = ""
+            tryVerify(() => {
+                const item = focused()
+                if (item && !inSight(item))
+                    unseen = item.Accessible.name
+                return findChild(page(), "pageButton").visible
+            }, 8000)
+            compare(unseen, "", "the focus went out of sight")
             next()
             press("Whatever works")
             next()

@@ -231,6 +231,45 @@ Item {
             compare(list.model.get(0).count, 7)
         }
 
+        // While a number is typed, minus and plus stay usable: reached by a
+        // click or by the keys from the field, each takes the typed number
+        // first, then steps from it.
+        function test_stepAfterTyping_data() {
+            return [
+                { tag: "plus, clicked", control: "qtyPlus", key: -1, amount: "13" },
+                { tag: "minus, clicked", control: "qtyMinus", key: -1, amount: "11" },
+                { tag: "plus, by Tab", control: "qtyPlus", key: Qt.Key_Tab, amount: "13" },
+                { tag: "minus, by Shift+Tab", control: "qtyMinus", key: Qt.Key_Backtab, amount: "11" },
+            ]
+        }
+        function test_stepAfterTyping(data) {
+            TestHelpers.addPantryItem("Eggs", "eggs", 1, 5)
+            const page = open()
+            page.viewModel.openItem("eggs")
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            const sheet = sheets.current()
+            const control = findChild(sheet, data.control)
+            mouseClick(findChild(sheet, "amount"))
+            const field = findChild(sheet, "amountField")
+            tryVerify(() => field.activeFocus)
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            verify(control.enabled, "greyed while typing")
+            if (data.key < 0) {
+                mouseClick(control)
+            } else {
+                keyClick(data.key)
+                verify(control.activeFocus, "the keys from the field passed it by")
+                keyClick(Qt.Key_Space)
+            }
+            const amount = findChild(sheet, "amount")
+            tryVerify(() => amount.visible)
+            compare(amount.accessibleName, "Amount " + data.amount + ", tap to type")
+            mouseClick(findChild(sheet, "save"))
+            tryCompare(sheets, "count", 0, 3000)
+            compare(findChild(page, "pantryList").model.get(0).count, Number(data.amount))
+        }
+
         // One choice of several is a radio group: "In home" / "To buy" and an
         // item's unit are each one Tab stop, the chosen button; the arrows move
         // to the others and Space chooses.

@@ -171,11 +171,16 @@ Item {
             tryCompare(sheets, "count", 0, 3000)
         }
 
+        // A row that only clicks gives the keyboard nothing to do: Tab passes it by.
         function test_inertRows_data() {
             return [{ tag: "startWeekRow" }, { tag: "rateRow" }, { tag: "contactRow" }]
         }
         function test_inertRows(data) {
             open()
+            const name = row(data.tag).Accessible.name
+            const chain = TestHelpers.tabChain(row("cookDaysRow"), 60)
+            verify(chain.indexOf(row("notificationsRow").Accessible.name) >= 0, chain.join(" | "))
+            verify(chain.indexOf(name) < 0, name + " is a Tab stop")
             const before = JSON.stringify(Profile.profile)
             mouseClick(row(data.tag))
             compare(TestHelpers.haptics(), ["selection"])

@@ -239,6 +239,25 @@ Item {
             }
         }
 
+        // A pill focused by the keyboard keeps the bar in sight as the grid
+        // scrolls; one a click gave the focus to (for what it opens to come
+        // back to) does not: the grid then gets the bar's room back.
+        function test_scrollWithAFocusedPill_data() {
+            return [
+                { tag: "Tab", focus: p => p.forceActiveFocus(Qt.TabFocusReason), kept: true },
+                { tag: "click", focus: p => mouseClick(p), kept: false },
+            ]
+        }
+        function test_scrollWithAFocusedPill(data) {
+            const bar = findChild(screen(), "appBar")
+            const all = pill("all")
+            data.focus(all)
+            verify(all.activeFocus)
+            tryVerify(() => TestHelpers.settled(root), 3000)
+            grid().contentY = gridTop() + 300
+            compare(bar.y, data.kept ? 0 : -bar.height)
+        }
+
         // The user's own scroll down puts the bar away, by the wheel as by a
         // flick; Tab into the bar then brings it back, with the focus in sight.
         function test_userScrollHidesTheBar_data() {

@@ -122,6 +122,25 @@ Item {
             compare(TestHelpers.liveCameras(), 1)
         }
 
+        // Tab goes as the tab reads: "Back to Today" at the top first, then
+        // what lies under it, an error's ways on before the capture row.
+        // Without a camera the shutter can take nothing and is passed by.
+        function test_tabFromTheTop_data() {
+            return [
+                { tag: "camera", cameras: 1, chain: ["Photo mode", "Take photo", "Choose a photo"] },
+                { tag: "no camera", cameras: 0, chain: ["Try again", "Choose a photo", "Photo mode"] },
+            ]
+        }
+        function test_tabFromTheTop(data) {
+            const vm = page().viewModel
+            TestHelpers.setCameraCount(data.cameras)
+            vm.retry()
+            tryVerify(() => data.cameras > 0 ? vm.cameraReady : vm.error !== "", 5000)
+            const back = findChild(page(), "back")
+            compare(back.Accessible.name, "Back to Today")
+            compare(TestHelpers.tabChain(back, 20), data.chain)
+        }
+
         function test_noCamera() {
             const vm = page().viewModel
             TestHelpers.setCameraCount(0)

@@ -61,7 +61,10 @@ Item {
                 label: "Less"
                 toldValue: vm.displayParts.join(" ")
                 usable: vm.canMinus
-                onActivated: if (usable) vm.minus()
+                onActivated: {
+                    root.flush()
+                    vm.minus()
+                }
             }
             Item {
                 anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +115,8 @@ Item {
                     color: Theme.palette.ink
                     selectionColor: Theme.palette.primary
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    // Tab and Shift+Tab go on from it to the steps beside it.
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: "Amount"
                     onAccepted: root.flush()
@@ -124,8 +129,10 @@ Item {
                 icon: 0xF537
                 label: "More"
                 toldValue: vm.displayParts.join(" ")
-                usable: vm.canPlus
-                onActivated: if (usable) vm.plus()
+                onActivated: {
+                    root.flush()
+                    vm.plus()
+                }
             }
         }
         AppText {

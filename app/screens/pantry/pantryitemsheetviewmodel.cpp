@@ -31,7 +31,7 @@ QStringList PantryItemSheetViewModel::displayParts() const {
 }
 
 bool PantryItemSheetViewModel::canMinus() const {
-    return !m_editing && m_value > PantryQuantity::stepFor(m_value, m_unit);
+    return m_editing || m_value > PantryQuantity::stepFor(m_value, m_unit);
 }
 
 QString PantryItemSheetViewModel::editText() const { return PantryQuantity::numStr(m_value); }

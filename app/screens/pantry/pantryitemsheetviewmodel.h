@@ -40,8 +40,9 @@ class PantryItemSheetViewModel : public ViewModel {
     Q_PROPERTY(QString unit READ unit NOTIFY amountChanged)
     Q_PROPERTY(QStringList displayParts READ displayParts NOTIFY amountChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY amountChanged)
+    // Plus is always usable. While a number is typed minus is too: the page
+    // commits the number first, and the step goes from the number taken.
     Q_PROPERTY(bool canMinus READ canMinus NOTIFY amountChanged)
-    Q_PROPERTY(bool canPlus READ canPlus NOTIFY amountChanged)
     // The number the field starts with when typing begins.
     Q_PROPERTY(QString editText READ editText NOTIFY amountChanged)
     // The unit chips of the in-home sheet ("" shows as "pcs").
@@ -58,7 +59,6 @@ public:
     [[nodiscard]] QStringList displayParts() const;
     [[nodiscard]] bool editing() const { return m_editing; }
     [[nodiscard]] bool canMinus() const;
-    [[nodiscard]] bool canPlus() const { return !m_editing; }
     [[nodiscard]] QString editText() const;
     [[nodiscard]] static QStringList units();
     Q_INVOKABLE [[nodiscard]] static QString unitLabel(const QString& unit) {

@@ -152,6 +152,8 @@ ScreenScaffold {
                 }
                 ProfileRow {
                     objectName: "startWeekRow"
+                    // A tap only clicks: nothing there for the keyboard to do.
+                    activeFocusOnTab: false
                     width: parent.width
                     label: "Start week on"
                     last: true
@@ -167,6 +169,8 @@ ScreenScaffold {
                 caption: "SUPPORT"
                 ProfileRow {
                     objectName: "rateRow"
+                    // As "Start week on": no Tab stop.
+                    activeFocusOnTab: false
                     width: parent.width
                     icon: 0xF01D4
                     iconColor: Theme.palette.danger
@@ -186,6 +190,8 @@ ScreenScaffold {
                 caption: "HELP"
                 ProfileRow {
                     objectName: "contactRow"
+                    // As "Start week on": no Tab stop.
+                    activeFocusOnTab: false
                     width: parent.width
                     icon: 0xF8B4
                     iconColor: Theme.palette.highlight

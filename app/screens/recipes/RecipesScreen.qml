@@ -13,10 +13,11 @@ ScreenScaffold {
     readonly property real barHeight: 68 + 60
     // The keyboard is on a control of the bar: the bar stays in sight. The
     // pills' row itself holding the focus, once its pill has let go of it,
-    // is no control of its own: it does not keep the bar.
+    // is no control of its own: it does not keep the bar; nor does a control
+    // that only holds the focus a click gave it.
     readonly property bool focusInBar: {
         const focused = Window.activeFocusItem
-        if (!focused || !focused.activeFocusOnTab)
+        if (!focused || !focused.activeFocusOnTab || focused.focusByPointer === true)
             return false
         for (let item = focused; item; item = item.parent)
             if (item === bar)

@@ -63,6 +63,8 @@ Item {
             objectName: "shutter"
             anchors.fill: parent
             visible: root.viewModel.mode === ScanScreenViewModel.Photo
+            // Without a running camera it has nothing to take: no Tab stop.
+            enabled: root.viewModel.cameraReady
             accessibleName: "Take photo"
             focusRadius: 38
             onActivated: if (!root.viewModel.capturing) root.viewModel.capture()

@@ -35,6 +35,27 @@ ScreenScaffold {
         anchors.fill: parent
         clip: true
 
+        // The top bar: back to Today, and the ready badge. Painted over the
+        // camera and an error, and read (and Tabbed) before them.
+        Item {
+            z: 1
+            x: 16
+            y: 8
+            width: parent.width - 32
+            height: 44
+            ScanRoundButton {
+                objectName: "back"
+                icon: 0xF572
+                accessibleName: "Back to Today"
+                onActivated: vm.back()
+            }
+            ScanReadyBadge {
+                anchors.right: parent.right
+                visible: vm.readyCount > 0
+                count: vm.readyCount
+            }
+        }
+
         VideoOutput {
             id: preview
             objectName: "preview"
@@ -122,25 +143,6 @@ ScreenScaffold {
                         onActivated: vm.choosePhoto()
                     }
                 }
-            }
-        }
-
-        // The top bar: back to Today, and the ready badge.
-        Item {
-            x: 16
-            y: 8
-            width: parent.width - 32
-            height: 44
-            ScanRoundButton {
-                objectName: "back"
-                icon: 0xF572
-                accessibleName: "Back to Today"
-                onActivated: vm.back()
-            }
-            ScanReadyBadge {
-                anchors.right: parent.right
-                visible: vm.readyCount > 0
-                count: vm.readyCount
             }
         }
 

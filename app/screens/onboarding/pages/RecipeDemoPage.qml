@@ -44,12 +44,27 @@ QuestionPage {
         const target = Math.max(0, flick.contentHeight - flick.height)
         if (Math.abs(flick.contentY - target) < 0.5)
             return false
+        root.keepFocusInSight(target)
         scroll.stop()
         scroll.to = target
         scroll.duration = duration
         scroll.easing = curve
         scroll.start()
         return true
+    }
+    // The page scrolls by itself: a focus it would carry out of sight (the
+    // heading the page arrived at) goes to the back control, which stays.
+    function keepFocusInSight(contentY: real) {
+        const flick = root.flickable
+        const focused = root.Window.activeFocusItem
+        let inside = false
+        for (let item = focused; item && !inside; item = item.parent)
+            inside = item === flick.contentItem
+        if (!inside)
+            return
+        const top = focused.mapToItem(flick.contentItem, 0, 0).y
+        if (top < contentY || top + focused.height > contentY + flick.height)
+            root.backControl.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     // The cards and bubbles reach 4 px further out than the text.

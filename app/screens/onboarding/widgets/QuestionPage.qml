@@ -28,10 +28,22 @@ FocusScope {
     readonly property real endRoom: buttonLabel !== "" ? 100 : 24
     // What scrolls (for pages that move it themselves).
     readonly property alias flickable: flick
+    readonly property alias backControl: back
     default property alias content: answers.data
 
     signal backTapped()
     signal buttonTapped()
+
+    // At the top left, over what scrolls: read, and Tabbed, first.
+    NavigationButton {
+        id: back
+        objectName: "pageBack"
+        z: 1
+        visible: root.showsBack
+        width: 20 + 18 + 20
+        height: 42
+        onActivated: root.backTapped()
+    }
 
     Flickable {
         id: flick
@@ -80,15 +92,6 @@ FocusScope {
             width: flick.width - 48
             height: root.scrolls ? childrenRect.height : flick.height - y
         }
-    }
-
-    NavigationButton {
-        id: back
-        objectName: "pageBack"
-        visible: root.showsBack
-        width: 20 + 18 + 20
-        height: 42
-        onActivated: root.backTapped()
     }
 
     OnboardingBottomButton {
