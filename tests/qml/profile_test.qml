@@ -498,8 +498,9 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(sheets, "count", 1, 3000)
             tryCompare(sheet(), "shown", 1, 3000)
-            keyClick(Qt.Key_Tab)
-            keyClick(Qt.Key_Space) // the first day chip
+            // The sheet opens on its first control, the first day chip.
+            verify(findChild(sheet().content, "dayChips").children[0].activeFocus)
+            keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
             compare(Profile.profile.cookSchedule.length, 0)
