@@ -22,8 +22,10 @@ import Larderly
 // A radio button (`accessibleRole: Accessible.RadioButton`) is one of a group:
 // the radio buttons under `group` (by default its parent, so the buttons of a
 // Repeater side by side). The group is one stop of the Tab chain, the chosen
-// button or, before a choice, the first; the arrow keys move the focus round
-// the group's buttons, and Space or Enter chooses, as a tap does.
+// button or, before a choice, the first; the arrow keys move round the group's
+// buttons and choose the one they land on, as a tap does (`chosenByArrow`
+// meanwhile: a list whose tap also closes it stays open for the next arrow),
+// and Space or Enter chooses the focused one.
 Item {
     id: root
 
@@ -47,6 +49,8 @@ Item {
     property Item group: parent
     // It holds the focus a click gave it: no ring (PageArrival.focusByPointer).
     property bool focusByPointer: false
+    // True while an arrow key chooses this radio button (during `activated`).
+    readonly property bool chosenByArrow: _chosenByArrow
 
     signal activated()
 
@@ -133,6 +137,7 @@ Item {
     readonly property bool _inGroup: accessibleRole === Accessible.RadioButton && group !== null
     property bool _groupStop: true
     property bool _leaving: false
+    property bool _chosenByArrow: false
     function _groupMembers() {
         const members = []
         const walk = item => {
@@ -167,7 +172,11 @@ Item {
         const at = usable.indexOf(root)
         if (at < 0 || usable.length < 2)
             return
-        usable[(at + step + usable.length) % usable.length].forceActiveFocus(Qt.TabFocusReason)
+        const next = usable[(at + step + usable.length) % usable.length]
+        next.forceActiveFocus(Qt.TabFocusReason)
+        next._chosenByArrow = true
+        next.trigger()
+        next._chosenByArrow = false
     }
     onCheckedChanged: root._updateGroup()
     onVisibleChanged: root._updateGroup()
