@@ -15,7 +15,11 @@ import Larderly
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
 // One that disables itself while it holds the keyboard focus (a stepper at its
 // limit) hands the focus on to the next control, so the next Tab goes on from
-// there and not from the top. One that moves a value (a stepper's button)
+// there and not from the top. One that its own press leaves unable to act for
+// a while (a share being prepared, nothing left to take) sets `canAct: false`
+// instead: it acts as if disabled but keeps the focus the press left on it,
+// so that a press moves the focus at most once (to what it opens), and what
+// it opens gives the focus back to it. One that moves a value (a stepper's button)
 // names it in `toldValue`: the value it moved to is told to a screen reader
 // (Announcer), which reads only the focused control's own changes.
 //
@@ -42,6 +46,10 @@ Item {
     // Takes no click or key for now, without looking disabled: what it leads
     // to is still on its way (a page fading in), and input meanwhile goes nowhere.
     property bool inert: false
+    // Whether it acts now; while not, it takes no click, key or press and is
+    // no Tab stop, yet keeps the keyboard focus it holds. A look that shows
+    // it disabled reads `enabled && canAct`.
+    property bool canAct: true
     // The value the control moves, as it is read ("4 portions"); told after an
     // activation that changed it.
     property string toldValue
@@ -56,11 +64,11 @@ Item {
 
     // Kept while it still holds the focus (Qt refuses to drop it then); it
     // goes once the focus has been handed on.
-    activeFocusOnTab: visible && (enabled || activeFocus) && (_groupStop || activeFocus)
+    activeFocusOnTab: visible && ((enabled && canAct) || activeFocus) && (_groupStop || activeFocus)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
-    Accessible.focusable: visible && enabled
+    Accessible.focusable: visible && enabled && (canAct || activeFocus)
     // A page tab reads as selected, not checked.
     Accessible.checkable: checkable && accessibleRole !== Accessible.PageTab
     Accessible.checked: checked && accessibleRole !== Accessible.PageTab
@@ -77,7 +85,7 @@ Item {
     // A screen reader's press also puts the keyboard focus where its user is,
     // as Tab would have: what the press opens gives the focus back here.
     function trigger(assistive: bool) {
-        if (!root.enabled || !root.visible || (root.inert && assistive !== true))
+        if (!root.enabled || !root.canAct || !root.visible || (root.inert && assistive !== true))
             return
         if (assistive === true && (root.activeFocusOnTab || root._inGroup) && !root.activeFocus)
             root.forceActiveFocus(Qt.OtherFocusReason)
