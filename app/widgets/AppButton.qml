@@ -1,8 +1,8 @@
 import QtQuick
 import Larderly
 
-// The app's primary pill button. Disabled (`enabled: false`) it shows its pill
-// at 45 % alpha and ignores taps. A tap (or Space, Enter, the accessibility
+// The app's primary pill button. Disabled (`enabled: false`, or `canAct:
+// false`) it shows its pill at 45 % alpha and ignores taps. A tap (or Space, Enter, the accessibility
 // bus's press) gives a medium haptic, then `tapped`. A screen reader says its label.
 Tappable {
     id: root
@@ -34,7 +34,7 @@ Tappable {
         objectName: "pill"
         anchors.fill: parent
         radius: height / 2
-        color: Ui.buttonPillColor(root.fillColor, root.enabled)
+        color: Ui.buttonPillColor(root.fillColor, root.enabled && root.canAct)
     }
 
     Rectangle {

@@ -15,15 +15,21 @@ import Larderly
 // A control that is not shown (`visible: false`) is neither focusable nor exposed.
 // One that disables itself while it holds the keyboard focus (a stepper at its
 // limit) hands the focus on to the next control, so the next Tab goes on from
-// there and not from the top. One that moves a value (a stepper's button)
+// there and not from the top. One that its own press leaves unable to act for
+// a while (a share being prepared, nothing left to take) sets `canAct: false`
+// instead: it acts as if disabled but keeps the focus the press left on it,
+// so that a press moves the focus at most once (to what it opens), and what
+// it opens gives the focus back to it. One that moves a value (a stepper's button)
 // names it in `toldValue`: the value it moved to is told to a screen reader
 // (Announcer), which reads only the focused control's own changes.
 //
 // A radio button (`accessibleRole: Accessible.RadioButton`) is one of a group:
 // the radio buttons under `group` (by default its parent, so the buttons of a
 // Repeater side by side). The group is one stop of the Tab chain, the chosen
-// button or, before a choice, the first; the arrow keys move the focus round
-// the group's buttons, and Space or Enter chooses, as a tap does.
+// button or, before a choice, the first; the arrow keys move round the group's
+// buttons and choose the one they land on, as a tap does (`chosenByArrow`
+// meanwhile: a list whose tap also closes it stays open for the next arrow),
+// and Space or Enter chooses the focused one.
 Item {
     id: root
 
@@ -40,6 +46,10 @@ Item {
     // Takes no click or key for now, without looking disabled: what it leads
     // to is still on its way (a page fading in), and input meanwhile goes nowhere.
     property bool inert: false
+    // Whether it acts now; while not, it takes no click, key or press and is
+    // no Tab stop, yet keeps the keyboard focus it holds. A look that shows
+    // it disabled reads `enabled && canAct`.
+    property bool canAct: true
     // The value the control moves, as it is read ("4 portions"); told after an
     // activation that changed it.
     property string toldValue
@@ -47,17 +57,19 @@ Item {
     property Item group: parent
     // It holds the focus a click gave it: no ring (PageArrival.focusByPointer).
     property bool focusByPointer: false
+    // True while an arrow key chooses this radio button (during `activated`).
+    readonly property bool chosenByArrow: _chosenByArrow
 
     signal activated()
 
     // Kept while it still holds the focus (Qt refuses to drop it then, and
     // keeps the focus on a control hidden meanwhile: a page or a sheet that
     // goes with it); it goes once the focus has been handed on.
-    activeFocusOnTab: activeFocus || (visible && enabled && _groupStop)
+    activeFocusOnTab: activeFocus || (visible && enabled && canAct && _groupStop)
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
-    Accessible.focusable: visible && enabled
+    Accessible.focusable: visible && enabled && (canAct || activeFocus)
     // A page tab reads as selected, not checked.
     Accessible.checkable: checkable && accessibleRole !== Accessible.PageTab
     Accessible.checked: checked && accessibleRole !== Accessible.PageTab
@@ -74,7 +86,7 @@ Item {
     // A screen reader's press also puts the keyboard focus where its user is,
     // as Tab would have: what the press opens gives the focus back here.
     function trigger(assistive: bool) {
-        if (!root.enabled || !root.visible || (root.inert && assistive !== true))
+        if (!root.enabled || !root.canAct || !root.visible || (root.inert && assistive !== true))
             return
         if (assistive === true && (root.activeFocusOnTab || root._inGroup) && !root.activeFocus)
             root.forceActiveFocus(Qt.OtherFocusReason)
@@ -134,6 +146,7 @@ Item {
     readonly property bool _inGroup: accessibleRole === Accessible.RadioButton && group !== null
     property bool _groupStop: true
     property bool _leaving: false
+    property bool _chosenByArrow: false
     function _groupMembers() {
         const members = []
         const walk = item => {
@@ -168,7 +181,11 @@ Item {
         const at = usable.indexOf(root)
         if (at < 0 || usable.length < 2)
             return
-        usable[(at + step + usable.length) % usable.length].forceActiveFocus(Qt.TabFocusReason)
+        const next = usable[(at + step + usable.length) % usable.length]
+        next.forceActiveFocus(Qt.TabFocusReason)
+        next._chosenByArrow = true
+        next.trigger()
+        next._chosenByArrow = false
     }
     onCheckedChanged: root._updateGroup()
     onVisibleChanged: root._updateGroup()

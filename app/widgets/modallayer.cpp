@@ -1,5 +1,6 @@
 #include "widgets/modallayer.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QQuickWindow>
 
@@ -289,7 +290,7 @@ void ModalLayer::engage() {
     LayerCover* cover = LayerCover::of(window, true);
     cover->layers.append(this);
     if (!within(window->activeFocusItem(), m_item))
-        (m_focusTarget ? m_focusTarget.data() : m_item.data())->forceActiveFocus(Qt::OtherFocusReason);
+        takeFocus();
     if (m_covers) {
         const QList<QQuickItem*> below = itemsBelow(m_item);
         for (QQuickItem* root : below) {
@@ -297,6 +298,23 @@ void ModalLayer::engage() {
             cover->cover(root);
         }
     }
+}
+
+void ModalLayer::takeFocus() {
+    if (!m_focusTarget) {
+        m_item->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A target named as the control to take the focus (a list, a field) takes it.
+    const QObject* attached = accessibleOf(m_focusTarget);
+    const bool dialog = attached && attached->property("role").toInt() == QAccessible::Dialog;
+    QQuickItem* control = dialog ? PageArrival::firstControl(m_focusTarget) : nullptr;
+    if (!control) {
+        m_focusTarget->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool byPointer = !m_openers.isEmpty() && m_openers.first().byPointer;
+    PageArrival::focus(control, byPointer ? PageArrival::Coming::ByPointer : PageArrival::Coming::Shown);
 }
 
 void ModalLayer::uncover() {

@@ -36,6 +36,10 @@ class ModalLayer : public QObject {
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
     // Takes the focus when the layer opens, unless the focus is inside the
     // layer already (its content took it); without one the item takes it.
+    // A target that is the dialog itself (a sheet's panel, a dialog's card)
+    // hands it to its first control, so that Return or Space acts at once; a
+    // screen reader hears the layer's name as the focus enters it. Opened by
+    // a click, that control takes it without a ring.
     Q_PROPERTY(QQuickItem* focusTarget READ focusTarget WRITE setFocusTarget NOTIFY focusTargetChanged)
     // Whether what it is drawn over is taken out of play. A page over another
     // only takes the focus: the routes under it are hidden once it is in place.
@@ -78,6 +82,7 @@ signals:
 
 private:
     void engage();
+    void takeFocus();
     void release();
     void uncover();
     void focusOpener();

@@ -282,7 +282,11 @@ QQuickItem* PageArrival::target(QQuickItem* page) {
         return nullptr;
     if (QQuickItem* heading = firstLive(page, isHeading))
         return heading;
-    return firstLive(page, [](const QQuickItem* item) { return item->activeFocusOnTab(); });
+    return firstControl(page);
+}
+
+QQuickItem* PageArrival::firstControl(QQuickItem* root) {
+    return root ? firstLive(root, [](const QQuickItem* item) { return item->activeFocusOnTab(); }) : nullptr;
 }
 
 bool PageArrival::arrive(QQuickItem* page) {

@@ -99,6 +99,9 @@ public:
     // Where `page` puts the focus when it comes: its first heading shown, else
     // its first control in Tab order; null when it has neither.
     [[nodiscard]] static QQuickItem* target(QQuickItem* page);
+    // The first control of `root` in Tab order (`root` itself when it is one),
+    // or null.
+    [[nodiscard]] static QQuickItem* firstControl(QQuickItem* root);
     // Moves the focus to the target of `page`, unless the focus is on one of
     // its controls already (its content took it, or Tab went on meanwhile) or
     // `page` lies under an open layer (a sheet opened meanwhile keeps it). A

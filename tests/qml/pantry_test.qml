@@ -272,7 +272,7 @@ Item {
 
         // One choice of several is a radio group: "In home" / "To buy" and an
         // item's unit are each one Tab stop, the chosen button; the arrows move
-        // to the others and Space chooses.
+        // to the others and choose them, and so does Space.
         function test_singleChoicesAreRadioGroups() {
             TestHelpers.addPantryItem("Eggs", "eggs", 2, 5)
             const page = open()
@@ -285,13 +285,15 @@ Item {
             inHome.forceActiveFocus()
             keyClick(Qt.Key_Right)
             verify(toBuy.activeFocus)
-            verify(page.viewModel.inHome)
+            verify(!page.viewModel.inHome)
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-toggle-focused")
             keyClick(Qt.Key_Space)
             verify(!page.viewModel.inHome)
             verify(toBuy.activeFocusOnTab && !inHome.activeFocusOnTab)
             keyClick(Qt.Key_Left)
+            verify(inHome.activeFocus)
+            verify(page.viewModel.inHome)
             keyClick(Qt.Key_Space)
             verify(page.viewModel.inHome)
 

@@ -77,7 +77,8 @@ Item {
             for (let i = 0; i < 3; ++i)
                 mouseClick(eaten)
             compare(dots(sheet), "0 of 6 portions left")
-            verify(!eaten.enabled)
+            verify(!eaten.canAct)
+            compare(findChild(eaten, "pill").color, Ui.buttonPillColor(Theme.palette.danger, false))
             TestHelpers.clearHaptics()
             mouseClick(eaten)
             compare(TestHelpers.haptics(), [])
@@ -106,6 +107,31 @@ Item {
                 if (press.told !== "")
                     compare(Announcer.text, press.told)
             }
+        }
+
+        // The press that takes the last portion leaves the focus on "Mark
+        // eaten", now out of action; Tab goes on from there and it is no stop
+        // on the way back.
+        function test_lastPortionKeepsTheFocus() {
+            TestHelpers.seedPreps([{ recipeId: ids[0], remaining: 1, total: 2, daysLeft: 2 }])
+            const sheet = open(ids[0])
+            const eaten = findChild(sheet, "markEaten")
+            eaten.forceActiveFocus(Qt.TabFocusReason)
+            const trail = []
+            const note = () => trail.push(root.Window.activeFocusItem)
+            root.Window.window.activeFocusItemChanged.connect(note)
+            keyClick(Qt.Key_Space)
+            compare(dots(sheet), "0 of 2 portions left")
+            verify(TestHelpers.waitForFrame(root))
+            root.Window.window.activeFocusItemChanged.disconnect(note)
+            compare(trail, [])
+            verify(eaten.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(dots(sheet), "0 of 2 portions left")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(root.Window.activeFocusItem, findChild(sheet, "addPrep"))
+            keyClick(Qt.Key_Tab)
+            verify(!eaten.activeFocus)
         }
 
         // A batch of one portion reads in the singular.

@@ -396,6 +396,32 @@ Item {
             compare(summary("measurementsRow"), "Imperial (lb, oz, fl oz)")
         }
 
+        // By keyboard the sheet opens on the choice made; the arrows store the
+        // one they move to and leave the sheet open, Return closes it.
+        function test_choiceSheetByKeyboard() {
+            open()
+            const goal = row("goalRow")
+            goal.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets, "count", 1, 3000)
+            const content = sheet().content
+            const focused = () => root.Window.activeFocusItem
+            compare(focused().Accessible.name, "Not set")
+            for (const index of [1, 2]) {
+                keyClick(Qt.Key_Down)
+                const choice = findChild(content, "choice" + index)
+                verify(choice.activeFocus && choice.checked)
+                compare(summary("goalRow"), choice.accessibleName)
+                compare(sheets.count, 1)
+                compare(sheet().closing, false)
+            }
+            const chosen = summary("goalRow")
+            keyClick(Qt.Key_Return)
+            tryCompare(sheets, "count", 0, 3000)
+            compare(summary("goalRow"), chosen)
+            verify(goal.activeFocus)
+        }
+
         // A row clicked on the page scrolled down opens its sheet; closed by a
         // choice clicked or by Escape, the sheet leaves the page where it was,
         // with the focus (and no ring) on the row clicked.
@@ -503,8 +529,9 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(sheets, "count", 1, 3000)
             tryCompare(sheet(), "shown", 1, 3000)
-            keyClick(Qt.Key_Tab)
-            keyClick(Qt.Key_Space) // the first day chip
+            // The sheet opens on its first control, the first day chip.
+            verify(findChild(sheet().content, "dayChips").children[0].activeFocus)
+            keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)
             compare(Profile.profile.cookSchedule.length, 0)

@@ -4,9 +4,9 @@ import Larderly
 import LarderlyTest
 
 // Radio buttons made of Tappable: a group is one stop of the Tab chain (the
-// chosen button, or the first before a choice), the arrow keys move the focus
-// round it without choosing, Space chooses; a hidden button is left out, and a
-// group can gather buttons that sit in cards of their own. A page tab reads
+// chosen button, or the first before a choice), the arrow keys move round it
+// and choose as they go, Space chooses the focused one; a hidden button is left
+// out, and a group can gather buttons that sit in cards of their own. A page tab reads
 // as selected, not checked.
 Item {
     id: root
@@ -15,6 +15,8 @@ Item {
 
     property int size: -1
     property int card: -1
+    // How each choice came: by an arrow key or not.
+    property var byArrow: []
 
     Rectangle {
         anchors.fill: parent
@@ -49,7 +51,10 @@ Item {
                     accessibleRole: Accessible.RadioButton
                     checkable: true
                     checked: root.size === index
-                    onActivated: root.size = index
+                    onActivated: {
+                        root.byArrow.push(chosenByArrow)
+                        root.size = index
+                    }
                     Rectangle {
                         anchors.fill: parent
                         radius: 20
@@ -115,6 +120,7 @@ Item {
         function init() {
             root.size = -1
             root.card = -1
+            root.byArrow = []
             for (let i = 0; i < sizes.count; ++i)
                 sizes.itemAt(i).visible = true
             before.forceActiveFocus()
@@ -142,21 +148,25 @@ Item {
             }
         }
 
-        function test_arrowsMoveSpaceChooses() {
+        // As in the desktop's own radio buttons, an arrow moves and chooses.
+        function test_arrowsMoveAndChoose() {
             root.size = 1
             keyClick(Qt.Key_Tab)
             compare(focused().Accessible.name, "Medium")
             verify(findChild(focused(), "focusOutline").visible)
-            const moves = [[Qt.Key_Right, "Large"], [Qt.Key_Right, "Small"], [Qt.Key_Down, "Medium"],
-                           [Qt.Key_Left, "Small"], [Qt.Key_Up, "Large"]]
-            for (const [key, name] of moves) {
+            const moves = [[Qt.Key_Right, "Large", 2], [Qt.Key_Right, "Small", 0], [Qt.Key_Down, "Medium", 1],
+                           [Qt.Key_Left, "Small", 0], [Qt.Key_Up, "Large", 2]]
+            for (const [key, name, size] of moves) {
                 keyClick(key)
                 compare(focused().Accessible.name, name)
-                compare(root.size, 1) // moving is not choosing
+                compare(root.size, size)
+                verify(focused().Accessible.checked)
             }
+            compare(root.byArrow, [true, true, true, true, true])
             TestHelpers.saveWindow(root, "radiogroup-moved")
             keyClick(Qt.Key_Space)
             compare(root.size, 2)
+            compare(root.byArrow[5], false)
             verify(focused().Accessible.checked)
             // The group's stop is now the new choice, from either side.
             compare(TestHelpers.tabChain(before, 1), ["Large"])
@@ -182,7 +192,6 @@ Item {
             findChild(root, "card0").forceActiveFocus()
             keyClick(Qt.Key_Down)
             compare(focused().Accessible.name, "Card 1")
-            keyClick(Qt.Key_Space)
             compare(root.card, 1)
         }
 

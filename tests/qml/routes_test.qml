@@ -4,7 +4,8 @@ import Larderly
 import LarderlyTest
 
 // Every screen and sheet of the navigator opens, shows its heading (a sheet
-// reads as a dialog named by its title) and closes again; each leaves a
+// reads as a dialog named by its title, and opens with the focus on a control
+// of its own) and closes again; each leaves a
 // picture of itself, also in the smallest window and in a wide one. A route
 // added to the navigator without a row here fails the last test.
 Item {
@@ -62,24 +63,24 @@ Item {
 
         function test_sheets_data() {
             return [
-                { tag: "showImportMethodSheet", name: "Add recipe", open: () => Navigator.showImportMethodSheet() },
+                { tag: "showImportMethodSheet", name: "Add recipe", focus: "Add by image", open: () => Navigator.showImportMethodSheet() },
                 { tag: "showImportSourceSheet", name: "Add by image", open: () => Navigator.showImportSourceSheet() },
-                { tag: "showPrepDetailSheet", name: Recipes.recipeName(TestHelpers.knownRecipeIds()[0]), open: () => {
+                { tag: "showPrepDetailSheet", name: Recipes.recipeName(TestHelpers.knownRecipeIds()[0]), focus: "See recipe", open: () => {
                     const id = TestHelpers.knownRecipeIds()[0]
                     TestHelpers.seedPreps([{ recipeId: id, remaining: 2, total: 4, daysLeft: 2 }])
                     return Navigator.showPrepDetailSheet(id)
                 } },
-                { tag: "showShareSheet", name: "Share recipe", open: () => Navigator.showShareSheet("chicken-curry") },
+                { tag: "showShareSheet", name: "Share recipe", focus: "Stories 9:16", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", name: "What's next?", open: () => Navigator.showWhatsNextSheet(null) },
-                { tag: "showShareChooser", name: "Chicken Curry", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
+                { tag: "showShareChooser", name: "Chicken Curry", focus: "Save image…", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
                 { tag: "showAddMealSheet", name: "Add to Lunch", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
-                { tag: "showCookScheduleSheet", name: "Cooking schedule", open: () => Navigator.showCookScheduleSheet() },
-                { tag: "showGoalSheet", name: "Goal", open: () => Navigator.showGoalSheet() },
+                { tag: "showCookScheduleSheet", name: "Cooking schedule", focus: "Mon", open: () => Navigator.showCookScheduleSheet() },
+                { tag: "showGoalSheet", name: "Goal", focus: "Not set", open: () => Navigator.showGoalSheet() },
                 { tag: "showMultiSelectSheet", name: "Allergies", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },
                 { tag: "showExclusionsSheet", name: "Excluded ingredients", open: () => Navigator.showExclusionsSheet() },
                 { tag: "showMeasurementSheet", name: "Measurements", open: () => Navigator.showMeasurementSheet() },
                 { tag: "showNotificationsSheet", name: "Notifications", open: () => Navigator.showNotificationsSheet() },
-                { tag: "showTimePicker", name: "Select time", open: () => Navigator.showTimePicker(18, 30) },
+                { tag: "showTimePicker", name: "Select time", focus: "Hour, 6", open: () => Navigator.showTimePicker(18, 30) },
                 { tag: "showCookFinishSheet", name: "Wrap it up?", open: () => Navigator.showCookFinishSheet(null) },
                 { tag: "showPantryItemSheet", name: "Oat milk", open: () => {
                     TestHelpers.addPantryItem("Oat milk", "oat-milk", 2, 5)
@@ -101,6 +102,12 @@ Item {
             compare(panel.Accessible.role, Accessible.Dialog)
             verify(data.name !== "")
             compare(panel.Accessible.name, data.name)
+            // It opens on a control inside it (its chosen option, its field, its
+            // first button), so Return or Space acts at once.
+            const focused = root.Window.activeFocusItem
+            verify(focused !== panel && TestHelpers.within(focused, panel), "the focus is on " + focused)
+            if (data.focus !== undefined)
+                compare(focused.Accessible.name, data.focus)
             saveAtEverySize("sheet-" + data.tag)
             keyClick(Qt.Key_Escape)
             tryCompare(sheets, "count", 0, 3000)

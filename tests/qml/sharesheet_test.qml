@@ -20,6 +20,21 @@ Item {
         anchors.fill: parent
     }
 
+    // Where the keyboard's focus goes, while `on`: each control by its name.
+    QtObject {
+        id: focusTrail
+        property bool on: false
+        property var names: []
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (focusTrail.on)
+                focusTrail.names.push(item ? item.Accessible.name : "")
+        }
+    }
+
     TestCase {
         id: tc
         name: "ShareSheet"
@@ -43,6 +58,8 @@ Item {
         }
 
         function init() {
+            focusTrail.on = false
+            focusTrail.names = []
             requests = []
             TestHelpers.clearHaptics()
         }
@@ -118,7 +135,11 @@ Item {
             compare(TestHelpers.haptics(), ["medium", "medium"]) // the button's, then the capture's
             verify(vm.busy)
             compare(vm.buttonLabel, "Preparing…")
-            compare(findChild(page, "shareButton").enabled, false)
+            // Shown and acting as disabled, yet keeping the focus it may hold.
+            const button = findChild(page, "shareButton")
+            compare(button.canAct, false)
+            verify(!button.activeFocusOnTab)
+            compare(findChild(button, "pill").color, Ui.buttonPillColor(Theme.palette.ink, false))
             compare(offscreenCards(), 1)
             tryCompare(requests, "length", 1, 5000)
             const r = requests[0]
@@ -273,6 +294,49 @@ Item {
             compare(Announcer.text, "Image saved in saved as " + r.name)
             tryCompare(vm, "busy", false, 3000)
             compare(sheets.count, 1)
+        }
+
+        // By keyboard alone: the sheet opens on the chosen format, an arrow
+        // chooses the next, and one press of "Share" moves the focus once,
+        // into the chooser that comes; it is back on "Share" once the chooser
+        // has gone, whichever way.
+        function test_shareByKeyboard_data() {
+            return [
+                { tag: "escape", close: () => keyClick(Qt.Key_Escape), snack: "" },
+                { tag: "copy", close: () => { keyClick(Qt.Key_Tab); keyClick(Qt.Key_Return) }, snack: "Image copied" },
+            ]
+        }
+        function test_shareByKeyboard(data) {
+            const page = openSheet()
+            const vm = page.viewModel
+            const focused = () => root.Window.activeFocusItem
+            compare(focused(), findChild(page, "tile0"))
+            keyClick(Qt.Key_Right)
+            compare(focused().Accessible.name, "Feed 1:1")
+            compare(vm.selectedFormat, ShareFormats.Square)
+            keyClick(Qt.Key_Tab)
+            const button = findChild(page, "shareButton")
+            compare(focused(), button)
+            focusTrail.on = true
+            keyClick(Qt.Key_Space)
+            verify(vm.busy)
+            compare(button.canAct, false)
+            tryCompare(requests, "length", 1, 5000)
+            compare(requests[0].size, Qt.size(720, 720))
+            compare(focusTrail.names, [])
+            const chooser = Navigator.showShareChooser(requests[0].id, requests[0].name, requests[0].subject)
+            compare(focusTrail.names, ["Save image…"])
+            tryCompare(chooser, "shown", 1, 3000)
+            SnackBars.clear()
+            focusTrail.names = []
+            data.close()
+            tryCompare(sheets, "count", 1, 3000)
+            compare(SnackBars.text, data.snack)
+            compare(focused(), button)
+            tryCompare(vm, "busy", false, 3000)
+            compare(focused(), button)
+            compare(focusTrail.names.slice(-1), ["Share"])
+            compare(focusTrail.names.indexOf("Stories 9:16"), -1)
         }
 
         function test_chooserControlsAreNamed() {

@@ -143,7 +143,8 @@ Item {
                 width: (parent.width - 12) / 2
                 height: 52
                 label: "Mark eaten"
-                enabled: vm.canMarkEaten
+                // The press that takes the last portion leaves the focus here.
+                canAct: vm.canMarkEaten
                 fillColor: Theme.palette.danger
                 contentColor: "#FFFFFF"
                 fontSize: 14

@@ -3,7 +3,8 @@ import QtQuick
 import Larderly
 
 // The goal sheet or the measurement sheet: its choices with a check on the
-// current one; a tap stores the choice and closes the sheet.
+// current one; a tap stores the choice and closes the sheet, an arrow key
+// stores the one it moves to.
 Item {
     id: root
 
@@ -47,7 +48,7 @@ Item {
                 accessibleName: modelData.label
                 accessibleRole: Accessible.RadioButton
                 focusRadius: 0
-                onActivated: vm.choose(modelData.value)
+                onActivated: option.chosenByArrow ? vm.select(modelData.value) : vm.choose(modelData.value)
 
                 AppText {
                     id: label

@@ -28,6 +28,11 @@ QList<ProfileChoice> ChoiceSheetViewModel::choices() const {
 }
 
 void ChoiceSheetViewModel::choose(const QString& value) {
+    select(value);
+    emit closeRequested();
+}
+
+void ChoiceSheetViewModel::select(const QString& value) {
     if (m_haptics)
         m_haptics->selectionClick();
     if (m_profile) {
@@ -36,5 +41,4 @@ void ChoiceSheetViewModel::choose(const QString& value) {
         else if (value == metric || value == imperial)
             m_profile->setMeasurementSystem(value);
     }
-    emit closeRequested();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The goal and measurement sheets: a list of choices, the current one checked,
-// written to the profile at the first tap (then the sheet closes). The goal
+// written to the profile at the first tap (then the sheet closes) or as the
+// arrow keys move through them (the sheet stays open). The goal
 // sheet starts with "Not set", which clears the goal; a stored value that no
 // choice has leaves every choice unchecked.
 
@@ -43,6 +44,9 @@ public:
 
     // A tap on a choice: a selection click, the value stored, the sheet closed.
     Q_INVOKABLE void choose(const QString& value);
+    // An arrow key's choice: stored as a tap's, and the sheet stays open so
+    // that the next arrow goes on from there.
+    Q_INVOKABLE void select(const QString& value);
 
 signals:
     void inputsChanged();

@@ -58,7 +58,9 @@ Item {
             height: 52
             label: vm.buttonLabel
             leadingIcon: vm.busy ? 0 : 0xF826
-            enabled: !vm.busy
+            // Keeps the focus of the press that started the share: the
+            // chooser that comes takes it, and gives it back here.
+            canAct: !vm.busy
             fillColor: Theme.palette.ink
             contentColor: Theme.palette.background
             fontSize: 14
