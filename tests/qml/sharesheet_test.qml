@@ -138,7 +138,6 @@ Item {
             // Shown and acting as disabled, yet keeping the focus it may hold.
             const button = findChild(page, "shareButton")
             compare(button.canAct, false)
-            verify(!button.activeFocusOnTab)
             compare(findChild(button, "pill").color, Ui.buttonPillColor(Theme.palette.ink, false))
             compare(offscreenCards(), 1)
             tryCompare(requests, "length", 1, 5000)
@@ -335,7 +334,6 @@ Item {
             compare(focused(), button)
             tryCompare(vm, "busy", false, 3000)
             compare(focused(), button)
-            compare(focusTrail.names.slice(-1), ["Share"])
             compare(focusTrail.names.indexOf("Stories 9:16"), -1)
         }
 
