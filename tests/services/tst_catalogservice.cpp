@@ -275,16 +275,16 @@ private slots:
                                  << "";
         const QByteArray atBound(TextBounds::tag, 'v');
         QTest::newRow("a version at the bound")
-            << QByteArray() << R"(,"version":")" + atBound + '"' << QString::fromLatin1(atBound) << "";
+            << QByteArray() << ",\"version\":\"" + atBound + '"' << QString::fromLatin1(atBound) << "";
         QTest::newRow("a version one past it")
-            << QByteArray() << R"(,"version":")" + atBound + "v\""
+            << QByteArray() << ",\"version\":\"" + atBound + "v\""
             << ""
             << "[catalog] the answer's tag is not kept: 257 characters, more than 256";
         QTest::newRow("a version of megabytes")
-            << QByteArray() << R"(,"version":")" + QByteArray(3'000'000, 'v') + '"' << ""
+            << QByteArray() << ",\"version\":\"" + QByteArray(3'000'000, 'v') + '"' << ""
             << "[catalog] the answer's tag is not kept: 3000000 characters, more than 256";
         QTest::newRow("a version with a line break")
-            << QByteArray() << QByteArray(R"(,"version":"v1\r\nX-Forged: 1")") << ""
+            << QByteArray() << QByteArray(",\"version\":\"v1\\r\\nX-Forged: 1\"") << ""
             << "[catalog] the answer's tag is not kept: a control character";
         QTest::newRow("a header past the bound")
             << '"' + QByteArray(400, 'e') + '"' << QByteArray(R"(,"version":"v9")") << ""
@@ -351,9 +351,9 @@ private slots:
             room = FileLimits::preferences - QFileInfo(path).size();
         }
         // Kept whole, the version would leave the file 16 bytes under its bound.
-        const qint64 versionLength = room - qint64(qstrlen(R"(,"catalog_etag_v1":"")")) - 16;
+        const qint64 versionLength = room - qint64(qstrlen(",\"catalog_etag_v1\":\"\"")) - 16;
         Catalog c;
-        c.f.backend.setCatalog(catalog({entry("a", "A")}, R"(,"version":")" + QByteArray(versionLength, 'v') + '"'),
+        c.f.backend.setCatalog(catalog({entry("a", "A")}, ",\"version\":\"" + QByteArray(versionLength, 'v') + '"'),
                                {});
         {
             FilePreferencesStore preferences(path);
