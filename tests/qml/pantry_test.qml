@@ -502,7 +502,10 @@ Item {
             const focus = findChild(list.itemAtIndex(at), control)
             focus.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => TestHelpers.settled(root), 5000)
-            verify(list.contentY > list.originY + list.height, "the row is below the fold")
+            // The row lies below what the list shows from its top, and the
+            // list is scrolled down to it.
+            verify(list.itemAtIndex(at).y - list.originY > list.height, "the row is below the fold")
+            verify(list.contentY > list.originY, "the list is scrolled")
             return { page: page, list: list, focus: focus }
         }
 
@@ -529,7 +532,6 @@ Item {
             return rows
         }
         function test_removalBelowTheFoldKeepsThePlace(data) {
-            skip("unfinished: the rig's check that the row lies below the fold does not hold yet")
             setWidth(data.width)
             const at = openAtRow(data.at, data.by)
             const list = at.list
@@ -568,7 +570,6 @@ Item {
             ]
         }
         function test_changesKeepThePlace(data) {
-            skip("unfinished: the rig's check that the row lies below the fold does not hold yet")
             const at = openAtRow(15, "productRow")
             const shownAt = at.focus.mapToItem(root, 0, 0).y
             data.change(at.list)
