@@ -44,7 +44,7 @@ Item {
         color: Theme.palette.background
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: banner.message
         Accessible.ignored: !banner.visible
     }
 }

@@ -264,7 +264,8 @@ Item {
             }
             const amount = findChild(sheet, "amount")
             tryVerify(() => amount.visible)
-            compare(amount.accessibleName, "Amount " + data.amount + ", tap to type")
+            compare(amount.accessibleName, "Amount")
+            compare(amount.Accessible.description, String(data.amount))
             mouseClick(findChild(sheet, "save"))
             tryCompare(sheets, "count", 0, 3000)
             compare(findChild(page, "pantryList").model.get(0).count, Number(data.amount))
@@ -499,12 +500,13 @@ Item {
             tryCompare(list, "count", longPantry)
             list.positionViewAtIndex(at, ListView.Center)
             tryVerify(() => list.itemAtIndex(at) !== null)
-            const focus = findChild(list.itemAtIndex(at), control)
+            const row = list.itemAtIndex(at)
+            const focus = findChild(row, control)
             focus.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => TestHelpers.settled(root), 5000)
             // The row lies below what the list shows from its top, and the
             // list is scrolled down to it.
-            verify(list.itemAtIndex(at).y - list.originY > list.height, "the row is below the fold")
+            verify(row.y - list.originY > list.height, "the row is below the fold")
             verify(list.contentY > list.originY, "the list is scrolled")
             return { page: page, list: list, focus: focus }
         }

@@ -16,6 +16,8 @@ Item {
     required property int delay
     property bool toBuy: false
     property PantryScreenViewModel viewModel
+    // The control that opens the item's sheet: the row's own focus.
+    readonly property Item openControl: body
     // The amount and the name, as the row reads them out ("3 Oats"); its own
     // minus and plus tell it as it changes.
     readonly property string amountAndName: root.qtyText + " " + root.name

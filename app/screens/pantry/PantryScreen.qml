@@ -25,6 +25,9 @@ ScreenScaffold {
         onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
         onShowItemSheet: (item, toBuy) => Navigator.showPantryItemSheet(item, toBuy, vm)
         onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome)
+        // After the sheet has handed the focus back, which it gives to the
+        // row it was opened from: that row has left the list shown now.
+        onFocusItem: slug => Qt.callLater(() => list.focusRow(vm.products.rowOf(slug)))
     }
 
     ListView {
@@ -51,8 +54,22 @@ ScreenScaffold {
                     pinnedToTop = false
             }
         }
-        onOriginYChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
-        onCountChanged: if (pinnedToTop) Qt.callLater(positionViewAtBeginning)
+        onOriginYChanged: if (pinnedToTop) Qt.callLater(keepAtTop)
+        onCountChanged: if (pinnedToTop) Qt.callLater(keepAtTop)
+        // Asked for later, and checked again then: the focus may have gone
+        // into the rows meanwhile, and must not be thrown back to the top.
+        function keepAtTop() {
+            if (pinnedToTop)
+                positionViewAtBeginning()
+        }
+        function focusRow(row) {
+            if (row < 0)
+                return
+            positionViewAtIndex(row, ListView.Contain)
+            const item = itemAtIndex(row)
+            if (item)
+                item.openControl.forceActiveFocus(Qt.OtherFocusReason)
+        }
         header: PantryListHeader {
             width: list.width
             viewModel: vm

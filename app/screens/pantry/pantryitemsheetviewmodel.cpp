@@ -142,7 +142,7 @@ void PantryItemSheetViewModel::markBought() {
     const QString qty = PantryQuantity::formatQtyStr(m_value, m_unit);
     m_pantry->update(current->copyWith(PantryQuantity::boughtCount(qty), qty));
     if (m_opener)
-        m_opener->setInHome(true);
+        m_opener->showItem(m_item.slug, true);
     if (m_announcer)
         m_announcer->tell(PantryRules::boughtText(m_item.name));
 }

@@ -167,6 +167,14 @@ QHash<int, QByteArray> PantryProductsModel::roleNames() const {
             {Delay, "delay"},         {Item, "item"}};
 }
 
+int PantryProductsModel::rowOf(const QString& slug) const {
+    for (int row = 0; row < count(); ++row) {
+        if (itemAt(row).slug == slug)
+            return row;
+    }
+    return -1;
+}
+
 QVariant PantryProductsModel::get(int row) const {
     return row >= 0 && row < count() ? QVariant::fromValue(itemAt(row)) : QVariant();
 }

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     // The item of a row, for scripts and tests.
     Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
+    // The row of an item, or -1 when the list does not show it.
+    Q_INVOKABLE [[nodiscard]] int rowOf(const QString& slug) const;
     [[nodiscard]] const PantryItem& itemAt(int row) const { return m_sorted[m_rows[row]]; }
 
 signals:

@@ -69,6 +69,11 @@ void PantryScreenViewModel::setInHome(bool inHome) {
     emit listChanged();
 }
 
+void PantryScreenViewModel::showItem(const QString& slug, bool inHome) {
+    setInHome(inHome);
+    emit focusItem(slug);
+}
+
 void PantryScreenViewModel::setQuery(const QString& query) {
     if (query == m_query)
         return;

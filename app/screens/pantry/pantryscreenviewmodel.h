@@ -78,6 +78,10 @@ public:
 
     [[nodiscard]] bool inHome() const { return m_inHome; }
     void setInHome(bool inHome);
+    // Shows the list that holds the item and asks the page to put the focus
+    // on its row: an item bought from the shopping list is followed into the
+    // home, where its row is new.
+    void showItem(const QString& slug, bool inHome);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& query);
     [[nodiscard]] bool showNoMatch() const { return m_products.count() == 0 && !m_query.isEmpty(); }
@@ -114,6 +118,8 @@ signals:
     // An item's sheet: the in-home sheet, or the to-buy sheet (toBuy).
     void showItemSheet(const PantryItem& item, bool toBuy);
     void showAddSheet(bool inHome);
+    // The page puts the focus on the row of this item.
+    void focusItem(const QString& slug);
 
 private:
     void started() override;
