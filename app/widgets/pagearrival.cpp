@@ -176,19 +176,20 @@ QQuickItem* nearestControl(QQuickItem* level, const QRectF& place, const QByteAr
 
 // A heading that took the focus takes Tab while it holds it (Qt Quick moves
 // the focus on from the item that holds it only when that item is a Tab
-// stop), and is none again once the focus has moved on. That follows the
-// active focus, not the focus within its scope: a heading alone in its page
-// keeps that while Tab goes on to a control outside the page, and it would
-// stay a stop Tab comes round to. It holds Tab again when the active focus
-// comes back to it (the window active again, its page's scope refocused).
+// stop), and is none again once the active focus has moved on. The active
+// focus, not the focus within its scope: a heading alone in its page keeps
+// that while Tab goes on to a control outside the page, and would stay a
+// stop Tab comes round to.
 void holdTabWhileFocused(QQuickItem* heading) {
     heading->setActiveFocusOnTab(true);
-    constexpr const char* held = "headingHoldsTab";
-    if (heading->property(held).toBool())
-        return;
-    heading->setProperty(held, true);
-    QObject::connect(heading, &QQuickItem::activeFocusChanged, heading,
-                     [heading](bool active) { heading->setActiveFocusOnTab(active); });
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        QObject::connect(heading, &QQuickItem::activeFocusChanged, heading, [heading, connection](bool active) {
+            if (active)
+                return;
+            heading->setActiveFocusOnTab(false);
+            QObject::disconnect(*connection);
+        });
 }
 
 } // namespace
