@@ -284,7 +284,7 @@ Item {
             // the label's short form.
             compare(TestHelpers.unreadTexts(wednesday), [])
             const names = TestHelpers.accessibleNames(wednesday)
-            for (const slot of ["Breakfast", "Lunch", "Dinner", "Snack"])
+            for (const slot of ["Breakfast", "Lunch", "Dinner", "Snacks"])
                 verify(names.indexOf(slot) >= 0, slot + " is not said: " + names)
             compare(names.filter(name => name.toLowerCase().indexOf("bfast") >= 0), [])
             verify(findChild(wednesday, "addTile").accessibleName.startsWith("Add meal, breakfast, Wednesday"),

@@ -158,7 +158,8 @@ Item {
             tryVerify(() => route.inPlace, 3000)
             const heading = findChild(pages.currentPage, data.heading)
             verify(heading.text !== "")
-            compare(heading.Accessible.name, heading.text)
+            // A heading shown over two lines is said as one.
+            compare(heading.Accessible.name, heading.text.replace(/\n/g, " "))
             saveAtEverySize("route-" + data.tag)
             let gone = false
             route.finished.connect(() => gone = true)
