@@ -1,6 +1,7 @@
 #include "singleinstance.h"
 
 #include "activityendpoint.h"
+#include "instancelock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -76,9 +77,8 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds answerTimeo
         return Role::Failed;
     }
     const QString socketPath = endpoint->directory() + QStringLiteral("/larderly.sock");
-    auto lock = std::make_unique<QLockFile>(endpoint->directory() + QStringLiteral("/larderly.lock"));
-    // Held for as long as the app runs: stale only once its process has gone.
-    lock->setStaleLockTime(0);
+    // Held for as long as the app runs, and taken without a wait for the disk.
+    auto lock = std::make_unique<InstanceLock>(endpoint->directory() + QStringLiteral("/larderly.lock"));
     const auto failWith = [&](const QString& otherwise) {
         if (error)
             *error = lockFailure(*endpoint, lock->fileName(), otherwise);
@@ -90,11 +90,12 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds answerTimeo
     int quiet = 0; // attempts in a row that found nobody listening
     std::chrono::milliseconds wait = 0ms;
     for (;;) {
-        if (tryLockPrivate(*lock, wait)) {
+        const InstanceLock::Result taken = lock->tryLock(wait);
+        if (taken == InstanceLock::Result::Locked) {
             m_lock = std::move(lock);
             return listen(socketPath, error) ? Role::Primary : Role::Failed;
         }
-        if (lock->error() != QLockFile::LockFailedError)
+        if (taken == InstanceLock::Result::Failed)
             return failWith(QStringLiteral("cannot take the lock %1").arg(lock->fileName()));
         switch (handOver(socketPath, answerDeadline)) {
         case HandOver::Raised:

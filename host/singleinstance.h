@@ -11,11 +11,12 @@
 // and waits for the lock instead of asking.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 
 #include <chrono>
 #include <memory>
+
+class InstanceLock;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -44,6 +45,6 @@ private:
     bool listen(const QString& socketPath, QString* error);
     void accept();
 
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<InstanceLock> m_lock;
     QLocalServer m_server;
 };
