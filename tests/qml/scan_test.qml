@@ -186,6 +186,8 @@ Item {
             mouseClick(findChild(page(), "modeToggle").children[1])
             tryCompare(vm, "mode", ScanScreenViewModel.Barcode)
             tryVerify(() => findChild(page(), "barcodeScanner") !== null, 5000)
+            // A code read just before (the barcode test's) would hold this one back.
+            TestHelpers.advanceClockMs(3000)
             findChild(page(), "barcodeScanner").handleEvent("4006381333931")
             const strip = findChild(page(), "strip")
             tryVerify(() => strip.count === 1 && strip.itemAtIndex(0) !== null

@@ -138,6 +138,8 @@ ScreenScaffold {
                             activeFocusOnTab: parent.visible
                             Accessible.role: Accessible.EditableText
                             Accessible.name: block.record.question
+                            // Hidden behind a choice's pills, it would say the question twice.
+                            Accessible.ignored: block.record.options.length > 0
                             onTextEdited: vm.setTyped(block.record.id, text)
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
