@@ -217,9 +217,8 @@ Item {
             verify(!folded.checkable && !folded.checked, JSON.stringify(folded))
             mouseClick(header)
             tryCompare(list, "shown", 1, 2000)
-            const unfolded = TestHelpers.accessibleState(header)
-            verify(unfolded.expandable && unfolded.expanded && !unfolded.collapsed && !unfolded.checked,
-                   JSON.stringify(unfolded))
+            const open = TestHelpers.accessibleState(header)
+            verify(open.expandable && open.expanded && !open.collapsed && !open.checked, JSON.stringify(open))
             verify(TestHelpers.accessibleNames(page).indexOf(header.accessibleName) >= 0)
             verify(list.height > 200) // twelve rows
             compare(TestHelpers.haptics(), []) // the header gives none
