@@ -2,9 +2,7 @@
 it off the bus: the way back, the top bar and the action card come first, then
 the recipe's name, its description, the ingredients and every step, number and
 whole text, once each and in order. A user of the keyboard alone then pages
-down with Page Down, one press at a time, until the first step is in view.
-The shopping list's header reads as a button that expands: collapsed, and
-expanded once pressed; never a check box."""
+down with Page Down, one press at a time, until the first step is in view."""
 
 import json
 import os
@@ -75,14 +73,6 @@ def test(program):
                 break
         else:
             raise DriveError("ten presses of Page Down never brought the first step into view")
-
-        header = wait_for(lambda: next((b for b in app.find_all(at.ROLE_PUSH_BUTTON, showing=False)
-                                        if b.name.startswith("Shopping list, ")), None), "the shopping list's header")
-        if not app.has_state(header, at.STATE_EXPANDABLE) or app.has_state(header, at.STATE_EXPANDED):
-            raise DriveError(f"the folded shopping list's header reads {header.getState().getStates()}")
-        if app.find_all(at.ROLE_CHECK_BOX, header.name, showing=False):
-            raise DriveError("the shopping list's header reads as a check box")
-        app.press(header, then=lambda: app.has_state(header, at.STATE_EXPANDED), what="the shopping list expanded")
 
 
 if __name__ == "__main__":

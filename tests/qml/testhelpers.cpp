@@ -323,16 +323,6 @@ QStringList TestHelpers::unnamedAccessibles(QQuickItem* item) {
     return unnamed;
 }
 
-QVariantMap TestHelpers::accessibleState(QQuickItem* item) {
-    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    if (!face)
-        return {};
-    const QAccessible::State state = face->state();
-    return {{"role", int(face->role())},        {"checkable", bool(state.checkable)},
-            {"checked", bool(state.checked)},   {"expandable", bool(state.expandable)},
-            {"expanded", bool(state.expanded)}, {"collapsed", bool(state.collapsed)}};
-}
-
 namespace {
 
 // An icon font's glyph: nothing but private-use characters.

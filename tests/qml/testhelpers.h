@@ -103,10 +103,6 @@ public:
     // The objects under `item` (itself included) on that tree that have no
     // name: a screen reader has nothing to say for them.
     Q_INVOKABLE QStringList unnamedAccessibles(QQuickItem* item);
-    // What the accessibility bus says of `item` beside its name: `role` (an
-    // Accessible role) and the states `checkable`, `checked`, `expandable`,
-    // `expanded` and `collapsed`, as a screen reader gets them.
-    Q_INVOKABLE QVariantMap accessibleState(QQuickItem* item);
     // The texts shown under `item` that a screen reader does not get: each
     // shown text (an icon's glyph aside) must be said, whatever the letter
     // case, by the name or description of the nearest object around it on

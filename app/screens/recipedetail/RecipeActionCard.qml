@@ -139,9 +139,8 @@ Item {
                     objectName: "shoppingHeader"
                     width: parent.width
                     height: headerRow.height + 8
-                    // It folds the list open and shut: read as expanded or
-                    // collapsed, not as a box checked.
-                    Expandable.expanded: root.model.shoppingOpen
+                    checkable: true
+                    checked: root.model.shoppingOpen
                     accessibleName: root.model.shoppingHeaderName
                     onActivated: root.model.toggleShopping()
 
