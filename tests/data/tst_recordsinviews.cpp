@@ -11,6 +11,10 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+// Records are made with designated initialisers that leave the other members
+// at their defaults, on purpose; GCC 12 warns of each member left out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 class TstRecordsInViews : public QObject {
     Q_OBJECT
 

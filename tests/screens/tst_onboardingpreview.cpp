@@ -7,6 +7,10 @@
 
 #include <functional>
 
+// Records are made with designated initialisers that leave the other members
+// at their defaults, on purpose; GCC 12 warns of each member left out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 using namespace Qt::StringLiterals;
 namespace Preview = OnboardingPreview;
 

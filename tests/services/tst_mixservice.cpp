@@ -456,7 +456,8 @@ private slots:
         emit http.stream->responseStarted(200, {});
         emit http.stream->dataReceived(R"(event: progress
 data: {"step":"s1"}
-data: {"step":"s2","message":"long","padding":")" + timeline.toUtf8() +
+data: {"step":"s2","message":"long","padding":")" +
+                                       timeline.toUtf8() +
                                        R"("}
 data: {"step":"s3"}
 
@@ -465,8 +466,8 @@ data: {"mix_id":"m1"}
 
 )");
         QCOMPARE(t.lines, QStringList{"progress s1|"});
-        QTRY_COMPARE(t.lines, (QStringList{"progress s1|", "progress s2|long", "progress s3|",
-                                           R"(done {"mix_id":"m1"})"}));
+        QTRY_COMPARE(t.lines,
+                     (QStringList{"progress s1|", "progress s2|long", "progress s3|", R"(done {"mix_id":"m1"})"}));
         QVERIFY(t.over);
     }
 

@@ -19,6 +19,10 @@
 
 #include <limits>
 
+// Records are made with designated initialisers that leave the other members
+// at their defaults, on purpose; GCC 12 warns of each member left out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 const QTimeZone berlin("Europe/Berlin");
