@@ -401,7 +401,6 @@ Item {
         // By keyboard the sheet opens on the choice made; the arrows store the
         // one they move to and leave the sheet open, Return closes it.
         function test_choiceSheetByKeyboard() {
-            skip("the choices are made anew on each change, and the focus does not follow the chosen row yet")
             open()
             const goal = row("goalRow")
             goal.forceActiveFocus(Qt.TabFocusReason)

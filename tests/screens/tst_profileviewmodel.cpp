@@ -356,7 +356,7 @@ private slots:
         auto vm = rig.sheet<ChoiceSheetViewModel>();
         vm->setProperty("kind", kind);
         vm->start();
-        const QList<ProfileChoice> choices = vm->choices();
+        const QList<ProfileChoice> choices = vm->choices()->rows();
         QCOMPARE(choices.size(), count);
         QStringList withCheck;
         for (const ProfileChoice& c : choices)
@@ -370,7 +370,7 @@ private slots:
         rig.profile->setGoal(QStringLiteral("weight-gain"));
         auto goal = rig.sheet<ChoiceSheetViewModel>();
         goal->start();
-        QCOMPARE(goal->choices().at(0).label, QStringLiteral("Not set"));
+        QCOMPARE(goal->choices()->rows().at(0).label, QStringLiteral("Not set"));
         QSignalSpy closed(goal.get(), &ChoiceSheetViewModel::closeRequested);
         rig.haptics.clear();
         goal->choose(QString()); // "Not set"
@@ -381,7 +381,7 @@ private slots:
         auto measurement = rig.sheet<ChoiceSheetViewModel>();
         measurement->setProperty("kind", int(ChoiceSheetViewModel::Kind::Measurement));
         measurement->start();
-        QCOMPARE(measurement->choices().at(1).label, QStringLiteral("Imperial  —  lb, oz, fl oz"));
+        QCOMPARE(measurement->choices()->rows().at(1).label, QStringLiteral("Imperial  —  lb, oz, fl oz"));
         measurement->choose(QStringLiteral("imperial"));
         QCOMPARE(rig.profile->measurementSystem(), QStringLiteral("imperial"));
     }

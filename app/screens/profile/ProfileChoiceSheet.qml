@@ -38,30 +38,32 @@ Item {
             model: vm.choices
             Tappable {
                 id: option
-                required property var modelData
+                required property string value
+                required property string label
+                required property bool selected
                 required property int index
                 objectName: "choice" + index
                 width: column.width
-                height: label.implicitHeight + 30
+                height: labelText.implicitHeight + 30
                 checkable: true
-                checked: modelData.selected
-                accessibleName: modelData.label
+                checked: selected
+                accessibleName: label
                 accessibleRole: Accessible.RadioButton
                 focusRadius: 0
-                onActivated: option.chosenByArrow ? vm.select(modelData.value) : vm.choose(modelData.value)
+                onActivated: option.chosenByArrow ? vm.select(value) : vm.choose(value)
 
                 AppText {
-                    id: label
+                    id: labelText
                     x: 24
                     width: parent.width - 48 - 28
                     anchors.verticalCenter: parent.verticalCenter
-                    text: option.modelData.label
+                    text: option.label
                     textStyle: Theme.bodyLarge
                     elide: Text.ElideRight
                 }
                 MaterialIcon {
                     objectName: "check"
-                    visible: option.modelData.selected
+                    visible: option.selected
                     anchors.right: parent.right
                     anchors.rightMargin: 24
                     anchors.verticalCenter: parent.verticalCenter

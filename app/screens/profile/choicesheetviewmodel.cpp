@@ -13,18 +13,22 @@ QString ChoiceSheetViewModel::title() const {
     return m_kind == Kind::Goal ? QStringLiteral("Goal") : QStringLiteral("Measurements");
 }
 
-QList<ProfileChoice> ChoiceSheetViewModel::choices() const {
+void ChoiceSheetViewModel::started() { refresh(); }
+
+void ChoiceSheetViewModel::refresh() {
+    if (!isStarted())
+        return; // the kind may not be set yet
     const UserProfile profile = m_profile ? m_profile->profile() : UserProfile{};
     QList<ProfileChoice> out;
     if (m_kind == Kind::Measurement) {
         out.append({metric, QStringLiteral("Metric  —  g, ml, kg"), profile.measurementSystem == metric});
         out.append({imperial, QStringLiteral("Imperial  —  lb, oz, fl oz"), profile.measurementSystem == imperial});
-        return out;
+    } else {
+        out.append({QString(), QStringLiteral("Not set"), !profile.goal.has_value()});
+        for (const OnboardingOption& option : OnboardingOptions::goals().options)
+            out.append({option.value, option.label, profile.goal == option.value});
     }
-    out.append({QString(), QStringLiteral("Not set"), !profile.goal.has_value()});
-    for (const OnboardingOption& option : OnboardingOptions::goals().options)
-        out.append({option.value, option.label, profile.goal == option.value});
-    return out;
+    m_choices.sync(out);
 }
 
 void ChoiceSheetViewModel::choose(const QString& value) {
