@@ -13,7 +13,9 @@
 
 struct TextBounds {
     // A product's name, unit and slug (a scan's answer, a catalog entry and its
-    // aliases), an imported recipe's name and tagline, a mix stage's name.
+    // aliases), an imported recipe's name and tagline, a mix stage's name. The
+    // slug is made from the name and is cut with it, not refused as a token:
+    // two products whose names agree that far are one product.
     static constexpr qsizetype name = 120;
     // A message for the user (mix progress or failure, a review question, its
     // default answer, an import warning), and the parser's message on a text

@@ -3,10 +3,16 @@
 #include <sqlite3.h>
 
 SaveFailure DatabaseException::saveFailure() const {
-    // The system's own error says most (an I/O error that was a full disk).
-    if (const SaveFailure system = saveFailureOfSystemError(m_systemError); system != SaveFailure::Unknown)
+    const int primary = m_sqliteCode & 0xff;
+    // The system's own error says most of a file error (an I/O error that was
+    // a full disk). SQLite keeps the connection's last one after it passed,
+    // so it says nothing of any other error (a refused record, a busy file).
+    const bool fileError = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                           primary == SQLITE_READONLY || primary == SQLITE_PERM;
+    if (const SaveFailure system = saveFailureOfSystemError(m_systemError);
+        fileError && system != SaveFailure::Unknown)
         return system;
-    switch (m_sqliteCode & 0xff) {
+    switch (primary) {
     case SQLITE_FULL:
         return SaveFailure::DiskFull;
     case SQLITE_READONLY:

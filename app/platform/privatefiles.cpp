@@ -18,8 +18,11 @@ bool ensurePrivateFolder(const QString& path) {
     const QString parent = QFileInfo(absolute).absolutePath();
     if (parent != absolute && !ensurePrivateFolder(parent))
         return false;
-    // Another thread or process may make it meanwhile; that is as good.
-    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
+    if (::mkdir(native.constData(), 0700) == 0)
+        return true;
+    // Another thread or process may have made it meanwhile, which is as good;
+    // a link that leads nowhere is there too, and is no folder.
+    return errno == EEXIST && ::stat(native.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool restrictToOwner(const QString& path) {

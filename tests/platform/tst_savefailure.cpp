@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("cannot open a journal") << SQLITE_CANTOPEN << 0 << int(SaveFailure::NotWritable);
         QTest::newRow("too big") << SQLITE_TOOBIG << 0 << int(SaveFailure::TooLarge);
         QTest::newRow("a refused record") << SQLITE_CONSTRAINT_TRIGGER << 0 << int(SaveFailure::Unknown);
+        // The connection's system error outlives the failure that set it.
+        QTest::newRow("a refused record after a folder error")
+            << SQLITE_CONSTRAINT_TRIGGER << EACCES << int(SaveFailure::Unknown);
+        QTest::newRow("a busy file after a full disk") << SQLITE_BUSY << ENOSPC << int(SaveFailure::Unknown);
         QTest::newRow("not SQLite's") << 0 << 0 << int(SaveFailure::Unknown);
     }
     void databaseErrors() {

@@ -121,6 +121,14 @@ Item {
             verify(reddit.Accessible.checked)
             next()
 
+            // Escape goes a step back, as the arrow does, with the answer kept.
+            keyClick(Qt.Key_Escape)
+            tryCompare(model(), "step", 1, 1000)
+            settle()
+            verify(findChild(page(), "referral_reddit").checked)
+            next()
+            compare(model().step, 2)
+
             const noTime = press("No time to cook every day")
             compare(noTime.Accessible.role, Accessible.CheckBox)
             verify(noTime.checked)

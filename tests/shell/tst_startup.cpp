@@ -182,12 +182,22 @@ private slots:
 
     // With nowhere to keep the user's data the start fails at once, saying
     // where, rather than each write failing later.
+    void aDocumentsFolderThatCannotBeMadeFailsTheStart_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file in its place") << false;
+        QTest::newRow("a link that leads nowhere") << true;
+    }
     void aDocumentsFolderThatCannotBeMadeFailsTheStart() {
+        QFETCH(bool, link);
         Rig rig;
         const QString documents = rig.directories.root() + QStringLiteral("/documents");
-        QFile blocking(documents);
-        QVERIFY(blocking.open(QIODevice::WriteOnly));
-        blocking.close();
+        if (link) {
+            QVERIFY(QFile::link(rig.directories.root() + QStringLiteral("/gone"), documents));
+        } else {
+            QFile blocking(documents);
+            QVERIFY(blocking.open(QIODevice::WriteOnly));
+            blocking.close();
+        }
         LarderlyApp app(rig.seams());
         QString failure;
         try {

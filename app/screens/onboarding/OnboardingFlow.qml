@@ -23,6 +23,15 @@ ScreenScaffold {
         haptics: Haptics
     }
 
+    // The desktop's way back, as on every page: Escape or Alt+Left does what
+    // the back arrow does (the demo's own arrow too). An open sheet disables
+    // the page beneath it, and takes Escape for itself.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left"]
+        enabled: root.enabled && root.visible
+        onActivated: vm.back()
+    }
+
     // The back arrow 24 in from the left, the progress bar after it, both on a
     // 26 px line 16 from the top.
     Item {
