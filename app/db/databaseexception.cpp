@@ -9,8 +9,7 @@ SaveFailure DatabaseException::saveFailure() const {
     // so it says nothing of any other error (a refused record, a busy file).
     const bool fileError = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
                            primary == SQLITE_READONLY || primary == SQLITE_PERM;
-    if (const SaveFailure system = saveFailureOfSystemError(m_systemError);
-        fileError && system != SaveFailure::Unknown)
+    if (const SaveFailure system = saveFailureOfSystemError(m_systemError); fileError && system != SaveFailure::Unknown)
         return system;
     switch (primary) {
     case SQLITE_FULL:
