@@ -73,7 +73,11 @@ Item {
                 { tag: "showShareSheet", name: "Share recipe", focus: "Stories 9:16", open: () => Navigator.showShareSheet("chicken-curry") },
                 { tag: "showWhatsNextSheet", name: "What's next?", open: () => Navigator.showWhatsNextSheet(null) },
                 { tag: "showShareChooser", name: "Chicken Curry", focus: "Save image…", open: () => Navigator.showShareChooser(0, "chicken-curry-story.png", "Chicken Curry") },
-                { tag: "showAddMealSheet", name: "Add to Lunch", open: () => Navigator.showAddMealSheet("2025-03-26", 1) },
+                { tag: "showAddMealSheet", name: "Add to Lunch", focus: "Add Chicken Curry, 2 of 2 free \u00b7 3d left",
+                  open: () => {
+                    TestHelpers.seedPreps([{ recipeId: "chicken-curry", remaining: 2, total: 4, daysLeft: 3 }])
+                    return Navigator.showAddMealSheet("2025-03-26", 1)
+                } },
                 { tag: "showCookScheduleSheet", name: "Cooking schedule", focus: "Mon", open: () => Navigator.showCookScheduleSheet() },
                 { tag: "showGoalSheet", name: "Goal", focus: "Not set", open: () => Navigator.showGoalSheet() },
                 { tag: "showMultiSelectSheet", name: "Allergies", open: () => Navigator.showMultiSelectSheet(MultiSelectSheetViewModel.Allergies) },

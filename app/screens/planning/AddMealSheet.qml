@@ -81,6 +81,9 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: vm.candidates
+            // Its first rows are made now, not with the first frame, so that
+            // the sheet opens with the focus on the first of them.
+            Component.onCompleted: forceLayout()
             delegate: Tappable {
                 id: row
                 required property string recipeId
