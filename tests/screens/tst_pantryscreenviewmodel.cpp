@@ -166,6 +166,27 @@ private slots:
         QVERIFY(!rig.pantry->bySlug("yogurt"));
     }
 
+    // Names are lowered for a search only once one is typed: a search after
+    // changes made without one, and a change made during one, find the
+    // names as they are now.
+    void searchAfterChanges() {
+        Rig rig;
+        rig.pantry->add(item("Eggs", 6, 5));
+        rig.pantry->add(item("Rice", 1, 30));
+        rig.vm.setQuery("EGG");
+        QCOMPARE(rig.rows(), QStringList{"Eggs"});
+        rig.pantry->add(item("Egg noodles", 2, 9));
+        QCOMPARE(rig.rows(), (QStringList{"Eggs", "Egg noodles"}));
+        rig.vm.setQuery("");
+        PantryItem renamed = *rig.pantry->bySlug("eggs");
+        renamed.name = QStringLiteral("Duck eggs");
+        rig.pantry->update(renamed);
+        rig.vm.setQuery("duck");
+        QCOMPARE(rig.rows(), QStringList{"Duck eggs"});
+        rig.vm.setQuery("noodle");
+        QCOMPARE(rig.rows(), QStringList{"Egg noodles"});
+    }
+
     void listAcrossToggleAndSearch() {
         Rig rig;
         QAbstractItemModelTester tester(rig.vm.products(), QAbstractItemModelTester::FailureReportingMode::QtTest);

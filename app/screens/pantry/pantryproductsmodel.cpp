@@ -8,14 +8,23 @@
 
 #include <algorithm>
 
+namespace {
+QStringList loweredNames(const QList<PantryItem>& items) {
+    QStringList lowered;
+    lowered.reserve(items.size());
+    for (const PantryItem& item : items)
+        lowered.append(item.name.toLower());
+    return lowered;
+}
+} // namespace
+
 PantryProductsModel::PantryProductsModel(QObject* parent) : QAbstractListModel(parent) {}
+
+bool PantryProductsModel::searching() const { return !m_query.trimmed().isEmpty(); }
 
 void PantryProductsModel::setItems(const QList<PantryItem>& items) {
     QList<PantryItem> sorted = PantryRules::sortedByDaysLeft(items);
-    QStringList lowered;
-    lowered.reserve(sorted.size());
-    for (const PantryItem& item : std::as_const(sorted))
-        lowered.append(item.name.toLower());
+    QStringList lowered = searching() ? loweredNames(sorted) : QStringList();
     QList<int> rows = PantryRules::filtered(sorted, lowered, m_inHome, m_query);
     if (!moveInPlace(sorted, lowered, rows))
         reset(std::move(sorted), std::move(lowered), std::move(rows));
@@ -124,6 +133,8 @@ void PantryProductsModel::setFilter(bool inHome, const QString& query) {
 }
 
 void PantryProductsModel::refilter() {
+    if (searching() && m_lowered.size() != m_sorted.size())
+        m_lowered = loweredNames(m_sorted);
     QList<int> rows = PantryRules::filtered(m_sorted, m_lowered, m_inHome, m_query);
     if (rows == m_rows)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The product list of the pantry tab: the pantry's items sorted by days left
 // when the pantry changes, filtered by list (at home or to buy) and search text
-// on every keystroke, against names lowered once per change.
+// on every keystroke, against names lowered once per change while a search
+// is on (the first letter of one lowers them, the list opens without).
 //
 // A change of the pantry (an item stepped, added, renamed, removed or moved to
 // the other list) changes the rows in place: rows removed, moved, inserted and
@@ -45,13 +46,14 @@ signals:
 
 private:
     void refilter();
+    [[nodiscard]] bool searching() const;
     void reset(QList<PantryItem> sorted, QStringList lowered, QList<int> rows);
     // Turns the shown rows into `rows` of `sorted` row by row; false when the
     // change is too scattered for that, and nothing was touched.
     bool moveInPlace(QList<PantryItem>& sorted, QStringList& lowered, const QList<int>& rows);
 
     QList<PantryItem> m_sorted;
-    QStringList m_lowered;
+    QStringList m_lowered; // one per item of m_sorted while searching, else empty
     QList<int> m_rows; // positions in m_sorted
     bool m_inHome = true;
     QString m_query;

@@ -23,7 +23,8 @@ namespace PantryRules {
 [[nodiscard]] QList<PantryItem> sortedByDaysLeft(QList<PantryItem> items);
 // Positions in `sorted` of the rows the product list shows: at home (count
 // above 0) or to buy (count 0), and whose lower-cased name (`lowered`, one per
-// item) holds the trimmed, lower-cased query.
+// item; read only for a query that is not blank) holds the trimmed,
+// lower-cased query.
 [[nodiscard]] QList<int> filtered(const QList<PantryItem>& sorted, const QStringList& lowered, bool inHome,
                                   const QString& query);
 // The item at home that expires first among those with a day left or less.
