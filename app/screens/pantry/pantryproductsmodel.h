@@ -54,7 +54,7 @@ private:
 
     QList<PantryItem> m_sorted;
     QStringList m_lowered; // one per item of m_sorted while searching, else empty
-    QList<int> m_rows; // positions in m_sorted
+    QList<int> m_rows;     // positions in m_sorted
     bool m_inHome = true;
     QString m_query;
 };
