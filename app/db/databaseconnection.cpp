@@ -19,8 +19,6 @@ DatabaseConnection::~DatabaseConnection() {
         m_worker.join();
 }
 
-void DatabaseConnection::throwOpenError(const QString& openError) { throw DatabaseException(openError.toStdString()); }
-
 bool DatabaseConnection::fileExists() const {
     const QString path = m_locate();
     return !path.isEmpty() && QFileInfo::exists(path);
@@ -76,7 +74,7 @@ void DatabaseConnection::workerLoop() {
             m_queue.pop_front();
             m_running = true;
         }
-        job->execute(m_session.get(), m_openError);
+        job->execute(m_session.get(), m_openFailure);
         job.reset();
         {
             std::lock_guard lock(m_mutex);
@@ -95,9 +93,11 @@ void DatabaseConnection::openOnWorker() {
         auto session = SqliteSession::open(path);
         m_prepare(*session);
         m_session = std::move(session);
+    } catch (const DatabaseException&) {
+        m_openFailure = std::current_exception();
     } catch (const std::exception& error) {
-        m_openError = QString::fromStdString(error.what());
+        m_openFailure = std::make_exception_ptr(DatabaseException(error.what()));
     } catch (...) {
-        m_openError = QStringLiteral("The database could not be opened");
+        m_openFailure = std::make_exception_ptr(DatabaseException("The database could not be opened"));
     }
 }

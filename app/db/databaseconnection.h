@@ -74,19 +74,19 @@ public:
 private:
     struct Job {
         virtual ~Job() = default;
-        // `session` is null when opening failed; `openError` then says why.
-        virtual void execute(SqliteSession* session, const QString& openError) = 0;
+        // `session` is null when opening failed; `openFailure` is then what it threw.
+        virtual void execute(SqliteSession* session, const std::exception_ptr& openFailure) = 0;
     };
 
     template <typename Result, typename Work>
     struct TypedJob final : Job {
         explicit TypedJob(Work w) : work(std::move(w)) {}
 
-        void execute(SqliteSession* session, const QString& openError) override {
+        void execute(SqliteSession* session, const std::exception_ptr& openFailure) override {
             promise.start();
             try {
                 if (!session)
-                    throwOpenError(openError);
+                    std::rethrow_exception(openFailure);
                 if constexpr (std::is_void_v<Result>) {
                     work(*session);
                 } else {
@@ -102,7 +102,6 @@ private:
         QPromise<Result> promise;
     };
 
-    [[noreturn]] static void throwOpenError(const QString& openError);
     void enqueue(std::unique_ptr<Job> job);
     void startWorkerIfDue(); // with m_mutex locked
     void workerLoop();
@@ -122,5 +121,7 @@ private:
 
     // Worker thread only.
     std::unique_ptr<SqliteSession> m_session;
-    QString m_openError;
+    // A DatabaseException, with SQLite's code and the system's error when they
+    // are known, so that every job tells why the store is out of reach.
+    std::exception_ptr m_openFailure;
 };

@@ -60,9 +60,12 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
     const int rc = sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        const int systemError = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
         throw DatabaseException(
-            QStringLiteral("Cannot open %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString());
+            QStringLiteral("Cannot open %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString(), code,
+            systemError);
     }
     return std::unique_ptr<SqliteSession>(new SqliteSession(db));
 }

@@ -14,7 +14,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -108,18 +111,38 @@ private slots:
         QCOMPARE(awaitTask(c.connection.run([](SqliteSession&) { return 42; })), 42);
     }
 
+    // Every job fails with what the opening threw, its reason kept: the store
+    // tells the user why nothing could be saved.
     void openingFailureFailsEveryJob_data() {
         QTest::addColumn<bool>("noDirectory");
-        QTest::newRow("prepare refuses the file") << false;
-        QTest::newRow("no documents directory") << true;
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("failure"); // a SaveFailure
+        QTest::newRow("prepare refuses the file") << false << false << "refused at open" << int(SaveFailure::Unknown);
+        QTest::newRow("no documents directory") << true << false << "" << int(SaveFailure::Unknown);
+        QTest::newRow("the disk fills while preparing")
+            << false << false << "database or disk is full" << int(SaveFailure::DiskFull);
+        QTest::newRow("a file where the folder should be") << false << true << "" << int(SaveFailure::NotWritable);
     }
     void openingFailureFailsEveryJob() {
         QFETCH(bool, noDirectory);
+        QFETCH(bool, fileInTheWay);
+        QFETCH(QString, message);
+        QFETCH(int, failure);
         TempAppDirectories dirs;
-        const QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
+        QString path = QDir(dirs.documentsPath()).filePath("larderly.db");
+        if (fileInTheWay) {
+            QFile blocker(QDir(dirs.documentsPath()).filePath("blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = blocker.fileName() + "/larderly.db";
+        }
         std::atomic<int> ran = 0;
         DatabaseConnection connection([noDirectory, path] { return noDirectory ? QString() : path; },
-                                      [](SqliteSession&) { throw DatabaseException("refused at open"); });
+                                      [message, failure](SqliteSession&) {
+                                          if (failure == int(SaveFailure::DiskFull))
+                                              throw DatabaseException(message.toStdString(), SQLITE_FULL, ENOSPC);
+                                          throw DatabaseException(message.toStdString());
+                                      });
         std::vector<QFuture<void>> futures;
         for (int i = 0; i < 3; ++i)
             futures.push_back(connection.run([&ran](SqliteSession&) { ++ran; }));
@@ -128,8 +151,9 @@ private slots:
                 awaitTask(future);
                 QFAIL("a job ran on a connection that failed to open");
             } catch (const DatabaseException& error) {
-                if (!noDirectory)
-                    QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("refused at open"));
+                if (!message.isEmpty())
+                    QCOMPARE(QString::fromUtf8(error.what()), message);
+                QCOMPARE(int(error.saveFailure()), failure);
             }
         }
         QCOMPARE(ran.load(), 0);

@@ -25,8 +25,10 @@ ScreenScaffold {
         onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
         onShowItemSheet: (item, toBuy) => Navigator.showPantryItemSheet(item, toBuy, vm)
         onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome)
-        // After the sheet has handed the focus back, which it gives to the
-        // row it was opened from: that row has left the list shown now.
+        // The row the item's sheet was opened from has left the list shown
+        // now. A turn later, once the list has laid out its rows again, the
+        // item's own row takes the focus. The sheet is still closing then;
+        // as it ends it leaves the focus there, since something outside it has it.
         onFocusItem: slug => Qt.callLater(() => list.focusRow(vm.products.rowOf(slug)))
     }
 
