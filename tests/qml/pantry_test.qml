@@ -662,7 +662,13 @@ Item {
             TestHelpers.saveWindow(root, "pantry-bought-focus")
         }
 
-        function test_addSheet() {
+        // Added by the button, or by Return or Enter in the name field, as in
+        // a desktop dialog; Return with no name yet adds nothing.
+        function test_addSheet_data() {
+            return [{ tag: "by the button" }, { tag: "by Return", key: Qt.Key_Return },
+                    { tag: "by Enter", key: Qt.Key_Enter }]
+        }
+        function test_addSheet(data) {
             const page = open()
             mouseClick(findChild(page, "addPill"))
             tryCompare(sheets.current(), "shown", 1, 3000)
@@ -670,6 +676,9 @@ Item {
             const name = findChild(sheet, "nameField")
             tryVerify(() => name.activeFocus)
             verify(!findChild(sheet, "addButton").usable)
+            keyClick(Qt.Key_Return)
+            compare(sheets.count, 1)
+            verify(name.activeFocus)
             keyClick(Qt.Key_T)
             keyClick(Qt.Key_O)
             keyClick(Qt.Key_M)
@@ -679,7 +688,10 @@ Item {
             tryVerify(() => TestHelpers.settled(root), 5000)
             TestHelpers.saveWindow(root, "pantry-sheet-add")
             const told = Announcer.count
-            mouseClick(findChild(sheet, "addButton"))
+            if (data.key)
+                keyClick(data.key)
+            else
+                mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
             compare(Announcer.count, told + 1)

@@ -61,6 +61,8 @@ Item {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Search ingredient…"
                 onTextEdited: vm.nameEdited(text)
+                // Return in the sheet's one field does what its button does.
+                onAccepted: vm.add()
                 Component.onCompleted: Qt.callLater(() => nameField.forceActiveFocus())
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
