@@ -133,9 +133,11 @@ QtObject {
                                     { item: item, toBuy: toBuy, opener: opener },
                                     _onBackground(28, { scrollControlled: true }))
     }
-    // An ingredient added by hand to the pantry (`inHome`) or the shopping list.
-    function showAddProductSheet(inHome) {
-        return showModalBottomSheet(_component("../screens/pantry/AddProductSheet.qml"), { inHome: inHome },
+    // An ingredient added by hand to the pantry (`inHome`) or the shopping
+    // list, from the pantry screen's view model `opener`.
+    function showAddProductSheet(inHome, opener) {
+        return showModalBottomSheet(_component("../screens/pantry/AddProductSheet.qml"),
+                                    { inHome: inHome, opener: opener ?? null },
                                     _onBackground(28, { scrollControlled: true }))
     }
     // Another ingredient for a review card, searched from `initialQuery` in the

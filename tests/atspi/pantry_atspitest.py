@@ -3,7 +3,9 @@ the TODAY card and the empty states' sentences read out, the "To buy" radio
 button is pressed and reads as checked (and "In home" not), the empty list's
 "Add ingredient" opens the add sheet for the shopping list, and the sheet's
 "Close" takes it away again. In the sheet, a keyboard user types a name, Tabs
-away from the field and comes back to it with Shift+Tab to mend the text."""
+away from the field and comes back to it with Shift+Tab to mend the text; in
+the sheet opened again, Return in the field adds the item, told once, and the
+focus goes to its row."""
 
 import sys
 
@@ -50,6 +52,22 @@ def test(program):
         app.key("BackSpace")
         wait_for(typed("qq"), "the name mended in the field")
         app.act(at.ROLE_PUSH_BUTTON, "Close", then=app.gone(at.ROLE_HEADING, "Add to shopping list"))
+
+        app.act(at.ROLE_PUSH_BUTTON, "Add ingredient", then=app.shown(at.ROLE_HEADING, "Add to shopping list"))
+        field = app.wait_focused(at.ROLE_TEXT, "Search ingredient…")
+        app.type_text(field, "qqx")
+        wait_for(typed("qqx"), "the typed name in the field")
+        mark = app.mark()
+        app.key("Return")
+        app.wait_gone(at.ROLE_HEADING, "Add to shopping list")
+        app.wait_event("showing", at.ROLE_NOTIFICATION, "qqx added to the shopping list", since=mark)
+        app.wait_gone(at.ROLE_NOTIFICATION, "qqx added to the shopping list")
+        told = [e.name for e in app.events[mark:] if e.kind == "showing" and e.role == at.ROLE_NOTIFICATION]
+        if told != ["qqx added to the shopping list"]:
+            raise DriveError(f"told {told}, not once that qqx was added")
+        # The button that opened the sheet went with the empty list: the focus
+        # goes to the new row, not to whatever lies nearest that button.
+        app.wait_focused(at.ROLE_PUSH_BUTTON, "qqx")
 
 if __name__ == "__main__":
     sys.exit(main(test, sys.argv))

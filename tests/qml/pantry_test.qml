@@ -57,7 +57,7 @@ Item {
                 sheet.close()
             tryCompare(sheets, "count", 0, 3000)
             tab.active = false
-            for (const slug of ["eggs", "rice", "milk", "oats", "tomato", "crushed-tomatoes", "long-flour", "long-beans"])
+            for (const slug of ["eggs", "rice", "milk", "oats", "tomato", "zzz", "crushed-tomatoes", "long-flour", "long-beans"])
                 Pantry.remove(slug)
             for (let i = 0; i < longPantry; ++i)
                 Pantry.remove("row-" + i)
@@ -663,7 +663,8 @@ Item {
         }
 
         // Added by the button, or by Return or Enter in the name field, as in
-        // a desktop dialog; Return with no name yet adds nothing.
+        // a desktop dialog; Return with no name yet adds nothing. The focus
+        // goes to the new row.
         function test_addSheet_data() {
             return [{ tag: "by the button" }, { tag: "by Return", key: Qt.Key_Return },
                     { tag: "by Enter", key: Qt.Key_Enter }]
@@ -694,8 +695,38 @@ Item {
                 mouseClick(findChild(sheet, "addButton"))
             tryCompare(sheets, "count", 0, 3000)
             compare(rows(page), ["tomato"])
+            tryVerify(() => focusedName().endsWith(" tomato"), 3000, "the focus is on " + focusedName())
             compare(Announcer.count, told + 1)
             compare(Announcer.text, "tomato added to the pantry")
+        }
+
+        // With more rows than the window shows, the new row may lie below the
+        // fold: the page, held at its top until then, goes to it with the
+        // focus, on a phone and on a wide window.
+        function test_addedRowInSight_data() {
+            return [{ tag: "390", width: 390 }, { tag: "1280", width: 1280 }]
+        }
+        function test_addedRowInSight(data) {
+            setWidth(data.width)
+            // Fresher than the new item (7 days), which is sorted after them all.
+            for (let i = 0; i < longPantry; ++i)
+                TestHelpers.addPantryItem(rowName(i), "row-" + i, 1, 3)
+            const page = open()
+            const list = findChild(page, "pantryList")
+            tryCompare(list, "count", longPantry)
+            mouseClick(findChild(page, "addPill"))
+            tryCompare(sheets.current(), "shown", 1, 3000)
+            tryVerify(() => findChild(sheets.current(), "nameField").activeFocus)
+            for (const letter of "zzz")
+                keyClick(letter)
+            keyClick(Qt.Key_Return)
+            tryCompare(sheets, "count", 0, 3000)
+            tryCompare(list, "count", longPantry + 1)
+            compare(list.model.get(longPantry).name, "zzz")
+            tryVerify(() => focusedName().endsWith(" zzz"), 3000, "the focus is on " + focusedName())
+            tryVerify(() => TestHelpers.settled(root), 5000)
+            verify(inSight(list, root.Window.activeFocusItem), "the new row is out of sight")
+            TestHelpers.saveWindow(root, "pantry-added-below-" + data.width)
         }
 
         // The name field stays in the sheet's Tab chain: Tab leaves it for the

@@ -9,6 +9,7 @@ Item {
 
     property var route: null
     property bool inHome: true
+    property PantryScreenViewModel opener: null
 
     implicitHeight: column.height + 24
 
@@ -16,6 +17,7 @@ Item {
         id: vm
         inHome: root.inHome
         pantry: Pantry
+        opener: root.opener
         ingredients: Ingredients
         haptics: Haptics
         announcer: Announcer

@@ -24,11 +24,12 @@ ScreenScaffold {
         announcer: Announcer
         onShowPrepSheet: recipeId => Navigator.showPrepDetailSheet(recipeId)
         onShowItemSheet: (item, toBuy) => Navigator.showPantryItemSheet(item, toBuy, vm)
-        onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome)
-        // The row the item's sheet was opened from has left the list shown
-        // now. A turn later, once the list has laid out its rows again, the
-        // item's own row takes the focus. The sheet is still closing then;
-        // as it ends it leaves the focus there, since something outside it has it.
+        onShowAddSheet: inHome => Navigator.showAddProductSheet(inHome, vm)
+        // An item a sheet added or moved: the control the sheet was opened
+        // from may have left the list shown (or gone with the empty list). A
+        // turn later, once the list has laid out its rows again, the item's
+        // own row takes the focus. The sheet is still closing then; as it ends
+        // it leaves the focus there, since something outside it has it.
         onFocusItem: slug => Qt.callLater(() => list.focusRow(vm.products.rowOf(slug)))
     }
 
@@ -67,6 +68,9 @@ ScreenScaffold {
         function focusRow(row) {
             if (row < 0)
                 return
+            // The page leaves its top for the row, even while a closing sheet
+            // still holds the focus that would otherwise tell it so.
+            pinnedToTop = false
             positionViewAtIndex(row, ListView.Contain)
             const item = itemAtIndex(row)
             if (item)

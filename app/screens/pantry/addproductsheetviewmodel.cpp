@@ -77,6 +77,9 @@ void AddProductSheetViewModel::add() {
             m_pantry->add(item);
         }
     }
+    // The button that opened the sheet may be gone with the empty list.
+    if (m_opener)
+        m_opener->showItem(item.slug, m_inHome);
     emit closeRequested();
     if (m_announcer)
         m_announcer->tell(PantryRules::addedText(item.name, m_inHome));

@@ -2,9 +2,11 @@
 // The sheet that adds an ingredient by hand, to the pantry or to the grocery
 // list. Typing (not a pick setting the field) searches the ingredient catalog
 // and drops any pick; a picked entry gives the slug, unit and freshness and
-// offers a count. "Add" writes through the pantry controller.
+// offers a count. "Add" writes through the pantry controller, and the pantry
+// screen (`opener`, when it is still shown) puts the focus on the item's row.
 
 #include "data/catalogentry.h"
+#include "screens/pantry/pantryscreenviewmodel.h"
 #include "services/catalogservice.h"
 #include "state/pantrycontroller.h"
 #include "utils/recordlistmodel.h"
@@ -22,6 +24,7 @@ class AddProductSheetViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(bool inHome MEMBER m_inHome NOTIFY inputsChanged)
     Q_PROPERTY(PantryController* pantry MEMBER m_pantry NOTIFY inputsChanged)
+    Q_PROPERTY(PantryScreenViewModel* opener MEMBER m_opener NOTIFY inputsChanged)
     Q_PROPERTY(CatalogService* ingredients MEMBER m_ingredients NOTIFY inputsChanged)
     Q_PROPERTY(HapticFeedback* haptics MEMBER m_haptics NOTIFY inputsChanged)
     // Tells what was added: the sheet closes, and the row may be out of sight.
@@ -67,6 +70,7 @@ signals:
 private:
     bool m_inHome = true;
     QPointer<PantryController> m_pantry;
+    QPointer<PantryScreenViewModel> m_opener;
     QPointer<CatalogService> m_ingredients;
     QPointer<HapticFeedback> m_haptics;
     QPointer<Announcer> m_announcer;

@@ -80,7 +80,7 @@ public:
     void setInHome(bool inHome);
     // Shows the list that holds the item and asks the page to put the focus
     // on its row: an item bought from the shopping list is followed into the
-    // home, where its row is new.
+    // home, where its row is new, and an item added by hand to its row.
     void showItem(const QString& slug, bool inHome);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& query);
