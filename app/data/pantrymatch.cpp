@@ -6,10 +6,15 @@ namespace {
 bool inPlace(const PantryItem& item, PantryMatch::Place place) {
     return place == PantryMatch::Place::Home ? item.count > 0 : item.count == 0;
 }
+// An item's key and an ingredient's: one holds the other.
+bool namesMatch(const QString& itemKey, const QString& ingredientKey) {
+    return itemKey.contains(ingredientKey) || ingredientKey.contains(itemKey);
+}
 } // namespace
 
 PantryMatch::PantryMatch(const QList<PantryItem>& pantry, Place place) {
-    for (const PantryItem& item : pantry) {
+    for (qsizetype i = 0; i < pantry.size(); ++i) {
+        const PantryItem& item = pantry.at(i);
         if (!inPlace(item, place))
             continue;
         if (!item.slug.isEmpty())
@@ -17,8 +22,8 @@ PantryMatch::PantryMatch(const QList<PantryItem>& pantry, Place place) {
         if (!counts(item, place))
             continue;
         m_names.append(key(item.name));
-        if (!item.slug.isEmpty())
-            m_slugs.insert(item.slug);
+        m_slugs.append(item.slug);
+        m_indexes.append(i);
     }
 }
 
@@ -26,17 +31,25 @@ bool PantryMatch::holdsByName(const QString& ingredientName) const {
     const QString k = key(ingredientName);
     if (k.isEmpty())
         return false;
-    return std::any_of(m_names.cbegin(), m_names.cend(),
-                       [&k](const QString& name) { return name.contains(k) || k.contains(name); });
+    return std::any_of(m_names.cbegin(), m_names.cend(), [&k](const QString& name) { return namesMatch(name, k); });
 }
 
 bool PantryMatch::holdsByNameOrCatalog(const QString& ingredientName, const QSet<QString>& catalogSlugs) const {
-    if (holdsByName(ingredientName))
-        return true;
-    if (key(ingredientName).isEmpty())
-        return false;
-    return std::any_of(catalogSlugs.cbegin(), catalogSlugs.cend(),
-                       [this](const QString& slug) { return m_slugs.contains(slug); });
+    return holderByNameOrCatalog(ingredientName, catalogSlugs).has_value();
+}
+
+std::optional<qsizetype> PantryMatch::holderByNameOrCatalog(const QString& ingredientName,
+                                                            const QSet<QString>& catalogSlugs) const {
+    const QString k = key(ingredientName);
+    if (k.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i < m_names.size(); ++i)
+        if (namesMatch(m_names.at(i), k))
+            return m_indexes.at(i);
+    for (qsizetype i = 0; i < m_slugs.size(); ++i)
+        if (!m_slugs.at(i).isEmpty() && catalogSlugs.contains(m_slugs.at(i)))
+            return m_indexes.at(i);
+    return std::nullopt;
 }
 
 bool PantryMatch::holdsByNameOrSlug(const QString& ingredientName) const {

@@ -30,6 +30,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class PantryMatch {
 public:
     // Which items a match looks at: at home (count above 0) or on the grocery list (count 0).
@@ -42,6 +44,12 @@ public:
     // By name, or an item that counts has its slug among `catalogSlugs` (the
     // ingredient catalog's best entries for the ingredient's name).
     [[nodiscard]] bool holdsByNameOrCatalog(const QString& ingredientName, const QSet<QString>& catalogSlugs) const;
+    // Which item holds it so: the index, in the list given, of the first item
+    // that holds it by name, else of the first whose slug is among
+    // `catalogSlugs`; none when none does. Two ingredients held by one item
+    // ("Tomato" and "Cherry tomato" by "Cherry tomatoes") answer the same.
+    [[nodiscard]] std::optional<qsizetype> holderByNameOrCatalog(const QString& ingredientName,
+                                                                 const QSet<QString>& catalogSlugs) const;
     // By name, or the slug of an item in the place (named or not) is the
     // ingredient's name, compared as names are, with every blank as "-"
     // ("Red onion" → "red-onion").
@@ -54,8 +62,10 @@ public:
     [[nodiscard]] static QString key(const QString& name);
 
 private:
-    QStringList m_names;         // keys of the items that count
-    QSet<QString> m_slugs;       // non-empty slugs of the items that count
+    // Of the items that count, in list order: their keys, slugs and indexes in the list given.
+    QStringList m_names;
+    QStringList m_slugs;
+    QList<qsizetype> m_indexes;
     QSet<QString> m_placedSlugs; // non-empty slugs of every item in the place, named or not
 };
 

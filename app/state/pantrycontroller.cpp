@@ -4,6 +4,7 @@
 #include "state/purgedload.h"
 
 #include "db/appdatabase.h"
+#include "utils/quantitysum.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -51,7 +52,12 @@ void PantryController::add(const PantryItem& item) {
             return Write{item, {}};
         }
         const PantryItem& present = items.at(index);
-        const PantryItem merged = present.copyWith(present.count + item.count);
+        // Asked for again while still to buy: the list needs both amounts. Any
+        // other merge keeps the stored amount (the count rule alone applies).
+        const bool bothToBuy = present.count == 0 && item.count == 0;
+        const PantryItem merged =
+            present.copyWith(present.count + item.count,
+                             bothToBuy ? QuantitySum::combined(present.neededQty, item.neededQty) : std::nullopt);
         items[index] = merged;
         return Write{merged, {}};
     });

@@ -42,7 +42,9 @@ public:
     [[nodiscard]] std::optional<PantryItem> bySlug(const QString& slug) const { return m_items.find(slug); }
 
     // A present slug gets its count raised by the item's count, its other fields
-    // kept; a new slug is appended. Always writes and notifies.
+    // kept, but for a grocery item added to one still on the list: its needed
+    // amount grows by the new one (QuantitySum::combined: "3" and "2.5 pint"
+    // make "3 + 2.5 pint"). A new slug is appended. Always writes and notifies.
     Q_INVOKABLE void add(const PantryItem& item);
     // Replaces the item with the same slug; nothing when there is none.
     Q_INVOKABLE void update(const PantryItem& item);

@@ -64,6 +64,11 @@ std::optional<QString> plural(QStringView word) {
     return std::nullopt;
 }
 
+std::optional<QString> singular(QStringView word) {
+    const Word* entry = find(word.toString().toLower(), true);
+    return entry ? std::optional<QString>(QString::fromUtf16(entry->singular)) : std::nullopt;
+}
+
 bool isContainer(QStringView word) {
     const QString lower = word.toString().toLower();
     const Word* entry = find(lower, false);

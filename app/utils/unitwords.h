@@ -16,6 +16,10 @@ namespace UnitWords {
 // word, a plural or a word in mixed case included.
 [[nodiscard]] std::optional<QString> plural(QStringView word);
 
+// The singular of a plural the table knows, in lower case ("Cups" → "cup");
+// none for any other word.
+[[nodiscard]] std::optional<QString> singular(QStringView word);
+
 // Whether the word names a container, in the singular or the plural.
 [[nodiscard]] bool isContainer(QStringView word);
 

@@ -89,6 +89,18 @@ private slots:
         QCOMPARE(rig.queue.jobs().first().status, ScanJobStatus::confirmed);
     }
 
+    // A scanned product still on the grocery list goes into the home with the
+    // scanned count; the amount the list needed is kept, never dropped.
+    void aScanOfAnItemOnTheList() {
+        Rig rig({product("Tomato", "tomato", 2, 0.9)});
+        rig.pantry.add(PantryItem{0, "piece", "Tomato", "tomato", 6, QStringLiteral("3 + 2.5 pint")});
+        rig.vm->confirmAll();
+        const QList<DbPantryItem> rows = awaitTask(rig.db.database->allPantryItems());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().count, 2);
+        QCOMPARE(rows.first().neededQty, QStringLiteral("3 + 2.5 pint"));
+    }
+
     void confidenceAtTheEdge() {
         Rig rig({product("Leek", "leek", 1, 0.75)});
         QCOMPARE(rig.row(0).confidenceText, QStringLiteral("AI · 75%"));

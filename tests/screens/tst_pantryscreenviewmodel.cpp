@@ -471,6 +471,45 @@ private slots:
         QCOMPARE(announcer.text(), told);
     }
 
+    // Adding to the list an item that is there already: its needed amount
+    // grows by the one asked now, as stored; one at home moves onto the list
+    // needing what is asked.
+    void addSheetOntoTheList_data() {
+        QTest::addColumn<PantryItem>("present");
+        QTest::addColumn<QString>("typed");  // the name typed; "tom" picks the catalog's Tomato
+        QTest::addColumn<QString>("stored"); // count:needed ("-": none)
+        QTest::newRow("on the list: the amounts add up") << item("Tomato", 0, 5, "piece", "2 piece") << "tom"
+                                                         << "0:5 pieces";
+        QTest::newRow("on the list in another unit: joined") << item("Tomato", 0, 5, "piece", "1 kg") << "tom"
+                                                             << "0:1 kg + 3 piece";
+        QTest::newRow("on the list without an amount") << item("Tomato", 0, 5, "piece") << "tom"
+                                                       << "0:3 piece";
+        QTest::newRow("a typed name keeps the amount") << item("Tomato", 0, 5, {}, "2") << "Tomato"
+                                                       << "0:2";
+        QTest::newRow("at home: onto the list with the amount asked")
+            << item("Tomato", 4, 5, "piece", "9 piece") << "tom"
+            << "0:3 piece";
+    }
+    void addSheetOntoTheList() {
+        QFETCH(PantryItem, present);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Rig rig;
+        rig.pantry->add(present);
+        auto sheet = rig.addSheet(false);
+        sheet->nameEdited(typed);
+        if (typed == "tom") {
+            sheet->selectEntry(0);
+            sheet->increment();
+            sheet->increment();
+        }
+        sheet->add();
+        const QList<DbPantryItem> rows = awaitTask(rig.db.database->allPantryItems());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(QString::number(rows.first().count) + u':' + rows.first().neededQty.value_or("-"), stored);
+        QCOMPARE(rig.pantry->bySlug("tomato")->neededQty, rows.first().neededQty);
+    }
+
     void addSheetPaths() {
         Rig rig;
         // Spaces only: nothing to add.

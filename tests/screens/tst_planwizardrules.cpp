@@ -245,6 +245,15 @@ private slots:
             << QList{item("garlic", 0), item("garlic", 1), item("onion", 0), item("basil", 1)}
             << QStringList{"Onion|IN LIST", "Basil|IN PANTRY", "Garlic|IN PANTRY", "basil leaves|IN PANTRY"}
             << "2 in grocery list · 2 in pantry";
+        // One grocery item holds two rows: the list's figure counts it once.
+        QTest::newRow("two rows, one item on the list")
+            << QList{item("Basil leaves", 0)}
+            << QStringList{"Garlic|TO BUY", "Onion|TO BUY", "Basil|IN LIST", "basil leaves|IN LIST"}
+            << "2 to buy · 1 in list · 0 in pantry";
+        QTest::newRow("two rows on the list, one at home too")
+            << QList{item("Basil leaves", 0), item("basil", 1), item("garlic", 1), item("onion", 1)}
+            << QStringList{"Basil|IN PANTRY", "Garlic|IN PANTRY", "Onion|IN PANTRY", "basil leaves|IN PANTRY"}
+            << "1 in grocery list · 2 in pantry";
         QTest::newRow("mixed") << QList{item("onion", 0), item("basil", 1)}
                                << QStringList{"Garlic|TO BUY", "Onion|IN LIST", "Basil|IN PANTRY",
                                               "basil leaves|IN PANTRY"}
@@ -267,7 +276,7 @@ private slots:
             std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "garlic"; });
         QVERIFY(garlic != out.cend());
         QCOMPARE(garlic->usedBy, "For Pasta, Stew");
-        QCOMPARE(garlic->qty, "3 cloves + 1 clove");
+        QCOMPARE(garlic->qty, "4 cloves");
         const auto onion =
             std::find_if(out.cbegin(), out.cend(), [](const PantryCheckRow& r) { return r.key == "onion"; });
         QCOMPARE(onion->usedBy, QString());
@@ -284,6 +293,10 @@ private slots:
         QTest::newRow("texts kept once") << QList{L{"to taste", 4, 4}, L{"to taste", 2, 1}} << "to taste";
         QTest::newRow("empty adds nothing") << QList{L{"", 4, 4}, L{"  ", 2, 4}} << "";
         QTest::newRow("bare numbers") << QList{L{"2", 4, 4}, L{"1", 2, 4}} << "4";
+        QTest::newRow("plural and singular agree") << QList{L{"2 cloves", 4, 4}, L{"1 clove", 2, 2}} << "3 cloves";
+        QTest::newRow("a line's own sum adds up with the others")
+            << QList{L{"1 cup + 2 tbsp", 2, 4}, L{"1 tbsp", 4, 4}} << "2 cup + 5 tbsp";
+        QTest::newRow("a range is kept each time") << QList{L{"1-2", 4, 4}, L{"1-2", 4, 4}} << "1-2 + 1-2";
         // A total above 1 takes its unit's plural; amounts that restate it follow it.
         QTest::newRow("sum takes the plural") << QList{L{"1 cup", 4, 4}, L{"1 cup", 2, 2}} << "2 cups";
         QTest::newRow("scaled sum takes the plural") << QList{L{"½ cup", 2, 4}, L{"½ cup", 1, 1}} << "1.5 cups";

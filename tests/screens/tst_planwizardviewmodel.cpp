@@ -14,6 +14,7 @@
 #include "recordingmethodchannels.h"
 #include "servicefixture.h"
 #include "services/backendservice.h"
+#include "services/catalogservice.h"
 #include "services/mixservice.h"
 #include "state/backendcontroller.h"
 #include "state/cooksessioncontroller.h"
@@ -55,6 +56,8 @@ struct Rig {
     CartController cart;
     PantryController pantry{*db.database};
     ServiceFixture services;
+    TempAppDirectories dirs;
+    CatalogService ingredients{*services.connection, services.preferences, dirs};
     BackendService backendService{*services.connection, services.analytics};
     std::unique_ptr<BackendController> backend;
     MixService mix{*services.connection, services.analytics};
@@ -241,17 +244,64 @@ private slots:
         QCOMPARE(vm.pantrySubtitle(), "3 in grocery list · 0 in pantry");
         for (const PantryCheckRow& row : vm.pantryRows()->rows())
             QCOMPARE(row.badge, "IN LIST");
-        // Garlic of both recipes, each at its portions: 2 cloves + 2 clove.
+        // Garlic of both recipes, each at its portions: 2 cloves and 2 clove.
         const auto items = rig.pantry.items();
         const auto garlic =
             std::find_if(items.cbegin(), items.cend(), [](const PantryItem& i) { return i.slug == "garlic"; });
         QVERIFY(garlic != items.cend());
         QCOMPARE(garlic->count, 0);
-        QCOMPARE(garlic->neededQty, "2 cloves + 2 clove");
+        QCOMPARE(garlic->neededQty, "4 cloves");
         QCOMPARE(garlic->daysLeft, 7);
         rig.haptics.clear();
         vm.addToGroceryList(); // nothing left to buy
         QVERIFY(rig.haptics.events().isEmpty());
+    }
+
+    // "Tomato" and "Cherry tomato" both find the catalog's "Cherry tomatoes":
+    // one grocery item, stored needing both rows' amounts, and the wizard
+    // counts that one item, as stored.
+    void rowsOfOneCatalogEntry_data() {
+        QTest::addColumn<QString>("tomato");
+        QTest::addColumn<QString>("cherry");
+        QTest::addColumn<QString>("needed"); // "-": none
+        QTest::newRow("units differ") << "3"
+                                      << "2.5 pint"
+                                      << "2.5 pint + 3";
+        QTest::newRow("one unit") << "1 pint"
+                                  << "2.5 pint"
+                                  << "3.5 pints";
+        QTest::newRow("one without an amount") << ""
+                                               << "2.5 pint"
+                                               << "2.5 pint";
+        QTest::newRow("neither with an amount") << ""
+                                                << ""
+                                                << "-";
+    }
+    void rowsOfOneCatalogEntry() {
+        QFETCH(QString, tomato);
+        QFETCH(QString, cherry);
+        QFETCH(QString, needed);
+        Rig rig;
+        rig.ingredients.parseAndCache(strictjson::parse(
+            R"([{"slug":"cherry-tomatoes","name":"Cherry tomatoes","unit":"pint","daysFresh":4,"aliases":[]}])"));
+        rig.catalog.addImported(planned("salad", "Salad", 10, {{tomato, "Tomato"}, {"1 bunch", "Basil"}}));
+        rig.catalog.addImported(planned("pasta", "Pasta", 20, {{cherry, "Cherry tomato"}}));
+        rig.cart.add("salad", 2);
+        rig.cart.add("pasta", 2);
+        PlanWizardViewModel& vm = rig.open();
+        setInput(&vm, "ingredients", &rig.ingredients);
+        vm.next();
+        QCOMPARE(vm.nudgeText(), "3 items not in your pantry");
+        vm.addToGroceryList();
+        QCOMPARE(rig.snackBars.text(), "2 items added to your grocery list");
+        QCOMPARE(vm.pantrySubtitle(), "2 in grocery list · 0 in pantry");
+        QStringList stored;
+        for (const DbPantryItem& row : awaitTask(rig.db.database->allPantryItems()))
+            stored.append(row.slug + u':' + QString::number(row.count) + u':' + row.neededQty.value_or("-"));
+        stored.sort();
+        const QStringList expected{"basil:0:1 bunch", "cherry-tomatoes:0:" + needed};
+        QCOMPARE(stored, expected);
+        QCOMPARE(rig.pantry.bySlug("cherry-tomatoes")->neededQty.value_or("-"), needed);
     }
 
     void badge() {

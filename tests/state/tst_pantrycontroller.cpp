@@ -110,6 +110,18 @@ private slots:
             << QStringList{"add|tomato|0|pcs|2 kg"} << QStringList{tomato, flour} << 1;
         QTest::newRow("a home item for a grocery slug moves it home")
             << QStringList{"add|flour|2"} << QStringList{tomato, "flour:2:g:flour:5:500 g"} << 1;
+        // Asked for again while on the list (by the plan wizard or the Add
+        // sheet): the needed amount grows, the stored name, unit and days stay.
+        QTest::newRow("a grocery item for a grocery slug adds its amount")
+            << QStringList{"add|flour|0|kg|250 g|Plain flour"} << QStringList{tomato, "flour:0:g:flour:5:750 g"} << 1;
+        QTest::newRow("another unit is joined, then added into")
+            << QStringList{"add|flour|0|g|2 cups", "add|flour|0|g|1 cup"}
+            << QStringList{tomato, "flour:0:g:flour:5:500 g + 3 cups"} << 2;
+        QTest::newRow("a grocery item without an amount keeps the stored one")
+            << QStringList{"add|flour|0|g|-"} << QStringList{tomato, flour} << 1;
+        QTest::newRow("an amount for a grocery item that had none")
+            << QStringList{"count|tomato|0", "add|tomato|0|pcs|2"} << QStringList{"tomato:0:pcs:tomato:5:2", flour}
+            << 2;
         QTest::newRow("setCount below 0 stores 0 and keeps the item")
             << QStringList{"count|tomato|-1"} << QStringList{"tomato:0:pcs:tomato:5:-", flour} << 1;
         QTest::newRow("setCount to the present count does nothing")

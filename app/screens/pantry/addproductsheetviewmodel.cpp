@@ -67,11 +67,14 @@ void AddProductSheetViewModel::add() {
         std::optional<QString> needed;
         if (m_selected)
             needed = item.unit.isEmpty() ? QString::number(m_count) : QString::number(m_count) + ' ' + item.unit;
-        if (m_pantry->bySlug(item.slug)) {
+        const std::optional<PantryItem> present = m_pantry->bySlug(item.slug);
+        if (present && present->count > 0) {
+            // From the home onto the list, needing what is asked now.
             m_pantry->setCount(item.slug, 0);
             if (needed)
                 m_pantry->setNeededQty(item.slug, needed);
         } else {
+            // New, or still to buy: then the pantry grows its needed amount by this one.
             item.count = 0;
             item.neededQty = needed;
             m_pantry->add(item);

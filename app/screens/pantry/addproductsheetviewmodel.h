@@ -4,6 +4,8 @@
 // and drops any pick; a picked entry gives the slug, unit and freshness and
 // offers a count. "Add" writes through the pantry controller, and the pantry
 // screen (`opener`, when it is still shown) puts the focus on the item's row.
+// On the grocery list, an item at home moves there needing the amount asked;
+// one already there needs the amount asked as well (PantryController::add).
 
 #include "data/catalogentry.h"
 #include "screens/pantry/pantryscreenviewmodel.h"

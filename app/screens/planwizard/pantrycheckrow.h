@@ -23,8 +23,9 @@ public:
     QString qty;  // the plan's quantity of it, at each recipe's portions
     bool inPantry = false;
     bool inList = false;
-    QString badge;  // "IN PANTRY", "IN LIST" or "TO BUY"
-    QString usedBy; // "For A, B" when more than one recipe uses it, else empty
+    QString listSlug; // on the list: the slug of the item that holds it (two rows may share one)
+    QString badge;    // "IN PANTRY", "IN LIST" or "TO BUY"
+    QString usedBy;   // "For A, B" when more than one recipe uses it, else empty
 
     friend bool operator==(const PantryCheckRow&, const PantryCheckRow&) = default;
 };

@@ -3,7 +3,8 @@
 #include "services/catalogservice.h"
 
 PlanPantry::PlanPantry(const QList<PantryItem>& items, const CatalogService* catalog)
-    : m_home(items, PantryMatch::Place::Home), m_list(items, PantryMatch::Place::GroceryList), m_catalog(catalog) {}
+    : m_items(items), m_home(items, PantryMatch::Place::Home), m_list(items, PantryMatch::Place::GroceryList),
+      m_catalog(catalog) {}
 
 QSet<QString> PlanPantry::catalogSlugs(const QString& ingredientName) const {
     QSet<QString> slugs;
@@ -17,7 +18,9 @@ QSet<QString> PlanPantry::catalogSlugs(const QString& ingredientName) const {
 
 PlanPantry::Standing PlanPantry::standing(const QString& ingredientName) const {
     const QSet<QString> slugs = catalogSlugs(ingredientName);
-    return {m_home.holdsByNameOrCatalog(ingredientName, slugs), m_list.holdsByNameOrCatalog(ingredientName, slugs)};
+    const std::optional<qsizetype> listed = m_list.holderByNameOrCatalog(ingredientName, slugs);
+    return {m_home.holdsByNameOrCatalog(ingredientName, slugs), listed.has_value(),
+            listed ? m_items.at(*listed).slug : QString()};
 }
 
 bool PlanPantry::matchesPantry(const QString& ingredientName) const {

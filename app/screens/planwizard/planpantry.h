@@ -20,6 +20,7 @@ public:
     struct Standing {
         bool inPantry = false; // at home
         bool inList = false;   // on the grocery list
+        QString listSlug;      // on the list: the slug of the item that holds it
     };
     // Both answers for one name, asking the catalog once.
     [[nodiscard]] Standing standing(const QString& ingredientName) const;
@@ -29,6 +30,7 @@ public:
 private:
     [[nodiscard]] QSet<QString> catalogSlugs(const QString& ingredientName) const;
 
+    QList<PantryItem> m_items;
     PantryMatch m_home;
     PantryMatch m_list;
     const CatalogService* m_catalog;

@@ -5,6 +5,7 @@
 #include "screens/planwizard/planpantry.h"
 #include "services/mixevents.h"
 #include "utils/quantityscaling.h"
+#include "utils/quantitysum.h"
 #include "widgets/uifunctions.h"
 
 #include <QHash>
@@ -133,6 +134,7 @@ QList<PantryCheckRow> pantryRows(const QList<PlannedRecipe>& plan, const PlanPan
         row.qty = planQuantity(usage.lines);
         row.inPantry = standing.inPantry;
         row.inList = standing.inList;
+        row.listSlug = standing.listSlug;
         row.badge = badge(row);
         if (usage.recipes.size() > 1)
             row.usedBy = QStringLiteral("For ") + usage.recipes.join(QStringLiteral(", "));
@@ -147,64 +149,35 @@ QList<PantryCheckRow> pantryRows(const QList<PlannedRecipe>& plan, const PlanPan
 }
 
 QString planQuantity(const QList<QuantityLine>& lines) {
-    // A part of the answer: a sum of lines with one unit, or a text without a number.
-    struct Part {
-        QString unitKey; // lower-cased text after the number; unused for texts
-        bool numeric = false;
-        QString text;                   // the part's text when it holds one line (or no number)
-        QuantityScaling::Reading first; // the first line read, which a sum is written as
-        double sum = 0;
-        int count = 0;
-    };
-    QList<Part> parts;
+    QuantitySum::Total total;
     for (const QuantityLine& line : lines) {
-        if (line.text.trimmed().isEmpty())
-            continue;
         const QString scaled = QuantityScaling::scaleForPlan(line.text, line.servings, line.portions);
-        std::optional<double> value;
-        std::optional<QuantityScaling::Reading> reading;
-        if (line.servings == line.portions || line.servings > 0) {
-            reading = QuantityScaling::read(line.text);
-            if (reading) {
-                const double factor =
-                    line.servings == line.portions ? 1.0 : double(line.portions) / double(line.servings);
-                if (const double v = reading->value * factor; std::isfinite(v))
-                    value = v;
+        // A scaled line adds up at its exact number, not at the tenths it shows.
+        if (line.servings != line.portions && line.servings > 0) {
+            if (const std::optional<QuantityScaling::Reading> reading = QuantityScaling::read(line.text)) {
+                const double value = reading->value * (double(line.portions) / double(line.servings));
+                if (std::isfinite(value)) {
+                    total.add(scaled, *reading, value);
+                    continue;
+                }
             }
         }
-        if (!value) {
-            const bool seen = std::any_of(parts.cbegin(), parts.cend(),
-                                          [&scaled](const Part& p) { return !p.numeric && p.text == scaled; });
-            if (!seen)
-                parts.append(Part{QString(), false, scaled, {}, 0, 0});
-            continue;
-        }
-        const QString unitKey = reading->rest.toLower();
-        const auto found = std::find_if(parts.begin(), parts.end(),
-                                        [&unitKey](const Part& p) { return p.numeric && p.unitKey == unitKey; });
-        if (found == parts.end()) {
-            parts.append(Part{unitKey, true, scaled, *reading, *value, 1});
-        } else {
-            found->sum += *value;
-            ++found->count;
-        }
+        total.add(scaled);
     }
-    QStringList texts;
-    for (const Part& part : std::as_const(parts)) {
-        if (!part.numeric || part.count == 1)
-            texts.append(part.text);
-        else
-            texts.append(QuantityScaling::write(part.first, part.sum).value_or(part.text));
-    }
-    return texts.join(QStringLiteral(" + "));
+    return total.text();
 }
 
 bool isToBuy(const PantryCheckRow& row) { return !row.inPantry && !row.inList; }
 
 QString pantrySubtitle(const QList<PantryCheckRow>& rows) {
     const auto toBuy = std::count_if(rows.cbegin(), rows.cend(), isToBuy);
-    const auto inList = std::count_if(rows.cbegin(), rows.cend(), [](const PantryCheckRow& r) { return r.inList; });
-    const auto inPantry = rows.size() - toBuy - inList;
+    const auto listRows = std::count_if(rows.cbegin(), rows.cend(), [](const PantryCheckRow& r) { return r.inList; });
+    QSet<QString> listed;
+    for (const PantryCheckRow& row : rows)
+        if (row.inList)
+            listed.insert(row.listSlug);
+    const auto inList = listed.size();
+    const auto inPantry = rows.size() - toBuy - listRows;
     if (toBuy == 0 && inList == 0)
         return QStringLiteral("You have all %1 in your pantry")
             .arg(UiFunctions::countLabel(int(rows.size()), QStringLiteral("ingredient")));

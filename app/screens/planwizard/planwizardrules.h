@@ -64,12 +64,10 @@ struct PlannedRecipe {
 // list, then at home, each by name in UTF-16 code units ("B" before "a").
 [[nodiscard]] QList<PantryCheckRow> pantryRows(const QList<PlannedRecipe>& plan, const PlanPantry& pantry);
 // The plan's quantity of one ingredient from its lines (quantity text,
-// servings, portions): each line scaled as the recipe cards scale it; lines
-// whose text after the number agrees (ignoring case) are added up, the total
-// written as the first of them would be at that number ("1 cup" and "1 cup"
-// make "2 cups": QuantityScaling::write), the others are joined with " + " in
-// the order met, and a text met twice without a number is kept once. Empty
-// texts add nothing.
+// servings, portions): each line scaled as the recipe cards scale it, then
+// added up by QuantitySum ("1 cup" and "1 cup" make "2 cups", "1 cup" and
+// "2 tbsp" make "1 cup + 2 tbsp", a text met twice without a number is kept
+// once). Empty texts add nothing.
 struct QuantityLine {
     QString text;
     int servings = 0;
@@ -80,11 +78,13 @@ struct QuantityLine {
 [[nodiscard]] bool isToBuy(const PantryCheckRow& row);
 // "3 to buy · 0 in list · 0 in pantry", "2 in grocery list · 1 in pantry", or
 // "You have all 5 ingredients in your pantry". A row at home and on the list
-// counts as on the list.
+// counts as on the list; the list's figure counts the grocery items the rows
+// find, as stored (two rows that one item holds count once).
 [[nodiscard]] QString pantrySubtitle(const QList<PantryCheckRow>& rows);
 // "3 items not in your pantry".
 [[nodiscard]] QString nudgeText(int toBuy);
-// "1 item added to your grocery list".
+// "1 item added to your grocery list": `added` counts the grocery items as
+// stored, so two rows that go into one item count once.
 [[nodiscard]] QString groceryAddedText(int added);
 // The grocery-list item for a row to buy: the catalog's best entry for its
 // name when there is one (its name, unit, days and slug), else the row's name

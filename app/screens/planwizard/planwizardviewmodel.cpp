@@ -5,6 +5,7 @@
 #include "screens/planwizard/planwizardrules.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 
@@ -177,19 +178,24 @@ void PlanWizardViewModel::addToGroceryList() {
         return;
     if (m_haptics)
         m_haptics->lightImpact();
+    // Rows the catalog gives one entry ("Tomato", "Cherry tomato") make one
+    // item, whose needed amount the pantry grows by each: counted once.
+    QSet<QString> added;
     {
         // One refresh after all the adds, not one per add.
         const QScopedValueRollback<bool> later(m_holdRefresh, true);
         for (const PantryCheckRow& row : std::as_const(toBuy)) {
             const QList<CatalogEntry> found =
                 m_ingredients ? m_ingredients->search(row.name, 1) : QList<CatalogEntry>();
-            m_pantry->add(PlanWizardRules::groceryItem(
-                row, found.isEmpty() ? std::nullopt : std::optional<CatalogEntry>(found.first())));
+            const PantryItem item = PlanWizardRules::groceryItem(
+                row, found.isEmpty() ? std::nullopt : std::optional<CatalogEntry>(found.first()));
+            added.insert(item.slug);
+            m_pantry->add(item);
         }
     }
     refresh();
     if (m_snackBars)
-        m_snackBars->show(SnackBar{.text = PlanWizardRules::groceryAddedText(int(toBuy.size())),
+        m_snackBars->show(SnackBar{.text = PlanWizardRules::groceryAddedText(int(added.size())),
                                    .actionLabel = {},
                                    .floating = false,
                                    .durationMs = 2000});
