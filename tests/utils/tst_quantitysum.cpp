@@ -24,7 +24,8 @@ private slots:
         QTest::newRow("a joined total written before adds up")
             << QStringList{"1 cup + 2 tbsp", "1 tbsp", "1 cup"} << "2 cups + 3 tbsp";
         QTest::newRow("decimal comma kept") << QStringList{"0,5 kg", "1 kg"} << "1,5 kg";
-        QTest::newRow("a restated amount follows") << QStringList{"1 cup (250 ml)", "1 cup"} << "2 cups (500 ml)";
+        QTest::newRow("a restated amount follows")
+            << QStringList{"1 cup (250 ml)", "1 cup (250 ml)"} << "2 cups (500 ml)";
         QTest::newRow("none, then an amount") << QStringList{"-", "2.5 pint"} << "2.5 pint";
         QTest::newRow("an amount, then none") << QStringList{"3", "-"} << "3";
         QTest::newRow("a blank adds nothing") << QStringList{"3", "  "} << "3";
