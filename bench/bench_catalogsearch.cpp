@@ -2,12 +2,17 @@
 // generated catalog of 10,000 entries, with the limits the views use (6 for the
 // pantry, 30 for the batch review). Target: at most 200 µs per query, also for
 // queries that match nothing and so scan the whole list.
+//
+// And the catalog's load from its cache file at the catalog's bounds, with its
+// peak memory. Target: within 100 MiB above what the process held before.
 
 #include "benchmain.h"
+#include "generatedingredients.h"
 #include "platform/appdirectories.h"
 #include "platform/clock.h"
 #include "platform/networkhttpclient.h"
 #include "platform/preferencesstore.h"
+#include "processmeasures.h"
 #include "services/backendconnection.h"
 #include "services/catalogservice.h"
 #include "services/config.h"
@@ -15,18 +20,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+#include <malloc.h>
+#include <time.h>
 
-class NoPreferences final : public PreferencesStore {
-public:
-    QCoro::Task<std::optional<QString>> getString(QString) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<bool>> getBool(QString) override { co_return std::nullopt; }
-    QCoro::Task<WriteOutcome> setString(QString, QString) override { co_return {}; }
-    QCoro::Task<WriteOutcome> setBool(QString, bool) override { co_return {}; }
-    QCoro::Task<WriteOutcome> remove(QString) override { co_return {}; }
-};
+namespace {
 
 // 10,000 entries: "<Adjective> <food> <n>" names, a third with one or two aliases.
 strictjson::Json generatedItems(int count) {
@@ -68,16 +68,19 @@ struct Fixture {
     std::unique_ptr<BackendConnection> connection;
     std::unique_ptr<CatalogService> catalog;
 
-    Fixture() {
+    explicit Fixture(int entries) {
         config.loadText("BACKEND_URL=\n");
         connection = std::make_unique<BackendConnection>(config, http, deviceId, clock);
-        catalog = std::make_unique<CatalogService>(*connection, preferences, directories);
-        catalog->parseAndCache(generatedItems(10'000));
+        restart();
+        if (entries > 0)
+            catalog->parseAndCache(generatedItems(entries));
     }
+    // A service of its own, as a new start makes.
+    void restart() { catalog = std::make_unique<CatalogService>(*connection, preferences, directories); }
 };
 
 Fixture& fixture() {
-    static Fixture f;
+    static Fixture f(10'000);
     return f;
 }
 
@@ -93,8 +96,63 @@ void search(benchmark::State& state, const char* query, int limit) {
     state.counters["results"] = double(found);
 }
 
+// Loading the cache file on a service of its own: the time (of every thread,
+// as the load runs on a worker) and the process's peak resident memory, above
+// what it held before. Catalogs at the bounds (AnswerLimits): the most
+// entries (each with four aliases, which is the most aliases too) with texts as
+// long as fill the bytes; texts of the most characters kept (120), as many
+// entries as fill the bytes; and 150,000 short entries, past the bound.
+void BM_CacheLoadAtTheBounds(benchmark::State& state) {
+    const AnswerLimits limits;
+    const int aliasesEach = int(limits.catalogAliases / limits.catalogEntries);
+    const int filling = fillingTextLength(limits.catalogEntries, aliasesEach);
+    const int shape = int(state.range(0));
+    const QByteArray text = shape == 0   ? generatedIngredientCatalog(limits.catalogEntries, aliasesEach, filling)
+                            : shape == 1 ? generatedIngredientCatalog(limits.catalogEntries, aliasesEach, 120)
+                                         : generatedIngredientCatalog(150'000, 3, 16);
+    Fixture rig(0);
+    const auto writeCache = [&] {
+        QFile file(rig.catalog->cachePath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            state.SkipWithError("the cache file could not be written");
+    };
+    writeCache();
+    qint64 before = 0, peak = 0, entries = 0;
+    double cpu = 0;
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.restart();
+        malloc_trim(0); // what was freed before is not part of this load
+        if (!resetPeakMemory())
+            state.SkipWithError("cannot reset the peak memory");
+        before = statusKiB("VmRSS:");
+        const double from = cpuNow();
+        state.ResumeTiming();
+        QCoro::waitFor(rig.catalog->loadFromCache());
+        state.PauseTiming();
+        cpu += cpuNow() - from;
+        peak = std::max(peak, statusKiB("VmHWM:") - before);
+        entries = rig.catalog->entries().size();
+        if (!QFile::exists(rig.catalog->cachePath()))
+            writeCache(); // refused, and removed
+        state.ResumeTiming();
+    }
+    state.counters["aboveStartMiB"] = double(peak) / 1024.0;
+    state.counters["cpuMs"] = cpu * 1e3 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["entries"] = double(entries);
+    state.counters["textLength"] = shape == 0 ? filling : shape == 1 ? 120 : 16;
+    state.counters["cacheMB"] = double(text.size()) / 1e6;
+    state.SetLabel(shape == 0 ? "most entries" : shape == 1 ? "longest texts" : "past the entries' bound");
+}
+
 } // namespace
 
+BENCHMARK(BM_CacheLoadAtTheBounds)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_CAPTURE(search, common_prefix_limit6, "fre", 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, inner_word_limit6, "pepper", 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, rare_name_limit30, "mango 9", 30)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 
 #include "app.h"
 #include "benchmain.h"
+#include "generatedingredients.h"
 #include "platform/desktopplatform.h"
 #include "services/answerlimits.h"
 #include "services/catalogservice.h"
@@ -95,26 +96,18 @@ void BM_LarderlyFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LarderlyFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// An ingredient catalog cache just under its bound (AnswerLimits::catalog, 32 MiB:
-// about 150,000 entries), as "catalog_v1.json" holds it.
+// An ingredient catalog cache at its bounds (AnswerLimits: the most entries,
+// with the most aliases, texts as long as fill its bytes), as
+// "catalog_v1.json" holds it.
 QByteArray fullCatalogCache() {
-    const qint64 bound = AnswerLimits().catalog;
-    QByteArray text = R"({"version":"v1","items":[)";
-    text.reserve(qsizetype(bound));
-    for (int i = 0; text.size() < bound - 4096; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        if (i > 0)
-            text += ',';
-        text += R"({"slug":"item-)" + n + R"(","name":"Smoked tomato )" + n +
-                R"(","unit":"g","daysFresh":7,"aliases":["tomato variety )" + n + R"(","store brand tomato )" + n +
-                R"(","sun-dried tomato )" + n + R"("]})";
-    }
-    text += "]}";
-    return text;
+    const AnswerLimits limits;
+    const int aliasesEach = int(limits.catalogAliases / limits.catalogEntries);
+    return generatedIngredientCatalog(limits.catalogEntries, aliasesEach,
+                                      fillingTextLength(limits.catalogEntries, aliasesEach));
 }
 
 // A start on a folder whose catalog cache is that large: reading and
-// indexing it (seconds) is no part of the way to the first frame.
+// indexing it (a good part of a second) is no part of the way to the first frame.
 void BM_LarderlyFirstFrameFullCatalogCache(benchmark::State& state) {
     static const QByteArray cache = fullCatalogCache();
     timeFirstFrame(state, [](const QString& root) {

@@ -80,6 +80,16 @@ Json parse(std::string_view text) {
 
 Json parse(const QByteArray& utf8) { return parse(std::string_view(utf8.constData(), size_t(utf8.size()))); }
 
+bool parseInto(std::string_view text, ValueReader& reader) {
+    refuseNulBytes(text);
+    refuseDeepNesting(text);
+    try {
+        return Json::sax_parse(text.begin(), text.end(), &reader);
+    } catch (const Json::exception& e) {
+        throw JsonError("$", parseErrorText(e.what()));
+    }
+}
+
 std::string dump(const Json& value) {
     // nlohmann prints doubles as the shortest text that reads back the same and
     // appends ".0" to whole values; invalid UTF-8 is replaced rather than thrown.

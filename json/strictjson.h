@@ -38,6 +38,18 @@ private:
 [[nodiscard]] Json parse(std::string_view text);
 [[nodiscard]] Json parse(const QByteArray& utf8);
 [[nodiscard]] inline Json parse(const char* text) { return parse(std::string_view(text)); }
+
+// A reader that takes the values of a text as they come (nlohmann's SAX
+// interface) instead of a tree: a large text's tree is many times its size.
+class ValueReader : public nlohmann::json_sax<Json> {
+public:
+    bool binary(binary_t&) final { return true; } // JSON text holds none
+    // Thrown on, to become the JsonError `parse` throws.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) final { throw e; }
+};
+// Reads text into `reader` under the rules of `parse`, with its errors; false
+// when the reader stopped.
+bool parseInto(std::string_view text, ValueReader& reader);
 // Serialises compactly in insertion order; doubles keep a fraction mark (2.0 -> "2.0").
 [[nodiscard]] std::string dump(const Json& value);
 [[nodiscard]] QByteArray dumpBytes(const Json& value);

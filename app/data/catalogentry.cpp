@@ -21,9 +21,9 @@ CatalogEntry CatalogEntry::fromJson(const Json& json) {
     checkOptional(json, "allergens", Kind::Array);
     // Shown as the user types, and copied into the pantry and the scan queue.
     for (QString* text : {&entry.slug, &entry.name, &entry.unit})
-        TextBounds::cutInPlace(*text, TextBounds::name);
+        TextBounds::keepInPlace(*text, TextBounds::name);
     for (QString& alias : entry.aliases)
-        TextBounds::cutInPlace(alias, TextBounds::name);
+        TextBounds::keepInPlace(alias, TextBounds::name);
     return entry;
 }
 

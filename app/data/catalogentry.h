@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the ingredient catalog, used to search and match ingredients.
-// Its texts are read cut to TextBounds::name characters each.
+// Its texts are read as TextBounds keeps them, cut to TextBounds::name
+// characters each.
 
 #include "strictjson.h"
 

@@ -24,9 +24,15 @@ struct AnswerLimits {
     qint64 mixEvents = 10'000;  // data lines of the mix stream: a plan's mix sends tens
     qint64 mixError = 16 * KiB; // the body of a refused mix
 
+    // The catalog's entries, and their aliases all together: within its bytes
+    // a catalog of short texts would hold so many that their memory, not the
+    // bytes, would count. Past either it is refused as too large.
+    qint64 catalogEntries = 50'000;  // five times the 10,000 of a real one
+    qint64 catalogAliases = 200'000; // four an entry: a real one has one or two
+
     [[nodiscard]] AnswerLimits scaled(double factor) const {
         const auto s = [factor](qint64 bytes) { return std::max<qint64>(1, qint64(double(bytes) * factor)); };
-        return {s(stats),   s(barcode), s(recognize), s(import),  s(catalog),
-                s(mixLine), s(mix),     s(mixEvents), s(mixError)};
+        return {s(stats), s(barcode),   s(recognize), s(import),         s(catalog),       s(mixLine),
+                s(mix),   s(mixEvents), s(mixError),  s(catalogEntries), s(catalogAliases)};
     }
 };

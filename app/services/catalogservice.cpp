@@ -23,15 +23,16 @@ namespace {
 void log(const QString& line) { qDebug().noquote() << line; }
 
 // A catalog read off the UI thread: its entries with their search text, ready
-// to take over, and what else the answer said. The JSON tree itself is not
-// kept: a large catalog's tree is many times the size of its text.
+// to take over, and what else the answer said. No JSON tree of it is made: a
+// large catalog's tree is many times the size of its text.
 struct Decoded {
     QList<CatalogEntry> entries;
     CatalogSearchText searchText;
     QString version;      // empty when absent or null
     QString versionError; // "version" is of another type
     QString entriesError; // "items" does not read
-    QString error;        // the text is no catalog object
+    QString error;        // the text is no catalog object, or holds more than a catalog may
+    bool tooLarge = false;
 };
 
 // The result of a worker's call, moved out of its future once the call is done:
@@ -42,40 +43,49 @@ QCoro::Task<T> takeWhenDone(QFuture<T> future) {
     co_return future.takeResult();
 }
 
-// Runs off the UI thread. Items are converted separately from the rest, so
-// that a bad entry is reported after the checks of the tag.
-Decoded decode(const QByteArray& text) {
+// Runs off the UI thread. A bad entry is reported after the checks of the tag.
+// `what` names the text in the error of one past the catalog's bounds. The
+// text is let go before the search text is built, so the two are not held at
+// once where the caller holds no other copy (the cache file).
+Decoded decode(QByteArray text, const AnswerLimits& limits, const char* what) {
     Decoded decoded;
-    Json catalog;
+    CatalogRead read;
     try {
-        catalog = readCatalogText(text);
+        read = readCatalog(std::string_view(text.constData(), size_t(text.size())), limits);
     } catch (const std::exception& e) {
         decoded.error = QString::fromUtf8(e.what());
         return decoded;
     }
-    try {
-        decoded.version = strictjson::optString(catalog, "version");
-    } catch (const std::exception& e) {
-        decoded.versionError = QString::fromUtf8(e.what());
+    text = QByteArray();
+    if (!read.tooLarge.isEmpty()) {
+        decoded.error =
+            QStringLiteral("the %1 holds %2, more than a catalog may").arg(QLatin1String(what), read.tooLarge);
+        decoded.tooLarge = true;
+        return decoded;
     }
-    try {
-        decoded.entries = catalogEntries(strictjson::requireArray(catalog, "items"));
+    decoded.version = std::move(read.version);
+    decoded.versionError = std::move(read.versionError);
+    decoded.entriesError = std::move(read.entriesError);
+    decoded.entries = std::move(read.entries);
+    if (decoded.entriesError.isEmpty())
         decoded.searchText = CatalogSearchText(decoded.entries);
-    } catch (const std::exception& e) {
-        decoded.entriesError = QString::fromUtf8(e.what());
-    }
     return decoded;
 }
 
-// Runs off the UI thread. A file larger than any answer the sync accepts
-// (left by an earlier version) is removed: reading it would hold up every start.
-// Anything but a regular file is left unread: the next sync's write replaces it.
-Decoded readCache(const QString& path, qint64 limit) {
-    StoredFile file = readStoredFile(path, limit);
+// Runs off the UI thread. A file larger than any answer the sync accepts, in
+// bytes or in entries (left by an earlier version), is removed: reading it
+// would hold up every start. Anything but a regular file is left unread: the
+// next sync's write replaces it.
+Decoded readCache(const QString& path, const AnswerLimits& limits) {
+    StoredFile file = readStoredFile(path, limits.catalog);
     Decoded decoded;
     switch (file.outcome) {
     case StoredFile::Outcome::Read:
-        decoded = decode(std::exchange(file.bytes, {}));
+        decoded = decode(std::exchange(file.bytes, {}), limits, "file");
+        if (decoded.tooLarge) {
+            QFile::remove(path);
+            decoded.error += QStringLiteral("; removed");
+        }
         if (decoded.error.isEmpty())
             decoded.error = decoded.entriesError;
         return decoded;
@@ -83,7 +93,7 @@ Decoded readCache(const QString& path, qint64 limit) {
         QFile::remove(path);
         decoded.error = QStringLiteral("the file holds %1 bytes, more than the %2 a catalog may; removed")
                             .arg(file.size)
-                            .arg(limit);
+                            .arg(limits.catalog);
         return decoded;
     case StoredFile::Outcome::Missing:
         decoded.error = QStringLiteral("the file is gone");
@@ -156,7 +166,7 @@ QCoro::Task<> CatalogService::loadFromCache() {
     const QString path = cachePath();
     if (!QFile::exists(path))
         co_return;
-    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path, m_connection.limits().catalog));
+    Decoded cache = co_await takeWhenDone(QtConcurrent::run(readCache, path, m_connection.limits()));
     if (!self)
         co_return;
     if (!cache.error.isEmpty()) {
@@ -212,7 +222,8 @@ QCoro::Task<> CatalogService::syncFromServer() {
             log(QStringLiteral("[catalog] already up to date (etag ") + tag + u')');
             co_return;
         }
-        Decoded decoded = co_await takeWhenDone(QtConcurrent::run(decode, response.body));
+        Decoded decoded =
+            co_await takeWhenDone(QtConcurrent::run(decode, response.body, m_connection.limits(), "answer"));
         if (!self)
             co_return;
         if (!decoded.error.isEmpty())

@@ -14,7 +14,9 @@
 // (AnswerLimits::catalog) is refused unread, so only one within it is cached; a
 // cache file over the bound (left by an earlier version) is removed at start,
 // and anything but a regular file in its place is left unread (the next sync's
-// write replaces it).
+// write replaces it). So is a catalog of more entries, or more aliases, than
+// it may hold (AnswerLimits::catalogEntries, catalogAliases): the answer is
+// refused, the cache file removed, as soon as the count passes the bound.
 //
 // A tag is an opaque token that goes back in a header: one longer than
 // TextBounds::tag or holding a control character is neither kept nor sent

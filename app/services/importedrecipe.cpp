@@ -27,18 +27,42 @@ int lengthOf(const Json& recipe, std::string_view key) {
     return list ? int(list->size()) : 0;
 }
 
-// Cuts every text within `value` to `length` characters.
-void cutTexts(Json& value, qsizetype length) {
+// Keeps every text within `value` as TextBounds keeps it, within `length` characters.
+void keepTexts(Json& value, qsizetype length, TextBounds::Lines lines = TextBounds::Lines::one) {
     if (value.is_string()) {
-        // A text of no more bytes than the bound holds no more characters.
-        if (qsizetype(value.get_ref<const std::string&>().size()) <= length)
+        if (TextBounds::keptAsIs(value.get_ref<const std::string&>(), length))
             return;
-        QString text = toQString(value.get_ref<const std::string&>());
-        if (TextBounds::cutInPlace(text, length))
-            value = toStd(text);
+        const QString text = toQString(value.get_ref<const std::string&>());
+        const QString kept = TextBounds::kept(text, length, lines);
+        if (kept != text)
+            value = toStd(kept);
     } else if (value.is_array() || value.is_object()) {
         for (Json& element : value)
-            cutTexts(element, length);
+            keepTexts(element, length, lines);
+    }
+}
+
+// The recipe's texts: its name and tagline short, its description and the
+// steps' instructions over lines, every other text on one line.
+void keepRecipeTexts(Json& recipe) {
+    using Lines = TextBounds::Lines;
+    for (auto& [key, value] : recipe.items()) {
+        if (key == "name" || key == "tagline") {
+            keepTexts(value, TextBounds::name);
+        } else if (key == "description") {
+            keepTexts(value, TextBounds::passage, Lines::several);
+        } else if (key == "steps" && value.is_array()) {
+            for (Json& step : value) {
+                if (!step.is_object()) {
+                    keepTexts(step, TextBounds::passage);
+                    continue;
+                }
+                for (auto& [stepKey, stepValue] : step.items())
+                    keepTexts(stepValue, TextBounds::passage, stepKey == "instruction" ? Lines::several : Lines::one);
+            }
+        } else {
+            keepTexts(value, TextBounds::passage);
+        }
     }
 }
 
@@ -59,8 +83,8 @@ ReviewQuestion ReviewQuestion::fromJson(const Json& json) {
     refuseLongId(json);
     std::optional<QString> defaultAnswer = optionalString(json, "default");
     if (defaultAnswer)
-        TextBounds::cutInPlace(*defaultAnswer, TextBounds::message);
-    return {requireString(json, "id"), TextBounds::cut(requireString(json, "question"), TextBounds::message),
+        TextBounds::keepInPlace(*defaultAnswer, TextBounds::message);
+    return {requireString(json, "id"), TextBounds::kept(requireString(json, "question"), TextBounds::message),
             std::move(defaultAnswer)};
 }
 
@@ -86,13 +110,10 @@ ImportedRecipe ImportedRecipe::fromJson(const Json& json) {
     out.recipe = requireObjectAt(json, "recipe");
     out.warnings = requireStringList(json, "warnings");
     for (QString& warning : out.warnings)
-        TextBounds::cutInPlace(warning, TextBounds::message);
+        TextBounds::keepInPlace(warning, TextBounds::message);
     // Shown in the preview and the library, and stored as it is here.
     refuseLongId(out.recipe);
-    cutTexts(out.recipe, TextBounds::passage);
-    for (const char* key : {"name", "tagline"})
-        if (const auto it = out.recipe.find(key); it != out.recipe.end())
-            cutTexts(*it, TextBounds::name);
+    keepRecipeTexts(out.recipe);
     return out;
 }
 

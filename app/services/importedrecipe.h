@@ -2,11 +2,12 @@
 // What the recipe import's two backend calls answer: the review (questions to
 // settle, whether a recipe can be extracted) and the extracted recipe.
 //
-// Texts are read within their bounds (boundedtext.h): a question, its default
-// answer and a warning are cut to TextBounds::message characters; every text
-// of the recipe object to TextBounds::passage, its name and tagline to
-// TextBounds::name. An id (a question's, the recipe's) is refused past
-// TextBounds::id or with a control character: the answer does not read.
+// Texts are read as TextBounds::kept keeps them (boundedtext.h): a question,
+// its default answer and a warning within TextBounds::message characters;
+// every text of the recipe object within TextBounds::passage, its name and
+// tagline within TextBounds::name. Its description and the steps'
+// instructions keep their line breaks; every other text stands on one line. An id (a question's, the recipe's) is
+// refused past TextBounds::id or with a control character: the answer does not read.
 
 #include "strictjson.h"
 

@@ -24,8 +24,8 @@ strictjson::Json MixEventReader::dataObject(const QString& line) {
 
 MixEventReader::Result MixEventReader::meaning(strictjson::Json object) const {
     if (m_event == u"progress")
-        return MixProgressEvent{TextBounds::cut(strictjson::optString(object, "step"), TextBounds::name),
-                                TextBounds::cut(strictjson::optString(object, "message"), TextBounds::message)};
+        return MixProgressEvent{TextBounds::kept(strictjson::optString(object, "step"), TextBounds::name),
+                                TextBounds::kept(strictjson::optString(object, "message"), TextBounds::message)};
     if (m_event == u"done")
         return MixDoneEvent{std::move(object)};
     if (m_event == u"error")

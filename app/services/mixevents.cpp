@@ -33,7 +33,7 @@ QString codeAt(const Json& object, const QString& fallback) {
 }
 
 QString messageAt(const Json& object, const QString& fallback) {
-    return TextBounds::cut(textAt(object, "message", fallback), TextBounds::message);
+    return TextBounds::kept(textAt(object, "message", fallback), TextBounds::message);
 }
 
 bool flagAt(const Json& object, const char* key, bool fallback) {

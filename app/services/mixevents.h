@@ -7,7 +7,8 @@
 
 #include <stdexcept>
 
-// Both texts are logged and the message is shown: each is cut to its bound
+// Both texts are logged and the message is shown: each is kept as
+// TextBounds::kept keeps a text of one line, within its bound
 // (TextBounds::name, TextBounds::message).
 struct MixProgressEvent {
     QString step;    // the backend's stage name; empty when none was sent
@@ -19,9 +20,9 @@ struct MixDoneEvent {
 };
 
 // A mix failure that the backend reported: an answer with a status other than
-// 200, or an "error" event in the stream (status 0). Its message is cut to
-// TextBounds::message; a code past TextBounds::id, or holding a control
-// character, reads as the code the backend sent none.
+// 200, or an "error" event in the stream (status 0). Its message is kept as
+// TextBounds::kept keeps a text of one line, within TextBounds::message; a code past TextBounds::id, or holding a
+// control character, reads as the code the backend sent none.
 class MixServiceException : public std::runtime_error {
 public:
     MixServiceException(QString code, QString message, bool retryable, int statusCode);

@@ -34,7 +34,7 @@ QList<ScanResult> boundedTexts(QList<ScanResult> items, qsizetype length) {
     bool cutSome = false;
     for (ScanResult& item : items)
         for (QString* text : {&item.name, &item.unit, &item.slug})
-            if (TextBounds::cutInPlace(*text, length))
+            if (TextBounds::keepInPlace(*text, length))
                 cutSome = true;
     if (cutSome)
         log(QStringLiteral("[scan] an answer's product texts were cut to %1 characters").arg(length));

@@ -9,7 +9,8 @@
 // confirmed meanwhile keeps its status.
 //
 // Storage stays bounded, far inside what the preferences file may hold. A
-// product's texts from an answer are cut to 120 characters each (a log line
+// product's texts from an answer are kept without control and direction
+// characters (TextBounds::kept) and cut to 120 characters each (a log line
 // says so), one photo yields at most 50 jobs (the further products of its
 // answer are dropped with a log line), and an answer adds jobs only while the
 // queue holds fewer than 500. At start, confirmed and discarded jobs
@@ -52,8 +53,9 @@ public:
     static constexpr int maxJobsPerPhoto = 50;
     static constexpr int maxJobs = 500;
     // Of a product's name, unit and slug from an answer. Stored as JSON inside
-    // the preferences' JSON, a character may take up to 7 bytes ("\\u0001"):
-    // 500 jobs of such texts keep the queue under 2 MiB, a quarter of the file's bound.
+    // the preferences' JSON, a character kept may take up to 4 bytes (a quote
+    // mark): 500 jobs of such texts keep the queue under 2 MiB, a quarter of
+    // the file's bound.
     static constexpr int maxTextLength = 120;
 
     // Starts loading the stored queue without waiting for it.

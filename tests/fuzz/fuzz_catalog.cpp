@@ -1,7 +1,8 @@
 // The ingredient catalog's answer: any body reads or is refused with a
-// JsonError. The entries of an answer that reads come back the same from the
-// cache file the sync writes, and a search over them finds what a plain walk
-// over names and aliases finds.
+// JsonError. The one-pass reader the app uses reads what the tree's readers
+// read, with their errors. The entries of an answer that reads come back the
+// same from the cache file the sync writes, and a search over them finds what
+// a plain walk over names and aliases finds.
 
 #include "fuzzsupport.h"
 
@@ -35,22 +36,38 @@ CatalogSearchText::Groups plainSearch(const QList<CatalogEntry>& entries, const 
     return groups;
 }
 
+// The message of what `read` throws, or empty.
+template <typename Read>
+QString errorOf(Read read) {
+    try {
+        read();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    // As the sync reads an answer: the object, its tag, then its entries.
+    // As the tree's readers read an answer: the object, its tag, then its entries.
     std::optional<Json> catalog;
-    try {
-        catalog = readCatalogText(bytesOf(data, size));
-        (void)optString(*catalog, "version");
-    } catch (const JsonError&) {
-    }
-    if (!catalog)
-        return 0;
+    const QString error = errorOf([&] { catalog = readCatalogText(bytesOf(data, size)); });
+    QString version;
+    const QString versionError = catalog ? errorOf([&] { version = optString(*catalog, "version"); }) : QString();
     std::optional<QList<CatalogEntry>> entries;
-    try {
-        entries = catalogEntries(requireArray(*catalog, "items"));
-    } catch (const JsonError&) {
+    const QString entriesError =
+        catalog ? errorOf([&] { entries = catalogEntries(requireArray(*catalog, "items")); }) : QString();
+
+    // The one-pass reader, within bounds no input of the fuzzer's reaches.
+    std::optional<CatalogRead> read;
+    FUZZ_CHECK(errorOf([&] { read = readCatalog(textOf(data, size), AnswerLimits{}); }) == error);
+    if (read) {
+        FUZZ_CHECK(read->tooLarge.isEmpty());
+        FUZZ_CHECK(read->versionError == versionError);
+        FUZZ_CHECK(versionError.isEmpty() ? read->version == version : read->version.isEmpty());
+        FUZZ_CHECK(read->entriesError == entriesError);
+        FUZZ_CHECK(read->entries == entries.value_or(QList<CatalogEntry>()));
     }
     if (!entries || entries->isEmpty())
         return 0;

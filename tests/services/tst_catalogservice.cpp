@@ -7,6 +7,7 @@
 #include "data/userprofile.h"
 #include "platform/filepreferencesstore.h"
 #include "platform/storedfiles.h"
+#include "services/catalogreader.h"
 #include "services/catalogservice.h"
 #include "state/profilecontroller.h"
 
@@ -230,6 +231,148 @@ private slots:
         QCOMPARE(ours(c.sentHeaders(0)), (QList<QByteArray>{"Authorization", "X-Device-ID"})); // no tag: all of it
         QCOMPARE(names(c.service->entries()), QStringList{"Rice"});
         QVERIFY(strictjson::parse(c.readCache()) == strictjson::parse(FakeBackend::catalogBody));
+    }
+
+    // The app reads a catalog in one pass, keeping no tree of it: it reads what
+    // the tree's readers read, with their errors, whatever the shape.
+    void onePassReadsAsTheTree_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray rice = entry("rice", "Rice", {"basmati"});
+        QTest::newRow("plain") << catalog({rice, entry("oats", "Oats")}, R"(,"version":"v3")");
+        QTest::newRow("keys twice: the last counts")
+            << QByteArray(R"({"items":[1],"version":"a","items":[)" + rice + R"(],"version":"b"})");
+        QTest::newRow("an entry's key twice") << QByteArray(
+            R"({"items":[{"slug":"a","name":"A","daysFresh":1,"aliases":[3],"aliases":["x"],"name":"B"}]})");
+        QTest::newRow("nested lists and objects")
+            << QByteArray(R"({"meta":{"items":[{"x":1}]},"items":[{"slug":"a","name":"A","daysFresh":1.5,)"
+                          R"("allergens":[[1,[2]],{"a":[]}],"storage":[],"category":["c"],"aliases":[]}]})");
+        QTest::newRow("an alias a list") << QByteArray(
+            R"({"items":[{"slug":"a","name":"A","daysFresh":1,"aliases":[[]]}]})");
+        QTest::newRow("allergens an object")
+            << QByteArray(R"({"items":[{"slug":"a","name":"A","daysFresh":1,"allergens":{}}]})");
+        QTest::newRow("an element a list") << catalog({rice, "[]", "{}"});
+        QTest::newRow("an element a number") << catalog({"7"});
+        QTest::newRow("items null") << QByteArray(R"({"items":null})");
+        QTest::newRow("items missing") << QByteArray(R"({"version":"v"})");
+        QTest::newRow("items an object") << QByteArray(R"({"items":{"a":[1]}})");
+        QTest::newRow("items a text") << QByteArray(R"({"items":"all"})");
+        QTest::newRow("version a list") << catalog({rice}, R"(,"version":[1])");
+        QTest::newRow("version a number") << catalog({rice}, R"(,"version":2.5)");
+        QTest::newRow("version null") << catalog({rice}, R"(,"version":null)");
+        QTest::newRow("a list") << QByteArray("[{}]");
+        QTest::newRow("a number") << QByteArray("12");
+        QTest::newRow("cut short") << catalog({rice}).chopped(3);
+        QTest::newRow("text after it") << catalog({rice}) + "{}";
+        QTest::newRow("a byte order mark") << "\xEF\xBB\xBF" + catalog({rice});
+        QTest::newRow("a control character in a name")
+            << QByteArray(R"({"items":[{"slug":"a","name":"A\u202E\tB","daysFresh":1}]})");
+        QTest::newRow("a days count too large")
+            << QByteArray(R"({"items":[{"slug":"a","name":"A","daysFresh":1e300}]})");
+    }
+    void onePassReadsAsTheTree() {
+        QFETCH(QByteArray, text);
+        const auto errorOf = [](const auto& read) {
+            try {
+                read();
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        };
+        std::optional<strictjson::Json> tree;
+        const QString error = errorOf([&] { tree = readCatalogText(text); });
+        std::optional<CatalogRead> read;
+        QCOMPARE(errorOf([&] { read = readCatalog(std::string_view(text.constData(), size_t(text.size())), {}); }),
+                 error);
+        if (!tree)
+            return;
+        QString version;
+        QCOMPARE(read->versionError, errorOf([&] { version = strictjson::optString(*tree, "version"); }));
+        QCOMPARE(read->version, version);
+        QList<CatalogEntry> entries;
+        QCOMPARE(read->entriesError,
+                 errorOf([&] { entries = catalogEntries(strictjson::requireArray(*tree, "items")); }));
+        QCOMPARE(read->entries, entries);
+        QVERIFY(read->tooLarge.isEmpty());
+    }
+
+    // A catalog past its count of entries, or of aliases, is refused as too
+    // large, as one past its bytes is: from the backend (the entries, the cache
+    // file and the tag stay as they were) and from the cache file (removed, so
+    // the sync asks for the whole catalog). One at its bounds is taken.
+    void countsPastTheirBoundsAreRefused_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("aliases");     // all on the first entry
+        QTest::addColumn<QString>("refused"); // what the text holds past a bound; empty when taken
+        QTest::newRow("entries at the bound") << 40 << 0 << "";
+        QTest::newRow("an entry past it") << 41 << 0 << "more than 40 entries";
+        QTest::newRow("many entries past it") << 5000 << 0 << "more than 40 entries";
+        QTest::newRow("aliases at the bound") << 40 << 30 << "";
+        QTest::newRow("an alias past it") << 1 << 31 << "more than 30 aliases";
+    }
+    void countsPastTheirBoundsAreRefused() {
+        QFETCH(int, entries);
+        QFETCH(int, aliases);
+        QFETCH(QString, refused);
+        AnswerLimits limits;
+        limits.catalogEntries = 40;
+        limits.catalogAliases = 30;
+        QStringList aliasNames;
+        for (int i = 0; i < aliases; ++i)
+            aliasNames.append(QStringLiteral("alias %1").arg(i));
+        QList<QByteArray> items;
+        for (int i = 0; i < entries; ++i)
+            items.append(entry(QStringLiteral("e%1").arg(i), QStringLiteral("Entry %1").arg(i),
+                               i == 0 ? aliasNames : QStringList()));
+        const QByteArray body = catalog(items, R"(,"version":"v2")");
+        QVERIFY(body.size() < limits.catalog);
+        {
+            // From the backend, over a cache that loaded.
+            Catalog c({}, {}, limits);
+            const QByteArray cached = catalog({entry("old", "Old")}, R"(,"version":"v0")");
+            c.writeCache(cached);
+            c.f.preferences.put("catalog_etag_v1", QStringLiteral("v0"));
+            c.f.backend.setCatalog(body, "\"v2\"");
+            QCoro::waitFor(c.service->loadFromCache());
+            LogCapture log;
+            QCoro::waitFor(c.service->syncFromServer());
+            if (refused.isEmpty()) {
+                QCOMPARE(log.startingWith("[catalog]"),
+                         QStringList{QStringLiteral("[catalog] updated to \"v2\" (%1 entries)").arg(entries)});
+                QCOMPARE(c.service->entries().size(), entries);
+                QCOMPARE(c.service->entries().first().aliases, aliasNames);
+                QCOMPARE(c.readCache(), body);
+            } else {
+                QCOMPARE(log.startingWith("[catalog]"), QStringList{"[catalog] sync error: the answer holds " +
+                                                                    refused + ", more than a catalog may"});
+                QCOMPARE(names(c.service->entries()), QStringList{"Old"});
+                QCOMPARE(c.readCache(), cached);
+                QCOMPARE(c.f.preferences.value("catalog_etag_v1").toString(), QStringLiteral("v0"));
+            }
+        }
+        {
+            // From the cache file an earlier version wrote.
+            Catalog c({}, {}, limits);
+            c.writeCache(body);
+            c.f.preferences.put("catalog_etag_v1", QStringLiteral("v2"));
+            LogCapture log;
+            QSignalSpy finished(c.service.get(), &CatalogService::syncFinished);
+            QCoro::waitFor(c.service->init());
+            QVERIFY(finished.wait());
+            const QStringList lines = log.startingWith("[catalog]");
+            if (refused.isEmpty()) {
+                QCOMPARE(lines.value(0), QStringLiteral("[catalog] loaded %1 entries from cache").arg(entries));
+                QCOMPARE(c.f.backend.requests("/v1/catalog").value(0).header("If-None-Match"),
+                         std::optional<QByteArray>("v2"));
+            } else {
+                QCOMPARE(lines.value(0), "[catalog] cache load failed: the file holds " + refused +
+                                             ", more than a catalog may; removed");
+                // Without a cache, the whole catalog is asked for, and kept.
+                QCOMPARE(ours(c.sentHeaders(0)), (QList<QByteArray>{"Authorization", "X-Device-ID"}));
+                QCOMPARE(names(c.service->entries()), QStringList{"Rice"});
+                QVERIFY(strictjson::parse(c.readCache()) == strictjson::parse(FakeBackend::catalogBody));
+            }
+        }
     }
 
     void firstSyncAsksForEverything() {

@@ -1,7 +1,8 @@
 // Texts from backend answers as the readers keep them: one row per text. A text
-// shown to the user is cut to its bound, a surrogate pair kept whole; an opaque
-// token (an id, a code) is kept whole within its bound and refused past it or
-// with a control character, and the error names its length, not its text.
+// shown to the user is cut to its bound, a surrogate pair kept whole, and
+// loses its control and direction characters; an opaque token (an id, a code)
+// is kept whole within its bound and refused past it or with a control
+// character, and the error names its length, not its text.
 
 #include "data/catalogentry.h"
 #include "services/importedrecipe.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string_view>
 
 using strictjson::Json;
 
@@ -50,6 +52,8 @@ MixEventReader::Result readEvent(const QString& event, const QByteArray& data) {
     return reader.read("data: " + QString::fromUtf8(data));
 }
 
+QString text(std::u16string_view utf16) { return QString::fromUtf16(utf16.data(), qsizetype(utf16.size())); }
+
 // The message of the error `read` throws, or empty when it throws none.
 QString errorOf(const std::function<void()>& read) {
     try {
@@ -68,69 +72,77 @@ Q_DECLARE_METATYPE(KeepToken)
 class TstOutsideTexts : public QObject {
     Q_OBJECT
 
-private slots:
-    void shownTextsAreCut_data() {
+    // One row per text shown to the user: how it is read, its bound, and
+    // whether it may run over lines.
+    static void addShownTexts() {
         QTest::addColumn<Keep>("keep");
         QTest::addColumn<qsizetype>("bound");
+        QTest::addColumn<bool>("overLines");
         const qsizetype name = TextBounds::name;
         const qsizetype message = TextBounds::message;
         const qsizetype passage = TextBounds::passage;
         QTest::newRow("catalog entry: name") << Keep([](const QString& t) {
             return CatalogEntry::fromJson(catalogEntry(quoted(t), "\"g\"", "\"s\"", "\"a\"")).name;
-        }) << name;
+        }) << name << false;
         QTest::newRow("catalog entry: unit") << Keep([](const QString& t) {
             return CatalogEntry::fromJson(catalogEntry("\"n\"", quoted(t), "\"s\"", "\"a\"")).unit;
-        }) << name;
+        }) << name << false;
         QTest::newRow("catalog entry: slug") << Keep([](const QString& t) {
             return CatalogEntry::fromJson(catalogEntry("\"n\"", "\"g\"", quoted(t), "\"a\"")).slug;
-        }) << name;
+        }) << name << false;
         QTest::newRow("catalog entry: alias") << Keep([](const QString& t) {
             return CatalogEntry::fromJson(catalogEntry("\"n\"", "\"g\"", "\"s\"", quoted(t))).aliases.value(1);
-        }) << name;
+        }) << name << false;
         QTest::newRow("review: question") << Keep([](const QString& t) {
             return ReviewQuestion::fromJson(question("\"q1\"", quoted(t), "null")).question;
-        }) << message;
+        }) << message << false;
         QTest::newRow("review: default answer") << Keep([](const QString& t) {
             return ReviewQuestion::fromJson(question("\"q1\"", "\"How many?\"", quoted(t))).defaultAnswer.value();
-        }) << message;
+        }) << message << false;
         QTest::newRow("import: warning") << Keep([](const QString& t) {
             return ImportedRecipe::fromJson(extraction({}, quoted(t))).warnings.value(0);
-        }) << message;
+        }) << message << false;
         QTest::newRow("import: recipe name") << Keep([](const QString& t) {
             return ImportedRecipe::fromJson(extraction(R"(,"name":)" + quoted(t))).name();
-        }) << name;
+        }) << name << false;
         QTest::newRow("import: tagline") << Keep([](const QString& t) {
             return ImportedRecipe::fromJson(extraction(R"(,"tagline":)" + quoted(t))).tagline();
-        }) << name;
+        }) << name << false;
         QTest::newRow("import: description") << Keep([](const QString& t) {
             return textAt(ImportedRecipe::fromJson(extraction(R"(,"description":)" + quoted(t))).recipe, "description");
-        }) << passage;
+        }) << passage << true;
         QTest::newRow("import: step") << Keep([](const QString& t) {
             const ImportedRecipe recipe =
                 ImportedRecipe::fromJson(extraction(R"(,"steps":[{"id":"step_0","instruction":)" + quoted(t) + "}]"));
             return textAt(recipe.steps().value(0), "instruction");
-        }) << passage;
+        }) << passage << true;
         QTest::newRow("import: ingredient") << Keep([](const QString& t) {
             const ImportedRecipe recipe =
                 ImportedRecipe::fromJson(extraction(R"(,"ingredients":[{"id":"a","name":)" + quoted(t) + "}]"));
             return textAt(recipe.ingredients().value(0), "name");
-        }) << passage;
+        }) << passage << false;
         QTest::newRow("import: tag") << Keep([](const QString& t) {
             const Json recipe = ImportedRecipe::fromJson(extraction(R"(,"tags":[)" + quoted(t) + "]")).recipe;
             return strictjson::toQString(recipe["tags"][0].get<std::string>());
-        }) << passage;
+        }) << passage << false;
         QTest::newRow("mix: progress stage") << Keep([](const QString& t) {
             return std::get<MixProgressEvent>(readEvent("progress", R"({"step":)" + quoted(t) + "}")).step;
-        }) << name;
+        }) << name << false;
         QTest::newRow("mix: progress message") << Keep([](const QString& t) {
             return std::get<MixProgressEvent>(readEvent("progress", R"({"message":)" + quoted(t) + "}")).message;
-        }) << message;
+        }) << message << false;
         QTest::newRow("mix: error event's message") << Keep([](const QString& t) {
             return std::get<MixServiceException>(readEvent("error", R"({"message":)" + quoted(t) + "}")).message();
-        }) << message;
+        }) << message << false;
         QTest::newRow("mix: refusal's message") << Keep([](const QString& t) {
             return MixServiceException::fromAnswer(429, R"({"error":{"message":)" + quoted(t) + "}}").message();
-        }) << message;
+        }) << message << false;
+    }
+
+private slots:
+    void shownTextsAreCut_data() {
+        addShownTexts();
+        const qsizetype message = TextBounds::message;
         // Logged, as "[backend] stats error: " and the error's text.
         QTest::newRow("usage figures: a text for a figure") << Keep([](const QString& t) {
             return errorOf([&] {
@@ -139,7 +151,7 @@ private slots:
                            R"(,"mixes":0,"reviews":0},"limits":{"imports":1,"mixes":1,"reviews":1},)"
                            R"("allTime":{"imports":0,"mixes":0,"costUsd":0}})"));
             });
-        }) << message;
+        }) << message << false;
     }
     void shownTextsAreCut() {
         QFETCH(Keep, keep);
@@ -154,6 +166,35 @@ private slots:
         QVERIFY2(cut.size() <= bound, qPrintable(QString::number(cut.size())));
         QVERIFY(!cut.contains(QStringLiteral("bbb")));
         QVERIFY(cut.isEmpty() || !cut.back().isHighSurrogate());
+    }
+
+    // What would garble a shown text, or the lines around it, is dropped from
+    // each: control characters (C0, DEL, C1) and the direction controls. A tab
+    // parts words as a space does; a line break stays only in a text that may
+    // run over lines, and is a space elsewhere. Other scripts, joiners,
+    // variation selectors and marks stay as they came.
+    void controlAndDirectionCharactersAreDropped_data() { addShownTexts(); }
+    void controlAndDirectionCharactersAreDropped() {
+        QFETCH(Keep, keep);
+        QFETCH(bool, overLines);
+        using namespace std::literals;
+        const QString sent = text(u"Oat\u202E klim\u202C\tmilk\r\nfresh\rcold\nA\x00"
+                                  u"B\x1b[31mC\aD\x7f"
+                                  u"E\x85"
+                                  u"F\x9b"
+                                  u"G\u202AH\u202BI\u202DJ\u2066K\u2067L\u2068M\u2069N"sv);
+        const QString lines = overLines ? QStringLiteral("\n") : QStringLiteral(" ");
+        QCOMPARE(keep(sent), "Oat klim milk" + lines + "fresh" + lines + "cold" + lines + "AB[31mCDEFGHIJKLMN");
+        // One character to drop in a text that needs nothing else.
+        QCOMPARE(keep(text(u"to\u2067fu"sv)), QStringLiteral("tofu"));
+        QCOMPARE(keep(text(u"to\x9c"
+                           u"fu"sv)),
+                 QStringLiteral("tofu"));
+        QCOMPARE(keep(text(u"\u202E"sv)), QString());
+        const QString untouched = text(u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \U0001F469\u200D"
+                                       u"\U0001F469\u200D\U0001F467 \u2764\uFE0F 1\uFE0F\u20E3 \u200E\u200F\u061C "
+                                       u"\U0001F1FA\U0001F1E6 e\u0301 \u00A0\u00AD\u00E9"sv);
+        QCOMPARE(keep(untouched), untouched);
     }
 
     void tokensPastTheirBoundAreRefused_data() {
@@ -198,6 +239,8 @@ private slots:
         QCOMPARE(keep(atBound + u't'), refused);
         QCOMPARE(keep(QString(1'000'000, u't')), refused);
         QCOMPARE(keep(QStringLiteral("t1\r\nX-Forged: 1")), refused);
+        QCOMPARE(keep(QStringLiteral("t1\u202Eevil")), refused);
+        QCOMPARE(keep(QStringLiteral("t1\u0085")), refused);
     }
 };
 

@@ -19,7 +19,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
+
+// A text of UTF-16 units as written, a NUL among them.
+template <size_t N>
+QString utf16(const char16_t (&units)[N]) {
+    return QString::fromUtf16(units, qsizetype(N - 1));
+}
 
 const QByteArray threeItems =
     R"({"items":[{"name":"Milk","count":1,"unit":"l","daysFresh":7,"slug":"milk","confidence":0.9},)"
@@ -362,26 +370,41 @@ private slots:
         QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
     }
 
-    // A product's texts enter the queue cut to their bound (a pair of
-    // surrogates kept whole or left out), so that even a full queue of the
-    // texts costliest to store stays far inside the preferences file's bound.
+    // A product's texts enter the queue without control and direction
+    // characters (which would garble the name and its row) and cut to their
+    // bound (a pair of surrogates kept whole or left out), so that even a full
+    // queue of the texts costliest to store stays far inside the preferences
+    // file's bound.
     void answerTextsAreCutToTheirBound_data() {
         QTest::addColumn<QString>("text"); // the name, unit and slug the answer gives
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("cut"); // a log line says so
         const int bound = ScanQueueController::maxTextLength;
         const QString emoji = QStringLiteral("\U0001F959");
         QTest::newRow("a plain name") << "Oat milk"
-                                      << "Oat milk";
-        QTest::newRow("at the bound") << QString(bound, u'a') << QString(bound, u'a');
-        QTest::newRow("quote marks") << QString(40'000, u'"') << QString(bound, u'"');
-        QTest::newRow("control characters") << QString(10'000, QChar(1)) << QString(bound, QChar(1));
+                                      << "Oat milk" << false;
+        QTest::newRow("at the bound") << QString(bound, u'a') << QString(bound, u'a') << false;
+        QTest::newRow("quote marks") << QString(40'000, u'"') << QString(bound, u'"') << true;
+        QTest::newRow("control characters")
+            << QString(10'000, QChar(1)) + "Oat milk" << QStringLiteral("Oat milk") << false;
+        QTest::newRow("control and direction characters, a line break")
+            << utf16(u"\u202Ekli\u202Cm taO\x1b[0m\r\n2\x00%\x85\t\u2066fat\u2069")
+            << QStringLiteral("klim taO[0m 2% fat") << false;
+        QTest::newRow("control characters past the bound")
+            << QString(bound, QChar(0x7f)) + QString(bound + 1, u'a') << QString(bound, u'a') << true;
+        QTest::newRow("other scripts, joined emoji")
+            << QStringLiteral("\u05D7\u05DC\u05D1 \u062D\u0644\u064A\u0628 \U0001F469\u200D\U0001F373 \u2615\uFE0F")
+            << QStringLiteral("\u05D7\u05DC\u05D1 \u062D\u0644\u064A\u0628 \U0001F469\u200D\U0001F373 \u2615\uFE0F")
+            << false;
         QTest::newRow("a pair of surrogates across the bound")
-            << QString(bound - 1, u'a') + emoji.repeated(10) << QString(bound - 1, u'a');
-        QTest::newRow("pairs of surrogates up to the bound") << emoji.repeated(1000) << emoji.repeated(bound / 2);
+            << QString(bound - 1, u'a') + emoji.repeated(10) << QString(bound - 1, u'a') << true;
+        QTest::newRow("pairs of surrogates up to the bound")
+            << emoji.repeated(1000) << emoji.repeated(bound / 2) << true;
     }
     void answerTextsAreCutToTheirBound() {
         QFETCH(QString, text);
         QFETCH(QString, kept);
+        QFETCH(bool, cut);
         Queue q;
         strictjson::Json item = strictjson::Json::object();
         for (const char* key : {"name", "unit", "slug"})
@@ -404,9 +427,9 @@ private slots:
         QCOMPARE(result.unit, kept);
         QCOMPARE(result.slug, kept);
         QCOMPARE(log.startingWith("[scan]"),
-                 kept == text ? QStringList()
-                              : QStringList{QStringLiteral("[scan] an answer's product texts were cut to %1 characters")
-                                                .arg(ScanQueueController::maxTextLength)});
+                 !cut ? QStringList()
+                      : QStringList{QStringLiteral("[scan] an answer's product texts were cut to %1 characters")
+                                        .arg(ScanQueueController::maxTextLength)});
         // The job as the preferences file holds it (JSON in one of its texts):
         // a queue full of such jobs stays under a quarter of what it may hold.
         QVERIFY(waitUntil([&] { return q.stored().toUtf8() == storedForm(q.queue->jobs()); }));
