@@ -1,5 +1,7 @@
 #include "appstate.h"
 
+#include "db/appdatabase.h"
+
 #include "platform/shareservice.h"
 #include "qmlsingletons.h"
 #include "screens/today/welcomechecklist.h"
@@ -29,9 +31,24 @@
 #include "widgets/snackbarqueue.h"
 #include "widgets/textclipboard.h"
 
+#include <QCoroTask>
+#include <QPointer>
+
+namespace {
+// What opening the database came to is told once it is known, in the bar of
+// the changes that could not be stored.
+QCoro::Task<> tellOpening(QPointer<SaveProblems> problems, AppDatabase& database) {
+    QCoro::Task<OpeningReport> asking = database.openingReport();
+    const OpeningReport report = co_await asking;
+    if (problems)
+        problems->setStartNotice(SaveProblems::noticeFor(report));
+}
+} // namespace
+
 AppState::AppState(AppServices services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     const PlatformSeams& p = m_services.platform;
     m_saveProblems = std::make_unique<SaveProblems>();
+    tellOpening(m_saveProblems.get(), m_services.database);
     m_palette = std::make_unique<ThemeController>(m_services.fonts);
     m_backend = std::make_unique<BackendController>(m_services.backend);
     m_cart = std::make_unique<CartController>();

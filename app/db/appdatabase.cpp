@@ -77,7 +77,7 @@ std::unique_ptr<DatabaseConnection> openConnection(const AppDirectories& directo
         const QString documents = directories.documentsPath();
         return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("larderly.db"));
     };
-    return std::make_unique<DatabaseConnection>(std::move(locate), prepareSchema);
+    return std::make_unique<DatabaseConnection>(std::move(locate), prepareSchema, recoverDamagedDatabase);
 }
 
 AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection) : m_connection(std::move(connection)) {}
@@ -91,6 +91,11 @@ void AppDatabase::holdOpening() { m_connection->hold(); }
 void AppDatabase::releaseOpening() { m_connection->release(); }
 
 void AppDatabase::finishQueuedWork() { m_connection->finishQueuedJobs(); }
+
+QCoro::Task<OpeningReport> AppDatabase::openingReport() {
+    const QFuture<OpeningReport> report = m_connection->openingReport();
+    co_return co_await report;
+}
 
 // Each operation makes its future in a statement of its own and then awaits it:
 // g++ 12 destroys temporaries of a full-expression that holds a co_await twice.

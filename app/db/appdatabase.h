@@ -6,9 +6,11 @@
 // thread strictly in the order issued (also when nobody awaits it), and completes
 // back on the UI thread. Insert records are validated before any SQL runs. No
 // operation catches: SQLite errors, refused records and opening failures fail the
-// returned task.
+// returned task. A damaged file is set aside for a new one as it is opened
+// (db/databaserecovery.h); openingReport() tells what opening came to.
 
 #include "db/databaseexception.h"
+#include "db/databaserecovery.h"
 #include "db/rows.h"
 
 #include <QCoro/QCoroTask>
@@ -40,6 +42,10 @@ public:
     void releaseOpening();
     // Blocks until every operation asked for so far has run (DatabaseConnection::finishQueuedJobs).
     void finishQueuedWork();
+    // What opening the file came to: a damaged file set aside (and what was
+    // carried over from it), or the failure every operation fails with. Never
+    // fails itself.
+    QCoro::Task<OpeningReport> openingReport();
 
     // pantry_items
     QCoro::Task<std::int64_t> upsertPantryItem(PantryItemsCompanion item);

@@ -2,10 +2,11 @@
 
 #include "db/databaseexception.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
-DatabaseConnection::DatabaseConnection(Locate locate, Prepare prepare)
-    : m_locate(std::move(locate)), m_prepare(std::move(prepare)) {}
+DatabaseConnection::DatabaseConnection(Locate locate, Prepare prepare, Recover recover)
+    : m_locate(std::move(locate)), m_prepare(std::move(prepare)), m_recover(std::move(recover)) {}
 
 DatabaseConnection::~DatabaseConnection() {
     {
@@ -45,6 +46,13 @@ void DatabaseConnection::finishQueuedJobs() {
     startWorkerIfDue();
     m_wake.notify_one();
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_running; });
+}
+
+QFuture<OpeningReport> DatabaseConnection::openingReport() {
+    auto job = std::make_unique<ReportJob>(*this);
+    QFuture<OpeningReport> future = job->promise.future();
+    enqueue(std::move(job));
+    return future;
 }
 
 void DatabaseConnection::enqueue(std::unique_ptr<Job> job) {
@@ -90,9 +98,13 @@ void DatabaseConnection::openOnWorker() {
         const QString path = m_locate();
         if (path.isEmpty())
             throw DatabaseException("There is no documents directory to keep the database in");
-        auto session = SqliteSession::open(path);
-        m_prepare(*session);
-        m_session = std::move(session);
+        try {
+            m_session = openPrepared(path);
+        } catch (const DatabaseException& error) {
+            if (!m_recover || error.fileProblem() != DatabaseException::FileProblem::Damaged)
+                throw;
+            recoverOnWorker(path, std::current_exception());
+        }
     } catch (const DatabaseException&) {
         m_openFailure = std::current_exception();
     } catch (const std::exception& error) {
@@ -100,4 +112,39 @@ void DatabaseConnection::openOnWorker() {
     } catch (...) {
         m_openFailure = std::make_exception_ptr(DatabaseException("The database could not be opened"));
     }
+}
+
+std::unique_ptr<SqliteSession> DatabaseConnection::openPrepared(const QString& path) {
+    auto session = SqliteSession::open(path);
+    m_prepare(*session);
+    return session;
+}
+
+void DatabaseConnection::recoverOnWorker(const QString& path, const std::exception_ptr& damage) {
+    const auto why = [&damage] {
+        try {
+            std::rethrow_exception(damage);
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        } catch (...) {
+            return QString();
+        }
+    };
+    try {
+        m_recovery = m_recover(path);
+    } catch (const std::exception& error) {
+        // The damaged file stays where it was, and stays refused.
+        qDebug().noquote() << QStringLiteral("[database] %1 could not be read (%2) nor set aside for a new one: %3")
+                                  .arg(path, why(), QString::fromUtf8(error.what()));
+        std::rethrow_exception(damage);
+    }
+    const RecoveredRows& rows = m_recovery->rows;
+    qDebug().noquote() << QStringLiteral("[database] %1 could not be read (%2); set aside as %3, a new database made "
+                                         "with %4 pantry items, %5 saved recipes, %6 preps and %7 imported recipes")
+                              .arg(path, why(), m_recovery->keptAs)
+                              .arg(rows.pantryItems)
+                              .arg(rows.savedRecipes)
+                              .arg(rows.preps)
+                              .arg(rows.importedRecipes);
+    m_session = openPrepared(path);
 }

@@ -7,15 +7,18 @@
 //
 // Opening is lazy: making the object does no I/O and starts no thread. The first
 // job starts the worker, which locates the file, opens it and lets `prepare`
-// bring the schema up (or refuse it) before running the job. When opening fails,
-// that job and every later one fail with DatabaseException. A connection can
-// also be held shut for a while: jobs then queue up and run, in order, once it
-// is released.
+// bring the schema up (or refuse it) before running the job. A file refused
+// as damaged is handed to `recover`, which puts a new one in its place, and
+// that one is opened instead, in the same start. When opening fails, that job
+// and every later one fail with DatabaseException. A connection can also be
+// held shut for a while: jobs then queue up and run, in order, once it is
+// released.
 //
 // Jobs are queued from the UI thread; each returns a QFuture that an awaiting
 // coroutine resumes from on its own thread. The destructor lets the worker finish
 // every queued job, closes the connection and joins the thread.
 
+#include "db/databaserecovery.h"
 #include "db/sqlitesession.h"
 
 #include <QFuture>
@@ -41,8 +44,12 @@ public:
     // Runs once on the freshly opened connection, before any job; throwing refuses
     // the file.
     using Prepare = std::function<void(SqliteSession&)>;
+    // Called on the worker with the path of a file `prepare` refused as
+    // damaged (DatabaseException::FileProblem::Damaged); puts a new file in
+    // its place and answers what it did, or throws, and the file stays refused.
+    using Recover = std::function<Recovery(const QString& path)>;
 
-    DatabaseConnection(Locate locate, Prepare prepare);
+    DatabaseConnection(Locate locate, Prepare prepare, Recover recover = {});
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection&) = delete;
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
@@ -59,6 +66,10 @@ public:
     // Releases a held connection, as the destructor would, and returns once every
     // job queued so far has run. Starts nothing when nothing was ever queued.
     void finishQueuedJobs();
+
+    // Answers, once the connection has opened or failed to, what opening came
+    // to; queued as a job, so it opens the connection as any job does.
+    [[nodiscard]] QFuture<OpeningReport> openingReport();
 
     // Queues `work(SqliteSession&)` behind every job queued before it. The future
     // holds its result, or the exception it (or the opening) threw.
@@ -102,13 +113,28 @@ private:
         QPromise<Result> promise;
     };
 
+    struct ReportJob final : Job {
+        explicit ReportJob(const DatabaseConnection& c) : connection(c) {}
+        void execute(SqliteSession*, const std::exception_ptr& openFailure) override {
+            promise.start();
+            promise.addResult(OpeningReport{connection.m_recovery, openFailure});
+            promise.finish();
+        }
+        const DatabaseConnection& connection;
+        QPromise<OpeningReport> promise;
+    };
+
     void enqueue(std::unique_ptr<Job> job);
     void startWorkerIfDue(); // with m_mutex locked
     void workerLoop();
     void openOnWorker();
+    [[nodiscard]] std::unique_ptr<SqliteSession> openPrepared(const QString& path);
+    // Sets the damaged file at `path` aside for a new one and opens that.
+    void recoverOnWorker(const QString& path, const std::exception_ptr& damage);
 
     Locate m_locate;
     Prepare m_prepare;
+    Recover m_recover;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -124,4 +150,5 @@ private:
     // A DatabaseException, with SQLite's code and the system's error when they
     // are known, so that every job tells why the store is out of reach.
     std::exception_ptr m_openFailure;
+    std::optional<Recovery> m_recovery;
 };

@@ -21,6 +21,14 @@ Condition rowOf(const TableInfo& table) { return {"table_name", QString::fromLat
 
 namespace Purges {
 
+const TableInfo& table() { return purgesTable; }
+
+void record(SqliteSession& session, const TableInfo& table) {
+    createTable(session, purgesTable);
+    if (!anyRow(session, purgesTable, rowOf(table)))
+        insertRows(session, purgesTable, {{rowOf(table)}});
+}
+
 bool recorded(SqliteSession& session, const TableInfo& table) {
     return purgesTableExists(session) && anyRow(session, purgesTable, rowOf(table));
 }
@@ -32,7 +40,7 @@ std::int64_t runOnce(SqliteSession& session, const TableInfo& table) {
         if (anyRow(session, purgesTable, rowOf(table)))
             return;
         kept = countRows(session, table);
-        insertRows(session, purgesTable, {{rowOf(table)}});
+        record(session, table);
     });
     return kept;
 }

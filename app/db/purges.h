@@ -20,6 +20,9 @@ class SqliteSession;
 
 namespace Purges {
 
+// The table of the record, `purges`.
+[[nodiscard]] const TableInfo& table();
+
 // Whether the purge of `table` has been recorded. Changes nothing.
 [[nodiscard]] bool recorded(SqliteSession& session, const TableInfo& table);
 
@@ -27,5 +30,9 @@ namespace Purges {
 // `table`, keeping its rows. Answers how many rows it kept (0 when it was
 // recorded already).
 std::int64_t runOnce(SqliteSession& session, const TableInfo& table);
+
+// Records the purge of `table` as done, keeping every row; inside the
+// caller's transaction. For a store made anew from one that was in use.
+void record(SqliteSession& session, const TableInfo& table);
 
 } // namespace Purges

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -63,9 +65,29 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString& path) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         const int systemError = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
+        // SQLite opens a file it may not write to read, so a file that is there
+        // and still cannot be opened cannot be read (its rights), whatever the
+        // folder allows.
+        const bool unreadable = (rc & 0xff) == SQLITE_CANTOPEN && QFileInfo(path).isFile();
         throw DatabaseException(
             QStringLiteral("Cannot open %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString(), code,
-            systemError);
+            systemError,
+            unreadable ? DatabaseException::FileProblem::Unreadable : DatabaseException::FileProblem::None);
+    }
+    return std::unique_ptr<SqliteSession>(new SqliteSession(db));
+}
+
+std::unique_ptr<SqliteSession> SqliteSession::openToRead(const QString& path) {
+    // Immutable: SQLite then neither rolls back a journal beside the file nor
+    // locks it, so nothing beside it is made or changed.
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw DatabaseException(
+            QStringLiteral("Cannot read %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString(), rc, 0);
     }
     return std::unique_ptr<SqliteSession>(new SqliteSession(db));
 }

@@ -15,6 +15,9 @@ class SqliteSession {
 public:
     // Opens (and creates when missing) the file at `path`; throws DatabaseException.
     [[nodiscard]] static std::unique_ptr<SqliteSession> open(const QString& path);
+    // Opens the file at `path` to read only, changing nothing in its folder
+    // (no journal is rolled back, no lock taken); throws DatabaseException.
+    [[nodiscard]] static std::unique_ptr<SqliteSession> openToRead(const QString& path);
     ~SqliteSession();
     SqliteSession(const SqliteSession&) = delete;
     SqliteSession& operator=(const SqliteSession&) = delete;

@@ -98,3 +98,23 @@ std::optional<QString> SqliteStatement::optionalText(const char* column) const {
         return std::nullopt;
     return text(column);
 }
+
+std::optional<SqlValue> SqliteStatement::storedValue(const char* column) const {
+    const int index = columnIndex(column);
+    // Made in place: g++ 12 takes a variant moved into an optional for one read uninitialised.
+    std::optional<SqlValue> stored;
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_NULL:
+        stored.emplace(std::in_place_type<std::monostate>);
+        break;
+    case SQLITE_INTEGER:
+        stored.emplace(std::in_place_type<std::int64_t>, sqlite3_column_int64(m_statement, index));
+        break;
+    case SQLITE_TEXT:
+        stored.emplace(std::in_place_type<QString>, text(column));
+        break;
+    default:
+        break;
+    }
+    return stored;
+}

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] QString text(const char* column) const;
     [[nodiscard]] std::int64_t integer(const char* column) const;
     [[nodiscard]] std::optional<QString> optionalText(const char* column) const;
+    // The column's value as stored, NULL as std::monostate; none for a real
+    // number or a blob, which no column of the app holds.
+    [[nodiscard]] std::optional<SqlValue> storedValue(const char* column) const;
 
 private:
     [[nodiscard]] int columnIndex(const char* column) const;

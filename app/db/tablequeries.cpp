@@ -88,9 +88,17 @@ int deleteRows(SqliteSession& session, const TableInfo& table, const std::option
 }
 
 SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table, const std::optional<Condition>& where) {
-    QStringList names;
+    std::vector<const ColumnSpec*> columns;
     for (const ColumnSpec& column : table.columns)
-        names << quoted(column.name);
+        columns.push_back(&column);
+    return prepareSelect(session, table, where, columns);
+}
+
+SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table, const std::optional<Condition>& where,
+                              const std::vector<const ColumnSpec*>& columns) {
+    QStringList names;
+    for (const ColumnSpec* column : columns)
+        names << quoted(column->name);
     SqliteStatement statement = session.prepare(
         QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table.sqlName)) +
         whereSql(where));

@@ -34,6 +34,10 @@ int deleteRows(SqliteSession& session, const TableInfo& table, const std::option
 // in whatever order SQLite's scan yields.
 [[nodiscard]] SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table,
                                             const std::optional<Condition>& where);
+// The same of the given columns only.
+[[nodiscard]] SqliteStatement prepareSelect(SqliteSession& session, const TableInfo& table,
+                                            const std::optional<Condition>& where,
+                                            const std::vector<const ColumnSpec*>& columns);
 
 // Whether any row matches `where`: a SELECT of a constant that stops at the first match.
 [[nodiscard]] bool anyRow(SqliteSession& session, const TableInfo& table, const Condition& where);

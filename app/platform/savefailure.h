@@ -8,11 +8,13 @@
 #include <optional>
 
 enum class SaveFailure {
-    DiskFull,    // no space left (or the user's quota spent)
-    NotWritable, // the folder or the file may not be written (rights, a read-only mount)
-    TooLarge,    // more than the store may hold, refused before anything was written
-    DiskError,   // the disk answered a write with an input/output error
-    Unknown,     // anything else
+    DiskFull,     // no space left (or the user's quota spent)
+    NotWritable,  // the folder or the file may not be written (rights, a read-only mount)
+    TooLarge,     // more than the store may hold, refused before anything was written
+    DiskError,    // the disk answered a write with an input/output error
+    Unreadable,   // the store's file is there but cannot be read (its rights, damage)
+    NewerVersion, // the store's file was made by a newer version of the app
+    Unknown,      // anything else
 };
 
 // The kind of a system error number (errno); Unknown for one that is none of them.

@@ -3,9 +3,12 @@ import Larderly
 
 // A change the app could not store (SaveProblems): a bar across the top of
 // the window, above the pages, for as long as the problem lasts, so nothing
-// looks kept that is not. It holds its height only while it shows, and the
-// pages below it give way. A screen reader is told its text once as it comes
-// (and once more only when the reason changes), not at each failed write.
+// looks kept that is not; and, in its place otherwise, what opening the
+// database came to at start (a damaged file set aside, a file that cannot be
+// read). It holds its height only while it shows, and the pages below it give
+// way. A screen reader is told its text once as it comes (and once more only
+// when the reason changes), not at each failed write; one there before the bar
+// was made is told as it is made.
 Item {
     id: banner
 
@@ -17,6 +20,7 @@ Item {
     visible: message !== ""
 
     onMessageChanged: Announcer.tell(message)
+    Component.onCompleted: Announcer.tell(message)
 
     Rectangle {
         anchors.fill: parent

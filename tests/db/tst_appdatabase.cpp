@@ -259,14 +259,18 @@ private slots:
         QCOMPARE(awaitTask(f.db->hasBundledRecipes()), true);
     }
 
-    // At version 1 opening creates nothing, even when tables are missing.
+    // At version 1 opening creates nothing: the schema's own count of its
+    // changes stays. (A version 1 file without the app's tables is not the
+    // app's: tst_damageddatabase.)
     void versionOneRunsNoDdl() {
         Fixture f;
-        QDir().mkpath(f.dirs.documentsPath());
-        RawFile(f.path(), true).execute("PRAGMA user_version = 1");
-        QVERIFY_THROWS_EXCEPTION(DatabaseException, awaitTask(f.db->allPantryItems()));
+        QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>());
         f.db.reset();
-        QCOMPARE(f.raw().value("SELECT count(*) FROM sqlite_master"), QStringLiteral("0"));
+        const QString before = f.raw().value("PRAGMA schema_version");
+        f.reopen();
+        QCOMPARE(awaitTask(f.db->allPantryItems()), QList<DbPantryItem>());
+        f.db.reset();
+        QCOMPARE(f.raw().value("PRAGMA schema_version"), before);
     }
 
     void unknownVersionIsRefusedAndLeftUntouched() {

@@ -11,8 +11,31 @@
 #include "state/prepcontroller.h"
 #include "state/savedcontroller.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+// A store an app of another make left: 12 pantry items in a table of a column
+// more than the app's, nothing else.
+void writeDamagedDatabase(const QString& folder) {
+    QDir().mkpath(folder);
+    sqlite3* db = nullptr;
+    const QByteArray path = QDir(folder).filePath(QStringLiteral("larderly.db")).toUtf8();
+    QByteArray sql = "CREATE TABLE pantry_items (slug TEXT NOT NULL, name TEXT NOT NULL, unit TEXT NOT NULL, count "
+                     "INTEGER NOT NULL, days_left INTEGER NOT NULL, needed_qty TEXT, note TEXT, PRIMARY KEY (slug)); "
+                     "PRAGMA user_version = 1;";
+    for (int i = 0; i < 12; ++i)
+        sql += QByteArrayLiteral("INSERT INTO pantry_items VALUES ('item-%1', 'Item %1', 'pcs', 2, 5, NULL, 'x');")
+                   .replace("%1", QByteArray::number(i));
+    if (sqlite3_open(path.constData(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("The damaged database could not be written");
+    sqlite3_close(db);
+}
+} // namespace
 
 QmlTestScope::QmlTestScope(QObject* parent)
     : QObject(parent),
@@ -36,6 +59,8 @@ FakeMixBackend& QmlTestScope::fakeMix() {
 }
 
 void QmlTestScope::publish(QQmlEngine& engine) {
+    if (qEnvironmentVariableIsSet("LARDERLY_QML_DAMAGED_DATABASE"))
+        writeDamagedDatabase(documentsPath());
     awaitTask(m_app->start());
     m_app->createState(engine);
     // Every test starts from a state that has read what is stored; a test that

@@ -265,6 +265,11 @@ private slots:
         QTest::newRow("too large") << int(SaveFailure::TooLarge) << "Couldn't save your changes: the data is too large";
         QTest::newRow("disk error") << int(SaveFailure::DiskError)
                                     << "Couldn't save your changes: the disk reported an error";
+        QTest::newRow("unreadable") << int(SaveFailure::Unreadable)
+                                    << "Couldn't save your changes: your saved data can't be read";
+        QTest::newRow("newer version")
+            << int(SaveFailure::NewerVersion)
+            << "Couldn't save your changes: a newer version of Larderly made your saved data";
         QTest::newRow("unknown") << int(SaveFailure::Unknown) << "Couldn't save your changes: something went wrong";
     }
     void messages() {
@@ -274,7 +279,7 @@ private slots:
     }
 
     // Reports of two sources, A and B: "A full" (a failure and its reason:
-    // full, readonly), "A ok" (stored).
+    // full, readonly), "A ok" (stored); "notice", what opening the database found.
     void reports_data() {
         QTest::addColumn<QStringList>("reports");
         QTest::addColumn<QString>("message"); // the reason shown at the end, or none
@@ -292,6 +297,9 @@ private slots:
             << QStringList{"A full", "B readonly", "A full"} << "full" << 3;
         QTest::newRow("both stored") << QStringList{"A full", "B readonly", "A ok", "B ok"} << "" << 3;
         QTest::newRow("stored writes alone change nothing") << QStringList{"A ok", "B ok"} << "" << 0;
+        QTest::newRow("what opening found shows from the start") << QStringList{"notice"} << "notice" << 1;
+        QTest::newRow("a failure takes its place while it lasts")
+            << QStringList{"notice", "A full", "A ok"} << "notice" << 3;
     }
     void reports() {
         QFETCH(QStringList, reports);
@@ -302,6 +310,10 @@ private slots:
         QObject b;
         QSignalSpy changed(&problems, &SaveProblems::messageChanged);
         for (const QString& report : reports) {
+            if (report == u"notice") {
+                problems.setStartNotice(QStringLiteral("Your saved data could not be read."));
+                continue;
+            }
             const QStringList parts = report.split(u' ');
             const QObject* source = parts[0] == u"A" ? &a : &b;
             if (parts[1] == u"ok")
@@ -309,9 +321,10 @@ private slots:
             else
                 problems.failed(source, parts[1] == u"full" ? SaveFailure::DiskFull : SaveFailure::NotWritable);
         }
-        const QString expected = message.isEmpty()    ? QString()
-                                 : message == u"full" ? SaveProblems::messageFor(SaveFailure::DiskFull)
-                                                      : SaveProblems::messageFor(SaveFailure::NotWritable);
+        const QString expected = message.isEmpty()      ? QString()
+                                 : message == u"notice" ? QStringLiteral("Your saved data could not be read.")
+                                 : message == u"full"   ? SaveProblems::messageFor(SaveFailure::DiskFull)
+                                                        : SaveProblems::messageFor(SaveFailure::NotWritable);
         QCOMPARE(problems.message(), expected);
         QCOMPARE(changed.count(), changes);
     }
