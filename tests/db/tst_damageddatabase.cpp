@@ -84,7 +84,7 @@ private:
 };
 
 PantryItemsCompanion pantryRecord(const QString& slug) {
-    return {slug, u"Item " + slug, QStringLiteral("pcs"), 2, 5, std::nullopt, std::nullopt};
+    return {slug, QStringLiteral("Item ") + slug, QStringLiteral("pcs"), 2, 5, std::nullopt, std::nullopt};
 }
 
 struct Stored {
@@ -114,7 +114,7 @@ void fillStore(AppDatabase& db) {
     QList<RecipesCompanion> bundled;
     for (int i = 0; i < 40; ++i)
         bundled << RecipesCompanion::insert(QStringLiteral("b%1").arg(i),
-                                            QStringLiteral("{\"steps\":\"%1\"}").arg(QString(2000, u'a' + i % 26)),
+                                            QStringLiteral("{\"steps\":\"%1\"}").arg(QString(2000, QChar(u'a' + i % 26))),
                                             QStringLiteral("bundled"));
     awaitTask(db.seedBundledRecipes(bundled));
     awaitTask(db.upsertImportedRecipe(QStringLiteral("mine"), QStringLiteral("{\"id\":\"mine\"}")));
