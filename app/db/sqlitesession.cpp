@@ -89,6 +89,11 @@ std::unique_ptr<SqliteSession> SqliteSession::openToRead(const QString& path) {
         throw DatabaseException(
             QStringLiteral("Cannot read %1: %2 (SQLite code %3)").arg(path, message).arg(rc).toStdString(), rc, 0);
     }
+    // A file cut short says in its header that it has more pages than it
+    // holds, and SQLite refuses all of it; with the schema "writable" it takes
+    // the pages there are, so the rows before the cut can still be read. The
+    // connection is read-only and the file immutable: nothing can be written.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     return std::unique_ptr<SqliteSession>(new SqliteSession(db));
 }
 

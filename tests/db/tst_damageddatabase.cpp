@@ -113,9 +113,9 @@ void fillStore(AppDatabase& db) {
     awaitTask(db.upsertPrep({QStringLiteral("curry"), 6, 4, 3, std::nullopt}));
     QList<RecipesCompanion> bundled;
     for (int i = 0; i < 40; ++i)
-        bundled << RecipesCompanion::insert(QStringLiteral("b%1").arg(i),
-                                            QStringLiteral("{\"steps\":\"%1\"}").arg(QString(2000, QChar(u'a' + i % 26))),
-                                            QStringLiteral("bundled"));
+        bundled << RecipesCompanion::insert(
+            QStringLiteral("b%1").arg(i), QStringLiteral("{\"steps\":\"%1\"}").arg(QString(2000, QChar(u'a' + i % 26))),
+            QStringLiteral("bundled"));
     awaitTask(db.seedBundledRecipes(bundled));
     awaitTask(db.upsertImportedRecipe(QStringLiteral("mine"), QStringLiteral("{\"id\":\"mine\"}")));
 }

@@ -64,11 +64,14 @@ struct DbFixture {
         return QDir(directories.documentsPath()).filePath(QStringLiteral("larderly.db"));
     }
 
-    // Before the first statement: the file is not a database.
+    // Before the first statement: a database a newer version made, which is
+    // never written to or replaced, so every statement fails.
     void spoilFile() const {
-        QFile file(databasePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
+        sqlite3* handle = nullptr;
+        QCOMPARE(sqlite3_open(databasePath().toUtf8().constData(), &handle), SQLITE_OK);
+        const int rc = sqlite3_exec(handle, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+        QCOMPARE(rc, SQLITE_OK);
     }
 
     // From now on inserts, updates and deletes on `table` fail.
